@@ -1,0 +1,114 @@
+// Record store at 20 000 records: start-up load, insert before all and re-sort, save. Each is
+// printed with a plain read or write of the same bytes measured in the same run.
+#include "synth.h"
+
+#include "data/recordstore.h"
+#include "main/pozorovatele.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <unistd.h>
+
+namespace {
+
+constexpr int pocet = 20000;
+
+const QString &adresar()
+{
+    static QTemporaryDir dir;
+    static const QString cesta = [] {
+        synth::adresar(dir.path(), pocet);
+        return dir.path();
+    }();
+    return cesta;
+}
+
+using Hodiny = std::chrono::steady_clock;
+
+double sekundy(Hodiny::time_point od)
+{
+    return std::chrono::duration<double>(Hodiny::now() - od).count();
+}
+
+void prostyZapis(const QString &cesta, const QByteArray &obsah)
+{
+    QFile f(cesta);
+    f.open(QIODevice::WriteOnly);
+    f.write(obsah);
+    f.flush();
+    ::fsync(f.handle());
+}
+
+void BM_LoadVsPlainRead(benchmark::State &state)
+{
+    const QString soubor = adresar() + QStringLiteral("/datax.dat");
+    double prosteCteni = 0, nacteni = 0;
+    for (auto _ : state) {
+        auto t = Hodiny::now();
+        QFile f(soubor);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+        prosteCteni += sekundy(t);
+
+        t = Hodiny::now();
+        data::RecordStore store;
+        store.nacti(adresar(), QDate(2026, 12, 31));
+        benchmark::DoNotOptimize(app::seznamPozorovatelu(store));
+        nacteni += sekundy(t);
+    }
+    state.counters["plain_read_ms"] = prosteCteni / double(state.iterations()) * 1e3;
+    state.counters["load_ms"] = nacteni / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = nacteni / prosteCteni;
+}
+BENCHMARK(BM_LoadVsPlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_InsertBeforeAllAndSort(benchmark::State &state)
+{
+    data::RecordStore store;
+    store.nacti(adresar(), QDate(2026, 12, 31));
+    const data::TZaznam prvni = synth::zaznam(0);
+    for (auto _ : state) {
+        store.pracovni = prvni;
+        store.pracovni.datum.setBytes("01.01.1980");
+        store.vlozNovy();
+        store.seraditdata();
+        state.PauseTiming();
+        store.odstran(1);
+        state.ResumeTiming();
+    }
+    state.counters["records"] = store.pocetZaznamu();
+}
+BENCHMARK(BM_InsertBeforeAllAndSort)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveVsPlainWrite(benchmark::State &state)
+{
+    data::RecordStore store;
+    store.nacti(adresar(), QDate(2026, 12, 31));
+    QFile f(adresar() + QStringLiteral("/datax.dat"));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray obsah = f.readAll();
+    const QString prosty = adresar() + QStringLiteral("/prosty.dat");
+    double prostyCas = 0, ulozeni = 0;
+    for (auto _ : state) {
+        auto t = Hodiny::now();
+        prostyZapis(prosty, obsah);
+        prostyCas += sekundy(t);
+
+        t = Hodiny::now();
+        benchmark::DoNotOptimize(store.uloz());
+        ulozeni += sekundy(t);
+    }
+    state.counters["plain_write_flush_ms"] = prostyCas / double(state.iterations()) * 1e3;
+    state.counters["save_ms"] = ulozeni / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = ulozeni / prostyCas;
+}
+BENCHMARK(BM_SaveVsPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

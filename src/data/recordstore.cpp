@@ -1,0 +1,275 @@
+#include "recordstore.h"
+
+#include "atomicfile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <numeric>
+
+namespace data {
+
+namespace {
+
+QByteArrayView jakoBajty(const TZaznam *z, int pocet)
+{
+    return {reinterpret_cast<const char *>(z), qsizetype(pocet) * velikostZaznamu};
+}
+
+bool jeCislo(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::optional<QDate> ctiDatum(QByteArrayView text)
+{
+    int casti[3] = {0, 0, 0};
+    int cast = 0;
+    int cislic = 0;
+    for (const char c : text.trimmed()) {
+        if (jeCislo(c)) {
+            if (++cislic > 4)
+                return std::nullopt;
+            casti[cast] = casti[cast] * 10 + (c - '0');
+        } else if (c == '.' && cislic > 0 && cast < 2) {
+            ++cast;
+            cislic = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (cast != 2 || cislic == 0)
+        return std::nullopt;
+    const QDate d(casti[2], casti[1], casti[0]);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+void RecordStore::alokuj(int kapacita)
+{
+    kapacita_ = kapacita;
+    zaznamy_ = std::make_unique_for_overwrite<TZaznam[]>(size_t(kapacita));
+}
+
+ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes)
+{
+    adresar_ = adresar;
+    nacteniSelhalo_ = false;
+    ZpravaNacteni zprava;
+    pracovni.datum.setText(textData(dnes));
+
+    QFile f(adresar + u'/' + nazevSouboru());
+    zprava.souborExistuje = f.exists();
+    int vSouboru = 0;
+    if (zprava.souborExistuje) {
+        if (!f.open(QIODevice::ReadOnly)) {
+            zprava.status = Status::chyba(QStringLiteral("Soubor %1 nelze otevřít: %2")
+                                              .arg(f.fileName(), f.errorString()));
+        } else {
+            const qint64 velikost = f.size();
+            vSouboru = int(velikost / velikostZaznamu);
+            zprava.prebytecneBajty = velikost % velikostZaznamu;
+            alokuj(vSouboru + rezerva);
+            const qint64 bajtu = qint64(vSouboru) * velikostZaznamu;
+            if (f.read(reinterpret_cast<char *>(zaznamy_.get()), bajtu) != bajtu) {
+                zprava.status = Status::chyba(QStringLiteral("Chyba při čtení %1: %2")
+                                                  .arg(f.fileName(), f.errorString()));
+                vSouboru = 0;
+            }
+        }
+    }
+    pocetNaStartu_ = vSouboru;
+    nacteniSelhalo_ = !zprava.status.ok;
+
+    int platnych = vSouboru;
+    for (int k = 1; k <= vSouboru; ++k) {
+        if (zaznam(k).datum.isEmpty()) {
+            zprava.prvniPrazdne = k;
+            platnych = k - 1;
+            break;
+        }
+    }
+
+    if (platnych == 0) {
+        // No usable record: start as without a file, one record dated today.
+        if (!zaznamy_)
+            alokuj(rezerva);
+        zaznamy_[0] = pracovni;
+        platnych = 1;
+        zaloha_.clear();
+    } else {
+        zaloha_.assign(zaznamy_.get(), zaznamy_.get() + platnych);
+    }
+    pocet_ = platnych;
+
+    for (int k = 1; k <= pocet_; ++k) {
+        TZaznam &z = zaznam(k);
+        if (z.pocskupin.raw > maxSlotu || z.pocfakuli.raw > maxSlotu)
+            zprava.nadLimit.push_back(k);
+        normalizuj(z);
+    }
+    vyberZaznam(pocet_);
+    return zprava;
+}
+
+Status RecordStore::uloz()
+{
+    if (nacteniSelhalo_)
+        return Status::chyba(QStringLiteral("Data se neukládají: soubor %1 se při startu nepodařilo "
+                                            "načíst a jeho obsah se nesmí přepsat.")
+                                 .arg(nazevSouboru()));
+    if (polomerR == 0 && pocet_ > 0)
+        polomerR = 125;
+    if (pocet_ > 0)
+        zaznam(1).polomer = polomerZMetody(heliograficke, polomerR);
+    return zapisAtomicky(adresar_ + u'/' + nazevSouboru(), jakoBajty(zaznamy_.get(), pocet_));
+}
+
+Status RecordStore::ulozZalohu() const
+{
+    return zapisAtomicky(adresar_ + u'/' + nazevZalohy(),
+                         jakoBajty(zaloha_.data(), int(zaloha_.size())));
+}
+
+Status RecordStore::vlozNovy()
+{
+    if (pocet_ >= kapacita_)
+        return Status::chyba(QStringLiteral("Záznam nelze přidat: místo pro %1 záznamů je plné. "
+                                            "Ulož data a spusť program znovu.")
+                                 .arg(kapacita_));
+    ++pocet_;
+    aktualni = pocet_;
+    zaznam(pocet_) = pracovni;
+    return {};
+}
+
+void RecordStore::nahrad()
+{
+    if (aktualni >= 1 && aktualni <= pocet_)
+        zaznam(aktualni) = pracovni;
+}
+
+std::optional<QDate> RecordStore::datumZaznamu(int k) const
+{
+    return ctiDatum(zaznam(k).datum.bytes());
+}
+
+int RecordStore::seraditdata()
+{
+    if (pocet_ <= 2)
+        return 0;
+    std::vector<qint64> dny(static_cast<size_t>(pocet_));
+    for (int k = 1; k <= pocet_; ++k) {
+        const auto d = datumZaznamu(k);
+        if (!d)
+            return k;
+        dny[size_t(k - 1)] = d->toJulianDay();
+    }
+    if (std::is_sorted(dny.begin(), dny.end()))
+        return 0;
+
+    // A stable sort gives the order of an insertion sort that puts each record after all
+    // earlier ones of the same date. The permutation is applied in place, cycle by cycle.
+    std::vector<int> odkud(static_cast<size_t>(pocet_));
+    std::iota(odkud.begin(), odkud.end(), 0);
+    std::stable_sort(odkud.begin(), odkud.end(),
+                     [&dny](int a, int b) { return dny[size_t(a)] < dny[size_t(b)]; });
+    std::vector<bool> hotovo(static_cast<size_t>(pocet_), false);
+    for (int i = 0; i < pocet_; ++i) {
+        if (hotovo[size_t(i)] || odkud[size_t(i)] == i)
+            continue;
+        const TZaznam buffer = zaznamy_[size_t(i)];
+        int j = i;
+        while (odkud[size_t(j)] != i) {
+            zaznamy_[size_t(j)] = zaznamy_[size_t(odkud[size_t(j)])];
+            hotovo[size_t(j)] = true;
+            j = odkud[size_t(j)];
+        }
+        zaznamy_[size_t(j)] = buffer;
+        hotovo[size_t(j)] = true;
+    }
+    return 0;
+}
+
+int RecordStore::najdiPodleData() const
+{
+    for (int k = 1; k <= pocet_; ++k)
+        if (zaznam(k).datum == pracovni.datum)
+            return k;
+    return 0;
+}
+
+void RecordStore::vyberZaznam(int k)
+{
+    if (k < 1 || k > pocet_)
+        return;
+    aktualni = k;
+    pracovni = zaznam(k);
+}
+
+void RecordStore::posledni()
+{
+    vyberZaznam(pocet_);
+}
+
+void RecordStore::odstran(int k)
+{
+    if (k < 1 || k > pocet_ || pocet_ <= 1)
+        return;
+    std::copy(zaznamy_.get() + k, zaznamy_.get() + pocet_, zaznamy_.get() + k - 1);
+    --pocet_;
+    aktualni = std::clamp(aktualni > k ? aktualni - 1 : aktualni, 1, pocet_);
+    zmenaDat = true;
+}
+
+void RecordStore::pripravNovy()
+{
+    vycistiProNovy(pracovni);
+    if (pocet_ > 1)
+        pracovni.stanice = zaznam(1).stanice;
+}
+
+Status RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
+{
+    if (vypocty.efemeridy)
+        vypocty.efemeridy(pracovni);
+    if (rezim == Rezim::Oprava) {
+        if (aktualni < 1 || aktualni > pocet_)
+            return Status::chyba(QStringLiteral("Není vybrán žádný záznam k opravě."));
+        nahrad();
+    } else if (Status s = vlozNovy(); !s) {
+        return s;
+    }
+
+    TSouhrn souhrn = vypocty.indexy ? vypocty.indexy(pracovni) : TSouhrn {};
+    souhrn.cas = pracovni.cas;
+    souhrn.gc = pracovni.gc;
+    souhrn.fc = pracovni.fc;
+    souhrn.rc = pracovni.rc;
+    souhrn.fpole = pracovni.fpole;
+    souhrn.pp = pracovni.pp;
+    souhrn.obr = pracovni.obr;
+    souhrn.q = pracovni.q;
+    souhrn.nula = 0;
+    zaznam(aktualni).souhrn = souhrn;
+    zmenaDat = true;
+
+    const int necitelny = seraditdata();
+    if (const int k = najdiPodleData())
+        aktualni = k;
+    else if (aktualni == 0)
+        aktualni = 1;
+
+    Status s = uloz();
+    if (s && necitelny)
+        s = Status::chyba(QStringLiteral("Záznam byl uložen, ale data nelze seřadit: datum záznamu %1 "
+                                         "(\"%2\") není platné.")
+                              .arg(necitelny)
+                              .arg(zaznam(necitelny).datum.text()));
+    return s;
+}
+
+} // namespace data

@@ -1,0 +1,35 @@
+#include "textfile.h"
+
+#include "cp1250.h"
+
+namespace data::textfile {
+
+QByteArray zakoduj(const QStringList &radky)
+{
+    QByteArray out;
+    for (const QString &r : radky) {
+        out += cp1250::encode(r);
+        out += "\r\n";
+    }
+    return out;
+}
+
+QStringList dekoduj(QByteArrayView bajty)
+{
+    QStringList radky;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bajty.size(); ++i) {
+        const char c = bajty[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        radky << cp1250::decode(bajty.sliced(start, i - start));
+        if (c == '\r' && i + 1 < bajty.size() && bajty[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bajty.size())
+        radky << cp1250::decode(bajty.sliced(start));
+    return radky;
+}
+
+} // namespace data::textfile

@@ -1,0 +1,146 @@
+#include "jpeg.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+namespace drawing::jpeg {
+
+namespace {
+
+// libjpeg's default error handler ends the process; this one jumps back with the message.
+struct Chyba {
+    jpeg_error_mgr mgr;
+    std::jmp_buf skok;
+    char zprava[JMSG_LENGTH_MAX];
+};
+
+void chybaKonec(j_common_ptr c)
+{
+    auto *ch = reinterpret_cast<Chyba *>(c->err);
+    (*c->err->format_message)(c, ch->zprava);
+    std::longjmp(ch->skok, 1);
+}
+
+void bezHlaseni(j_common_ptr) {}
+
+void nastavChyby(Chyba &ch)
+{
+    jpeg_std_error(&ch.mgr);
+    ch.mgr.error_exit = chybaKonec;
+    ch.mgr.output_message = bezHlaseni;
+    ch.zprava[0] = '\0';
+}
+
+QImage proZapis(const QImage &obrazek, bool &sede)
+{
+    sede = obrazek.format() == QImage::Format_Grayscale8 || obrazek.isGrayscale();
+    return obrazek.convertToFormat(sede ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+}
+
+// The functions that call setjmp hold no C++ objects of their own, so that the jump back
+// from libjpeg leaves nothing half-destroyed.
+bool zakoduj(jpeg_compress_struct &c, Chyba &ch, const QImage &data, bool sede, int kvalita,
+             unsigned char **pamet, unsigned long *velikost)
+{
+    if (setjmp(ch.skok))
+        return false;
+    jpeg_create_compress(&c);
+    jpeg_mem_dest(&c, pamet, velikost);
+    c.image_width = JDIMENSION(data.width());
+    c.image_height = JDIMENSION(data.height());
+    c.input_components = sede ? 1 : 3;
+    c.in_color_space = sede ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, std::clamp(kvalita, 1, 100), TRUE);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        auto *radek = const_cast<JSAMPLE *>(data.constScanLine(int(c.next_scanline)));
+        jpeg_write_scanlines(&c, &radek, 1);
+    }
+    jpeg_finish_compress(&c);
+    return true;
+}
+
+bool dekoduj(jpeg_decompress_struct &d, Chyba &ch, const QByteArray &bajty, QImage &obrazek)
+{
+    if (setjmp(ch.skok))
+        return false;
+    jpeg_create_decompress(&d);
+    jpeg_mem_src(&d, reinterpret_cast<const unsigned char *>(bajty.constData()),
+                 static_cast<unsigned long>(bajty.size()));
+    jpeg_read_header(&d, TRUE);
+    const bool sede = d.jpeg_color_space == JCS_GRAYSCALE;
+    d.out_color_space = sede ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_start_decompress(&d);
+    obrazek = QImage(int(d.output_width), int(d.output_height),
+                     sede ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (obrazek.isNull())
+        return false;
+    while (d.output_scanline < d.output_height) {
+        JSAMPLE *radek = obrazek.scanLine(int(d.output_scanline));
+        jpeg_read_scanlines(&d, &radek, 1);
+    }
+    jpeg_finish_decompress(&d);
+    return true;
+}
+
+} // namespace
+
+Vysledek uloz(const QImage &obrazek, const QString &cesta, int kvalita)
+{
+    if (obrazek.isNull())
+        return {false, QStringLiteral("Prázdný obrázek nelze uložit.")};
+    bool sede = false;
+    const QImage data = proZapis(obrazek, sede);
+
+    unsigned char *pamet = nullptr;
+    unsigned long velikost = 0;
+    jpeg_compress_struct c {};
+    Chyba ch;
+    nastavChyby(ch);
+    c.err = &ch.mgr;
+    const bool ok = zakoduj(c, ch, data, sede, kvalita, &pamet, &velikost);
+    jpeg_destroy_compress(&c);
+    const QByteArray bajty(reinterpret_cast<const char *>(pamet), ok ? qsizetype(velikost) : 0);
+    std::free(pamet);
+    if (!ok)
+        return {false, QStringLiteral("Obrázek %1 nelze zakódovat: %2")
+                           .arg(cesta, QString::fromLocal8Bit(ch.zprava))};
+
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size() || !f.flush())
+        return {false, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cesta, f.errorString())};
+    return {};
+}
+
+Nacteny nacti(const QString &cesta)
+{
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("Soubor %1 nelze otevřít: %2").arg(cesta, f.errorString())};
+    const QByteArray bajty = f.readAll();
+
+    jpeg_decompress_struct d {};
+    Chyba ch;
+    nastavChyby(ch);
+    d.err = &ch.mgr;
+    QImage obrazek;
+    const bool ok = dekoduj(d, ch, bajty, obrazek);
+    // A cut file decodes to its end with grey filler and only a warning; here it is an error.
+    const bool poskozeny = ch.mgr.num_warnings > 0;
+    jpeg_destroy_decompress(&d);
+    if (!ok)
+        return {{}, QStringLiteral("Soubor %1 není čitelný obrázek JPEG: %2")
+                        .arg(cesta, QString::fromLocal8Bit(ch.zprava))};
+    if (poskozeny)
+        return {{}, QStringLiteral("Soubor %1 je poškozený nebo neúplný.").arg(cesta)};
+    return {obrazek, {}};
+}
+
+} // namespace drawing::jpeg

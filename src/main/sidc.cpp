@@ -1,0 +1,151 @@
+#include "sidc.h"
+
+#include "data/atomicfile.h"
+#include "data/zaznam.h"
+
+#include <QDate>
+#include <QDir>
+#include <QHash>
+
+namespace app {
+
+namespace {
+
+constexpr int maxNazvu = 200;
+constexpr int dnuVPameti = velikostSidcDenni / 3;
+
+// Leading blanks and minus signs skipped, then the digits up to the first other character.
+int ctiHodnotu(QByteArrayView znaky)
+{
+    qsizetype i = 0;
+    while (i < znaky.size() && (znaky[i] == ' ' || znaky[i] == '-'))
+        ++i;
+    int v = 0;
+    for (; i < znaky.size() && znaky[i] >= '0' && znaky[i] <= '9'; ++i)
+        v = v * 10 + (znaky[i] - '0');
+    return v;
+}
+
+} // namespace
+
+int prvniRokSidc(const QStringList &nazvy)
+{
+    QByteArray nejmensi = "dssn2050.dat";
+    int dat = 0;
+    for (const QString &n : nazvy) {
+        if (!n.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive))
+            continue;
+        if (++dat > maxNazvu)
+            break;
+        const QByteArray b = n.toUtf8();
+        if (b < nejmensi)
+            nejmensi = b;
+    }
+    const qsizetype tecka = nejmensi.lastIndexOf('.');
+    if (tecka < 4)
+        return 0;
+    bool ok = false;
+    const int rok = nejmensi.mid(tecka - 4, 4).toInt(&ok);
+    return ok ? rok : 0;
+}
+
+int ctiRokDssn(QByteArrayView soubor, int rok, QByteArray &sidcDenni, int prvniDen)
+{
+    const int dnu = QDate::isLeapYear(rok) ? 366 : 365;
+    const int delkaRadku = data::zaokrouhli(double(soubor.size()) / dnu);
+    const int hodnot = soubor.size() < 10000 ? 1 : 3;
+    for (int d = 0; d < dnu && prvniDen + d < dnuVPameti && delkaRadku > 0; ++d) {
+        const qsizetype radek = qsizetype(d) * delkaRadku;
+        for (int i = 0; i < hodnot; ++i) {
+            const qsizetype od = radek + 19 + 4 * i;
+            if (od >= soubor.size())
+                break;
+            const int v = ctiHodnotu(soubor.sliced(od, std::min<qsizetype>(3, soubor.size() - od)));
+            sidcDenni[(prvniDen + d) * 3 + i] = char(quint8(v));
+        }
+    }
+    return dnu;
+}
+
+bool ctiPevneRadky(QByteArrayView soubor, int delkaRadku, const int (&pozice)[3], int sirka,
+                   double nasobek, std::vector<quint16> &hodnoty)
+{
+    const qsizetype radku = soubor.size() / delkaRadku;
+    hodnoty.assign(size_t(radku) * 3, 0);
+    for (qsizetype r = 0; r < radku; ++r) {
+        const QByteArrayView radek = soubor.sliced(r * delkaRadku, delkaRadku);
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray pole = radek.sliced(pozice[i] - 1, sirka).trimmed().toByteArray();
+            if (pole.isEmpty())
+                continue;
+            bool ok = false;
+            const double v = pole.toDouble(&ok);
+            if (!ok)
+                return false;
+            hodnoty[size_t(r * 3 + i)] = quint16(data::zaokrouhli(v * nasobek));
+        }
+    }
+    return true;
+}
+
+namespace {
+
+void ctiPevnySoubor(const QString &cesta, int delkaRadku, const int (&pozice)[3], int sirka,
+                    double nasobek, std::vector<quint16> &hodnoty, int &pocet, QStringList &zpravy)
+{
+    const data::Obsah obsah = data::nactiSoubor(cesta);
+    if (!obsah.existuje)
+        return;
+    if (!obsah.status) {
+        zpravy << obsah.status.zprava;
+        return;
+    }
+    if (!ctiPevneRadky(obsah.bajty, delkaRadku, pozice, sirka, nasobek, hodnoty)) {
+        hodnoty.clear();
+        zpravy << QStringLiteral("Soubor %1 nemá očekávaný tvar (řádky po %2 znacích s čísly), "
+                                 "jeho data nebudou použita.")
+                      .arg(cesta)
+                      .arg(delkaRadku - 2);
+        return;
+    }
+    pocet = int(hodnoty.size() / 3);
+}
+
+} // namespace
+
+SidcData nactiSidc(const QString &adresar, int letosniRok)
+{
+    SidcData s;
+    const QDir slozka(adresar + QStringLiteral("/SIDC"));
+    if (slozka.exists()) {
+        const QStringList nazvy = slozka.entryList(QDir::Files, QDir::Unsorted);
+        s.prvniRok = prvniRokSidc(nazvy);
+        if (s.prvniRok == 0)
+            s.zpravy << QStringLiteral("Z názvů souborů ve složce SIDC nelze určit první rok.");
+
+        // File names are matched in any letter case, as on the file systems the data come from.
+        QHash<QString, QString> podleMalych;
+        for (const QString &n : nazvy)
+            podleMalych.insert(n.toLower(), n);
+        int den = 0;
+        for (int rok = s.prvniRok; s.prvniRok > 0 && rok <= letosniRok && den < dnuVPameti; ++rok) {
+            const QString nazev = podleMalych.value(QStringLiteral("dssn%1.dat").arg(rok));
+            if (nazev.isEmpty())
+                continue;
+            const data::Obsah obsah = data::nactiSoubor(slozka.filePath(nazev));
+            if (!obsah.status) {
+                s.zpravy << obsah.status.zprava;
+                continue;
+            }
+            den += ctiRokDssn(obsah.bajty, rok, s.sidcDenni, den);
+            ++s.pocetRokuSidc;
+        }
+    }
+    ctiPevnySoubor(slozka.filePath(QStringLiteral("Plochy.txt")), 31, {9, 16, 23}, 7, 1,
+                   s.sidcPlochy, s.pocetPloch, s.zpravy);
+    ctiPevnySoubor(slozka.filePath(QStringLiteral("tok-10cm.txt")), 45, {16, 26, 37}, 6, 10,
+                   s.sidcTok, s.pocetToku, s.zpravy);
+    return s;
+}
+
+} // namespace app

@@ -1,0 +1,73 @@
+#include "startfiles.h"
+
+#include "data/atomicfile.h"
+#include "data/textfile.h"
+#include "data/zaznam.h"
+
+#include <QFile>
+
+namespace app {
+
+namespace {
+const QString zvetsitZve = QStringLiteral("Zvetsit.zve");
+}
+
+Zvetseni nactiZvetseni(const QString &adresar)
+{
+    Zvetseni z;
+    const QString cesta = adresar + u'/' + zvetsitZve;
+    const data::Obsah obsah = data::nactiSoubor(cesta, 64);
+    if (!obsah.existuje) {
+        z.status = data::zapisAtomicky(cesta, "120");
+        return z;
+    }
+    if (!obsah.status) {
+        z.status = obsah.status;
+        return z;
+    }
+    bool ok = false;
+    const int procenta = obsah.bajty.trimmed().toInt(&ok);
+    if (ok && procenta >= 101 && procenta <= 199)
+        z.faktorZvetseni = float(procenta) / 100;
+    return z;
+}
+
+int skalaPro(int vyskaObrazovky, float faktorZvetseni)
+{
+    return std::max(100, data::zaokrouhli(double(vyskaObrazovky / 10) * double(faktorZvetseni)));
+}
+
+Pristroj vychoziPristroj()
+{
+    return {QString(), QStringLiteral("Přístroj"), QStringLiteral("80"), QStringLiteral("18"),
+            QStringLiteral("1350"), QString()};
+}
+
+NactenyPristroj nactiPristroj(const QString &adresar)
+{
+    NactenyPristroj n;
+    const data::Obsah obsah = data::nactiSoubor(adresar + QStringLiteral("/pristroj.dat"), 64 * 1024);
+    if (!obsah.existuje)
+        return n;
+    if (!obsah.status) {
+        n.status = obsah.status;
+        return n;
+    }
+    const QStringList radky = data::textfile::dekoduj(obsah.bajty);
+    for (size_t i = 0; i < n.pristroj.size(); ++i)
+        n.pristroj[i] = qsizetype(i) < radky.size() ? radky[qsizetype(i)] : QString();
+    return n;
+}
+
+DoplnkovaData nactiDoplnkovaData(const QString &adresar)
+{
+    DoplnkovaData d;
+    const data::Obsah obsah =
+        data::nactiSoubor(adresar + QStringLiteral("/Motfakul.dat"), velikostDoplnkovychDat);
+    d.status = obsah.status;
+    if (obsah.status)
+        d.doplnkovaData.replace(0, obsah.bajty.size(), obsah.bajty);
+    return d;
+}
+
+} // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/status.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+// The small settings files of the program directory.
+namespace app {
+
+struct Zvetseni {
+    float faktorZvetseni = 1.2f;
+    data::Status status;
+};
+// Zvetsit.zve: a percentage 101..199, otherwise 1.2. Created holding "120" when missing.
+Zvetseni nactiZvetseni(const QString &adresar);
+
+// Interface scale in percent for a screen height in pixels.
+int skalaPro(int vyskaObrazovky, float faktorZvetseni);
+inline int skaluj(int n, int skala) { return n * skala / 100; }
+
+using Pristroj = std::array<QString, 6>;
+Pristroj vychoziPristroj();
+struct NactenyPristroj {
+    Pristroj pristroj = vychoziPristroj();
+    data::Status status;
+};
+// pristroj.dat: six lines; the defaults when the file does not exist or cannot be read.
+NactenyPristroj nactiPristroj(const QString &adresar);
+
+inline constexpr int velikostDoplnkovychDat = 25000;
+struct DoplnkovaData {
+    QByteArray doplnkovaData = QByteArray(velikostDoplnkovychDat, '\0');
+    data::Status status;
+};
+// Motfakul.dat: up to 25 000 raw bytes, zero where the file is absent or shorter.
+DoplnkovaData nactiDoplnkovaData(const QString &adresar);
+
+} // namespace app

@@ -1,0 +1,89 @@
+#include "startup.h"
+
+#include "main/pozorovatele.h"
+
+namespace app {
+
+namespace {
+
+void pridejChybu(QStringList &zpravy, const data::Status &s)
+{
+    if (!s)
+        zpravy << s.zprava;
+}
+
+void zpravyNacteni(const data::RecordStore &store, const data::ZpravaNacteni &n, QStringList &zpravy)
+{
+    pridejChybu(zpravy, n.status);
+    if (n.prebytecneBajty > 0)
+        zpravy << QStringLiteral("Soubor %1 končí neúplným záznamem: posledních %2 bajtů se nepoužije. "
+                                 "Soubor se přepíše až při uložení dat.")
+                      .arg(data::RecordStore::nazevSouboru())
+                      .arg(n.prebytecneBajty);
+    for (const int k : n.nadLimit)
+        zpravy << QStringLiteral("Záznam %1 (%2) uvádí více než 40 skupin nebo fakulí, použije se jich 40.")
+                      .arg(k)
+                      .arg(store.zaznam(k).datum.text());
+}
+
+} // namespace
+
+Start spustit(data::RecordStore &store, const QString &adresar, QDate dnes)
+{
+    Start s;
+    const Zvetseni z = nactiZvetseni(adresar);
+    s.faktorZvetseni = z.faktorZvetseni;
+    pridejChybu(s.zpravy, z.status);
+
+    DoplnkovaData dopl = nactiDoplnkovaData(adresar);
+    s.doplnkovaData = std::move(dopl.doplnkovaData);
+    pridejChybu(s.zpravy, dopl.status);
+    const NactenyPristroj p = nactiPristroj(adresar);
+    s.pristroj = p.pristroj;
+    pridejChybu(s.zpravy, p.status);
+
+    s.nacteni = store.nacti(adresar, dnes);
+    zpravyNacteni(store, s.nacteni, s.zpravy);
+    s.pozorovatele = seznamPozorovatelu(store);
+
+    s.sidc = nactiSidc(adresar, dnes.year());
+    s.zpravy << s.sidc.zpravy;
+
+    const data::Metoda m = data::metodaZPolomeru(store.zaznam(1).polomer);
+    s.volbaMetody = !m.zvolena;
+    if (m.zvolena)
+        nastavMetodu(store, m.heliograficke, m.R, false);
+    return s;
+}
+
+void nastavMetodu(data::RecordStore &store, bool heliograficke, double R, bool zDialogu)
+{
+    store.heliograficke = heliograficke;
+    store.polomerR = R;
+    store.pracovni.polomer = data::polomerZMetody(heliograficke && zDialogu, R);
+    if (heliograficke)
+        store.zaznam(1).polomer = data::polomerZMetody(true, R);
+}
+
+QString titulekOkna(bool heliograficke, double R)
+{
+    const QString zaklad = QStringLiteral("Zákresy Sluneční fotosféry ");
+    if (heliograficke)
+        return zaklad + QStringLiteral(" ") + QStringLiteral(" Vizuálně   (Heliografické souřadnice)");
+    return zaklad + QStringLiteral(" (Polární souřadnice)") + QStringLiteral("  (průměr zákresu  ") +
+           QString::number(data::zaokrouhli(2 * R)) + QStringLiteral(" mm)");
+}
+
+QStringList zavrit(data::RecordStore &store, const std::function<bool(const QString &)> &dotaz)
+{
+    QStringList zpravy;
+    if (!store.zmenaDat)
+        return zpravy;
+    // A failed backup does not stop the save: the new records matter more than the copy.
+    if (dotaz(otazkaZalohy))
+        pridejChybu(zpravy, store.ulozZalohu());
+    pridejChybu(zpravy, store.uloz());
+    return zpravy;
+}
+
+} // namespace app

@@ -1,0 +1,26 @@
+#include "zarovnani.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+constexpr int maxMezer = 15;
+}
+
+QString zarovnejVpravo(const QString &text, int sirka, const std::function<int(const QString &)> &sirkaTextu)
+{
+    const int d = sirka - sirkaTextu(text);
+    if (d < 3)
+        return text;
+    return QString(std::min(d / 3 - 1, maxMezer), u' ') + text;
+}
+
+QString doplnNaDelku(const QString &text, int n)
+{
+    if (text.size() >= n)
+        return text;
+    return QString(std::min<qsizetype>(n - text.size(), maxMezer), u' ') + text;
+}
+
+} // namespace app

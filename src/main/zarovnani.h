@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Padding of texts in tables and reports.
+namespace app {
+
+// Right-aligns a text to a width in pixels, a space counting as 3 pixels; at most 15 spaces.
+// sirkaTextu gives the pixel width of a text in the canvas font.
+QString zarovnejVpravo(const QString &text, int sirka, const std::function<int(const QString &)> &sirkaTextu);
+
+// Right-aligns a text to n characters with at most 15 leading spaces.
+QString doplnNaDelku(const QString &text, int n);
+
+} // namespace app
