@@ -168,11 +168,37 @@ int RecordStore::seraditdata()
             return k;
         dny[size_t(k - 1)] = d->toJulianDay();
     }
-    if (std::is_sorted(dny.begin(), dny.end()))
+    const auto neserazeny = std::is_sorted_until(dny.begin(), dny.end());
+    if (neserazeny == dny.end())
         return 0;
+    if (dny.end() - neserazeny <= 16)
+        vlozSerazene(dny, int(neserazeny - dny.begin()));
+    else
+        seradPermutaci(dny);
+    return 0;
+}
 
-    // A stable sort gives the order of an insertion sort that puts each record after all
-    // earlier ones of the same date. The permutation is applied in place, cycle by cycle.
+// Insertion of the few records after a sorted run (the usual case: one record entered):
+// each goes after all earlier records of the same date.
+void RecordStore::vlozSerazene(std::vector<qint64> &dny, int od)
+{
+    for (int i = od; i < pocet_; ++i) {
+        const qint64 d = dny[size_t(i)];
+        const auto j = int(std::upper_bound(dny.begin(), dny.begin() + i, d) - dny.begin());
+        if (j == i)
+            continue;
+        const TZaznam buffer = zaznamy_[size_t(i)];
+        std::copy_backward(zaznamy_.get() + j, zaznamy_.get() + i, zaznamy_.get() + i + 1);
+        zaznamy_[size_t(j)] = buffer;
+        std::copy_backward(dny.begin() + j, dny.begin() + i, dny.begin() + i + 1);
+        dny[size_t(j)] = d;
+    }
+}
+
+// A stable sort gives the same order as the insertion; the permutation is applied in place,
+// cycle by cycle, through one record buffer.
+void RecordStore::seradPermutaci(const std::vector<qint64> &dny)
+{
     std::vector<int> odkud(static_cast<size_t>(pocet_));
     std::iota(odkud.begin(), odkud.end(), 0);
     std::stable_sort(odkud.begin(), odkud.end(),
@@ -191,7 +217,6 @@ int RecordStore::seraditdata()
         zaznamy_[size_t(j)] = buffer;
         hotovo[size_t(j)] = true;
     }
-    return 0;
 }
 
 int RecordStore::najdiPodleData() const

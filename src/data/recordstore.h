@@ -84,6 +84,8 @@ public:
 
 private:
     void alokuj(int kapacita);
+    void vlozSerazene(std::vector<qint64> &dny, int od);
+    void seradPermutaci(const std::vector<qint64> &dny);
 
     QString adresar_;
     std::unique_ptr<TZaznam[]> zaznamy_;

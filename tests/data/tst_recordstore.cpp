@@ -1,0 +1,500 @@
+#include "data/recordstore.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace data;
+
+namespace {
+
+TZaznam zaznamDne(const char *datum, const char *pozorovatel = "A")
+{
+    TZaznam z {};
+    z.datum.setBytes(datum);
+    z.pozorovatel.setBytes(pozorovatel);
+    z.cas = 800;
+    return z;
+}
+
+QByteArray jakoBajty(const std::vector<TZaznam> &zaznamy)
+{
+    return QByteArray(reinterpret_cast<const char *>(zaznamy.data()),
+                      qsizetype(zaznamy.size()) * velikostZaznamu);
+}
+
+void zapis(const QString &cesta, const QByteArray &obsah)
+{
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(obsah), obsah.size());
+}
+
+QByteArray obsah(const QString &cesta)
+{
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QStringList datumy(const RecordStore &s)
+{
+    QStringList d;
+    for (int k = 1; k <= s.pocetZaznamu(); ++k)
+        d << s.zaznam(k).datum.text() + u'/' + s.zaznam(k).pozorovatel.text();
+    return d;
+}
+
+} // namespace
+
+class TestRecordStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void startsWithEmptyRecordWithoutFile();
+    void loadsWholeFileWithRoomForMore();
+    void cutsAtFirstEmptyDate();
+    void emptyFirstDateStartsLikeNoFile();
+    void partialTrailingRecord();
+    void countsAboveFortyClampedAndKept();
+    void saveWritesRadiusWord_data();
+    void saveWritesRadiusWord();
+    void backupHoldsRecordsAsLoaded();
+    void saveFailureKeepsPreviousFile();
+    void saveIntoMissingDirectoryFails();
+    void unreadableFileIsNeverOverwritten();
+    void sortOrder_data();
+    void sortOrder();
+    void sortManyOutOfOrderIsStable();
+    void sortRefusesUnreadableDate();
+    void findByDateTakesFirst();
+    void storeEnteredEarliestBecomesFirst();
+    void storeCorrectionOfTwoKeepsOrder();
+    void storeCopiesSummaryIntoStoredRecordOnly();
+    void insertionBeyondCapacityRefused();
+    void newRecordTakesStationOfRecordOne();
+    void warningAfter198New();
+    void dateParsing_data();
+    void dateParsing();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString datax() const { return dir_->path() + QStringLiteral("/datax.dat"); }
+    const QDate dnes {2026, 12, 31};
+};
+
+void TestRecordStore::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void TestRecordStore::startsWithEmptyRecordWithoutFile()
+{
+    RecordStore s;
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    QVERIFY(!z.souborExistuje);
+    QVERIFY(z.status.ok);
+    QCOMPARE(s.pocetZaznamu(), 1);
+    QCOMPARE(s.pocetNaStartu(), 0);
+    QCOMPARE(s.kapacita(), 2000);
+    QCOMPARE(s.aktualni, 1);
+    QCOMPARE(s.zaznam(1).datum.text(), QStringLiteral("31.12.2026"));
+    QCOMPARE(s.zaznam(1).pozorovatel.text(), QStringLiteral("N"));  // normalised
+    QCOMPARE(int(s.zaznam(1).cas), 1200);
+    QCOMPARE(s.pracovni.datum.text(), QStringLiteral("31.12.2026"));
+    QVERIFY(!QFile::exists(datax()));  // nothing is written until a save
+}
+
+void TestRecordStore::loadsWholeFileWithRoomForMore()
+{
+    std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020", "Beta"), zaznamDne("02.01.2020", "")};
+    zaznamy[1].cas = 0;
+    zapis(datax(), jakoBajty(zaznamy));
+    RecordStore s;
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    QVERIFY(z.souborExistuje);
+    QCOMPARE(z.prebytecneBajty, 0);
+    QCOMPARE(s.pocetZaznamu(), 2);
+    QCOMPARE(s.pocetNaStartu(), 2);
+    QCOMPARE(s.kapacita(), 2002);
+    QCOMPARE(s.aktualni, 2);
+    QCOMPARE(s.pracovni.datum.text(), QStringLiteral("02.01.2020"));
+    QCOMPARE(s.zaznam(2).pozorovatel.text(), QStringLiteral("N"));
+    QCOMPARE(int(s.zaznam(2).cas), 1200);
+    QVERIFY(!s.zmenaDat);
+}
+
+void TestRecordStore::cutsAtFirstEmptyDate()
+{
+    std::vector<TZaznam> zaznamy;
+    for (const char *d : {"01.01.2020", "02.01.2020", "03.01.2020", "04.01.2020", "", "06.01.2020"})
+        zaznamy.push_back(zaznamDne(d));
+    zapis(datax(), jakoBajty(zaznamy));
+    RecordStore s;
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    QCOMPARE(z.prvniPrazdne, 5);
+    QCOMPARE(s.pocetNaStartu(), 6);
+    QCOMPARE(s.pocetZaznamu(), 4);
+    QCOMPARE(s.pocetZalohy(), 4);
+    QCOMPARE(s.aktualni, 4);
+    QVERIFY(s.uloz());
+    QCOMPARE(obsah(datax()).size(), 4 * velikostZaznamu);
+    QVERIFY(s.ulozZalohu());
+    QCOMPARE(obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")),
+             jakoBajty({zaznamy.begin(), zaznamy.begin() + 4}));
+}
+
+void TestRecordStore::emptyFirstDateStartsLikeNoFile()
+{
+    zapis(datax(), jakoBajty({zaznamDne(""), zaznamDne("02.01.2020")}));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    QCOMPARE(s.pocetZaznamu(), 1);
+    QCOMPARE(s.zaznam(1).datum.text(), QStringLiteral("31.12.2026"));
+    QCOMPARE(s.pocetZalohy(), 0);
+}
+
+void TestRecordStore::partialTrailingRecord()
+{
+    const QByteArray cely = jakoBajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020")});
+    zapis(datax(), cely + QByteArray(100, 'x'));
+    RecordStore s;
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    QCOMPARE(z.prebytecneBajty, 100);
+    QCOMPARE(s.pocetZaznamu(), 2);
+    QCOMPARE(obsah(datax()).size(), cely.size() + 100);  // untouched until saved
+}
+
+void TestRecordStore::countsAboveFortyClampedAndKept()
+{
+    std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020"), zaznamDne("02.01.2020")};
+    zaznamy[1].pocskupin.raw = 41;
+    zaznamy[1].pocfakuli.raw = 255;
+    zapis(datax(), jakoBajty(zaznamy));
+    RecordStore s;
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    QCOMPARE(z.nadLimit, std::vector<int> {2});
+    QCOMPARE(int(s.zaznam(2).pocskupin), 40);
+    QCOMPARE(int(s.pracovni.pocfakuli), 40);
+    s.polomerR = 0;
+    QVERIFY(s.uloz());
+    const QByteArray ulozeno = obsah(datax());
+    QCOMPARE(int(quint8(ulozeno[velikostZaznamu + 14])), 41);
+    QCOMPARE(int(quint8(ulozeno[velikostZaznamu + 15])), 255);
+}
+
+void TestRecordStore::saveWritesRadiusWord_data()
+{
+    QTest::addColumn<double>("R");
+    QTest::addColumn<bool>("helio");
+    QTest::addColumn<int>("polomer");
+    QTest::newRow("R 0 becomes 125") << 0.0 << false << 125;
+    QTest::newRow("polar 100") << 100.0 << false << 100;
+    QTest::newRow("helio 125") << 125.0 << true << 1125;
+    QTest::newRow("half to even") << 112.5 << false << 112;
+}
+
+void TestRecordStore::saveWritesRadiusWord()
+{
+    QFETCH(double, R);
+    QFETCH(bool, helio);
+    QFETCH(int, polomer);
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.polomerR = R;
+    s.heliograficke = helio;
+    QVERIFY(s.uloz());
+    const QByteArray b = obsah(datax());
+    QCOMPARE(b.size(), velikostZaznamu);
+    QCOMPARE(int(quint8(b[126]) | quint8(b[127]) << 8), polomer);
+}
+
+void TestRecordStore::backupHoldsRecordsAsLoaded()
+{
+    const QByteArray puvodni = jakoBajty({zaznamDne("01.01.2020", "")});
+    zapis(datax(), puvodni);
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.pracovni = zaznamDne("05.01.2020");
+    QVERIFY(s.vlozNovy());
+    QVERIFY(s.ulozZalohu());
+    // The backup is the file as it was, before normalisation and new records.
+    QCOMPARE(obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")), puvodni);
+}
+
+void TestRecordStore::saveFailureKeepsPreviousFile()
+{
+    const QByteArray puvodni = jakoBajty({zaznamDne("01.01.2020")});
+    zapis(datax(), puvodni);
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    for (int i = 0; i < 9; ++i) {
+        s.pracovni = zaznamDne("02.01.2020");
+        QVERIFY(s.vlozNovy());
+    }
+    // The file-size limit holds for every user, root included: the write of ten records
+    // fails part-way as on a full disk.
+    rlimit puvodniLimit {};
+    getrlimit(RLIMIT_FSIZE, &puvodniLimit);
+    rlimit maly = puvodniLimit;
+    maly.rlim_cur = 3 * velikostZaznamu;
+    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &maly);
+    const Status st = s.uloz();
+    setrlimit(RLIMIT_FSIZE, &puvodniLimit);
+    std::signal(SIGXFSZ, puvodniSignal);
+
+    QVERIFY(!st.ok);
+    QVERIFY2(st.zprava.contains(QStringLiteral("datax.dat")), qPrintable(st.zprava));
+    QCOMPARE(obsah(datax()), puvodni);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList {QStringLiteral("datax.dat")});
+}
+
+void TestRecordStore::saveIntoMissingDirectoryFails()
+{
+    RecordStore s;
+    s.nacti(dir_->path() + QStringLiteral("/neni"), dnes);
+    const Status st = s.uloz();
+    QVERIFY(!st.ok);
+    QVERIFY(!st.zprava.isEmpty());
+    if (geteuid() != 0) {  // a read-only directory stops only users without root's rights
+        RecordStore r;
+        r.nacti(dir_->path(), dnes);
+        QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(!r.uloz().ok);
+        QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+void TestRecordStore::unreadableFileIsNeverOverwritten()
+{
+    QVERIFY(QDir().mkdir(datax()));  // a directory where the file should be cannot be read
+    RecordStore s;
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    QVERIFY(!z.status.ok);
+    QCOMPARE(s.pocetZaznamu(), 1);
+    QVERIFY(!s.uloz().ok);
+    QVERIFY(QFileInfo(datax()).isDir());
+}
+
+void TestRecordStore::sortOrder_data()
+{
+    QTest::addColumn<QStringList>("vstup");
+    QTest::addColumn<QStringList>("poradi");
+    QTest::newRow("two never exchanged") << QStringList {"02.01.2020/A", "01.01.2020/B"}
+                                         << QStringList {"02.01.2020/A", "01.01.2020/B"};
+    QTest::newRow("calendar not text") << QStringList {"02.01.2020/A", "01.02.2019/B", "15.06.2019/C"}
+                                       << QStringList {"01.02.2019/B", "15.06.2019/C", "02.01.2020/A"};
+    QTest::newRow("equal dates keep order")
+        << QStringList {"03.01.2020/A", "02.01.2020/B", "03.01.2020/C", "02.01.2020/D", "01.01.2020/E"}
+        << QStringList {"01.01.2020/E", "02.01.2020/B", "02.01.2020/D", "03.01.2020/A", "03.01.2020/C"};
+    QTest::newRow("moved back after its equals")
+        << QStringList {"01.01.2020/A", "05.01.2020/B", "05.01.2020/C", "09.01.2020/D", "05.01.2020/E"}
+        << QStringList {"01.01.2020/A", "05.01.2020/B", "05.01.2020/C", "05.01.2020/E", "09.01.2020/D"};
+    QTest::newRow("sorted stays") << QStringList {"1.1.2020/A", "01.01.2020/B", "02.01.2020/C"}
+                                  << QStringList {"1.1.2020/A", "01.01.2020/B", "02.01.2020/C"};
+}
+
+void TestRecordStore::sortOrder()
+{
+    QFETCH(QStringList, vstup);
+    QFETCH(QStringList, poradi);
+    std::vector<TZaznam> zaznamy;
+    for (const QString &v : vstup) {
+        const QStringList c = v.split(u'/');
+        zaznamy.push_back(zaznamDne(c[0].toLatin1(), c[1].toLatin1()));
+    }
+    zapis(datax(), jakoBajty(zaznamy));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    QCOMPARE(s.seraditdata(), 0);
+    QCOMPARE(datumy(s), poradi);
+}
+
+void TestRecordStore::sortManyOutOfOrderIsStable()
+{
+    // Enough records out of place to take the whole-array path; the result must still be
+    // the stable order, records of one date in their old order.
+    std::vector<TZaznam> zaznamy;
+    std::vector<std::pair<QDate, QString>> ocekavane;
+    for (int i = 0; i < 60; ++i) {
+        const QDate d = QDate(2020, 1, 1).addDays((i * 37) % 11);
+        const QByteArray kdo = QByteArray::number(i);
+        zaznamy.push_back(zaznamDne(d.toString("dd.MM.yyyy").toLatin1(), kdo));
+        ocekavane.emplace_back(d, QString::fromLatin1(kdo));
+    }
+    std::stable_sort(ocekavane.begin(), ocekavane.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    zapis(datax(), jakoBajty(zaznamy));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    QCOMPARE(s.seraditdata(), 0);
+    for (int k = 1; k <= 60; ++k)
+        QCOMPARE(s.zaznam(k).pozorovatel.text(), ocekavane[size_t(k - 1)].second);
+}
+
+void TestRecordStore::sortRefusesUnreadableDate()
+{
+    zapis(datax(), jakoBajty({zaznamDne("03.01.2020"), zaznamDne("32.13.2024"), zaznamDne("01.01.2020")}));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    const QStringList pred = datumy(s);
+    QCOMPARE(s.seraditdata(), 2);
+    QCOMPARE(datumy(s), pred);
+}
+
+void TestRecordStore::findByDateTakesFirst()
+{
+    zapis(datax(), jakoBajty({zaznamDne("01.01.2020", "A"), zaznamDne("02.01.2020", "B"),
+                              zaznamDne("02.01.2020", "C")}));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    QCOMPARE(s.najdiPodleData(), 2);  // the working record is a copy of record 3
+    s.pracovni.datum.setBytes("2.1.2020");  // same day, other text: byte comparison
+    QCOMPARE(s.najdiPodleData(), 0);
+}
+
+void TestRecordStore::storeEnteredEarliestBecomesFirst()
+{
+    std::vector<TZaznam> zaznamy;
+    for (int d = 10; d < 20; ++d)
+        zaznamy.push_back(zaznamDne(QStringLiteral("%1.03.2020").arg(d).toLatin1()));
+    zapis(datax(), jakoBajty(zaznamy));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.pripravNovy();
+    s.pracovni.datum.setBytes("01.01.2019");
+    s.pracovni.pozorovatel.setBytes("Nový");
+    bool efemeridy = false;
+    const Vypocty v {[&](TZaznam &) { efemeridy = true; }, {}};
+    QVERIFY(s.ulozZadany(Rezim::Novy, v));
+    QVERIFY(efemeridy);
+    QCOMPARE(s.pocetZaznamu(), 11);
+    QCOMPARE(s.aktualni, 1);
+    QCOMPARE(s.zaznam(1).datum.text(), QStringLiteral("01.01.2019"));
+    QVERIFY(s.zmenaDat);
+    QCOMPARE(obsah(datax()).size(), 11 * velikostZaznamu);
+    QCOMPARE(obsah(datax()).mid(0, 11), QByteArray("\x0A" "01.01.2019"));
+}
+
+void TestRecordStore::storeCorrectionOfTwoKeepsOrder()
+{
+    zapis(datax(), jakoBajty({zaznamDne("05.01.2020", "A"), zaznamDne("01.01.2020", "B")}));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.vyberZaznam(1);
+    s.pracovni.q = 7;
+    QVERIFY(s.ulozZadany(Rezim::Oprava, {}));
+    QCOMPARE(datumy(s), (QStringList {"05.01.2020/A", "01.01.2020/B"}));
+    QCOMPARE(int(s.zaznam(1).q), 7);
+    QCOMPARE(s.aktualni, 1);
+}
+
+void TestRecordStore::storeCopiesSummaryIntoStoredRecordOnly()
+{
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.pripravNovy();
+    s.pracovni.datum.setBytes("01.06.2021");
+    s.pracovni.cas = 705;
+    s.pracovni.gc = 2; s.pracovni.fc = 3; s.pracovni.rc = 23; s.pracovni.fpole = 4;
+    s.pracovni.pp = 1; s.pracovni.obr = 2; s.pracovni.q = 3;
+    s.pracovni.souhrn.sever.g = 99;
+    const Vypocty v {{}, [](const TZaznam &) {
+                         TSouhrn h {};
+                         h.sever.g = 1;
+                         h.nula = 5;
+                         return h;
+                     }};
+    QVERIFY(s.ulozZadany(Rezim::Novy, v));
+    const TZaznam &z = s.zaznam(s.aktualni);
+    QCOMPARE(z.datum.text(), QStringLiteral("01.06.2021"));
+    QCOMPARE(int(z.souhrn.sever.g), 1);
+    QCOMPARE(int(z.souhrn.cas), 705);
+    QCOMPARE(int(z.souhrn.gc), 2); QCOMPARE(int(z.souhrn.fc), 3);
+    QCOMPARE(int(z.souhrn.rc), 23); QCOMPARE(int(z.souhrn.fpole), 4);
+    QCOMPARE(int(z.souhrn.pp), 1); QCOMPARE(int(z.souhrn.obr), 2); QCOMPARE(int(z.souhrn.q), 3);
+    QCOMPARE(int(z.souhrn.nula), 0);
+    QCOMPARE(int(s.pracovni.souhrn.sever.g), 99);
+}
+
+void TestRecordStore::insertionBeyondCapacityRefused()
+{
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    for (int i = 1; i < s.kapacita(); ++i)
+        QVERIFY(s.vlozNovy());
+    QCOMPARE(s.pocetZaznamu(), s.kapacita());
+    const Status st = s.vlozNovy();
+    QVERIFY(!st.ok);
+    QVERIFY(!st.zprava.isEmpty());
+    QCOMPARE(s.pocetZaznamu(), s.kapacita());
+    s.pripravNovy();
+    s.pracovni.datum.setBytes("01.01.2000");
+    QVERIFY(!s.ulozZadany(Rezim::Novy, {}).ok);
+    QVERIFY(!QFile::exists(datax()));
+}
+
+void TestRecordStore::newRecordTakesStationOfRecordOne()
+{
+    std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020"), zaznamDne("02.01.2020")};
+    zaznamy[0].stanice.setBytes("Brno");
+    zaznamy[1].stanice.setBytes("Praha");
+    zapis(datax(), jakoBajty(zaznamy));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.pripravNovy();
+    QCOMPARE(s.pracovni.stanice.text(), QStringLiteral("Brno"));
+    QCOMPARE(int(s.pracovni.cas), 1200);
+    QCOMPARE(s.pracovni.skupiny(40).typ.text(), QStringLiteral("***"));
+
+    RecordStore jeden;
+    zapis(datax(), jakoBajty({zaznamy[1]}));
+    jeden.nacti(dir_->path(), dnes);
+    jeden.pracovni.stanice.setText(u"Zlín");
+    jeden.pripravNovy();
+    QCOMPARE(jeden.pracovni.stanice.text(), QStringLiteral("Zlín"));
+}
+
+void TestRecordStore::warningAfter198New()
+{
+    zapis(datax(), jakoBajty({zaznamDne("01.01.2020")}));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    for (int i = 0; i < 198; ++i) {
+        QVERIFY(!s.mnohoNovych());
+        s.vlozNovy();
+    }
+    QVERIFY(s.mnohoNovych());
+}
+
+void TestRecordStore::dateParsing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QDate>("datum");
+    QTest::newRow("full") << QByteArray("23.12.2026") << QDate(2026, 12, 23);
+    QTest::newRow("short parts") << QByteArray("1.2.2000") << QDate(2000, 2, 1);
+    QTest::newRow("leap day") << QByteArray("29.02.2024") << QDate(2024, 2, 29);
+    QTest::newRow("no leap day") << QByteArray("29.02.2023") << QDate();
+    QTest::newRow("month 13") << QByteArray("32.13.2024") << QDate();
+    QTest::newRow("letters") << QByteArray("ab.cd.efgh") << QDate();
+    QTest::newRow("two parts") << QByteArray("01.2020") << QDate();
+    QTest::newRow("empty") << QByteArray() << QDate();
+}
+
+void TestRecordStore::dateParsing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QDate, datum);
+    const auto d = ctiDatum(text);
+    QCOMPARE(d.value_or(QDate()), datum);
+}
+
+QTEST_APPLESS_MAIN(TestRecordStore)
+#include "tst_recordstore.moc"

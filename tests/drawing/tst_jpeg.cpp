@@ -1,0 +1,127 @@
+#include "drawing/jpeg.h"
+
+#include <QtTest>
+
+#include <QPainter>
+
+using namespace drawing;
+
+namespace {
+
+QImage vzorek(QImage::Format format)
+{
+    QImage img(64, 48, format);
+    if (format == QImage::Format_Indexed8) {
+        QList<QRgb> sede;
+        for (int i = 0; i < 256; ++i)
+            sede << qRgb(i, i, i);
+        img.setColorTable(sede);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, uint(x < 32 ? 0 : 255));
+        return img;
+    }
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.fillRect(0, 0, 32, 48, QColor(200, 30, 30));
+    return img;
+}
+
+} // namespace
+
+class TestJpeg : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data();
+    void roundTrip();
+    void qualityChangesSize();
+    void badFiles_data();
+    void badFiles();
+    void unwritablePath();
+};
+
+void TestJpeg::roundTrip_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("sede");
+    QTest::newRow("8-bit grey table") << int(QImage::Format_Indexed8) << true;
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << true;
+    QTest::newRow("24-bit") << int(QImage::Format_RGB888) << false;
+    QTest::newRow("32-bit") << int(QImage::Format_RGB32) << false;
+}
+
+void TestJpeg::roundTrip()
+{
+    QFETCH(int, format);
+    QFETCH(bool, sede);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("obrázek.jpg"));
+    const QImage img = vzorek(QImage::Format(format));
+    QVERIFY(jpeg::uloz(img, cesta, 90).ok);
+    const jpeg::Nacteny n = jpeg::nacti(cesta);
+    QVERIFY2(!n.obrazek.isNull(), qPrintable(n.zprava));
+    QCOMPARE(n.obrazek.size(), img.size());
+    QCOMPARE(n.obrazek.isGrayscale(), sede);
+    const QColor vlevo = n.obrazek.pixelColor(8, 24);
+    const QColor vpravo = n.obrazek.pixelColor(56, 24);
+    const QColor ocekavane = img.pixelColor(8, 24);
+    QVERIFY(qAbs(vlevo.red() - ocekavane.red()) < 12 && qAbs(vlevo.green() - ocekavane.green()) < 12);
+    QVERIFY(vpravo.red() > 240 && vpravo.green() > 240);
+}
+
+void TestJpeg::qualityChangesSize()
+{
+    QTemporaryDir dir;
+    QImage img(200, 200, QImage::Format_RGB888);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            img.setPixel(x, y, qRgb((x * 37) % 256, (y * 91) % 256, (x * y) % 256));
+    QVERIFY(jpeg::uloz(img, dir.filePath("q10.jpg"), 10).ok);
+    QVERIFY(jpeg::uloz(img, dir.filePath("q95.jpg"), 95).ok);
+    QVERIFY(QFileInfo(dir.filePath("q10.jpg")).size() < QFileInfo(dir.filePath("q95.jpg")).size());
+}
+
+void TestJpeg::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTemporaryDir dir;
+    QVERIFY(jpeg::uloz(vzorek(QImage::Format_RGB888), dir.filePath("ok.jpg"), 90).ok);
+    QFile f(dir.filePath("ok.jpg"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray dobry = f.readAll();
+    QTest::newRow("truncated") << dobry.left(dobry.size() / 2);
+    QTest::newRow("header only") << dobry.left(20);
+    QTest::newRow("not a jpeg") << QByteArray("BM this is a bitmap, not a JPEG");
+    QTest::newRow("empty") << QByteArray();
+    QByteArray poskozeny = dobry;
+    for (qsizetype i = 200; i < poskozeny.size() - 2; i += 7)
+        poskozeny[i] = char(0xFF);
+    QTest::newRow("corrupt data") << poskozeny;
+}
+
+void TestJpeg::badFiles()
+{
+    QFETCH(QByteArray, obsah);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("spatny.jpg"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(obsah);
+    f.close();
+    const jpeg::Nacteny n = jpeg::nacti(f.fileName());
+    QVERIFY(n.obrazek.isNull());
+    QVERIFY(n.zprava.contains(QStringLiteral("spatny.jpg")));
+}
+
+void TestJpeg::unwritablePath()
+{
+    QTemporaryDir dir;
+    const jpeg::Vysledek v = jpeg::uloz(vzorek(QImage::Format_RGB888), dir.filePath("neni/x.jpg"), 90);
+    QVERIFY(!v.ok);
+    QVERIFY(!v.zprava.isEmpty());
+    QVERIFY(jpeg::nacti(dir.filePath("neni.jpg")).obrazek.isNull());
+}
+
+QTEST_GUILESS_MAIN(TestJpeg)
+#include "tst_jpeg.moc"
