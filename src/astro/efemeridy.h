@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/zaznam.h"
+
+#include <QDate>
+
+#include <optional>
+
+// Day numbers and the Sun's orientation: low-precision closed formulas whose constants are
+// those the stored rotace and l0 of existing data files were computed with.
+namespace astro {
+
+// Day number of 0 h UT of the date, Julian date − 2 400 000 (1 January 2000 gives 51544.5).
+// Single precision, as stored values depend on it.
+float mjdatum(quint16 rok, quint16 mesic, quint16 den);
+
+struct Efemeridy {
+    double D = 0;        // days since 0 h UT on 1 January 1989
+    double B0 = 0;       // heliographic latitude of the disk centre, degrees
+    double P = 0;        // position angle of the northern rotation axis, degrees, positive east
+    double L0 = 0;       // Carrington longitude of the central meridian, degrees, 0..360
+    qint32 rotaceC = 0;  // Carrington rotation number
+};
+
+// cas is hours × 100 + minutes in UT; it is not checked (1260 is 13:00).
+Efemeridy efemeridy(quint16 rok, quint16 mesic, quint16 den, quint16 cas);
+Efemeridy efemeridy(QDate datum, quint16 cas);
+
+// Of a record's datum and cas; nothing when its datum is not a readable date.
+std::optional<Efemeridy> efemeridyZaznamu(const data::TZaznam &z);
+
+} // namespace astro

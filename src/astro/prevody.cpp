@@ -1,0 +1,79 @@
+#include "prevody.h"
+
+#include <cmath>
+
+namespace astro {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+// The degree factor of the conversions, shorter than that of the ephemeris.
+constexpr double naStupne = 57.295779;
+// Tenths of a degree to radians, truncated.
+constexpr double desetinyNaRadiany = 0.00174532;
+
+constexpr double stredKresby = 280;
+constexpr double pixeluNaVzd = 0.2;  // vzd 1250 is the 250-pixel radius
+
+} // namespace
+
+Helio polarnahelio(double vzd, double uhel, const Efemeridy &e)
+{
+    const double beta0 = pi * e.B0 / 180;
+    const double theta = (0.1 * uhel - e.P) * pi / 180;
+    const double x = std::cos(theta) * vzd * 0.1;
+    const double y = std::sin(theta) * vzd * 0.1;
+    const double z = std::sqrt(15625 - (0.1 * vzd) * (0.1 * vzd));
+
+    Helio h;
+    // Plain arctangent of the quotient: positions beyond 90° from the central meridian are
+    // folded back, as in the stored statistics.
+    h.lhel = std::atan(y / (std::cos(beta0) * z - std::sin(beta0) * x)) * naStupne;
+    const double s = (std::sin(beta0) * z + std::cos(beta0) * x) * 0.008;
+    h.bhel = std::atan(s / std::sqrt(1 - s * s)) * naStupne;
+    h.Lhel = e.L0 - h.lhel;
+    if (h.Lhel > 360)
+        h.Lhel -= 360;
+    if (h.Lhel < 0)
+        h.Lhel += 360;
+    return h;
+}
+
+Polarni heliopolarni(float b, float L, double R, const Efemeridy &e)
+{
+    // Both angles pass through single precision, as the stored conversions did.
+    const double beta = float(pi * b / 180);
+    const double lambda = float((360 - e.L0 + L) * pi / 180);
+    const double beta0 = pi * e.B0 / 180;
+    const double y = std::sin(lambda) * (std::cos(beta) * R);
+    const double x = std::cos(beta0) * (std::sin(beta) * R)
+                     - std::cos(lambda) * (std::sin(beta0) * (std::cos(beta) * R));
+
+    Polarni p;
+    p.vzdPol = std::sqrt(y * y + x * x);
+    double a = std::atan(y / x);
+    if (!(x > 0))
+        a += pi;
+    p.uhelPol = 360 - a * 180 / pi + e.P;
+    return p;
+}
+
+PolohySkupin polohySkupin(const data::TZaznam &z, int orientaceZV, int orientaceSJ)
+{
+    PolohySkupin polohy {};
+    for (int k = 1; k <= z.pocskupin; ++k) {
+        const data::TSkupina &s = z.skupiny(k);
+        const int A = data::celkovaPlocha(s);
+        const auto c = qint32(std::sqrt(A * 0.3565) * 0.5);
+        const double uhel = s.uhel * desetinyNaRadiany;
+        const double vzd = s.vzd;
+        polohy[size_t(k - 1)] = {
+            qint32(std::sin(uhel) * orientaceZV * vzd * pixeluNaVzd + stredKresby - c),
+            qint32(-std::cos(uhel) * orientaceSJ * vzd * pixeluNaVzd + stredKresby - c),
+            c,
+        };
+    }
+    return polohy;
+}
+
+} // namespace astro

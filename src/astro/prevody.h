@@ -1,0 +1,43 @@
+#pragma once
+
+#include "efemeridy.h"
+
+#include "data/zaznam.h"
+
+#include <array>
+
+// Between positions on the drawing and heliographic coordinates for one day's orientation.
+namespace astro {
+
+struct Helio {
+    double lhel = 0;  // longitude from the central meridian, degrees, −90..90
+    double bhel = 0;  // heliographic latitude, degrees, positive north
+    double Lhel = 0;  // Carrington longitude, degrees, 0..360
+};
+
+// A stored group position (vzd in 1/1250 of the radius, at most 1250; uhel in tenths of a
+// degree) in heliographic coordinates.
+Helio polarnahelio(double vzd, double uhel, const Efemeridy &e);
+
+struct Polarni {
+    double uhelPol = 0;  // position angle on the drawing, degrees, may exceed 360
+    double vzdPol = 0;   // distance from the centre, millimetres on a drawing of radius R
+};
+
+// Latitude b and Carrington longitude L, in degrees, as a position on a drawing of radius R mm.
+Polarni heliopolarni(float b, float L, double R, const Efemeridy &e);
+
+// A group's mark on the 560-pixel drawing: top-left corner of the square around the mark
+// and the mark's radius, in pixels.
+struct Znacka {
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 c = 0;
+};
+using PolohySkupin = std::array<Znacka, data::maxSlotu>;
+
+// Marks of groups 1..pocskupin (entry k − 1); the orientation signs are +1 or −1 and mirror
+// the drawing east–west and north–south. Entries past pocskupin stay zero.
+PolohySkupin polohySkupin(const data::TZaznam &z, int orientaceZV, int orientaceSJ);
+
+} // namespace astro
