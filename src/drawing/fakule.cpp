@@ -1,9 +1,9 @@
 #include "fakule.h"
 
 #include "geometrie.h"
+#include "polygon.h"
 
 #include <QPainter>
-#include <QPolygon>
 
 namespace drawing {
 
@@ -13,8 +13,60 @@ constexpr int stranaRastru = 532;
 constexpr int prvniMereny = 30;
 constexpr uchar prazdny = 255;
 
-const QColor peroFakule(255, 150, 150);
-const QColor vyplnFakule(255, 200, 200);
+const QRgb peroFakule = qRgb(255, 150, 150);
+const QRgb vyplnFakule = qRgb(255, 200, 200);
+
+using Polygony = std::vector<std::vector<QPoint>>;
+
+// The facular polygons of z in logical units, shifted left by the scroll position.
+Polygony polygonyFakuli(const data::TZaznam &z, const KresbaFakuli &k)
+{
+    Polygony p;
+    p.reserve(size_t(z.pocfakuli));
+    for (int i = 1; i <= z.pocfakuli; ++i) {
+        std::vector<QPoint> body = vrcholyFakule(z.fakule(i), k.orientaceZV, k.orientaceSJ);
+        for (QPoint &b : body)
+            b.rx() -= k.posunH;
+        p.push_back(std::move(body));
+    }
+    return p;
+}
+
+void doRastru(QImage &rastr, const Polygony &polygony)
+{
+    uchar *bity = rastr.bits();
+    const qsizetype radek = rastr.bytesPerLine();
+    for (const auto &body : polygony)
+        rastrujPolygon(body, rastr.width(), rastr.height(), [&](int y, int x1, int x2, bool) {
+            std::fill(bity + y * radek + x1, bity + y * radek + x2 + 1, uchar(0));
+        });
+}
+
+// Pink polygons with their outline, filled one after the other on a transparent layer laid
+// over the painter in one piece.
+void naObrazovku(QPainter &p, const Polygony &polygony, quint16 S)
+{
+    Polygony px = polygony;
+    QRect oblast;
+    for (auto &body : px)
+        for (QPoint &b : body) {
+            b = naPixely(b, S);
+            oblast |= QRect(b, QSize(1, 1));
+        }
+    if (oblast.isEmpty())
+        return;
+    QImage vrstva(oblast.size(), QImage::Format_ARGB32_Premultiplied);
+    vrstva.fill(Qt::transparent);
+    for (auto &body : px) {
+        for (QPoint &b : body)
+            b -= oblast.topLeft();
+        rastrujPolygon(body, vrstva.width(), vrstva.height(), [&](int y, int x1, int x2, bool obrys) {
+            QRgb *r = reinterpret_cast<QRgb *>(vrstva.scanLine(y));
+            std::fill(r + x1, r + x2 + 1, obrys ? peroFakule : vyplnFakule);
+        });
+    }
+    p.drawImage(oblast.topLeft(), vrstva);
+}
 
 } // namespace
 
@@ -27,30 +79,13 @@ QImage rastrFakuli()
 
 void kresliFakule(QPainter *obrazovka, QImage &rastr, const data::TZaznam &z, const KresbaFakuli &k)
 {
-    QPainter naRastr(&rastr);
-    naRastr.setRenderHint(QPainter::Antialiasing, false);
-    naRastr.setPen(Qt::black);
-    naRastr.setBrush(Qt::black);
+    const Polygony polygony = polygonyFakuli(z, k);
     if (obrazovka) {
-        obrazovka->setPen(peroFakule);
-        obrazovka->setBrush(vyplnFakule);
-    }
-    for (int i = 1; i <= z.pocfakuli; ++i) {
-        QPolygon logicky;
-        for (const QPoint &v : vrcholyFakule(z.fakule(i), k.orientaceZV, k.orientaceSJ))
-            logicky << QPoint(v.x() - k.posunH, v.y());
-        if (obrazovka) {
-            QPolygon px;
-            for (const QPoint &v : logicky)
-                px << naPixely(v, k.meritko);
-            obrazovka->drawPolygon(px);
-        }
-        naRastr.drawPolygon(logicky);
-    }
-    if (obrazovka) {
+        naObrazovku(*obrazovka, polygony, k.meritko);
         obrazovka->setBrush(Qt::white);
         obrazovka->setPen(Qt::black);
     }
+    doRastru(rastr, polygony);
 }
 
 int spoctiBodyFakuli(QImage &rastr, int posledni)
@@ -60,10 +95,8 @@ int spoctiBodyFakuli(QImage &rastr, int posledni)
     for (int y = prvniMereny; y <= posledni; ++y) {
         uchar *radek = rastr.scanLine(y);
         for (int x = prvniMereny; x <= posledni; ++x) {
-            if (radek[x] != prazdny) {
-                ++pocet;
-                radek[x] = prazdny;
-            }
+            pocet += radek[x] != prazdny;
+            radek[x] = prazdny;
         }
     }
     return pocet;

@@ -17,21 +17,47 @@ int podlahaDeleni(int a, int b)
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-// A point at central-meridian distance theta (positive towards the west limb) and latitude
-// beta, both in radians, on the disk turned by B0 and P: its logical x, y before rounding.
+// Sine and cosine of the whole degrees −180..180.
+struct SinCos {
+    double s;
+    double c;
+};
+const SinCos &stupen(int d)
+{
+    static const auto tabulka = [] {
+        std::array<SinCos, 361> t {};
+        for (int i = -180; i <= 180; ++i)
+            t[size_t(i + 180)] = {std::sin(i * naRadiany), std::cos(i * naRadiany)};
+        return t;
+    }();
+    return tabulka[size_t(d + 180)];
+}
+
+// The day's turn of the grid: B0 tilts it towards the observer, P turns it on the drawing.
+struct Otoceni {
+    double sinB0, cosB0, sinP, cosP;
+    int zv, sj;
+};
+Otoceni otoceni(const astro::Efemeridy &e, int orientaceZV, int orientaceSJ)
+{
+    return {std::sin(e.B0 * naRadiany), std::cos(e.B0 * naRadiany), std::sin(e.P * naRadiany),
+            std::cos(e.P * naRadiany), orientaceZV, orientaceSJ};
+}
+
+// The point of latitude beta and central-meridian distance theta (positive towards the west
+// limb): its logical offset from the centre before rounding. With the point's position angle
+// chi from north towards east and its distance rho, rho sin(chi + P) and rho cos(chi + P) are
+// the east and north components turned by P.
 struct Bod {
     double x;
     double y;
 };
-Bod bodMrizky(double beta, double theta, const astro::Efemeridy &e, int orientaceZV, int orientaceSJ)
+Bod bodMrizky(SinCos beta, SinCos theta, const Otoceni &o)
 {
-    const double b0 = e.B0 * naRadiany;
-    const double xw = polomerDisku * std::cos(beta) * std::sin(theta);
-    const double yn = polomerDisku * (std::sin(beta) * std::cos(b0) - std::cos(beta) * std::cos(theta) * std::sin(b0));
-    const double rho = std::sqrt(xw * xw + yn * yn);
-    // Position angle from north towards east of (east = −xw, north = yn), turned by P.
-    const double chi = std::atan2(-xw, yn) + e.P * naRadiany;
-    return {orientaceZV * rho * std::sin(chi), -orientaceSJ * rho * std::cos(chi)};
+    const double xw = polomerDisku * beta.c * theta.s;
+    const double yn = polomerDisku * (beta.s * o.cosB0 - beta.c * theta.c * o.sinB0);
+    const double vychod = -xw;
+    return {o.zv * (vychod * o.cosP + yn * o.sinP), -o.sj * (yn * o.cosP - vychod * o.sinP)};
 }
 
 } // namespace
@@ -84,11 +110,13 @@ std::vector<QPoint> vrcholyFakule(const data::TFakule &f, int orientaceZV, int o
 
 std::vector<QPoint> rovnobezka(int beta, const astro::Efemeridy &e, int orientaceZV, int orientaceSJ)
 {
+    const Otoceni o = otoceni(e, orientaceZV, orientaceSJ);
+    const SinCos b = stupen(beta);
     std::vector<QPoint> body;
     body.reserve(181);
     for (int theta = -90; theta <= 90; ++theta) {
-        const Bod b = bodMrizky(beta * naRadiany, theta * naRadiany, e, orientaceZV, orientaceSJ);
-        body.emplace_back(stredDisku + data::zaokrouhli(b.x), stredDisku + data::zaokrouhli(b.y));
+        const Bod p = bodMrizky(b, stupen(theta), o);
+        body.emplace_back(stredDisku + data::zaokrouhli(p.x), stredDisku + data::zaokrouhli(p.y));
     }
     return body;
 }
@@ -96,12 +124,14 @@ std::vector<QPoint> rovnobezka(int beta, const astro::Efemeridy &e, int orientac
 std::vector<QPoint> nultyPolednik(const astro::Efemeridy &e, int orientaceZV, int orientaceSJ)
 {
     std::vector<QPoint> body;
-    if (!(std::cos(e.L0 * naRadiany) > 0))
+    const SinCos theta {std::sin(-e.L0 * naRadiany), std::cos(-e.L0 * naRadiany)};
+    if (!(theta.c > 0))
         return body;
+    const Otoceni o = otoceni(e, orientaceZV, orientaceSJ);
     body.reserve(167);
     for (int beta = -83; beta <= 83; ++beta) {
-        const Bod b = bodMrizky(beta * naRadiany, -e.L0 * naRadiany, e, orientaceZV, orientaceSJ);
-        body.emplace_back(int(std::trunc(stredDisku + b.x)), int(std::trunc(stredDisku + b.y)));
+        const Bod p = bodMrizky(stupen(beta), theta, o);
+        body.emplace_back(int(std::trunc(stredDisku + p.x)), int(std::trunc(stredDisku + p.y)));
     }
     return body;
 }

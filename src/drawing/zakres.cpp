@@ -233,17 +233,18 @@ VysledekKresby kresliZakres(QPainter &p, const data::TZaznam &z, const VolbyKres
 
     QImage rastr = rastrFakuli();
     const KresbaFakuli kresba {v.meritko, v.orientaceZV, v.orientaceSJ, v.posunH};
-    QPainter *obrazovka = v.fakuleJenDoRastru ? nullptr : &p;
-    // The polygons are drawn and measured twice: under the disk and again over the grid.
-    const auto fakule = [&] {
+    // The polygons are measured twice, before the text block and again over the grid. On the
+    // screen they are drawn over the grid only: drawn first as well, they would end up
+    // entirely under the same polygons drawn again.
+    const auto fakule = [&](QPainter *obrazovka) {
         kresliFakule(obrazovka, rastr, z, kresba);
         return z.pocfakuli > 0 ? plochaZBodu(spoctiBodyFakuli(rastr, 529)) : 0;
     };
-    int plocha = fakule();
+    int plocha = fakule(nullptr);
     kresliDisk(p, z, e, souhrn, plocha, v);
     if (v.magneto)
         kresliMagneto(p, *v.magneto, z, e, v);
-    plocha = fakule();
+    plocha = fakule(v.fakuleJenDoRastru ? nullptr : &p);
     kresliSkupiny(p, z, polohy, e, v);
 
     p.restore();

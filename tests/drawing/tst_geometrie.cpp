@@ -1,5 +1,6 @@
 #include "drawing/geometrie.h"
 #include "drawing/magneto.h"
+#include "drawing/polygon.h"
 #include "drawing/textzakresu.h"
 
 #include <QtTest>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void meridianOnNearSide_data();
     void meridianOnNearSide();
     void parallelsMirror();
+    void polygonPixels_data();
+    void polygonPixels();
     void facularArea_data();
     void facularArea();
     void textRowsByKind_data();
@@ -229,6 +232,38 @@ void TestGeometrie::parallelsMirror()
     QCOMPARE(rovnik.front(), QPoint(530, 280));
     QCOMPARE(rovnik[90], QPoint(280, 280));
     QCOMPARE(rovnik.back(), QPoint(30, 280));
+}
+
+void TestGeometrie::polygonPixels_data()
+{
+    QTest::addColumn<QList<QPoint>>("body");
+    QTest::addColumn<int>("bodu");
+    QTest::addColumn<QList<QPoint>>("prazdne");
+    QTest::newRow("square with its outline") << QList<QPoint> {{0, 0}, {4, 0}, {4, 4}, {0, 4}} << 25 << QList<QPoint> {{5, 5}};
+    QTest::newRow("clipped at the corner") << QList<QPoint> {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}} << 9 << QList<QPoint> {{3, 0}};
+    QTest::newRow("two vertices: a line") << QList<QPoint> {{1, 1}, {5, 3}} << 5 << QList<QPoint> {{1, 2}};
+    QTest::newRow("one vertex") << QList<QPoint> {{3, 3}} << 1 << QList<QPoint>();
+    QTest::newRow("outside") << QList<QPoint> {{20, 20}, {30, 20}, {30, 30}} << 0 << QList<QPoint>();
+    // The two triangles of a bow tie meet in the middle row only.
+    QTest::newRow("bow tie") << QList<QPoint> {{0, 0}, {4, 4}, {4, 0}, {0, 4}} << 17 << QList<QPoint> {{2, 1}, {2, 3}};
+}
+
+void TestGeometrie::polygonPixels()
+{
+    QFETCH(QList<QPoint>, body);
+    QFETCH(int, bodu);
+    QFETCH(QList<QPoint>, prazdne);
+    constexpr int strana = 10;
+    std::array<bool, strana * strana> rastr {};
+    const std::vector<QPoint> v(body.begin(), body.end());
+    rastrujPolygon(v, strana, strana, [&](int y, int x1, int x2, bool) {
+        QVERIFY(y >= 0 && y < strana && x1 >= 0 && x2 < strana && x1 <= x2);
+        for (int x = x1; x <= x2; ++x)
+            rastr[size_t(y * strana + x)] = true;
+    });
+    QCOMPARE(int(std::count(rastr.begin(), rastr.end(), true)), bodu);
+    for (const QPoint &b : prazdne)
+        QVERIFY(!rastr[size_t(b.y() * strana + b.x())]);
 }
 
 void TestGeometrie::facularArea_data()
