@@ -20,7 +20,8 @@ namespace drawing {
 
 namespace {
 
-// "Serifa BT" is not on Debian; DejaVu Serif is the nearest slab-like serif there.
+// "Serifa BT" is not on Debian; DejaVu Serif Condensed (fonts-dejavu-extra) is the nearest
+// narrow serif there, plain DejaVu Serif when it is missing.
 // "Ms sans Serif" is a Windows bitmap font; DejaVu Sans stands in for it.
 enum class Pismo { Sans, Serifa };
 
@@ -30,7 +31,7 @@ QFont pismo(Pismo druh, int n, quint16 S)
 {
     QFont f;
     if (druh == Pismo::Serifa)
-        f.setFamilies({QStringLiteral("Serifa BT"), QStringLiteral("DejaVu Serif")});
+        f.setFamilies({QStringLiteral("Serifa BT"), QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("DejaVu Serif")});
     else
         f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(std::max(1, (velikostPisma(n, S) * 96 + 36) / 72));
