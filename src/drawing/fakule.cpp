@@ -57,12 +57,13 @@ void naObrazovku(QPainter &p, const Polygony &polygony, quint16 S)
         return;
     QImage vrstva(oblast.size(), QImage::Format_ARGB32_Premultiplied);
     vrstva.fill(Qt::transparent);
+    QRgb *bity = reinterpret_cast<QRgb *>(vrstva.bits());
+    const qsizetype radek = vrstva.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (auto &body : px) {
         for (QPoint &b : body)
             b -= oblast.topLeft();
         rastrujPolygon(body, vrstva.width(), vrstva.height(), [&](int y, int x1, int x2, bool obrys) {
-            QRgb *r = reinterpret_cast<QRgb *>(vrstva.scanLine(y));
-            std::fill(r + x1, r + x2 + 1, obrys ? peroFakule : vyplnFakule);
+            std::fill(bity + y * radek + x1, bity + y * radek + x2 + 1, obrys ? peroFakule : vyplnFakule);
         });
     }
     p.drawImage(oblast.topLeft(), vrstva);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -34,7 +35,7 @@ void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, Usek &&u
         // Each edge crosses the rows from its upper end up to, not including, its lower end;
         // the crossings of a row are gathered first, then sorted and paired.
         const size_t radku = size_t(po - od + 1);
-        std::vector<double> x(radku * n);
+        const std::unique_ptr<double[]> x(new double[radku * n]);
         std::vector<int> pocet(radku, 0);
         for (size_t i = 0; i < n; ++i) {
             const QPoint a = body[i];
@@ -47,7 +48,7 @@ void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, Usek &&u
             }
         }
         for (size_t r = 0; r < radku; ++r) {
-            double *xr = x.data() + r * n;
+            double *xr = x.get() + r * n;
             const int k = pocet[r];
             for (int i = 1; i < k; ++i)  // insertion sort: a few crossings per row
                 for (int j = i; j > 0 && xr[j - 1] > xr[j]; --j)
