@@ -10,8 +10,10 @@
 #include "main/zarovnani.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPolygon>
+#include <QRawFont>
 
 #include <array>
 #include <cmath>
@@ -46,18 +48,46 @@ int sirkaVHlavnimOkne(const QString &text)
     return fm.horizontalAdvance(text);
 }
 
-// A text with its top-left corner at the logical position.
-void napis(QPainter &p, QPoint logicky, const QString &text, quint16 S)
+// Writes texts in one font as glyph runs: the drawing's texts are labels and numbers that
+// need no shaping, and laying out each through drawText costs more than drawing a group.
+class Pisar
 {
-    const QPoint px = naPixely(logicky, S);
-    p.drawText(px.x(), px.y() + p.fontMetrics().ascent(), text);
-}
+public:
+    Pisar(Pismo druh, int n, quint16 S) : font_(QRawFont::fromFont(pismo(druh, n, S))), S_(S) {}
 
-void napisy(QPainter &p, const std::vector<Napis> &texty, quint16 S)
-{
-    for (const Napis &n : texty)
-        napis(p, n.poloha, n.zarovnani ? app::zarovnejVpravo(n.text, n.zarovnani, sirkaVHlavnimOkne) : n.text, S);
-}
+    // The text with its top-left corner at the logical position, in the pen's colour; with
+    // an opaque background its cell is filled with the painter's background first.
+    void napis(QPainter &p, QPoint logicky, const QString &text) const
+    {
+        const QList<quint32> glyfy = font_.glyphIndexesForString(text);
+        const QList<QPointF> posuny = font_.advancesForGlyphIndexes(glyfy);
+        QList<QPointF> polohy;
+        polohy.reserve(glyfy.size());
+        qreal x = 0;
+        for (const QPointF &d : posuny) {
+            polohy.append({x, 0});
+            x += d.x();
+        }
+        const QPoint px = naPixely(logicky, S_);
+        if (p.backgroundMode() == Qt::OpaqueMode)
+            p.fillRect(QRectF(px, QSizeF(x, font_.ascent() + font_.descent())), p.background());
+        QGlyphRun run;
+        run.setRawFont(font_);
+        run.setGlyphIndexes(glyfy);
+        run.setPositions(polohy);
+        p.drawGlyphRun(QPointF(px.x(), px.y() + font_.ascent()), run);
+    }
+
+    void napisy(QPainter &p, const std::vector<Napis> &texty) const
+    {
+        for (const Napis &n : texty)
+            napis(p, n.poloha, n.zarovnani ? app::zarovnejVpravo(n.text, n.zarovnani, sirkaVHlavnimOkne) : n.text);
+    }
+
+private:
+    QRawFont font_;
+    quint16 S_;
+};
 
 // A filled circle in its bounding square, centre ± radius, in pixels.
 void kruh(QPainter &p, QPoint stred, int polomer)
@@ -83,10 +113,11 @@ QColor barvaDisku(const data::TZaznam &z, const VolbyKresby &v)
 
 void svetoveStrany(QPainter &p, const VolbyKresby &v)
 {
+    const Pisar pisar(Pismo::Sans, 12, v.meritko);
     const bool zapad = v.orientaceZV == 1;
-    napis(p, {10, 270}, zapad ? QStringLiteral("W") : QStringLiteral("E"), v.meritko);
-    napis(p, {540, 270}, zapad ? QStringLiteral("E") : QStringLiteral("W"), v.meritko);
-    napis(p, {270, 10}, v.orientaceSJ == 1 ? QStringLiteral("N") : QStringLiteral("S"), v.meritko);
+    pisar.napis(p, {10, 270}, zapad ? QStringLiteral("W") : QStringLiteral("E"));
+    pisar.napis(p, {540, 270}, zapad ? QStringLiteral("E") : QStringLiteral("W"));
+    pisar.napis(p, {270, 10}, v.orientaceSJ == 1 ? QStringLiteral("N") : QStringLiteral("S"));
 }
 
 void mrizka(QPainter &p, const astro::Efemeridy &e, const VolbyKresby &v)
@@ -127,22 +158,22 @@ void pomocneSkvrny(QPainter &p, const data::TSkupina &s, QPoint stredZnacky, con
 
 // The group's table column and, for an ordinary record, its number beside the marker, its
 // coordinates and the marker itself.
-void popisSkupiny(QPainter &p, int k, const data::TSkupina &s, const astro::Znacka &m, bool zvlastni,
-                  const astro::Efemeridy &e, quint16 S)
+void popisSkupiny(QPainter &p, const Pisar &pisar, int k, const data::TSkupina &s, const astro::Znacka &m,
+                  bool zvlastni, const astro::Efemeridy &e, quint16 S)
 {
     const int x = 38 * k + 30;
     p.setPen(QColor(0, 0, 255));
-    napis(p, {x, 600}, QString::number(s.pocet), S);
+    pisar.napis(p, {x, 600}, QString::number(s.pocet));
     p.setPen(Qt::black);
-    napis(p, {x, 623}, QString::number(s.cislo), S);
-    napis(p, {x, 638}, QString::number(s.cislorot), S);
-    napis(p, {x, 540}, s.typ.text(), S);
+    pisar.napis(p, {x, 623}, QString::number(s.cislo));
+    pisar.napis(p, {x, 638}, QString::number(s.cislorot));
+    pisar.napis(p, {x, 540}, s.typ.text());
     if (zvlastni)
         return;
     const astro::Helio h = astro::polarnahelio(s.vzd, s.uhel, e);
-    napis(p, {m.x + 2 * m.c + 2, m.y + m.c - 6}, QString::number(s.cislorot), S);
-    napis(p, {x, 580}, QString::number(h.Lhel, 'f', 1), S);
-    napis(p, {x, 560}, QString::number(h.bhel, 'f', 1), S);
+    pisar.napis(p, {m.x + 2 * m.c + 2, m.y + m.c - 6}, QString::number(s.cislorot));
+    pisar.napis(p, {x, 580}, QString::number(h.Lhel, 'f', 1));
+    pisar.napis(p, {x, 560}, QString::number(h.bhel, 'f', 1));
     p.setBrush(QColor(125, 125, 125));
     const int d = 2 * std::max(1, naPixely(m.c, S));
     p.drawEllipse(QRect(naPixely(m.x, S), naPixely(m.y, S), d, d));
@@ -171,12 +202,9 @@ void kresliDisk(QPainter &p, const data::TZaznam &z, const astro::Efemeridy &e,
     const TextyZakresu texty = textyZakresu(z, e, souhrn, plochaFakuli);
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(p.brush().color());
-    p.setFont(pismo(Pismo::Sans, 13, S));
-    napisy(p, texty.hlavicka, S);
-    p.setFont(pismo(Pismo::Serifa, 12, S));
-    napisy(p, texty.blok, S);
+    Pisar(Pismo::Sans, 13, S).napisy(p, texty.hlavicka);
+    Pisar(Pismo::Serifa, 12, S).napisy(p, texty.blok);
 
-    p.setFont(pismo(Pismo::Sans, 12, S));
     p.setPen(Qt::black);
     p.setBrush(barvaDisku(z, v));
     // Centred on the scaled centre with the scaled radius, which the mouse read-outs assume;
@@ -208,17 +236,16 @@ void kresliSkupiny(QPainter &p, const data::TZaznam &z, const astro::PolohySkupi
     const quint16 S = v.meritko;
     const bool zvlastni = data::jeZvlastni(z);
     p.setBackgroundMode(Qt::TransparentMode);
-    p.setFont(pismo(Pismo::Serifa, 10, S));
+    const Pisar pisar(Pismo::Serifa, 10, S);
     for (int k = 1; k <= z.pocskupin; ++k) {
         const data::TSkupina &s = z.skupiny(k);
         const astro::Znacka &m = polohy[size_t(k - 1)];
         const QPoint stredZnacky = naPixely(QPoint(m.x + m.c, m.y + m.c), S);
         pomocneSkvrny(p, s, stredZnacky, barvyTypu(s.typ.bytes()), v);
-        popisSkupiny(p, k, s, m, zvlastni, e, S);
+        popisSkupiny(p, pisar, k, s, m, zvlastni, e, S);
         p.setPen(Qt::black);
         p.setBrush(Qt::white);
     }
-    p.setFont(pismo(Pismo::Sans, 10, S));
 }
 
 VysledekKresby kresliZakres(QPainter &p, const data::TZaznam &z, const VolbyKresby &v)

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void diskColour();
     void groupMark_data();
     void groupMark();
+    void cardinalLetters();
     void zeroMeridian_data();
     void zeroMeridian();
     void facularArea_data();
@@ -219,6 +220,29 @@ void TestZakres::groupMark()
     QCOMPARE(bod(k, skvrna, v.meritko), modry);
     // The oval of class D runs between the two.
     QCOMPARE(bod(k, (znacka + skvrna) / 2, v.meritko), barvyTypu("Dao"));
+}
+
+// Mirrored east–west, W and E change places; flipped north–south, S stands where N stood.
+void TestZakres::cardinalLetters()
+{
+    const auto nakresliOtocene = [](int zv, int sj) {
+        VolbyKresby v;
+        v.meritko = 16;
+        v.orientaceZV = zv;
+        v.orientaceSJ = sj;
+        return nakresli(den(), v).obraz;
+    };
+    const QImage rovne = nakresliOtocene(1, 1);
+    const QImage zrcadlo = nakresliOtocene(-1, 1);
+    const QImage obracene = nakresliOtocene(1, -1);
+    const auto pismeno = [](const QImage &obraz, QPoint kde) { return obraz.copy(QRect(kde, QSize(18, 20))); };
+    const QPoint vlevo(10, 270), vpravo(540, 270), nahore(270, 10);
+    QVERIFY(pismeno(rovne, vlevo) != pismeno(rovne, vpravo));
+    QCOMPARE(pismeno(zrcadlo, vlevo), pismeno(rovne, vpravo));
+    QCOMPARE(pismeno(zrcadlo, vpravo), pismeno(rovne, vlevo));
+    QCOMPARE(pismeno(zrcadlo, nahore), pismeno(rovne, nahore));
+    QVERIFY(pismeno(obracene, nahore) != pismeno(rovne, nahore));
+    QCOMPARE(pismeno(obracene, vlevo), pismeno(rovne, vlevo));
 }
 
 void TestZakres::zeroMeridian_data()
