@@ -269,16 +269,7 @@ Status RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
         return s;
     }
 
-    TSouhrn souhrn = vypocty.indexy ? vypocty.indexy(pracovni) : TSouhrn {};
-    souhrn.cas = pracovni.cas;
-    souhrn.gc = pracovni.gc;
-    souhrn.fc = pracovni.fc;
-    souhrn.rc = pracovni.rc;
-    souhrn.fpole = pracovni.fpole;
-    souhrn.pp = pracovni.pp;
-    souhrn.obr = pracovni.obr;
-    souhrn.q = pracovni.q;
-    souhrn.nula = 0;
+    const TSouhrn souhrn = souhrnSHlavickou(vypocty.indexy ? vypocty.indexy(pracovni) : TSouhrn {}, pracovni);
     zaznam(aktualni).souhrn = souhrn;
     zmenaDat = true;
 

@@ -220,6 +220,9 @@ quint16 polomerZMetody(bool heliograficke, double R);
 TZaznam prazdnyZaznam(QDate dnes);
 QString textData(QDate d);
 
+// The stored index block: the computed indices with the copies of the record's header.
+TSouhrn souhrnSHlavickou(TSouhrn indexy, const TZaznam &z);
+
 // Clears what the entry form fills before a new record is typed into z.
 void vycistiProNovy(TZaznam &z);
 
