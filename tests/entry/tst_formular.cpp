@@ -309,6 +309,7 @@ void TestFormular::faculae()
     Potvrzeni v = potvrd(f, Rezim::Novy, p.store, p.store.pracovni, {});
     QCOMPARE(v.zpravy, QStringList {QStringLiteral("Špatně zadaná vzdálenost u fakulí max. 125")});
     QCOMPARE(v.bunka.sloupec, 2);
+    QVERIFY(v.bunka.fakule);
     f.fakule[0][2] = QStringLiteral("125");
     v = potvrd(f, Rezim::Novy, p.store, p.store.pracovni, {});
     QVERIFY(v.zaznam);
