@@ -72,7 +72,9 @@ Efemeridy efemeridy(quint16 rok, quint16 mesic, quint16 den, quint16 cas)
 
 Efemeridy efemeridy(QDate datum, quint16 cas)
 {
-    return efemeridy(quint16(datum.year()), quint16(datum.month()), quint16(datum.day()), cas);
+    int rok = 0, mesic = 0, den = 0;
+    datum.getDate(&rok, &mesic, &den);
+    return efemeridy(quint16(rok), quint16(mesic), quint16(den), cas);
 }
 
 std::optional<Efemeridy> efemeridyZaznamu(const data::TZaznam &z)
