@@ -33,8 +33,8 @@ Helio polarnahelio(double vzd, double uhel, const Orientace &o)
     const double z = std::sqrt(15625 - (0.1 * vzd) * (0.1 * vzd));
 
     Helio h;
-    // Plain arctangent of the quotient: positions beyond 90° from the central meridian are
-    // folded back, as in the stored statistics.
+    // Plain arctangent of the quotient, no quadrant correction: a point more than 90° from
+    // the central meridian (possible near the poles) folds back to the near side.
     h.lhel = std::atan(y / (o.cosB0 * z - o.sinB0 * x)) * naStupne;
     const double s = (o.sinB0 * z + o.cosB0 * x) * 0.008;
     h.bhel = std::atan(s / std::sqrt(1 - s * s)) * naStupne;
