@@ -33,7 +33,7 @@ float mjdatum(quint16 rok, quint16 mesic, quint16 den)
     const double B = std::trunc((m + 1) * 30.6001);
     double T = A + B + den - 679003.5;
     const double C = std::trunc(y / 100.0);
-    T = T - C + std::trunc(std::trunc(y / 100.0) / 4);
+    T = T - C + std::trunc(C / 4);
     return float(T);
 }
 
