@@ -30,7 +30,8 @@ struct ShortString {
     void setBytes(QByteArrayView b)
     {
         const auto n = std::min<qsizetype>(b.size(), N);
-        std::memcpy(znaky, b.data(), size_t(n));
+        if (n > 0)
+            std::memcpy(znaky, b.data(), size_t(n));
         delka = quint8(n);
     }
     void setText(QStringView t) { setBytes(cp1250::encode(t)); }
