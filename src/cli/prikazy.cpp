@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace cli {
 
 namespace {
@@ -44,7 +46,7 @@ void vypisProblemy(const std::vector<Problem> &p, Vystup &v)
 // Parses the options of one command; prints help or the error. Returns false when the
 // command must end with the code in konec.
 bool rozeber(QCommandLineParser &parser, const Prikaz &p, const QStringList &argumenty, Vystup &v,
-             int pozicnich, int &konec)
+             int pozicnich, int &konec, int volitelnych = 0)
 {
     parser.setApplicationDescription(p.napoveda);
     const QCommandLineOption napoveda({QStringLiteral("h"), QStringLiteral("help")},
@@ -67,7 +69,7 @@ bool rozeber(QCommandLineParser &parser, const Prikaz &p, const QStringList &arg
         return false;
     }
     const qsizetype n = parser.positionalArguments().size();
-    if (n < pozicnich || n > pozicnich + (p.nazev == QLatin1String("ephemeris") ? 1 : 0)) {
+    if (n < pozicnich || n > pozicnich + volitelnych) {
         v.err << "helvarek-export " << p.nazev << ": wrong number of arguments; see --help" << Qt::endl;
         konec = SpatneZadani;
         return false;
@@ -75,16 +77,28 @@ bool rozeber(QCommandLineParser &parser, const Prikaz &p, const QStringList &arg
     return true;
 }
 
+// The common start of a command on a directory: parse, then load DIR. Without data the
+// command ends with the code in konec.
+std::unique_ptr<Data> dataPrikazu(QCommandLineParser &parser, const QString &nazev, const QStringList &argumenty,
+                                  Vystup &v, int &konec)
+{
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    const auto p = std::find_if(prikazy().begin(), prikazy().end(), [&](const Prikaz &x) { return x.nazev == nazev; });
+    if (!rozeber(parser, *p, argumenty, v, 1, konec))
+        return nullptr;
+    auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        konec = SpatneZadani;
+    return d;
+}
+
 int info(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
     int konec = Uspech;
-    if (!rozeber(parser, prikazy()[0], argumenty, v, 1, konec))
-        return konec;
-    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    const auto d = dataPrikazu(parser, QStringLiteral("info"), argumenty, v, konec);
     if (!d)
-        return SpatneZadani;
+        return konec;
     const data::RecordStore &s = d->store;
     const data::Metoda m = data::metodaZPolomeru(s.zaznam(1).polomer);
     int zvlastnich = 0;
@@ -113,7 +127,7 @@ int ephemeris(const QStringList &argumenty, Vystup &v)
                                       QStringLiteral("N"), QStringLiteral("2"));
     parser.addOption(presnost);
     int konec = Uspech;
-    if (!rozeber(parser, prikazy()[1], argumenty, v, 1, konec))
+    if (!rozeber(parser, prikazy()[1], argumenty, v, 1, konec, 1))
         return konec;
     const QStringList a = parser.positionalArguments();
     const auto datum = data::ctiDatum(a[0].toLatin1());
@@ -136,13 +150,10 @@ int ephemeris(const QStringList &argumenty, Vystup &v)
 int check(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
     int konec = Uspech;
-    if (!rozeber(parser, prikazy()[2], argumenty, v, 1, konec))
-        return konec;
-    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    const auto d = dataPrikazu(parser, QStringLiteral("check"), argumenty, v, konec);
     if (!d)
-        return SpatneZadani;
+        return konec;
     std::vector<Problem> p = problemyNacteni(d->store, d->nacteni);
     const std::vector<Problem> dalsi = problemyDat(d->store);
     p.insert(p.end(), dalsi.begin(), dalsi.end());
