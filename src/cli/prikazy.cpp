@@ -4,6 +4,7 @@
 
 #include "astro/efemeridy.h"
 #include "data/recordstore.h"
+#include "main/exporty.h"
 #include "main/pozorovatele.h"
 
 #include <QCommandLineParser>
@@ -163,6 +164,33 @@ int check(const QStringList &argumenty, Vystup &v)
     return p.empty() ? Uspech : Nalezeno;
 }
 
+// A main-window export of DIR, written where the desktop program writes it.
+int export_(const QString &nazev, data::Status (*uloz)(const data::RecordStore &), QString (*cesta)(const QString &),
+            const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, nazev, argumenty, v, konec);
+    if (!d)
+        return konec;
+    if (const data::Status s = uloz(d->store); !s) {
+        v.err << "helvarek-export " << nazev << ": " << s.zprava << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << cesta(d->store.adresar()) << '\n';
+    return Uspech;
+}
+
+int ascii(const QStringList &argumenty, Vystup &v)
+{
+    return export_(QStringLiteral("ascii"), app::ulozAscii, app::cestaAscii, argumenty, v);
+}
+
+int facularCsv(const QStringList &argumenty, Vystup &v)
+{
+    return export_(QStringLiteral("faculae-csv"), app::ulozPolohyFakuli, app::cestaPolohFakuli, argumenty, v);
+}
+
 QString prehled()
 {
     QString t = QStringLiteral("Usage: helvarek-export COMMAND [options] [arguments]\n\n"
@@ -186,6 +214,12 @@ const std::vector<Prikaz> &prikazy()
          QStringLiteral("Prints mjdatum, B0, P, L0 and the Carrington rotation for DATE and TIME."), ephemeris},
         {QStringLiteral("check"), QStringLiteral("loading problems plus order, types, positions and stored values"),
          QStringLiteral("Checks the data of DIR; exits with 1 when it finds problems."), check},
+        {QStringLiteral("ascii"), QStringLiteral("the groups of every record as DIR/SoubASCI.dat"),
+         QStringLiteral("Writes the groups of every record to DIR/SoubASCI.dat, as the desktop program's \"Uložit jako ASCI\"."),
+         ascii},
+        {QStringLiteral("faculae-csv"), QStringLiteral("facular positions as DIR/CSVsoubory/Polohy fakuli.csv"),
+         QStringLiteral("Writes the facular positions to DIR/CSVsoubory/Polohy fakuli.csv, as \"Polohy fakulí CSV\"."),
+         facularCsv},
     };
     return tabulka;
 }

@@ -1,4 +1,6 @@
 #include "astro/vypocty.h"
+#include "data/recordstore.h"
+#include "main/exporty.h"
 #include "data/zaznam.h"
 
 #include <QtTest>
@@ -51,7 +53,7 @@ QByteArray soubor(const std::vector<data::TZaznam> &z)
     return QByteArray(reinterpret_cast<const char *>(z.data()), qsizetype(z.size()) * data::velikostZaznamu);
 }
 
-QString adresar(QTemporaryDir &dir, const QByteArray &datax)
+QString adresar(const QTemporaryDir &dir, const QByteArray &datax)
 {
     QFile f(dir.filePath("datax.dat"));
     f.open(QIODevice::WriteOnly);
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void infoDescribesTheFile();
     void checkCleanData();
     void checkFindsProblems();
+    void exportsMatchTheDesktop_data();
+    void exportsMatchTheDesktop();
     void badArguments_data();
     void badArguments();
     void helpForEveryCommand();
@@ -160,6 +164,41 @@ void TestExport::checkFindsProblems()
     QCOMPARE(obsah(dir.filePath("datax.dat")), datax);
 }
 
+void TestExport::exportsMatchTheDesktop_data()
+{
+    QTest::addColumn<QString>("prikaz");
+    QTest::addColumn<QString>("vystup");
+    QTest::newRow("ascii") << "ascii" << "SoubASCI.dat";
+    QTest::newRow("faculae") << "faculae-csv" << "CSVsoubory/Polohy fakuli.csv";
+}
+
+void TestExport::exportsMatchTheDesktop()
+{
+    QFETCH(QString, prikaz);
+    QFETCH(QString, vystup);
+    std::vector<data::TZaznam> z = {ulozeny(zaznam("01.03.2024", "Beta")), ulozeny(zaznam("02.03.2024", ""))};
+    z[1].pocfakuli = 1;
+    for (int j = 1; j <= 3; ++j)
+        z[1].fakule(1).vrchol(j) = data::zakodujVrchol(40 * j, 30 + j);
+    const QByteArray datax = soubor(z);
+
+    QTemporaryDir prikazovy;
+    const Beh b = spust({prikaz, adresar(prikazovy, datax)});
+    QCOMPARE(b.konec, 0);
+    QVERIFY(b.out.startsWith("written: "));
+    QCOMPARE(obsah(prikazovy.filePath("datax.dat")), datax);
+
+    // The desktop program's path: the store as loaded at start, the main window's export.
+    QTemporaryDir okenni;
+    data::RecordStore store;
+    store.nacti(adresar(okenni, datax), QDate(2026, 12, 31));
+    QVERIFY(prikaz == QLatin1String("ascii") ? app::ulozAscii(store).ok : app::ulozPolohyFakuli(store).ok);
+
+    const QByteArray ocekavany = obsah(okenni.filePath(vystup));
+    QVERIFY(!ocekavany.isEmpty());
+    QCOMPARE(obsah(prikazovy.filePath(vystup)), ocekavany);
+}
+
 void TestExport::badArguments_data()
 {
     QTest::addColumn<QStringList>("argumenty");
@@ -186,7 +225,7 @@ void TestExport::helpForEveryCommand()
 {
     const Beh prehled = spust({"--help"});
     QCOMPARE(prehled.konec, 0);
-    for (const char *prikaz : {"info", "ephemeris", "check"}) {
+    for (const char *prikaz : {"info", "ephemeris", "check", "ascii", "faculae-csv"}) {
         QVERIFY(prehled.out.contains(QStringLiteral("  %1 ").arg(QString::fromLatin1(prikaz))));
         const Beh b = spust({QString::fromLatin1(prikaz), "--help"});
         QCOMPARE(b.konec, 0);
