@@ -4,6 +4,10 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -45,6 +49,9 @@ private:
     void naplnOvladace();
     void prevezmiOvladace();
     void naplnMrizku(QTableWidget *mrizka, const QList<QStringList> &radky, int pocet);
+    std::vector<std::pair<QLineEdit *, QString Formular::*>> poleFormulare() const;
+    std::optional<int> zmenaPoctu(QLineEdit *pocet, QTableWidget *m,
+                                  const std::function<std::optional<QString>()> &nastav);
     void Edit11Change();
     void Edit12Change();
     void nastavVzhledMrizky(QTableWidget *mrizka, bool aktivni);
