@@ -207,7 +207,7 @@ void kresli(QPainter &p, int i)
 void kresli4(QPainter &p, int i)
 {
     switch (i) {
-    case 0: disk(p, {6, 6, 8, 8}); sipka(p, {5, 15}, {2, 18}); sipka(p, {15, 5}, {18, 2}); break;
+    case 0: disk(p, {6, 6, 8, 8}); sipka(p, {6, 14}, {4, 16}); sipka(p, {14, 6}, {16, 4}); break;
     case 1: p.setPen(Qt::NoPen); p.setBrush(QColor(180, 200, 230)); p.drawRect(QRectF(2, 4, 16, 12)); motyl(p); break;
     case 2: p.setPen(Qt::NoPen); p.setBrush(QColor(120, 210, 120)); p.drawRect(QRectF(2, 4, 16, 12)); mapa(p, {5.5, 6.5, 9, 7}); break;
     default: break;

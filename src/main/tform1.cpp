@@ -11,6 +11,7 @@
 #include "main/oknospanelem.h"
 
 #include <QActionGroup>
+#include <QBitmap>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,11 +32,19 @@ const QColor barvaOkna(100, 150, 180);
 const QColor barvaNastroju(200, 220, 220);
 constexpr int dobaNapovedy = 5000;  // ms a hint stays
 
+// A button picture whose bottom-left pixel's colour shows the button through.
+QPixmap pruhledny(const QImage &obrazek)
+{
+    QPixmap p = QPixmap::fromImage(obrazek);
+    p.setMask(QBitmap::fromImage(obrazek.createMaskFromColor(obrazek.pixel(0, obrazek.height() - 1))));
+    return p;
+}
+
 // A four-state picture cut into the icon's states; the pressed state is drawn by the button.
 QIcon ikona4(const QImage &obrazek)
 {
     const int w = obrazek.width() / 4;
-    const auto stav = [&](int i) { return QPixmap::fromImage(obrazek.copy(i * w, 0, w, obrazek.height())); };
+    const auto stav = [&](int i) { return pruhledny(obrazek.copy(i * w, 0, w, obrazek.height())); };
     QIcon ikona(stav(0));
     ikona.addPixmap(stav(1), QIcon::Disabled);
     ikona.addPixmap(stav(3), QIcon::Normal, QIcon::On);
@@ -187,7 +196,7 @@ void TForm1::vytvorPanely()
         b->setProperty("obrazek", t.obrazek);
         b->setProperty("obrazek4", t.obrazek4);
         if (t.obrazek >= 0)
-            b->setIcon(QPixmap::fromImage(zvetsenyObrazek(obrazek(t.obrazek), skala_)));
+            b->setIcon(pruhledny(zvetsenyObrazek(obrazek(t.obrazek), skala_)));
         else if (t.obrazek4 >= 0)
             b->setIcon(ikona4(zvetsenyObrazek4(obrazek4(t.obrazek4), skala_)));
         else
@@ -358,8 +367,15 @@ void TForm1::showEvent(QShowEvent *udalost)
 
 void TForm1::closeEvent(QCloseEvent *udalost)
 {
-    for (const QString &z : zavrit(store_, entry::dotaz))
+    const QStringList chyby = zavrit(store_, entry::dotaz);
+    for (const QString &z : chyby)
         entry::zprava(z);
+    // New records that could not be written are not given up without the user's word.
+    if (!chyby.isEmpty() && !entry::dotaz(otazkaZavritBezUlozeni)) {
+        udalost->ignore();
+        return;
+    }
+    mdi_->closeAllSubWindows();
     udalost->accept();
 }
 

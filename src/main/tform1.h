@@ -32,6 +32,8 @@ struct Prostredi {
 
 inline const QString zpravaMalaObrazovka = QStringLiteral("Program je určen pro rozlišení 1024x768 a větší");
 inline constexpr int nejmensiSirkaObrazovky = 1020;
+inline const QString otazkaZavritBezUlozeni =
+    QStringLiteral("Data se nepodařilo uložit. Ukončit program přesto?");
 
 // The key list shown by "Nápověda".
 inline const QString seznamKlaves =

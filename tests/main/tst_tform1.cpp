@@ -86,6 +86,7 @@ private Q_SLOTS:
     void unreadableDateRepairedAtStart();
     void closing_data();
     void closing();
+    void failedSaveKeepsTheWindowOpen();
     void panelFollowsItsWindow_data();
     void panelFollowsItsWindow();
     void commandsWithoutTheirWindowDoNothing();
@@ -218,6 +219,28 @@ void TestTForm1::closing()
         QCOMPARE(zkouska::obsah(p.cesta("datax-zaloha.dat")), puvodni);
     QFETCH(bool, ulozeno);
     QCOMPARE(p.zaznamuV("datax.dat"), ulozeno ? 4 : 3);
+}
+
+void TestTForm1::failedSaveKeepsTheWindowOpen()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    p.okno->store().zmenaDat = true;
+    // A folder in the file's place cannot be replaced by the saved file.
+    QVERIFY(QFile::remove(p.cesta("datax.dat")));
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("datax.dat")));
+
+    p.odpovedi.dotazy = {false, false};
+    QVERIFY(!p.okno->close());
+    QVERIFY(p.okno->isVisible());
+    QCOMPARE(p.odpovedi.texty().size(), 3);
+    QCOMPARE(p.odpovedi.texty().last(), otazkaZavritBezUlozeni);
+
+    QVERIFY(QDir(p.adresar.path()).rmdir(QStringLiteral("datax.dat")));
+    p.odpovedi.dotazy = {false};
+    QVERIFY(p.okno->close());
+    QCOMPARE(p.zaznamuV("datax.dat"), 3);
 }
 
 void TestTForm1::panelFollowsItsWindow_data()
