@@ -24,8 +24,11 @@ QString titulek(RezimZpravy rezim)
     return QStringLiteral("Zpráva");
 }
 
+// The label's text: the program's line breaks as new lines, none after the last line.
 QString zobrazitelny(QString text)
 {
+    while (text.endsWith(zalomeni))
+        text.chop(1);
     return text.replace(zalomeni, u'\n');
 }
 
@@ -41,6 +44,7 @@ TForm14::TForm14(RezimZpravy rezim, const QString &zpravaText, const QString &zp
                  QWidget *rodic)
     : QDialog(rodic)
     , rezim_(rezim)
+    , zpravaText_(zpravaText)
     , zpravaHodnota_(zpravaHodnota)
     , zpravaVysledek_(int(rezim))
     , text_(new QLabel(zobrazitelny(zpravaText), this))

@@ -19,6 +19,7 @@ public:
     TForm14(RezimZpravy rezim, const QString &zpravaText, const QString &zpravaHodnota, int skala,
             QWidget *rodic = nullptr);
 
+    const QString &zpravaText() const { return zpravaText_; }
     QString zpravaHodnota() const { return zpravaHodnota_; }
     // True after "OK" in a question.
     bool potvrzeno() const { return zpravaVysledek_ == 255; }
@@ -27,6 +28,7 @@ private:
     void okClick();
 
     RezimZpravy rezim_;
+    QString zpravaText_;
     QString zpravaHodnota_;
     int zpravaVysledek_;
     QLabel *text_;

@@ -139,6 +139,7 @@ void TForm1::vytvorMenu()
         if (p.druh == DruhPolozky::Podmenu) {
             QMenu *m = rodic ? rodic->addMenu(p.popis) : menuBar()->addMenu(p.popis);
             m->setObjectName(p.nazev);
+            m->setFont(font());
             m->menuAction()->setObjectName(p.nazev);
             podmenu.insert(p.nazev, m);
             continue;

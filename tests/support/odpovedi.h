@@ -5,7 +5,6 @@
 #include "entry/tform15.h"
 
 #include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,9 +63,8 @@ public:
 private:
     void odpovez(QDialog &d)
     {
-        const auto *text = d.findChild<QLabel *>(QStringLiteral("Label1"));
-        videne.push_back({d.objectName(), d.windowTitle(), text ? text->text().replace(u'\n', u'\r') : QString(),
-                          d.size()});
+        const auto *zprava = qobject_cast<entry::TForm14 *>(&d);
+        videne.push_back({d.objectName(), d.windowTitle(), zprava ? zprava->zpravaText() : QString(), d.size()});
         if (!kroky.empty()) {
             const auto krok = std::move(kroky.front());
             kroky.pop_front();
