@@ -101,19 +101,17 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
+    QLocale::setDefault(QLocale::c());
+    start_ = spustit(store_, prostredi_.adresar, prostredi_.dnes);
+    skala_ = skalaPro(prostredi_.obrazovka.height(), start_.faktorZvetseni);
+    entry::nastavRamecZprav({this, skala_});
+
     QFont pismo(QStringLiteral("MS Sans Serif"));
     pismo.setStyleHint(QFont::SansSerif);
-    setFont(pismo);
-    const QSize obrazovka = prostredi_.obrazovka;
-    move(0, 0);
-    QLocale::setDefault(QLocale::c());
-
-    start_ = spustit(store_, prostredi_.adresar, prostredi_.dnes);
-    skala_ = skalaPro(obrazovka.height(), start_.faktorZvetseni);
     pismo.setPointSize(skaluj(9, skala_));
     setFont(pismo);
-    resize(obrazovka.width() - 20, obrazovka.height() - skaluj(28, skala_));
-    entry::nastavRamecZprav({this, skala_});
+    move(0, 0);
+    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - skaluj(28, skala_));
 
     vytvorMenu();
     vytvorPanely();

@@ -8,6 +8,7 @@
 #include "main/startfiles.h"
 #include "main/tform1.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void failedSaveKeepsTheWindowOpen();
     void panelFollowsItsWindow_data();
     void panelFollowsItsWindow();
+    void resultsPanelControls();
     void commandsWithoutTheirWindowDoNothing();
     void dateListAndLastRecord();
     void helpAndAboutBox();
@@ -278,6 +280,24 @@ void TestTForm1::panelFollowsItsWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(hlidac.isNull());
     QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
+}
+
+void TestTForm1::resultsPanelControls()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    auto *okno = new NahradniOkno(QStringLiteral("provysledky"));
+    p.okno->otevriOkno(okno);
+    auto *typ = p.okno->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    QCOMPARE(typ->currentText(), QStringLiteral("vše"));
+    typ->setCurrentText(QStringLiteral("h"));
+    QCOMPARE(okno->prikazy, QStringList {QStringLiteral("polohy1Click")});
+
+    QVERIFY(p.tlacitko(QStringLiteral("AsinTXT"))->isHidden());
+    QVERIFY(!p.tlacitko(QStringLiteral("SpeedButton8"))->isHidden());
+    QTest::mouseClick(p.panel(QStringLiteral("provysledky")), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(p.tlacitko(QStringLiteral("SpeedButton8"))->isHidden());
 }
 
 void TestTForm1::commandsWithoutTheirWindowDoNothing()
