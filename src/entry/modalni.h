@@ -18,10 +18,12 @@ void nastavOdpovidace(Odpovidac odpovidac);
 // answerer, a dialog it leaves open is closed as by the window's close button.
 int ukazModalne(QDialog &dialog);
 
-// The window messages are centred on, and the interface scale in percent.
+// The window messages are centred on, the interface scale in percent and the widest a message
+// window may be in pixels (0 for no limit).
 struct RamecZprav {
     QWidget *hlavniOkno = nullptr;
     int skala = 100;
+    int nejvetsiSirka = 0;
 };
 void nastavRamecZprav(RamecZprav ramec);
 const RamecZprav &ramecZprav();

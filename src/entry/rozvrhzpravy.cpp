@@ -61,4 +61,25 @@ RozvrhZpravy rozvrhZpravy(RezimZpravy rezim, const QString &text,
     return r;
 }
 
+RozvrhZpravy omezRozvrh(RozvrhZpravy r, RezimZpravy rezim, int nejvetsiSirka,
+                        const std::function<int(int)> &vyskaTextu, int skala)
+{
+    if (nejvetsiSirka <= 0 || r.okno.width() <= nejvetsiSirka)
+        return r;
+    const auto s = [skala](int n) { return app::skaluj(n, skala); };
+    const int okraj = s(25);
+    const int mistoNaText = r.ok.y() - s(vrchTextu);
+    const int posun = std::max(0, vyskaTextu(nejvetsiSirka - 2 * okraj) - mistoNaText);
+    r.okno = {nejvetsiSirka, r.okno.height() + posun};
+    r.levyOkrajTextu = okraj;
+    r.zalomit = true;
+    if (rezim == RezimZpravy::Dotaz) {
+        r.ok = {(nejvetsiSirka - s(203)) / 2, r.ok.y() + posun};
+        r.ne = {r.ok.x() + s(103), r.ok.y()};
+    } else {
+        r.ok = {(nejvetsiSirka - s(100)) / 2, r.ok.y() + posun};
+    }
+    return r;
+}
+
 } // namespace entry

@@ -41,7 +41,7 @@ void umistiNaStred(QWidget &okno, const QWidget *hlavni)
 } // namespace
 
 TForm14::TForm14(RezimZpravy rezim, const QString &zpravaText, const QString &zpravaHodnota, int skala,
-                 QWidget *rodic)
+                 int nejvetsiSirka, QWidget *rodic)
     : QDialog(rodic)
     , rezim_(rezim)
     , zpravaText_(zpravaText)
@@ -64,7 +64,11 @@ TForm14::TForm14(RezimZpravy rezim, const QString &zpravaText, const QString &zp
 
     const QFontMetrics fm(f);
     const auto sirka = [&fm](const QString &t) { return fm.horizontalAdvance(zobrazitelny(t).remove(u'\n')); };
-    const RozvrhZpravy r = rozvrhZpravy(rezim, zpravaText, sirka, skala);
+    const auto vyska = [&fm, &zpravaText](int w) {
+        return fm.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, zobrazitelny(zpravaText)).height();
+    };
+    const RozvrhZpravy r =
+        omezRozvrh(rozvrhZpravy(rezim, zpravaText, sirka, skala), rezim, nejvetsiSirka, vyska, skala);
     setFixedSize(r.okno);
     const QSize tlacitko(app::skaluj(100, skala), app::skaluj(30, skala));
     ok_->setGeometry(QRect(r.ok, tlacitko));
@@ -72,9 +76,13 @@ TForm14::TForm14(RezimZpravy rezim, const QString &zpravaText, const QString &zp
     ne_->setVisible(rezim == RezimZpravy::Dotaz);
     pole_->setGeometry(r.pole);
     pole_->setVisible(rezim == RezimZpravy::Zadani);
-    const int nahore = app::skaluj(8, skala);
+    const int nahore = app::skaluj(vrchTextu, skala);
     const int dole = rezim == RezimZpravy::Zadani ? r.pole.top() : r.ok.y();
-    text_->setGeometry(r.levyOkrajTextu, nahore, r.okno.width() - r.levyOkrajTextu, dole - nahore);
+    // A prompt's text wraps within the window's fixed width.
+    const bool zalomit = r.zalomit || rezim == RezimZpravy::Zadani;
+    const int vpravo = zalomit ? r.levyOkrajTextu : 0;
+    text_->setWordWrap(zalomit);
+    text_->setGeometry(r.levyOkrajTextu, nahore, r.okno.width() - r.levyOkrajTextu - vpravo, dole - nahore);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     ok_->setDefault(true);
@@ -97,7 +105,7 @@ namespace {
 TForm14 *vytvor(RezimZpravy rezim, const QString &text, const QString &hodnota)
 {
     const RamecZprav &r = ramecZprav();
-    auto *okno = new TForm14(rezim, text, hodnota, r.skala, r.hlavniOkno);
+    auto *okno = new TForm14(rezim, text, hodnota, r.skala, r.nejvetsiSirka, r.hlavniOkno);
     umistiNaStred(*okno, r.hlavniOkno);
     return okno;
 }

@@ -16,8 +16,9 @@ class TForm14 : public QDialog
     Q_OBJECT
 
 public:
+    // nejvetsiSirka: the widest the window may be, in pixels; 0 for no limit.
     TForm14(RezimZpravy rezim, const QString &zpravaText, const QString &zpravaHodnota, int skala,
-            QWidget *rodic = nullptr);
+            int nejvetsiSirka, QWidget *rodic = nullptr);
 
     const QString &zpravaText() const { return zpravaText_; }
     QString zpravaHodnota() const { return zpravaHodnota_; }

@@ -104,7 +104,7 @@ void TForm1::FormCreate()
     QLocale::setDefault(QLocale::c());
     start_ = spustit(store_, prostredi_.adresar, prostredi_.dnes);
     skala_ = skalaPro(prostredi_.obrazovka.height(), start_.faktorZvetseni);
-    entry::nastavRamecZprav({this, skala_});
+    entry::nastavRamecZprav({this, skala_, prostredi_.obrazovka.width() - 20});
 
     QFont pismo(QStringLiteral("MS Sans Serif"));
     pismo.setStyleHint(QFont::SansSerif);

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void promptReturnsTheEditOrTheDefault_data();
     void promptReturnsTheEditOrTheDefault();
     void messageWindowTakesTheWiderLine();
+    void longMessageWrapsWithinTheScreen();
     void methodNeedsAChoice();
     void methodAnswers_data();
     void methodAnswers();
@@ -92,11 +93,31 @@ void TestDialogy::messageWindowTakesTheWiderLine()
         sirkaDlouheho = QFontMetrics(d.font()).horizontalAdvance(dlouhy);
         zkouska::Odpovedi::klikni(d, "OK");
     });
-    nastavRamecZprav({nullptr, 100});
+    nastavRamecZprav({nullptr, 100, 0});
     zprava(kratky + zalomeni + dlouhy);
     QVERIFY(sirkaDlouheho > 250);
     QCOMPARE(o.videne.at(0).titulek, QStringLiteral("Zpráva"));
     QCOMPARE(o.videne.at(0).velikost, QSize(sirkaDlouheho + 100, 170));
+}
+
+void TestDialogy::longMessageWrapsWithinTheScreen()
+{
+    QString text;
+    for (int i = 0; i < 12; ++i)
+        text += QStringLiteral("Soubor /home/pozorovatel/data/datax.dat nelze zapsat. ");
+    zkouska::Odpovedi o;
+    QRect ok;
+    o.kroky.push_back([&ok](QDialog &d) {
+        ok = d.findChild<QPushButton *>(QStringLiteral("OK"))->geometry();
+        zkouska::Odpovedi::klikni(d, "OK");
+    });
+    nastavRamecZprav({nullptr, 100, 600});
+    zprava(text);
+    nastavRamecZprav({});
+    const QSize okno = o.videne.at(0).velikost;
+    QCOMPARE(okno.width(), 600);
+    QVERIFY(okno.height() > 170);
+    QVERIFY(ok.bottom() < okno.height());
 }
 
 void TestDialogy::methodNeedsAChoice()

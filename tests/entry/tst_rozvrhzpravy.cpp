@@ -33,6 +33,8 @@ private Q_SLOTS:
     void question();
     void prompt();
     void scaled();
+    void narrowedToTheScreen_data();
+    void narrowedToTheScreen();
     void radius_data();
     void radius();
 };
@@ -111,6 +113,38 @@ void TestRozvrhZpravy::scaled()
     const RozvrhZpravy r = rozvrhZpravy(RezimZpravy::Zprava, znaku(10), desetNaZnak, 130);
     QCOMPARE(r.okno, QSize(455, 221));
     QCOMPARE(r.ok, QPoint((455 - 130) / 2, 104));
+}
+
+void TestRozvrhZpravy::narrowedToTheScreen_data()
+{
+    QTest::addColumn<int>("rezim");
+    QTest::addColumn<int>("znaku");
+    QTest::addColumn<int>("vyskaTextu");
+    QTest::addColumn<QSize>("okno");
+    QTest::addColumn<QPoint>("ok");
+    QTest::addColumn<bool>("zalomit");
+    QTest::newRow("message that fits") << int(RezimZpravy::Zprava) << 80 << 40 << QSize(900, 170) << QPoint(400, 80)
+                                       << false;
+    QTest::newRow("message wrapped, room enough") << int(RezimZpravy::Zprava) << 120 << 60 << QSize(1000, 170)
+                                                  << QPoint(450, 80) << true;
+    QTest::newRow("message wrapped, buttons move down") << int(RezimZpravy::Zprava) << 300 << 150 << QSize(1000, 248)
+                                                        << QPoint(450, 158) << true;
+    QTest::newRow("question wrapped") << int(RezimZpravy::Dotaz) << 300 << 150 << QSize(1000, 248)
+                                      << QPoint(398, 158) << true;
+}
+
+void TestRozvrhZpravy::narrowedToTheScreen()
+{
+    QFETCH(int, rezim);
+    QFETCH(int, znaku);
+    QFETCH(int, vyskaTextu);
+    const auto r = omezRozvrh(rozvrhZpravy(RezimZpravy(rezim), ::znaku(znaku), desetNaZnak, 100), RezimZpravy(rezim),
+                              1000, [vyskaTextu](int) { return vyskaTextu; }, 100);
+    QTEST(r.okno, "okno");
+    QTEST(r.ok, "ok");
+    QTEST(r.zalomit, "zalomit");
+    if (RezimZpravy(rezim) == RezimZpravy::Dotaz)
+        QCOMPARE(r.ne, r.ok + QPoint(103, 0));
 }
 
 void TestRozvrhZpravy::radius_data()
