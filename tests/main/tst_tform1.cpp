@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -95,7 +96,9 @@ private Q_SLOTS:
     void dateListAndLastRecord();
     void helpAndAboutBox();
     void narrowScreenCloses();
+    void toolBarScaled_data();
     void toolBarScaled();
+    void unreadableDataFileIsLeftAlone();
 };
 
 void TestTForm1::startWithoutDataFile_data()
@@ -357,17 +360,47 @@ void TestTForm1::narrowScreenCloses()
     QCOMPARE(zkouska::obsah(p.cesta("datax.dat")).size(), 2 * data::velikostZaznamu);
 }
 
+void TestTForm1::toolBarScaled_data()
+{
+    QTest::addColumn<QByteArray>("zvetsit");
+    QTest::addColumn<int>("skala");
+    QTest::addColumn<int>("strana");
+    // 1080 pixels high: round(108 * 1.2) = 130, round(108 * 1.5) = 162.
+    QTest::newRow("default magnification") << QByteArray("120") << 130 << 26;
+    QTest::newRow("150 percent") << QByteArray("150") << 162 << 32;
+    QTest::newRow("100 gives the default") << QByteArray("100") << 130 << 26;
+}
+
 void TestTForm1::toolBarScaled()
 {
+    QFETCH(QByteArray, zvetsit);
+    QFETCH(int, skala);
+    QFETCH(int, strana);
     Program p;
     p.zapis(zkouska::denni(1, 2));
+    QFile f(p.cesta("Zvetsit.zve"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(zvetsit) == zvetsit.size());
+    f.close();
     p.spust();
-    // 1080 pixels high at the default magnification 1.2: round(108 * 1.2) = 130.
-    QCOMPARE(p.okno->skala(), 130);
+    QCOMPARE(p.okno->skala(), skala);
     const QToolButton *b = p.tlacitko(QStringLiteral("ulozit"));
-    QCOMPARE(b->icon().availableSizes().value(0), QSize(26, 26));
+    QCOMPARE(b->icon().availableSizes().value(0), QSize(strana, strana));
     QCOMPARE(b->toolTip(), QStringLiteral("Uložit data"));
-    QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->icon().availableSizes().value(0), QSize(26, 26));
+    QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->icon().availableSizes().value(0), QSize(strana, strana));
+    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), skaluj(31, skala));
+}
+
+void TestTForm1::unreadableDataFileIsLeftAlone()
+{
+    Program p;
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("datax.dat")));
+    p.spust();
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QCOMPARE(p.okno->store().pocetZaznamu(), 1);
+    p.tlacitko(QStringLiteral("ulozit"))->click();
+    QCOMPARE(p.odpovedi.texty().size(), 2);
+    p.zavri();
+    QVERIFY(QFileInfo(p.cesta("datax.dat")).isDir());
 }
 
 QTEST_MAIN(TestTForm1)
