@@ -4,13 +4,18 @@
 #include "entry/taboutbox.h"
 #include "entry/tform14.h"
 #include "entry/tform15.h"
+#include "entry/tform3.h"
 #include "entry/tform4.h"
 #include "main/nahradazakresu.h"
 #include "main/nastroje.h"
+#include "main/exporty.h"
 #include "main/obrazky.h"
+#include "main/obrazokna.h"
 #include "main/oknospanelem.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QMessageBox>
 #include <QBitmap>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -84,6 +89,11 @@ TForm1::TForm1(Prostredi prostredi)
         {QStringLiteral("konec"), [this] { close(); }},
         {QStringLiteral("About1"), [this] { About1Click(); }},
         {QStringLiteral("napoveda"), [] { entry::zprava(seznamKlaves); }},
+        {QStringLiteral("novy"), [this] { zadavaniClick(QStringLiteral("novy")); }},
+        {QStringLiteral("zvlastni"), [this] { zadavaniClick(QStringLiteral("zvlastni")); }},
+        {QStringLiteral("oprava"), [this] { zadavaniClick(QStringLiteral("oprava")); }},
+        {QStringLiteral("ulozASCI"), [this] { exportClick(zpravaAscii, ulozAscii); }},
+        {QStringLiteral("Polohyfakul1"), [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
     };
 
     FormCreate();
@@ -321,6 +331,76 @@ void TForm1::ukazPanel(const QString &panel)
 void TForm1::zaznamVybran(int k)
 {
     zakres_->ukaz(store_.zaznam(k));
+}
+
+data::Rezim TForm1::rezimZadavani() const
+{
+    const auto zakazana = [this](const char *nazev) {
+        const QAction *a = findChild<QAction *>(QString::fromLatin1(nazev));
+        return a && !a->isEnabled();
+    };
+    if (zakazana("zvlastni"))
+        return data::Rezim::Zvlastni;
+    if (zakazana("oprava"))
+        return data::Rezim::Oprava;
+    return data::Rezim::Novy;
+}
+
+void TForm1::zadavaniClick(const QString &polozka)
+{
+    const QStringList polozky = {QStringLiteral("novy"), QStringLiteral("zvlastni"), QStringLiteral("oprava")};
+    QAction *vlastni = findChild<QAction *>(polozka);
+    if (!vlastni || !vlastni->isEnabled())
+        return;
+    vlastni->setEnabled(false);
+    entry::TForm3 formular(store_, start_.pozorovatele, {rezimZadavani(), false, skala_}, this);
+    connect(&formular, &entry::TForm3::ulozeno, this, &TForm1::zaznamUlozen);
+    entry::ukazModalne(formular);
+    for (const QString &p : polozky)
+        if (QAction *a = findChild<QAction *>(p))
+            a->setEnabled(true);
+}
+
+void TForm1::zaznamUlozen()
+{
+    seznamDat_->ukazAktualni();
+    zaznamVybran(store_.aktualni);
+}
+
+void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
+{
+    entry::zprava(zprava(store_.adresar()));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const data::Status s = uloz(store_);
+    QApplication::restoreOverrideCursor();
+    if (!s)
+        entry::zprava(s.zprava);
+}
+
+QImage TForm1::predniOkno() const
+{
+    const QList<QMdiSubWindow *> okna = mdi_->subWindowList(QMdiArea::StackingOrder);
+    const QMdiSubWindow *predni = okna.isEmpty() ? nullptr : okna.last();
+    return predni && predni->widget() ? predni->widget()->grab().toImage() : QImage();
+}
+
+void TForm1::ulozOkno(const QString &nazevObrazku)
+{
+    QMessageBox otazka(QMessageBox::Question, windowTitle(), otazkaUlozitOkno,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    entry::ukazModalne(otazka);
+    const auto tlacitko = otazka.standardButton(otazka.clickedButton());
+    const Odpoved odpoved = tlacitko == QMessageBox::Yes ? Odpoved::Ano
+                            : tlacitko == QMessageBox::No ? Odpoved::Ne
+                                                          : Odpoved::Zrusit;
+    if (const data::Status s = app::ulozOkno(odpoved, predniOkno(), nazevObrazku, store_.adresar()); !s)
+        entry::zprava(s.zprava);
+}
+
+void TForm1::ulozOknoJpg(const QString &nazevObrazku)
+{
+    if (const data::Status s = app::ulozOknoJpg(predniOkno(), nazevObrazku, store_.adresar()); !s)
+        entry::zprava(s.zprava);
 }
 
 void TForm1::ulozitdatClick()

@@ -67,6 +67,11 @@ public:
 
     entry::TForm4 *seznamDat() const { return seznamDat_; }
 
+    // The picture of the front child window as "Obrázek/" + nazevObrazku + ".jpg", after the
+    // question whether to save it; the second without asking.
+    void ulozOkno(const QString &nazevObrazku);
+    void ulozOknoJpg(const QString &nazevObrazku);
+
 protected:
     void showEvent(QShowEvent *udalost) override;
     void closeEvent(QCloseEvent *udalost) override;
@@ -81,6 +86,11 @@ private:
     void tlacitkoClick(const Tlacitko &t);
     void zaznamVybran(int k);
     QMdiSubWindow *pridejOkno(QWidget *okno, bool zaviratelne);
+    data::Rezim rezimZadavani() const;
+    void zadavaniClick(const QString &polozka);
+    void zaznamUlozen();
+    QImage predniOkno() const;
+    void exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &));
     void ulozitdatClick();
     void posledni1Click();
     void About1Click();

@@ -3,13 +3,18 @@
 
 #include "entry/seznamdat.h"
 #include "entry/tform4.h"
+#include "drawing/jpeg.h"
+#include "main/exporty.h"
 #include "main/nastroje.h"
+#include "main/obrazokna.h"
 #include "main/oknospanelem.h"
 #include "main/startfiles.h"
 #include "main/tform1.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -94,6 +99,11 @@ private Q_SLOTS:
     void resultsPanelControls();
     void commandsWithoutTheirWindowDoNothing();
     void dateListAndLastRecord();
+    void entryFormFromMenuAndButton_data();
+    void entryFormFromMenuAndButton();
+    void textExports();
+    void windowPicture_data();
+    void windowPicture();
     void helpAndAboutBox();
     void narrowScreenCloses();
     void toolBarScaled_data();
@@ -309,13 +319,106 @@ void TestTForm1::commandsWithoutTheirWindowDoNothing()
     p.zapis(zkouska::denni(1, 3));
     p.spust();
     const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
-    for (const char *nazev : {"novyzakres", "motylekz", "vysledekz", "menvet", "SpeedButton7"})
+    for (const char *nazev : {"zfota", "motylekz", "vysledekz", "menvet", "SpeedButton7"})
         p.tlacitko(QString::fromLatin1(nazev))->click();
-    for (const char *nazev : {"graf", "map", "asyroz", "ulozASCI"})
+    for (const char *nazev : {"graf", "map", "asyroz"})
         p.okno->findChild<QAction *>(QString::fromLatin1(nazev))->trigger();
     QCOMPARE(p.okno->findChildren<QMdiSubWindow *>().size(), oken);
     QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
     QVERIFY(p.odpovedi.videne.empty());
+}
+
+void TestTForm1::entryFormFromMenuAndButton_data()
+{
+    QTest::addColumn<QString>("spoustec");
+    QTest::addColumn<QString>("titulek");
+    QTest::addColumn<bool>("zvlastni");
+    QTest::newRow("menu new") << "novy" << "Nový zákres" << false;
+    QTest::newRow("button new") << "novyzakres" << "Nový zákres" << false;
+    QTest::newRow("button special") << "zvlastnizakrrs" << "Zvlášťní záznam" << true;
+}
+
+void TestTForm1::entryFormFromMenuAndButton()
+{
+    QFETCH(QString, spoustec);
+    QFETCH(QString, titulek);
+    QFETCH(bool, zvlastni);
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    QString videnyTitulek;
+    QStringList zakazane;
+    p.odpovedi.kroky.push_back([&](QDialog &f) {
+        videnyTitulek = f.windowTitle();
+        for (const char *n : {"novy", "zvlastni", "oprava"})
+            if (!p.okno->findChild<QAction *>(QString::fromLatin1(n))->isEnabled())
+                zakazane << QString::fromLatin1(n);
+        f.findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->setText(QStringLiteral("01.02.2023"));
+        f.findChild<QLineEdit *>(QStringLiteral("Edit11"))->setText(QStringLiteral("0"));
+        zkouska::Odpovedi::klikni(f, "ukoncit");
+    });
+    if (QAction *a = p.okno->findChild<QAction *>(spoustec))
+        a->trigger();
+    else
+        p.tlacitko(spoustec)->click();
+    QCOMPARE(videnyTitulek, titulek);
+    QCOMPARE(zakazane, QStringList {zvlastni ? QStringLiteral("zvlastni") : QStringLiteral("novy")});
+    for (const char *n : {"novy", "zvlastni", "oprava"})
+        QVERIFY(p.okno->findChild<QAction *>(QString::fromLatin1(n))->isEnabled());
+    QCOMPARE(p.okno->store().pocetZaznamu(), 4);
+    QCOMPARE(p.okno->store().aktualni, 1);
+    QCOMPARE(data::jeZvlastni(p.okno->store().zaznam(1)), zvlastni);
+    QCOMPARE(p.zaznamuV("datax.dat"), 4);
+    QVERIFY(p.seznam()->item(0)->isSelected());
+    QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    01.02.2023"));
+}
+
+void TestTForm1::textExports()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    p.okno->findChild<QAction *>(QStringLiteral("ulozASCI"))->trigger();
+    p.okno->findChild<QAction *>(QStringLiteral("Polohyfakul1"))->trigger();
+    QCOMPARE(p.odpovedi.texty(), (QStringList {zpravaAscii(p.adresar.path()), zpravaPolohyFakuli(p.adresar.path())}));
+    QVERIFY(QFile::exists(p.cesta("SoubASCI.dat")));
+    QVERIFY(QFile::exists(p.cesta("CSVsoubory/Polohy fakuli.csv")));
+}
+
+void TestTForm1::windowPicture_data()
+{
+    QTest::addColumn<int>("odpoved");
+    QTest::addColumn<bool>("ulozen");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+}
+
+void TestTForm1::windowPicture()
+{
+    QFETCH(int, odpoved);
+    QFETCH(bool, ulozen);
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    auto *okno = new NahradniOkno(QStringLiteral("prografy"));
+    p.okno->otevriOkno(okno);
+    okno->parentWidget()->resize(320, 240);
+    QString otazka;
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        auto &box = static_cast<QMessageBox &>(d);
+        otazka = box.text();
+        box.button(QMessageBox::StandardButton(odpoved))->click();
+    });
+    p.okno->ulozOkno(QStringLiteral("Asymetrie"));
+    QCOMPARE(otazka, otazkaUlozitOkno);
+    const QString cesta = p.adresar.filePath(QStringLiteral("Obrázek/Asymetrie.jpg"));
+    QVERIFY2(p.odpovedi.texty().isEmpty(), qPrintable(p.odpovedi.texty().join(u'|')));
+    QCOMPARE(QFile::exists(cesta), ulozen);
+    if (ulozen) {
+        const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(cesta);
+        QCOMPARE(n.obrazek.size(), QSize(okno->width() - 5, okno->height()));
+    }
 }
 
 void TestTForm1::dateListAndLastRecord()
