@@ -473,9 +473,11 @@ std::optional<Chyba> sestav(Formular &f, TZaznam &z, const Kontext &k)
     }
     for (int radek = 1; radek <= z.pocfakuli; ++radek) {
         const QStringList &r = f.fakule[radek - 1];
+        // A vertex left empty is an unused one, stored as 0.
+        const auto vrcholove = [&](int c) { return r[c].trimmed().isEmpty() ? std::optional<int>(0) : celeCislo(r[c]); };
         for (int j = 1; j <= 6; ++j) {
-            const auto stupne = celeCislo(r[2 * j - 1]);
-            const auto mm = celeCislo(r[2 * j]);
+            const auto stupne = vrcholove(2 * j - 1);
+            const auto mm = vrcholove(2 * j);
             if (!stupne || !mm)
                 return Chyba {QStringLiteral("Fakule %1, vrchol %2: souřadnice nejsou celá čísla.")
                                   .arg(radek)

@@ -100,7 +100,7 @@ void TForm3::vytvorOvladace()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setToolTip(QStringLiteral("Jméno pozorovatele"));
-    ComboBox1->setMinimumWidth(sk(150));
+    ComboBox1->setMinimumWidth(sk(120));
     MaskEdit1 = pole(QStringLiteral("Datum zákresu"), sk(80));
     MaskEdit1->setInputMask(QStringLiteral("00.00.9999; "));
     MaskEdit1->installEventFilter(this);
@@ -203,12 +203,10 @@ void TForm3::vytvorOvladace()
     auto *hlavni = new QVBoxLayout(this);
     hlavni->addLayout(hlava);
     hlavni->addLayout(radek);
-    auto *mrizky = new QHBoxLayout;
-    mrizky->addWidget(boxSkupin, 3);
-    mrizky->addWidget(boxFakuli, 2);
-    hlavni->addLayout(mrizky, 1);
+    hlavni->addWidget(boxSkupin, 3);
+    hlavni->addWidget(boxFakuli, 1);
     hlavni->addLayout(tlacitka);
-    resize(sk(781), sk(458));
+    resize(sk(781), sk(560));
 
     connect(Edit11, &QLineEdit::textChanged, this, &TForm3::Edit11Change);
     connect(Edit12, &QLineEdit::textChanged, this, &TForm3::Edit12Change);
