@@ -1,0 +1,116 @@
+#include "magneto.h"
+
+#include "geometrie.h"
+
+#include "astro/prevody.h"
+#include "data/recordstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace drawing {
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+constexpr double naRadiany = pi / 180;
+// Drawing units per picture pixel, 250 units being the disk radius.
+constexpr double jednotekNaBod = 1.173709;
+constexpr int radekKonce = 64;
+
+// The picture is slightly larger or smaller with the Earth's distance through the year.
+double zvetseniRoku(QDate datum)
+{
+    const double dnu = QDate(2000, 1, 1).daysTo(datum);
+    return 1 + 0.017 * std::abs(std::cos(2 * pi * dnu / 365.25) - 1);
+}
+
+// A point given by its component x towards the north and y towards the east, in drawing
+// units; points outside the disk leave h as it was.
+void diskNaHelio(double x, double y, const astro::Efemeridy &e, astro::Helio &h)
+{
+    const double r = std::sqrt(x * x + y * y) + 1e-6;
+    if (r > polomerDisku)
+        return;
+    double uhel = std::acos(x / r) / naRadiany;
+    if (y < 0)
+        uhel = 360 - uhel;
+    h = astro::polarnahelio(r * 5, uhel * 10, e);
+}
+
+// Latitude b and Carrington longitude L (degrees) back on the disk: logical position. P
+// enters twice, once in the position angle and once when plotting.
+QPoint helioNaDisk(double b, double L, const astro::Efemeridy &e, int orientaceZV, int orientaceSJ)
+{
+    const double br = b * naRadiany;
+    const double b0 = e.B0 * naRadiany;
+    const double l = (360 - e.L0 + L) * naRadiany;
+    const double x = polomerDisku * std::cos(br) * std::sin(l);
+    const double y = polomerDisku * (std::sin(br) * std::cos(b0) - std::cos(br) * std::sin(b0) * std::cos(l));
+    const double rho = std::sqrt(x * x + y * y);
+    double chi = 360 - std::atan2(x, y) / naRadiany + e.P;
+    if (chi > 360)
+        chi -= 360;
+    const double a = (chi + e.P) * naRadiany;
+    return {data::zaokrouhli(stredDisku + orientaceZV * rho * std::sin(a)),
+            data::zaokrouhli(stredDisku - orientaceSJ * rho * std::cos(a))};
+}
+
+} // namespace
+
+NacteniMagneta nactiMagneto(const QString &adresar, const QByteArray &datum)
+{
+    NacteniMagneta n;
+    const QDir slozka(adresar + QStringLiteral("/Magneto"));
+    if (!slozka.exists()) {
+        n.stav = NacteniMagneta::Stav::ChybiSlozka;
+        n.zprava = QStringLiteral("Nejsou data pro magnetosféru");
+        return n;
+    }
+    const auto den = data::ctiDatum(datum);
+    if (!den)
+        return n;
+    QFile f(slozka.filePath(den->toString(QStringLiteral("yyMMdd"))));
+    if (!f.exists())
+        return n;
+    if (!f.open(QIODevice::ReadOnly)) {
+        n.stav = NacteniMagneta::Stav::Chyba;
+        n.zprava = f.errorString();
+        return n;
+    }
+    n.data = f.read(velikostMagneta);
+    n.stav = NacteniMagneta::Stav::Nacteno;
+    return n;
+}
+
+std::vector<BodMagneta> bodyMagneta(const QByteArray &data, QDate datum, const astro::Efemeridy &e,
+                                    int orientaceZV, int orientaceSJ)
+{
+    const qsizetype slov = data.size() / 2;
+    const auto slovo = [&](qsizetype i) { return qFromLittleEndian<quint16>(data.constData() + 2 * i); };
+    const double k = zvetseniRoku(datum);
+    const auto souradnice = [&](double n) { return data::zaokrouhli((213 - n * k) * jednotekNaBod); };
+
+    std::vector<BodMagneta> body;
+    astro::Helio h;
+    int radek = 1;
+    int v = 0;
+    for (qsizetype i = 2; i + 1 < slov; ++i) {
+        if (slovo(i) == radekKonce)
+            v = souradnice(radek++);
+        const quint16 w = slovo(i + 1);
+        const int u = souradnice(w >> 7);
+        diskNaHelio(v, u, e, h);
+        const QPoint p = helioNaDisk(h.bhel, h.Lhel, e, orientaceZV, orientaceSJ);
+        if (p.x() < 529)
+            body.push_back({p, ((w & 63) * 8 + 80) % 256});
+        if (w == 0)
+            break;
+    }
+    return body;
+}
+
+} // namespace drawing
