@@ -33,7 +33,7 @@ float mjdatum(quint16 rok, quint16 mesic, quint16 den)
     const double B = std::trunc((m + 1) * 30.6001);
     double T = A + B + den - 679003.5;
     const double C = std::trunc(y / 100.0);
-    T = T - C + std::trunc(std::trunc(y / 100.0) / 4);
+    T = T - C + std::trunc(C / 4);
     return float(T);
 }
 
@@ -72,7 +72,9 @@ Efemeridy efemeridy(quint16 rok, quint16 mesic, quint16 den, quint16 cas)
 
 Efemeridy efemeridy(QDate datum, quint16 cas)
 {
-    return efemeridy(quint16(datum.year()), quint16(datum.month()), quint16(datum.day()), cas);
+    int rok = 0, mesic = 0, den = 0;
+    datum.getDate(&rok, &mesic, &den);
+    return efemeridy(quint16(rok), quint16(mesic), quint16(den), cas);
 }
 
 std::optional<Efemeridy> efemeridyZaznamu(const data::TZaznam &z)

@@ -22,7 +22,8 @@ struct Efemeridy {
     qint32 rotaceC = 0;  // Carrington rotation number
 };
 
-// cas is hours × 100 + minutes in UT; it is not checked (1260 is 13:00).
+// cas is hours × 100 + minutes in UT; it is not checked (1260 is 13:00). Any input gives
+// finite values; only real dates give meaningful ones.
 Efemeridy efemeridy(quint16 rok, quint16 mesic, quint16 den, quint16 cas);
 Efemeridy efemeridy(QDate datum, quint16 cas);
 

@@ -55,10 +55,11 @@ int korekcePlochy(int A, int vzd)
 data::TSouhrn vypoctiIndexy(const data::TZaznam &z, const Efemeridy &e)
 {
     data::TSouhrn souhrn {};
+    const Orientace orientace(e);
     for (int k = 1; k <= z.pocskupin; ++k) {
         const data::TSkupina &s = z.skupiny(k);
         const int A = data::celkovaPlocha(s);
-        const Helio poloha = polarnahelio(s.vzd, s.uhel, e);
+        const Helio poloha = polarnahelio(s.vzd, s.uhel, orientace);
         data::TPolokoule &h = poloha.bhel >= 0 ? souhrn.sever : souhrn.jih;
         pricti(h.plocha, A);
         pricti(h.plochak, korekcePlochy(A, s.vzd));

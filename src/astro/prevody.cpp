@@ -17,21 +17,28 @@ constexpr double pixeluNaVzd = 0.2;  // vzd 1250 is the 250-pixel radius
 
 } // namespace
 
-Helio polarnahelio(double vzd, double uhel, const Efemeridy &e)
+Orientace::Orientace(const Efemeridy &e)
+    : sinB0(std::sin(pi * e.B0 / 180))
+    , cosB0(std::cos(pi * e.B0 / 180))
+    , P(e.P)
+    , L0(e.L0)
 {
-    const double beta0 = pi * e.B0 / 180;
-    const double theta = (0.1 * uhel - e.P) * pi / 180;
+}
+
+Helio polarnahelio(double vzd, double uhel, const Orientace &o)
+{
+    const double theta = (0.1 * uhel - o.P) * pi / 180;
     const double x = std::cos(theta) * vzd * 0.1;
     const double y = std::sin(theta) * vzd * 0.1;
     const double z = std::sqrt(15625 - (0.1 * vzd) * (0.1 * vzd));
 
     Helio h;
-    // Plain arctangent of the quotient: positions beyond 90° from the central meridian are
-    // folded back, as in the stored statistics.
-    h.lhel = std::atan(y / (std::cos(beta0) * z - std::sin(beta0) * x)) * naStupne;
-    const double s = (std::sin(beta0) * z + std::cos(beta0) * x) * 0.008;
+    // Plain arctangent of the quotient, no quadrant correction: a point more than 90° from
+    // the central meridian (possible near the poles) folds back to the near side.
+    h.lhel = std::atan(y / (o.cosB0 * z - o.sinB0 * x)) * naStupne;
+    const double s = (o.sinB0 * z + o.cosB0 * x) * 0.008;
     h.bhel = std::atan(s / std::sqrt(1 - s * s)) * naStupne;
-    h.Lhel = e.L0 - h.lhel;
+    h.Lhel = o.L0 - h.lhel;
     if (h.Lhel > 360)
         h.Lhel -= 360;
     if (h.Lhel < 0)

@@ -15,9 +15,19 @@ struct Helio {
     double Lhel = 0;  // Carrington longitude, degrees, 0..360
 };
 
+// The day's orientation as polarnahelio uses it, prepared once for all groups of a day.
+// Converts implicitly, so that a single position can be converted with the ephemeris itself.
+struct Orientace {
+    Orientace(const Efemeridy &e);
+    double sinB0;
+    double cosB0;
+    double P;
+    double L0;
+};
+
 // A stored group position (vzd in 1/1250 of the radius, at most 1250; uhel in tenths of a
 // degree) in heliographic coordinates.
-Helio polarnahelio(double vzd, double uhel, const Efemeridy &e);
+Helio polarnahelio(double vzd, double uhel, const Orientace &o);
 
 struct Polarni {
     double uhelPol = 0;  // position angle on the drawing, degrees, may exceed 360

@@ -257,44 +257,39 @@ void RecordStore::pripravNovy()
         pracovni.stanice = zaznam(1).stanice;
 }
 
-Status RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
+Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
 {
+    Ulozeni u;
     if (vypocty.efemeridy)
         vypocty.efemeridy(pracovni);
     if (rezim == Rezim::Oprava) {
-        if (aktualni < 1 || aktualni > pocet_)
-            return Status::chyba(QStringLiteral("Není vybrán žádný záznam k opravě."));
+        if (aktualni < 1 || aktualni > pocet_) {
+            u.zpravy << QStringLiteral("Není vybrán žádný záznam k opravě.");
+            return u;
+        }
         nahrad();
     } else if (Status s = vlozNovy(); !s) {
-        return s;
+        u.zpravy << s.zprava;
+        return u;
     }
+    u.vlozeno = true;
 
-    TSouhrn souhrn = vypocty.indexy ? vypocty.indexy(pracovni) : TSouhrn {};
-    souhrn.cas = pracovni.cas;
-    souhrn.gc = pracovni.gc;
-    souhrn.fc = pracovni.fc;
-    souhrn.rc = pracovni.rc;
-    souhrn.fpole = pracovni.fpole;
-    souhrn.pp = pracovni.pp;
-    souhrn.obr = pracovni.obr;
-    souhrn.q = pracovni.q;
-    souhrn.nula = 0;
+    const TSouhrn souhrn = souhrnSHlavickou(vypocty.indexy ? vypocty.indexy(pracovni) : TSouhrn {}, pracovni);
     zaznam(aktualni).souhrn = souhrn;
     zmenaDat = true;
 
-    const int necitelny = seraditdata();
+    if (const int necitelny = seraditdata())
+        u.zpravy << QStringLiteral("Data nelze seřadit: datum záznamu %1 (\"%2\") není platné.")
+                        .arg(necitelny)
+                        .arg(zaznam(necitelny).datum.text());
     if (const int k = najdiPodleData())
         aktualni = k;
     else if (aktualni == 0)
         aktualni = 1;
 
-    Status s = uloz();
-    if (s && necitelny)
-        s = Status::chyba(QStringLiteral("Záznam byl uložen, ale data nelze seřadit: datum záznamu %1 "
-                                         "(\"%2\") není platné.")
-                              .arg(necitelny)
-                              .arg(zaznam(necitelny).datum.text()));
-    return s;
+    if (const Status s = uloz(); !s)
+        u.zpravy << s.zprava;
+    return u;
 }
 
 } // namespace data

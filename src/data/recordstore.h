@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,13 @@ struct ZpravaNacteni {
 };
 
 enum class Rezim { Novy, Zvlastni, Oprava };
+
+// Outcome of storing an entered record.
+struct Ulozeni {
+    bool vlozeno = false;  // the record is in the store (even when the file could not be written)
+    QStringList zpravy;    // what went wrong, for the user
+    explicit operator bool() const { return vlozeno && zpravy.isEmpty(); }
+};
 
 // The computations done when an entered record is stored: the ephemeris fields of the record
 // and its block of indices.
@@ -76,7 +84,7 @@ public:
     void odstran(int k);
 
     // Stores the working record as the entry form confirms it.
-    Status ulozZadany(Rezim rezim, const Vypocty &vypocty);
+    Ulozeni ulozZadany(Rezim rezim, const Vypocty &vypocty);
     // Prepares the working record for a new entry.
     void pripravNovy();
     // True once 198 records have been added in this run.

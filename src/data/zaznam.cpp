@@ -99,6 +99,20 @@ TZaznam prazdnyZaznam(QDate dnes)
     return z;
 }
 
+TSouhrn souhrnSHlavickou(TSouhrn indexy, const TZaznam &z)
+{
+    indexy.cas = z.cas;
+    indexy.gc = z.gc;
+    indexy.fc = z.fc;
+    indexy.rc = z.rc;
+    indexy.fpole = z.fpole;
+    indexy.pp = z.pp;
+    indexy.obr = z.obr;
+    indexy.q = z.q;
+    indexy.nula = 0;
+    return indexy;
+}
+
 void vycistiProNovy(TZaznam &z)
 {
     z.pozorovatel.clear();

@@ -30,7 +30,8 @@ struct ShortString {
     void setBytes(QByteArrayView b)
     {
         const auto n = std::min<qsizetype>(b.size(), N);
-        std::memcpy(znaky, b.data(), size_t(n));
+        if (n > 0)
+            std::memcpy(znaky, b.data(), size_t(n));
         delka = quint8(n);
     }
     void setText(QStringView t) { setBytes(cp1250::encode(t)); }
@@ -219,6 +220,9 @@ quint16 polomerZMetody(bool heliograficke, double R);
 // The record as the program starts it when datax.dat does not exist: the date, all else zero.
 TZaznam prazdnyZaznam(QDate dnes);
 QString textData(QDate d);
+
+// The stored index block: the computed indices with the copies of the record's header.
+TSouhrn souhrnSHlavickou(TSouhrn indexy, const TZaznam &z);
 
 // Clears what the entry form fills before a new record is typed into z.
 void vycistiProNovy(TZaznam &z);

@@ -198,10 +198,7 @@ std::optional<astro::Efemeridy> efemeridyFormulare(const Formular &f, Chyba &chy
 
 QString nazevSloupce(int c)
 {
-    static const char *const nazvy[] = {"", "Typ", "poč", "s pen.", "úhel", "vzd.", "plocha.",
-                                        "mal.s.", "č.sk1", "č.sk2", "úhel1", "vzd.1", "plo.1",
-                                        "úhel2", "vzd.2", "plo.2"};
-    return QString::fromUtf8(nazvy[c]);
+    return zahlaviSkupin({}, false).value(c - 1);
 }
 
 Chyba neniCislo(int radek, int sloupec, const QString &text, const QString &coJe)
@@ -213,6 +210,49 @@ Chyba neniCislo(int radek, int sloupec, const QString &text, const QString &coJe
 }
 
 } // namespace
+
+QStringList zahlaviSkupin(const Kontext &k, bool lb)
+{
+    QStringList z = {"Typ", "poč", "s pen.", "úhel", "vzd.", "plocha.", "mal.s.", "č.sk1",
+                     "č.sk2", "úhel1", "vzd.1", "plo.1", "úhel2", "vzd.2", "plo.2"};
+    if (k.heliograficke) {
+        z[sUhel - 1] = QStringLiteral("    l ");
+        z[sVzd - 1] = QStringLiteral("   b ");
+        z[sUhel1 - 1] = QStringLiteral("    l 1");
+        z[sVzd1 - 1] = QStringLiteral("  b 1");
+        z[sUhel2 - 1] = QStringLiteral("    l 2");
+        z[sVzd2 - 1] = QStringLiteral("  b 2");
+    } else if (lb) {
+        z[sUhel - 1] = QStringLiteral("   l");
+        z[sVzd - 1] = QStringLiteral("   b");
+    }
+    return z;
+}
+
+QStringList zahlaviFakuli()
+{
+    QStringList z;
+    for (int k = 1; k <= 6; ++k)
+        z << QStringLiteral("  U%1").arg(k) << QStringLiteral("  V%1").arg(k);
+    return z;
+}
+
+QString napovedaSkupin(const Kontext &k)
+{
+    QStringList radky = {"Typ   = Typ skupiny", "poč.  = počet skvrn ve skupině", "s pen = počet skvrn s penumbrou"};
+    if (k.heliograficke)
+        radky << "  l        = heliografická délka" << "  b       = heliografická šířka"
+              << " plocha= plocha skvrn ve skupině - miliontiny" << " mal.s = počet malých skvrn menší než 20 mili."
+              << "č.sk1. = číslo skupiny globalní" << "č.sk2. = číslo skupiny v rotaci( důležité)";
+    else
+        radky << " úhel = polární souřadnice  úhel" << " vzd.  = polární souřadnice  vzdálenost"
+              << " plocha= plocha skvrn ve skupině" << " mal.s = počet malých skvrn menší než 1 mm2"
+              << "č.sk1. = číslo skupiny globalní" << "č.sk2. = číslo skupiny v rotaci( důležité)"
+              << "uhel1  = úhel 1. pomocné skvrny" << " vzd1. = vzdálenost 1. pomocné skvrny"
+              << " plo.1 = plocha 1. pomocné skvrny" << "uhel2  = úhel 2. pomocné skvrny"
+              << " vzd2. = vzdálenost 2. pomocné skvrny" << " plo.2 = plocha 2. pomocné skvrny";
+    return radky.join(u'\r');
+}
 
 Formular naplnFormular(const TZaznam &z, const Kontext &k)
 {
@@ -328,7 +368,7 @@ std::optional<Chyba> kontrolaMrizek(const Formular &f, const Kontext &k)
     for (int radek = 1; radek <= m; ++radek)
         for (int c = 2; c < sloupcuFakuli; c += 2)
             if (hodnotaNeboNula(f.fakule[radek - 1][c]) > k.R)
-                return Chyba {zpravaVzdFakuli(k.R), {radek, c}, false};
+                return Chyba {zpravaVzdFakuli(k.R), {radek, c, true}};
     return std::nullopt;
 }
 
@@ -433,14 +473,16 @@ std::optional<Chyba> sestav(Formular &f, TZaznam &z, const Kontext &k)
     }
     for (int radek = 1; radek <= z.pocfakuli; ++radek) {
         const QStringList &r = f.fakule[radek - 1];
+        // A vertex left empty is an unused one, stored as 0.
+        const auto vrcholove = [&](int c) { return r[c].trimmed().isEmpty() ? std::optional<int>(0) : celeCislo(r[c]); };
         for (int j = 1; j <= 6; ++j) {
-            const auto stupne = celeCislo(r[2 * j - 1]);
-            const auto mm = celeCislo(r[2 * j]);
+            const auto stupne = vrcholove(2 * j - 1);
+            const auto mm = vrcholove(2 * j);
             if (!stupne || !mm)
                 return Chyba {QStringLiteral("Fakule %1, vrchol %2: souřadnice nejsou celá čísla.")
                                   .arg(radek)
                                   .arg(j),
-                              {radek, stupne ? 2 * j : 2 * j - 1}};
+                              {radek, stupne ? 2 * j : 2 * j - 1, true}};
             z.fakule(radek).vrchol(j) = data::zakodujVrchol(*stupne, *mm);
         }
     }

@@ -38,6 +38,13 @@ struct Kontext {
     bool heliograficke = false;
 };
 
+// Headers of columns 1..15 of the group grid for the method and the display.
+QStringList zahlaviSkupin(const Kontext &k, bool lb);
+// Headers of columns 1..12 of the faculae grid.
+QStringList zahlaviFakuli();
+// The hint of the group grid.
+QString napovedaSkupin(const Kontext &k);
+
 // An empty date mask.
 inline const QString prazdneDatum = QStringLiteral("  .  .    ");
 
@@ -57,6 +64,7 @@ std::optional<QString> opravTyp(const QString &typ);
 struct Bunka {
     int radek = -1;   // 1-based row
     int sloupec = -1;
+    bool fakule = false;  // a cell of the faculae grid, else of the group grid
 };
 
 struct Chyba {

@@ -8,6 +8,17 @@
 
 namespace app {
 
+namespace {
+
+void seradBajtove(QStringList &jmena)
+{
+    std::sort(jmena.begin(), jmena.end(), [](const QString &a, const QString &b) {
+        return data::cp1250::encode(a) < data::cp1250::encode(b);
+    });
+}
+
+} // namespace
+
 QStringList seznamPozorovatelu(const data::RecordStore &store)
 {
     std::vector<QByteArray> jmena;
@@ -19,11 +30,22 @@ QStringList seznamPozorovatelu(const data::RecordStore &store)
             jmena.push_back(j);
         }
     }
-    std::sort(jmena.begin(), jmena.end());
     QStringList seznam;
     for (const QByteArray &j : jmena)
         seznam << data::cp1250::decode(j);
+    seradBajtove(seznam);
     return seznam;
+}
+
+void pridejPozorovatele(QStringList &pozorovatele, const QString &jmeno)
+{
+    if (pozorovatele.contains(jmeno))
+        return;
+    if (pozorovatele.size() < maxPozorovatelu)
+        pozorovatele << jmeno;
+    else
+        pozorovatele.last() = jmeno;
+    seradBajtove(pozorovatele);
 }
 
 } // namespace app

@@ -172,7 +172,7 @@ void TestEfemeridy::recordEphemeris_data()
 
     QTest::newRow("readable") << QByteArray("23.12.2026") << QDate(2026, 12, 23);
     QTest::newRow("no such day") << QByteArray("31.02.2024") << QDate();
-    QTest::newRow("empty") << QByteArray() << QDate();
+    QTest::newRow("empty") << QByteArray("") << QDate();
     QTest::newRow("text") << QByteArray("vcera") << QDate();
 }
 

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void hemispheres_data();
     void hemispheres();
     void sumsOverGroups();
+    void positionBeyondTheLimbStillCounts();
     void sumsWrapAtSixteenBits_data();
     void sumsWrapAtSixteenBits();
 };
@@ -232,6 +233,16 @@ void TestIndexy::sumsOverGroups()
     QCOMPARE(int(s.jih.sn), 10 + 1 + 92);
     QCOMPARE(int(s.jih.rb), 44 + 4 + 750);
     QCOMPARE(int(s.jih.plocha), 100 + 0 + 884);  // 700 + 12 × 15.3 = 883.6
+}
+
+void TestIndexy::positionBeyondTheLimbStillCounts()
+{
+    // vzd above 1250 is refused by the entry form but may come from a foreign file.
+    const data::TSouhrn s = vypoctiIndexy(zaznam({{"Dkc", 12, 3, 5, 200, 900, 2000}}),
+                                          severniStred());
+    QCOMPARE(int(s.sever.g + s.jih.g), 1);
+    QCOMPARE(int(s.sever.f + s.jih.f), 12);
+    QCOMPARE(int(s.sever.plocha + s.jih.plocha), 276);
 }
 
 void TestIndexy::sumsWrapAtSixteenBits_data()

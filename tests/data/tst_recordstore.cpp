@@ -437,7 +437,7 @@ void TestRecordStore::insertionBeyondCapacityRefused()
     QCOMPARE(s.pocetZaznamu(), s.kapacita());
     s.pripravNovy();
     s.pracovni.datum.setBytes("01.01.2000");
-    QVERIFY(!s.ulozZadany(Rezim::Novy, {}).ok);
+    QVERIFY(!s.ulozZadany(Rezim::Novy, {}).vlozeno);
     QVERIFY(!QFile::exists(datax()));
 }
 

@@ -304,16 +304,20 @@ void TestFormular::faculae()
     Formular f = formular();
     f.pocskupin = QStringLiteral("0");
     f.pocfakuli = QStringLiteral("1");
-    const QStringList vrcholy = {"1", "360", "127", "10", "20", "0", "0", "0", "0", "0", "0", "0", "0"};
+    const QStringList vrcholy = {"1", "360", "127", "10", "20", "", "", "", "", "", "", "", ""};
     f.fakule[0] = vrcholy;
     Potvrzeni v = potvrd(f, Rezim::Novy, p.store, p.store.pracovni, {});
     QCOMPARE(v.zpravy, QStringList {QStringLiteral("Špatně zadaná vzdálenost u fakulí max. 125")});
     QCOMPARE(v.bunka.sloupec, 2);
+    QVERIFY(v.bunka.fakule);
     f.fakule[0][2] = QStringLiteral("125");
     v = potvrd(f, Rezim::Novy, p.store, p.store.pracovni, {});
     QVERIFY(v.zaznam);
     QCOMPARE(int(v.zaznam->fakule(1).vrchol(1)), 360 * 128 + 125);
     QCOMPARE(int(v.zaznam->fakule(1).vrchol(2)), 10 * 128 + 20);
+    QCOMPARE(int(v.zaznam->fakule(1).vrchol(3)), 0);  // empty cells: an unused vertex
+    f.fakule[0][5] = QStringLiteral("x");
+    QVERIFY(!potvrd(f, Rezim::Novy, p.store, p.store.pracovni, {}).zaznam);
     QCOMPARE(naplnFormular(*v.zaznam, {}).fakule[0].mid(1, 4), (QStringList {"360", "125", "10", "20"}));
 }
 

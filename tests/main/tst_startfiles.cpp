@@ -72,6 +72,7 @@ private Q_SLOTS:
     void malformedAreasGiveMessageAndNoData();
     void observerList();
     void observerListStopsAt199();
+    void observerAddedByEntry();
     void padding();
     void caption();
     void startupWithCutRecords();
@@ -291,6 +292,21 @@ void TestStartFiles::observerListStopsAt199()
     const QStringList p = seznamPozorovatelu(s);
     QCOMPARE(p.size(), 199);
     QCOMPARE(p.last(), QStringLiteral("1198"));
+}
+
+void TestStartFiles::observerAddedByEntry()
+{
+    QStringList p {"Alfa", "Gama"};
+    pridejPozorovatele(p, QStringLiteral("Beta"));
+    pridejPozorovatele(p, QStringLiteral("Alfa"));
+    QCOMPARE(p, (QStringList {"Alfa", "Beta", "Gama"}));
+    QStringList plny;
+    for (int i = 0; i < 200; ++i)
+        plny << QString::number(1000 + i);
+    pridejPozorovatele(plny, QStringLiteral("0999"));
+    QCOMPARE(plny.size(), 200);
+    QCOMPARE(plny.first(), QStringLiteral("0999"));
+    QVERIFY(!plny.contains(QStringLiteral("1199")));  // entry 200 gave way
 }
 
 void TestStartFiles::padding()

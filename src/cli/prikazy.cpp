@@ -1,0 +1,240 @@
+#include "prikazy.h"
+
+#include "kontrola.h"
+
+#include "astro/efemeridy.h"
+#include "data/recordstore.h"
+#include "main/exporty.h"
+#include "main/pozorovatele.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+struct Data {
+    data::RecordStore store;
+    data::ZpravaNacteni nacteni;
+};
+
+// Loads a program directory for reading; nothing in it is written.
+std::unique_ptr<Data> nactiAdresar(const QString &adresar, Vystup &v)
+{
+    if (!QFileInfo(adresar).isDir()) {
+        v.err << "helvarek-export: no such directory: " << adresar << Qt::endl;
+        return nullptr;
+    }
+    if (!QFileInfo::exists(adresar + QStringLiteral("/datax.dat"))) {
+        v.err << "helvarek-export: no datax.dat in " << adresar << Qt::endl;
+        return nullptr;
+    }
+    auto d = std::make_unique<Data>();
+    d->nacteni = d->store.nacti(QDir(adresar).absolutePath(), QDate::currentDate());
+    return d;
+}
+
+void vypisProblemy(const std::vector<Problem> &p, Vystup &v)
+{
+    for (const Problem &x : p)
+        v.out << "problem: " << x.popis << '\n';
+}
+
+// Parses the options of one command; prints help or the error. Returns false when the
+// command must end with the code in konec.
+bool rozeber(QCommandLineParser &parser, const Prikaz &p, const QStringList &argumenty, Vystup &v,
+             int pozicnich, int &konec, int volitelnych = 0)
+{
+    parser.setApplicationDescription(p.napoveda);
+    const QCommandLineOption napoveda({QStringLiteral("h"), QStringLiteral("help")},
+                                      QStringLiteral("Show this help."));
+    parser.addOption(napoveda);
+    if (!parser.parse(QStringList {p.nazev} + argumenty)) {
+        v.err << "helvarek-export " << p.nazev << ": " << parser.errorText() << Qt::endl;
+        konec = SpatneZadani;
+        return false;
+    }
+    if (parser.isSet(napoveda)) {
+        // The parser names the binary's path; the help names the command instead.
+        QString text = parser.helpText();
+        const qsizetype konecRadku = text.indexOf(u'\n');
+        const QString pouziti = text.left(konecRadku);
+        text.replace(0, konecRadku, QStringLiteral("Usage: helvarek-export ") + p.nazev +
+                                        pouziti.mid(pouziti.indexOf(QLatin1String(" ["))));
+        v.out << text;
+        konec = Uspech;
+        return false;
+    }
+    const qsizetype n = parser.positionalArguments().size();
+    if (n < pozicnich || n > pozicnich + volitelnych) {
+        v.err << "helvarek-export " << p.nazev << ": wrong number of arguments; see --help" << Qt::endl;
+        konec = SpatneZadani;
+        return false;
+    }
+    return true;
+}
+
+// The common start of a command on a directory: parse, then load DIR. Without data the
+// command ends with the code in konec.
+std::unique_ptr<Data> dataPrikazu(QCommandLineParser &parser, const QString &nazev, const QStringList &argumenty,
+                                  Vystup &v, int &konec)
+{
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    const auto p = std::find_if(prikazy().begin(), prikazy().end(), [&](const Prikaz &x) { return x.nazev == nazev; });
+    if (!rozeber(parser, *p, argumenty, v, 1, konec))
+        return nullptr;
+    auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        konec = SpatneZadani;
+    return d;
+}
+
+int info(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("info"), argumenty, v, konec);
+    if (!d)
+        return konec;
+    const data::RecordStore &s = d->store;
+    const data::Metoda m = data::metodaZPolomeru(s.zaznam(1).polomer);
+    int zvlastnich = 0;
+    for (int k = 1; k <= s.pocetZaznamu(); ++k)
+        zvlastnich += data::jeZvlastni(s.zaznam(k)) ? 1 : 0;
+    v.out << "records: " << s.pocetZaznamu() << '\n'
+          << "first date: " << s.zaznam(1).datum.text() << '\n'
+          << "last date: " << s.zaznam(s.pocetZaznamu()).datum.text() << '\n'
+          << "method: "
+          << (!m.zvolena ? QStringLiteral("not chosen")
+                         : m.heliograficke ? QStringLiteral("heliographic (visual)") : QStringLiteral("polar (projection)"))
+          << '\n'
+          << "radius: " << m.R << " mm\n"
+          << "special records: " << zvlastnich << '\n'
+          << "observers: " << app::seznamPozorovatelu(s).join(QStringLiteral(", ")) << '\n';
+    vypisProblemy(problemyNacteni(s, d->nacteni), v);
+    return Uspech;
+}
+
+int ephemeris(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Date as dd.mm.yyyy."));
+    parser.addPositionalArgument(QStringLiteral("TIME"), QStringLiteral("UT as hhmm (default 1200)."), QStringLiteral("[TIME]"));
+    const QCommandLineOption presnost(QStringLiteral("precision"), QStringLiteral("Decimals of the angles (default 2)."),
+                                      QStringLiteral("N"), QStringLiteral("2"));
+    parser.addOption(presnost);
+    int konec = Uspech;
+    if (!rozeber(parser, prikazy()[1], argumenty, v, 1, konec, 1))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    const auto datum = data::ctiDatum(a[0].toLatin1());
+    bool casOk = true;
+    const int cas = a.size() > 1 ? a[1].toInt(&casOk) : 1200;
+    bool presnostOk = false;
+    const int mist = parser.value(presnost).toInt(&presnostOk);
+    if (!datum || !casOk || cas < 0 || cas / 100 > 23 || cas % 100 > 59 || !presnostOk || mist < 0 || mist > 17) {
+        v.err << "helvarek-export ephemeris: expected a date dd.mm.yyyy, a time hhmm and a precision 0..17" << Qt::endl;
+        return SpatneZadani;
+    }
+    const astro::Efemeridy e = astro::efemeridy(*datum, quint16(cas));
+    const float mjd = astro::mjdatum(quint16(datum->year()), quint16(datum->month()), quint16(datum->day()));
+    v.out << "mjdatum=" << QString::number(mjd, 'f', 1) << " B0=" << QString::number(e.B0, 'f', mist)
+          << " P=" << QString::number(e.P, 'f', mist) << " L0=" << QString::number(e.L0, 'f', mist)
+          << " rotation=" << e.rotaceC << '\n';
+    return Uspech;
+}
+
+int check(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("check"), argumenty, v, konec);
+    if (!d)
+        return konec;
+    std::vector<Problem> p = problemyNacteni(d->store, d->nacteni);
+    const std::vector<Problem> dalsi = problemyDat(d->store);
+    p.insert(p.end(), dalsi.begin(), dalsi.end());
+    vypisProblemy(p, v);
+    v.out << p.size() << (p.size() == 1 ? " problem" : " problems") << " in " << d->store.pocetZaznamu()
+          << " records\n";
+    return p.empty() ? Uspech : Nalezeno;
+}
+
+// A main-window export of DIR, written where the desktop program writes it.
+int export_(const QString &nazev, data::Status (*uloz)(const data::RecordStore &), QString (*cesta)(const QString &),
+            const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, nazev, argumenty, v, konec);
+    if (!d)
+        return konec;
+    if (const data::Status s = uloz(d->store); !s) {
+        v.err << "helvarek-export " << nazev << ": " << s.zprava << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << cesta(d->store.adresar()) << '\n';
+    return Uspech;
+}
+
+int ascii(const QStringList &argumenty, Vystup &v)
+{
+    return export_(QStringLiteral("ascii"), app::ulozAscii, app::cestaAscii, argumenty, v);
+}
+
+int facularCsv(const QStringList &argumenty, Vystup &v)
+{
+    return export_(QStringLiteral("faculae-csv"), app::ulozPolohyFakuli, app::cestaPolohFakuli, argumenty, v);
+}
+
+QString prehled()
+{
+    QString t = QStringLiteral("Usage: helvarek-export COMMAND [options] [arguments]\n\n"
+                               "Works on a Helvarek program directory (the folder with datax.dat).\n\n"
+                               "Commands:\n");
+    for (const Prikaz &p : prikazy())
+        t += QStringLiteral("  %1%2\n").arg(p.nazev, -12).arg(p.souhrn);
+    t += QStringLiteral("\nhelvarek-export COMMAND --help describes a command.\n"
+                        "Exit status: 0 done, 1 check found problems, 2 bad arguments or data.\n");
+    return t;
+}
+
+} // namespace
+
+const std::vector<Prikaz> &prikazy()
+{
+    static const std::vector<Prikaz> tabulka = {
+        {QStringLiteral("info"), QStringLiteral("records, dates, method, observers and loading problems"),
+         QStringLiteral("Describes the data file of DIR and the problems met while loading it."), info},
+        {QStringLiteral("ephemeris"), QStringLiteral("day number, B0, P, L0 and Carrington rotation of a date"),
+         QStringLiteral("Prints mjdatum, B0, P, L0 and the Carrington rotation for DATE and TIME."), ephemeris},
+        {QStringLiteral("check"), QStringLiteral("loading problems plus order, types, positions and stored values"),
+         QStringLiteral("Checks the data of DIR; exits with 1 when it finds problems."), check},
+        {QStringLiteral("ascii"), QStringLiteral("the groups of every record as DIR/SoubASCI.dat"),
+         QStringLiteral("Writes the groups of every record to DIR/SoubASCI.dat, as the desktop program's \"Uložit jako ASCI\"."),
+         ascii},
+        {QStringLiteral("faculae-csv"), QStringLiteral("facular positions as DIR/CSVsoubory/Polohy fakuli.csv"),
+         QStringLiteral("Writes the facular positions to DIR/CSVsoubory/Polohy fakuli.csv, as \"Polohy fakulí CSV\"."),
+         facularCsv},
+    };
+    return tabulka;
+}
+
+int spust(const QStringList &argumenty, Vystup &v)
+{
+    if (argumenty.isEmpty() || argumenty[0] == QLatin1String("--help") || argumenty[0] == QLatin1String("-h")) {
+        (argumenty.isEmpty() ? v.err : v.out) << prehled();
+        return argumenty.isEmpty() ? SpatneZadani : Uspech;
+    }
+    for (const Prikaz &p : prikazy())
+        if (p.nazev == argumenty[0])
+            return p.spust(argumenty.mid(1), v);
+    v.err << "helvarek-export: unknown command \"" << argumenty[0] << "\"\n\n" << prehled();
+    return SpatneZadani;
+}
+
+} // namespace cli

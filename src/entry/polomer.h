@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace entry {
+
+inline const QString chybaPolomeru = QStringLiteral("Poloměr zákresu musí být číslo od 0 do 999 (mm).");
+
+// The drawing radius typed in millimetres, with "." as the decimal point; nullopt when the text
+// is no number or the radius could not be stored with the method in the record's radius word.
+std::optional<double> ctiPolomer(const QString &text);
+
+} // namespace entry

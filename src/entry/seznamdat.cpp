@@ -1,0 +1,91 @@
+#include "seznamdat.h"
+
+#include "data/recordstore.h"
+
+#include <algorithm>
+
+namespace entry {
+
+QString radekSeznamu(int k, QDate datum)
+{
+    return (QString::asprintf("%5d", k) + QStringLiteral("     ") + datum.toString(QStringLiteral("dd MM yyyy")))
+        .left(24);
+}
+
+int opravNecitelnaData(data::RecordStore &store)
+{
+    int odstraneno = 0;
+    int k = 1;
+    while (k <= store.pocetZaznamu()) {
+        if (!store.datumZaznamu(k) && store.pocetZaznamu() > 1) {
+            store.odstran(k);
+            ++odstraneno;
+        } else {
+            ++k;
+        }
+    }
+    return odstraneno;
+}
+
+void SeznamDat::nastavRadky(int radku)
+{
+    radku_ = std::max(1, radku);
+    pozice_ = maximum();
+}
+
+bool SeznamDat::posouvani() const
+{
+    return store_.pocetZaznamu() > radku_;
+}
+
+int SeznamDat::maximum() const
+{
+    return store_.pocetZaznamu();
+}
+
+void SeznamDat::posun(int pozice)
+{
+    pozice_ = std::clamp(pozice, minimum(), std::max(minimum(), maximum()));
+}
+
+int SeznamDat::prvni() const
+{
+    return posouvani() ? pozice_ - posledniRadek() : 1;
+}
+
+QStringList SeznamDat::radky() const
+{
+    QStringList r;
+    for (int k = prvni(); k <= posledni(); ++k)
+        r << radekSeznamu(k, store_.datumZaznamu(k).value_or(QDate()));
+    return r;
+}
+
+int SeznamDat::radekZaznamu(int k) const
+{
+    return k >= prvni() && k <= posledni() ? k - prvni() : -1;
+}
+
+void SeznamDat::ukaz(int k)
+{
+    if (posouvani() && radekZaznamu(k) < 0)
+        posun(k);
+}
+
+std::optional<int> SeznamDat::dolu(int r)
+{
+    if (!posouvani() || r != posledniRadek() || pozice_ >= maximum())
+        return std::nullopt;
+    posun(pozice_ + 1);
+    return posledniRadek();
+}
+
+std::optional<int> SeznamDat::nahoru(int r)
+{
+    if (!posouvani() || r != 0 || prvni() <= 1)
+        return std::nullopt;
+    posun(pozice_ - posledniRadek());
+    return posledniRadek();
+}
+
+} // namespace entry

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace data { class RecordStore; }
+
+// Which records the date list shows and which one a row stands for.
+namespace entry {
+
+// "%5d" record number and the date as "     dd mm yyyy", at most 24 characters.
+QString radekSeznamu(int k, QDate datum);
+
+inline const QString zpravaOpravy = QStringLiteral("Došlo k chybě zápisu data\rbube automaticky opraven");
+
+// Removes every record whose date cannot be read; the number of records removed.
+int opravNecitelnaData(data::RecordStore &store);
+
+class SeznamDat
+{
+public:
+    explicit SeznamDat(const data::RecordStore &store) : store_(store) {}
+
+    // Rows the list has room for; the window of records then ends at the last record.
+    void nastavRadky(int radku);
+    int posledniRadek() const { return radku_ - 1; }
+
+    // More records than rows: the scroll bar is in use.
+    bool posouvani() const;
+    int minimum() const { return radku_; }
+    int maximum() const;
+    int pozice() const { return posouvani() ? pozice_ : maximum(); }
+    void posun(int pozice);
+
+    // Records shown, first to last, and the rows' texts.
+    int prvni() const;
+    int posledni() const { return pozice(); }
+    QStringList radky() const;
+    int zaznamRadku(int r) const { return prvni() + r; }
+    int radekZaznamu(int k) const;
+
+    // Brings record k into view, at the bottom when it was outside.
+    void ukaz(int k);
+
+    // The row to select after an arrow key on row r when the key scrolls the list; nullopt when
+    // the list moves the selection itself.
+    std::optional<int> dolu(int r);
+    std::optional<int> nahoru(int r);
+
+private:
+    const data::RecordStore &store_;
+    int radku_ = 1;
+    int pozice_ = 1;
+};
+
+} // namespace entry

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "entry/seznamdat.h"
+
+#include <QWidget>
+
+class QListWidget;
+class QScrollBar;
+
+namespace data { class RecordStore; }
+
+namespace entry {
+
+// The date list: one row per record, the chosen row is the current record.
+class TForm4 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TForm4(data::RecordStore &store, int skala, QWidget *rodic = nullptr);
+
+    // Removes the records whose dates cannot be read, with a message for each, and fills the
+    // list for the rows the window has room for.
+    void FormCreate();
+    // Shows and selects the current record (after a record is stored or "Poslední zákres").
+    void ukazAktualni();
+
+    const SeznamDat &seznam() const { return seznam_; }
+
+Q_SIGNALS:
+    // Record k has become current.
+    void zaznamVybran(int k);
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+    void resizeEvent(QResizeEvent *udalost) override;
+
+private:
+    void rozvrhni();
+    void napln();
+    void ScrollBar1Change(int pozice);
+    void ListBox1Click(int radek);
+    void vyberRadek(int radek);
+
+    data::RecordStore &store_;
+    SeznamDat seznam_;
+    int skala_;
+    int vyskaRadku_ = 1;
+    QListWidget *ListBox1_;
+    QScrollBar *ScrollBar1_;
+};
+
+} // namespace entry

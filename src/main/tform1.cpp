@@ -1,0 +1,461 @@
+#include "tform1.h"
+
+#include "entry/modalni.h"
+#include "entry/taboutbox.h"
+#include "entry/tform14.h"
+#include "entry/tform15.h"
+#include "entry/tform3.h"
+#include "entry/tform4.h"
+#include "main/nahradazakresu.h"
+#include "main/nastroje.h"
+#include "main/exporty.h"
+#include "main/obrazky.h"
+#include "main/obrazokna.h"
+#include "main/oknospanelem.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QMessageBox>
+#include <QBitmap>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace app {
+
+namespace {
+
+const QColor barvaOkna(100, 150, 180);
+const QColor barvaNastroju(200, 220, 220);
+constexpr int dobaNapovedy = 5000;  // ms a hint stays
+
+// A button picture whose bottom-left pixel's colour shows the button through.
+QPixmap pruhledny(const QImage &obrazek)
+{
+    QPixmap p = QPixmap::fromImage(obrazek);
+    p.setMask(QBitmap::fromImage(obrazek.createMaskFromColor(obrazek.pixel(0, obrazek.height() - 1))));
+    return p;
+}
+
+// A four-state picture cut into the icon's states; the pressed state is drawn by the button.
+QIcon ikona4(const QImage &obrazek)
+{
+    const int w = obrazek.width() / 4;
+    const auto stav = [&](int i) { return pruhledny(obrazek.copy(i * w, 0, w, obrazek.height())); };
+    QIcon ikona(stav(0));
+    ikona.addPixmap(stav(1), QIcon::Disabled);
+    ikona.addPixmap(stav(3), QIcon::Normal, QIcon::On);
+    return ikona;
+}
+
+void obarvi(QWidget *w, QPalette::ColorRole role, const QColor &barva)
+{
+    QPalette p = w->palette();
+    p.setColor(role, barva);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TForm1::TForm1(Prostredi prostredi)
+    : prostredi_(std::move(prostredi))
+    , mdi_(new QMdiArea(this))
+    , ToolBar1_(new QToolBar(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setCentralWidget(mdi_);
+    mdi_->setObjectName(QStringLiteral("mdi"));
+    mdi_->setBackground(barvaOkna);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ToolBar1_->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1_->setMovable(false);
+    ToolBar1_->setFloatable(false);
+    ToolBar1_->toggleViewAction()->setEnabled(false);
+    obarvi(ToolBar1_, QPalette::Window, barvaNastroju);
+    addToolBar(Qt::TopToolBarArea, ToolBar1_);
+
+    prikazy_ = {
+        {QStringLiteral("ulozitdat"), [this] { ulozitdatClick(); }},
+        {QStringLiteral("posledni1"), [this] { posledni1Click(); }},
+        {QStringLiteral("konec"), [this] { close(); }},
+        {QStringLiteral("About1"), [this] { About1Click(); }},
+        {QStringLiteral("napoveda"), [] { entry::zprava(seznamKlaves); }},
+        {QStringLiteral("novy"), [this] { zadavaniClick(QStringLiteral("novy")); }},
+        {QStringLiteral("zvlastni"), [this] { zadavaniClick(QStringLiteral("zvlastni")); }},
+        {QStringLiteral("oprava"), [this] { zadavaniClick(QStringLiteral("oprava")); }},
+        {QStringLiteral("ulozASCI"), [this] { exportClick(zpravaAscii, ulozAscii); }},
+        {QStringLiteral("Polohyfakul1"), [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
+    };
+
+    FormCreate();
+    vytvorOkna();
+}
+
+TForm1::~TForm1()
+{
+    // The panels go before the child windows, which must not switch them any more.
+    for (const QPointer<OknoSPanelem> &o : std::as_const(oknaPanelu_))
+        if (o)
+            disconnect(o, nullptr, this, nullptr);
+    entry::nastavRamecZprav({});
+}
+
+void TForm1::FormCreate()
+{
+    QLocale::setDefault(QLocale::c());
+    start_ = spustit(store_, prostredi_.adresar, prostredi_.dnes);
+    skala_ = skalaPro(prostredi_.obrazovka.height(), start_.faktorZvetseni);
+    entry::nastavRamecZprav({this, skala_, prostredi_.obrazovka.width() - 20});
+
+    QFont pismo(QStringLiteral("MS Sans Serif"));
+    pismo.setStyleHint(QFont::SansSerif);
+    pismo.setPointSize(skaluj(9, skala_));
+    setFont(pismo);
+    move(0, 0);
+    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - skaluj(28, skala_));
+
+    vytvorMenu();
+    vytvorPanely();
+    for (const QString &z : std::as_const(start_.zpravy))
+        entry::zprava(z);
+
+    if (start_.volbaMetody) {
+        const data::Metoda m = entry::vyberMetody();
+        if (m.zvolena)
+            nastavMetodu(store_, m.heliograficke, m.R, true);
+    }
+    if (auto *zfota = findChild<QToolButton *>(QStringLiteral("zfota")))
+        zfota->setEnabled(!store_.heliograficke);
+    setWindowTitle(titulekOkna(store_.heliograficke, store_.polomerR));
+}
+
+void TForm1::vytvorMenu()
+{
+    QHash<QString, QMenu *> podmenu;
+    QHash<QString, QActionGroup *> skupiny;
+    for (const PolozkaMenu &p : polozkyMenu()) {
+        QMenu *rodic = podmenu.value(p.rodic);
+        if (p.druh == DruhPolozky::Podmenu) {
+            QMenu *m = rodic ? rodic->addMenu(p.popis) : menuBar()->addMenu(p.popis);
+            m->setObjectName(p.nazev);
+            m->setFont(font());
+            m->menuAction()->setObjectName(p.nazev);
+            podmenu.insert(p.nazev, m);
+            continue;
+        }
+        QAction *a = rodic ? rodic->addAction(p.popis) : menuBar()->addAction(p.popis);
+        a->setObjectName(p.nazev);
+        a->setVisible(!p.skryta);
+        if (p.druh == DruhPolozky::Volba) {
+            QActionGroup *&g = skupiny[p.rodic];
+            if (!g)
+                g = new QActionGroup(this);
+            a->setCheckable(true);
+            g->addAction(a);
+        }
+        connect(a, &QAction::triggered, this, [this, nazev = p.nazev] { spust(nazev); });
+    }
+}
+
+void TForm1::vytvorPanely()
+{
+    const int sirkaObrazku = 20 * skala_ / 100;
+    const int vyskaTlacitka = skaluj(27, skala_);
+    ToolBar1_->setFixedHeight(skaluj(31, skala_));
+    ToolBar1_->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
+
+    auto *nosic = new QWidget(ToolBar1_);
+    auto *radaPanelu = new QHBoxLayout(nosic);
+    radaPanelu->setContentsMargins(0, 0, 0, 0);
+    QHash<QString, QHBoxLayout *> rady;
+    for (const QString &nazev : nazvyPanelu()) {
+        auto *panel = new QWidget(nosic);
+        panel->setObjectName(nazev);
+        panel->installEventFilter(this);
+        auto *rada = new QHBoxLayout(panel);
+        const int vlevo = nazev == QStringLiteral("prografy") ? 1 : 3;
+        rada->setContentsMargins(skaluj(vlevo, skala_), 0, 0, 0);
+        rada->setSpacing(skaluj(1, skala_));
+        panel->hide();
+        radaPanelu->addWidget(panel);
+        panely_.insert(nazev, panel);
+        rady.insert(nazev, rada);
+    }
+    radaPanelu->addStretch();
+    ToolBar1_->addWidget(nosic);
+
+    QHash<QString, QButtonGroup *> skupiny;
+    for (const Tlacitko &t : tlacitkaPanelu()) {
+        QWidget *panel = panely_.value(t.panel);
+        auto *b = new QToolButton(panel);
+        b->setObjectName(t.nazev);
+        b->setToolTip(t.napoveda);
+        b->setToolTipDuration(dobaNapovedy);
+        b->setAutoRaise(true);
+        b->setMinimumSize(vyskaTlacitka, vyskaTlacitka);
+        b->setProperty("obrazek", t.obrazek);
+        b->setProperty("obrazek4", t.obrazek4);
+        if (t.obrazek >= 0)
+            b->setIcon(pruhledny(zvetsenyObrazek(obrazek(t.obrazek), skala_)));
+        else if (t.obrazek4 >= 0)
+            b->setIcon(ikona4(zvetsenyObrazek4(obrazek4(t.obrazek4), skala_)));
+        else
+            b->setText(t.popis);
+        if (t.obrazek4 >= 0) {
+            b->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
+            b->setCheckable(true);
+        }
+        if (t.skupina > 0) {
+            QButtonGroup *&g = skupiny[t.panel + QString::number(t.skupina)];
+            if (!g)
+                g = new QButtonGroup(panel);
+            b->setCheckable(true);
+            g->addButton(b);
+        }
+        b->setVisible(!t.skryte);
+        rady.value(t.panel)->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, &t] { tlacitkoClick(t); });
+    }
+
+    auto *uprava = new QLabel(posledniUprava, panely_.value(panelZakladni));
+    uprava->setObjectName(QStringLiteral("Label1"));
+    uprava->setToolTip(QStringLiteral("Poslední úprava"));
+    uprava->setToolTipDuration(dobaNapovedy);
+    rady.value(panelZakladni)->addSpacing(skaluj(10, skala_));
+    rady.value(panelZakladni)->addWidget(uprava);
+
+    auto *typ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
+    typ->setObjectName(QStringLiteral("ComboBox1"));
+    typ->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                   QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("h"),
+                   QStringLiteral("J"), QStringLiteral("vše")});
+    typ->setCurrentText(QStringLiteral("vše"));
+    rady.value(QStringLiteral("provysledky"))->addWidget(typ);
+    connect(typ, &QComboBox::currentIndexChanged, this, [this] {
+        if (OknoSPanelem *o = oknaPanelu_.value(QStringLiteral("provysledky")))
+            o->prikaz(QStringLiteral("polohy1Click"));
+    });
+}
+
+void TForm1::vytvorOkna()
+{
+    const int vyskaOken = height() - menuBar()->sizeHint().height() - skaluj(48, skala_) + 10;
+
+    seznamDat_ = new entry::TForm4(store_, skala_);
+    seznamDat_->setFixedWidth(skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QMdiSubWindow *seznam = pridejOkno(seznamDat_, false);
+    const int sirka = prostredi_.obrazovka.width();
+    const int vlevo = sirka > 1024 ? skaluj(804, skala_) : sirka - 220;
+    seznam->adjustSize();
+    seznam->setGeometry(vlevo, skaluj(1, skala_), seznam->width(), vyskaOken);
+    seznamDat_->FormCreate();
+
+    zakres_ = new NahradaZakresu;
+    QMdiSubWindow *zakres = pridejOkno(zakres_, false);
+    zakres->setGeometry(0, 0, vlevo, vyskaOken);
+    zakres_->ukaz(store_.pracovni);
+    ukazPanel(panelZakladni);
+    connect(seznamDat_, &entry::TForm4::zaznamVybran, this, &TForm1::zaznamVybran);
+
+    AboutBox_ = new entry::TAboutBox(skala_, this);
+    AboutBox_->hide();
+}
+
+QMdiSubWindow *TForm1::pridejOkno(QWidget *okno, bool zaviratelne)
+{
+    Qt::WindowFlags f = Qt::SubWindow;
+    if (!zaviratelne)
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+    QMdiSubWindow *w = mdi_->addSubWindow(okno, f);
+    if (zaviratelne)
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    else
+        w->installEventFilter(this);
+    w->show();
+    return w;
+}
+
+void TForm1::spust(const QString &prikaz)
+{
+    if (const auto it = prikazy_.constFind(prikaz); it != prikazy_.cend())
+        (*it)();
+}
+
+void TForm1::tlacitkoClick(const Tlacitko &t)
+{
+    switch (t.cil) {
+    case Cil::Hlavni:
+        spust(t.obsluha);
+        break;
+    case Cil::Okno:
+        if (OknoSPanelem *o = oknaPanelu_.value(t.panel))
+            o->prikaz(t.obsluha);
+        break;
+    case Cil::Zavrit:
+        if (OknoSPanelem *o = oknaPanelu_.value(t.panel))
+            o->parentWidget()->close();
+        break;
+    }
+}
+
+void TForm1::otevriOkno(OknoSPanelem *okno)
+{
+    const QString panel = okno->panel();
+    oknaPanelu_.insert(panel, okno);
+    connect(okno, &QObject::destroyed, this, [this, panel] {
+        oknaPanelu_.remove(panel);
+        ukazPanel(panelZakladni);
+    });
+    pridejOkno(okno, true);
+    ukazPanel(panel);
+}
+
+void TForm1::ukazPanel(const QString &panel)
+{
+    for (auto it = panely_.cbegin(); it != panely_.cend(); ++it)
+        if (it.key() != panel)
+            it.value()->hide();
+    if (QWidget *p = panely_.value(panel))
+        p->show();
+}
+
+void TForm1::zaznamVybran(int k)
+{
+    zakres_->ukaz(store_.zaznam(k));
+}
+
+data::Rezim TForm1::rezimZadavani() const
+{
+    const auto zakazana = [this](const char *nazev) {
+        const QAction *a = findChild<QAction *>(QString::fromLatin1(nazev));
+        return a && !a->isEnabled();
+    };
+    if (zakazana("zvlastni"))
+        return data::Rezim::Zvlastni;
+    if (zakazana("oprava"))
+        return data::Rezim::Oprava;
+    return data::Rezim::Novy;
+}
+
+void TForm1::zadavaniClick(const QString &polozka)
+{
+    const QStringList polozky = {QStringLiteral("novy"), QStringLiteral("zvlastni"), QStringLiteral("oprava")};
+    QAction *vlastni = findChild<QAction *>(polozka);
+    if (!vlastni || !vlastni->isEnabled())
+        return;
+    vlastni->setEnabled(false);
+    entry::TForm3 formular(store_, start_.pozorovatele, {rezimZadavani(), false, skala_}, this);
+    connect(&formular, &entry::TForm3::ulozeno, this, &TForm1::zaznamUlozen);
+    entry::ukazModalne(formular);
+    for (const QString &p : polozky)
+        if (QAction *a = findChild<QAction *>(p))
+            a->setEnabled(true);
+}
+
+void TForm1::zaznamUlozen()
+{
+    seznamDat_->ukazAktualni();
+    zaznamVybran(store_.aktualni);
+}
+
+void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
+{
+    entry::zprava(zprava(store_.adresar()));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const data::Status s = uloz(store_);
+    QApplication::restoreOverrideCursor();
+    if (!s)
+        entry::zprava(s.zprava);
+}
+
+QImage TForm1::predniOkno() const
+{
+    const QList<QMdiSubWindow *> okna = mdi_->subWindowList(QMdiArea::StackingOrder);
+    const QMdiSubWindow *predni = okna.isEmpty() ? nullptr : okna.last();
+    return predni && predni->widget() ? predni->widget()->grab().toImage() : QImage();
+}
+
+void TForm1::ulozOkno(const QString &nazevObrazku)
+{
+    QMessageBox otazka(QMessageBox::Question, windowTitle(), otazkaUlozitOkno,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    entry::ukazModalne(otazka);
+    const auto tlacitko = otazka.standardButton(otazka.clickedButton());
+    const Odpoved odpoved = tlacitko == QMessageBox::Yes ? Odpoved::Ano
+                            : tlacitko == QMessageBox::No ? Odpoved::Ne
+                                                          : Odpoved::Zrusit;
+    if (const data::Status s = app::ulozOkno(odpoved, predniOkno(), nazevObrazku, store_.adresar()); !s)
+        entry::zprava(s.zprava);
+}
+
+void TForm1::ulozOknoJpg(const QString &nazevObrazku)
+{
+    if (const data::Status s = app::ulozOknoJpg(predniOkno(), nazevObrazku, store_.adresar()); !s)
+        entry::zprava(s.zprava);
+}
+
+void TForm1::ulozitdatClick()
+{
+    if (const data::Status s = store_.uloz(); !s)
+        entry::zprava(s.zprava);
+}
+
+void TForm1::posledni1Click()
+{
+    store_.posledni();
+    seznamDat_->ukazAktualni();
+    zaznamVybran(store_.aktualni);
+}
+
+void TForm1::About1Click()
+{
+    entry::ukazModalne(*AboutBox_);
+}
+
+bool TForm1::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    // The date list and the drawing window stay open for the whole run.
+    if (udalost->type() == QEvent::Close && qobject_cast<QMdiSubWindow *>(objekt)) {
+        udalost->ignore();
+        return true;
+    }
+    if (udalost->type() == QEvent::MouseButtonPress && objekt == panely_.value(QStringLiteral("provysledky"))) {
+        if (auto *csv = findChild<QToolButton *>(QStringLiteral("SpeedButton8")))
+            csv->hide();
+    }
+    return QMainWindow::eventFilter(objekt, udalost);
+}
+
+void TForm1::showEvent(QShowEvent *udalost)
+{
+    QMainWindow::showEvent(udalost);
+    if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
+        entry::zprava(zpravaMalaObrazovka);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *udalost)
+{
+    const QStringList chyby = zavrit(store_, entry::dotaz);
+    for (const QString &z : chyby)
+        entry::zprava(z);
+    // New records that could not be written are not given up without the user's word.
+    if (!chyby.isEmpty() && !entry::dotaz(otazkaZavritBezUlozeni)) {
+        udalost->ignore();
+        return;
+    }
+    mdi_->closeAllSubWindows();
+    udalost->accept();
+}
+
+} // namespace app

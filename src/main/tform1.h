@@ -1,0 +1,112 @@
+#pragma once
+
+#include "data/recordstore.h"
+#include "main/startup.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+
+#include <functional>
+
+class QAbstractButton;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+
+namespace entry { class TAboutBox; class TForm4; }
+
+namespace app {
+
+class NahradaZakresu;
+class OknoSPanelem;
+struct Tlacitko;
+
+// What the program is started with: its directory, the day and the screen.
+struct Prostredi {
+    QString adresar;
+    QDate dnes;
+    QSize obrazovka;
+};
+
+inline const QString zpravaMalaObrazovka = QStringLiteral("Program je určen pro rozlišení 1024x768 a větší");
+inline constexpr int nejmensiSirkaObrazovky = 1020;
+inline const QString otazkaZavritBezUlozeni =
+    QStringLiteral("Data se nepodařilo uložit. Ukončit program přesto?");
+
+// The key list shown by "Nápověda".
+inline const QString seznamKlaves =
+    QStringLiteral(" F8   - Uloží bitmapu okna\r F9   - Podkreslí zákres magnetosférou\r"
+                   " F12  - Sloučení souborů dat pro fakule\r f      - Překreslování dat fakulí\r"
+                   " p      - Přepočet ploch fakulí\r z-v   - zap.vyp propojení skupiny\r");
+
+// The date shown on the basic panel as the last change of the program.
+inline const QString posledniUprava = QStringLiteral("31.12.2026");
+
+// The main window: the frame of all child windows, with the menu and the tool panels. Creating it
+// reads the program directory; closing it saves the data.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(Prostredi prostredi);
+    ~TForm1() override;
+
+    data::RecordStore &store() { return store_; }
+    const Start &start() const { return start_; }
+    int skala() const { return skala_; }
+
+    // Runs the command of a menu item or a basic-panel button; a command whose window is not
+    // part of the program yet does nothing.
+    void spust(const QString &prikaz);
+
+    // Opens a child window with its own panel in place of the basic panel until it closes.
+    void otevriOkno(OknoSPanelem *okno);
+
+    entry::TForm4 *seznamDat() const { return seznamDat_; }
+
+    // The picture of the front child window as "Obrázek/" + nazevObrazku + ".jpg", after the
+    // question whether to save it; the second without asking.
+    void ulozOkno(const QString &nazevObrazku);
+    void ulozOknoJpg(const QString &nazevObrazku);
+
+protected:
+    void showEvent(QShowEvent *udalost) override;
+    void closeEvent(QCloseEvent *udalost) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
+    void vytvorMenu();
+    void vytvorPanely();
+    void FormCreate();
+    void vytvorOkna();
+    void ukazPanel(const QString &panel);
+    void tlacitkoClick(const Tlacitko &t);
+    void zaznamVybran(int k);
+    QMdiSubWindow *pridejOkno(QWidget *okno, bool zaviratelne);
+    data::Rezim rezimZadavani() const;
+    void zadavaniClick(const QString &polozka);
+    void zaznamUlozen();
+    QImage predniOkno() const;
+    void exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &));
+    void ulozitdatClick();
+    void posledni1Click();
+    void About1Click();
+
+    Prostredi prostredi_;
+    data::RecordStore store_;
+    Start start_;
+    int skala_ = 100;
+    QMdiArea *mdi_;
+    QToolBar *ToolBar1_;
+    QHash<QString, QWidget *> panely_;
+    QHash<QString, QPointer<OknoSPanelem>> oknaPanelu_;
+    QHash<QString, std::function<void()>> prikazy_;
+    entry::TForm4 *seznamDat_ = nullptr;
+    NahradaZakresu *zakres_ = nullptr;
+    entry::TAboutBox *AboutBox_ = nullptr;
+};
+
+} // namespace app

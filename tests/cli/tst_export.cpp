@@ -1,0 +1,237 @@
+#include "astro/vypocty.h"
+#include "data/recordstore.h"
+#include "main/exporty.h"
+#include "data/zaznam.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Beh {
+    int konec = -1;
+    QString out;
+    QString err;
+};
+
+Beh spust(const QStringList &argumenty)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+data::TZaznam zaznam(const char *datum, const char *pozorovatel)
+{
+    data::TZaznam z = data::prazdnyZaznam(QDate(2020, 1, 1));
+    data::vycistiProNovy(z);
+    z.datum.setBytes(datum);
+    z.pozorovatel.setBytes(pozorovatel);
+    z.cas = 930;
+    z.polomer = 125;
+    z.pocskupin = 1;
+    data::TSkupina &s = z.skupiny(1);
+    s.typ.setBytes("Dkc");
+    s.pocet = 12;
+    s.uhel = 450;
+    s.vzd = 625;
+    s.plocha = 200;
+    return z;
+}
+
+// Records as the desktop program stores them: rotation, L0 and indices computed.
+data::TZaznam ulozeny(data::TZaznam z)
+{
+    const data::Vypocty v = astro::vypoctyZaznamu();
+    v.efemeridy(z);
+    z.souhrn = data::souhrnSHlavickou(v.indexy(z), z);
+    return z;
+}
+
+QByteArray soubor(const std::vector<data::TZaznam> &z)
+{
+    return QByteArray(reinterpret_cast<const char *>(z.data()), qsizetype(z.size()) * data::velikostZaznamu);
+}
+
+QString adresar(const QTemporaryDir &dir, const QByteArray &datax)
+{
+    QFile f(dir.filePath("datax.dat"));
+    f.open(QIODevice::WriteOnly);
+    f.write(datax);
+    return dir.path();
+}
+
+QByteArray obsah(const QString &cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void ephemeris_data();
+    void ephemeris();
+    void infoDescribesTheFile();
+    void checkCleanData();
+    void checkFindsProblems();
+    void exportsMatchTheDesktop_data();
+    void exportsMatchTheDesktop();
+    void badArguments_data();
+    void badArguments();
+    void helpForEveryCommand();
+};
+
+void TestExport::initTestCase()
+{
+    QVERIFY2(QFileInfo(qEnvironmentVariable("HELVAREK_EXPORT")).isExecutable(),
+             "HELVAREK_EXPORT must name the built helvarek-export (ctest sets it)");
+}
+
+void TestExport::ephemeris_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("radek");
+    QTest::newRow("2000 noon") << QStringList {"01.01.2000"} << "mjdatum=51544.5 B0=-3.02 P=2.13 L0=1.46 rotation=1957\n";
+    QTest::newRow("2024 09:30") << QStringList {"15.03.2024", "930"} << "mjdatum=60384.5 B0=-7.15 P=-24.56 L0=327.81 rotation=2282\n";
+    QTest::newRow("precision 4") << QStringList {"23.12.2026", "705", "--precision", "4"}
+                                 << "mjdatum=61397.5 B0=-1.9119 P=6.3675 L0=276.2498 rotation=2319\n";
+}
+
+void TestExport::ephemeris()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, radek);
+    const Beh b = spust(QStringList {"ephemeris"} + argumenty);
+    QCOMPARE(b.konec, 0);
+    QCOMPARE(b.out, radek);
+}
+
+void TestExport::infoDescribesTheFile()
+{
+    QTemporaryDir dir;
+    std::vector<data::TZaznam> z = {ulozeny(zaznam("01.03.2024", "Beta")), ulozeny(zaznam("02.03.2024", "Alfa")),
+                                    ulozeny(zaznam("03.03.2024", "Beta"))};
+    z[0].polomer = 1125;
+    z[2].zvlastni.setBytes(data::znackaZvlastni());
+    z[1].pocskupin.raw = 44;
+    const QByteArray datax = soubor(z) + QByteArray(10, 'x');
+    const Beh b = spust({"info", adresar(dir, datax)});
+    QCOMPARE(b.konec, 0);
+    QVERIFY2(b.out.contains("records: 3\n"), qPrintable(b.out));
+    QVERIFY(b.out.contains("first date: 01.03.2024\n"));
+    QVERIFY(b.out.contains("last date: 03.03.2024\n"));
+    QVERIFY(b.out.contains("method: heliographic (visual)\nradius: 125 mm\n"));
+    QVERIFY(b.out.contains("special records: 1\n"));
+    QVERIFY(b.out.contains("observers: Alfa, Beta\n"));
+    QVERIFY(b.out.contains("10 trailing bytes ignored"));
+    QVERIFY(b.out.contains("02.03.2024: group or facular count above 40"));
+    QCOMPARE(obsah(dir.filePath("datax.dat")), datax);  // read only
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"datax.dat"});
+}
+
+void TestExport::checkCleanData()
+{
+    QTemporaryDir dir;
+    const Beh b = spust({"check", adresar(dir, soubor({ulozeny(zaznam("01.03.2024", "A")), ulozeny(zaznam("02.03.2024", "A"))}))});
+    QCOMPARE(b.out, QStringLiteral("0 problems in 2 records\n"));
+    QCOMPARE(b.konec, 0);
+}
+
+void TestExport::checkFindsProblems()
+{
+    QTemporaryDir dir;
+    std::vector<data::TZaznam> z = {ulozeny(zaznam("05.03.2024", "A")), ulozeny(zaznam("02.03.2024", "A")),
+                                    ulozeny(zaznam("05.03.2024", "A")), ulozeny(zaznam("06.03.2024", "A")),
+                                    ulozeny(zaznam("07.03.2024", "A")), ulozeny(zaznam("32.13.2024", "A"))};
+    z[3].skupiny(1).typ.setBytes("Qqq");
+    z[3].skupiny(1).vzd = 1300;
+    z[4].l0 = quint16(z[4].l0 + 1);
+    const QByteArray datax = soubor(z);
+    const Beh b = spust({"check", adresar(dir, datax)});
+    QCOMPARE(b.konec, 1);
+    for (const char *hledany : {"record 6: unreadable date \"32.13.2024\"", "record 2 (02.03.2024) is out of date order",
+                                "record 3 has the same date 05.03.2024 as record 1",
+                                "06.03.2024: group 1 has type \"Qqq\", not a McIntosh type",
+                                "06.03.2024: group 1 lies beyond the limb (vzd 1300)",
+                                "07.03.2024: stored rotation"})
+        QVERIFY2(b.out.contains(QString::fromUtf8(hledany)), hledany);
+    QCOMPARE(obsah(dir.filePath("datax.dat")), datax);
+}
+
+void TestExport::exportsMatchTheDesktop_data()
+{
+    QTest::addColumn<QString>("prikaz");
+    QTest::addColumn<QString>("vystup");
+    QTest::newRow("ascii") << "ascii" << "SoubASCI.dat";
+    QTest::newRow("faculae") << "faculae-csv" << "CSVsoubory/Polohy fakuli.csv";
+}
+
+void TestExport::exportsMatchTheDesktop()
+{
+    QFETCH(QString, prikaz);
+    QFETCH(QString, vystup);
+    std::vector<data::TZaznam> z = {ulozeny(zaznam("01.03.2024", "Beta")), ulozeny(zaznam("02.03.2024", ""))};
+    z[1].pocfakuli = 1;
+    for (int j = 1; j <= 3; ++j)
+        z[1].fakule(1).vrchol(j) = data::zakodujVrchol(40 * j, 30 + j);
+    const QByteArray datax = soubor(z);
+
+    QTemporaryDir prikazovy;
+    const Beh b = spust({prikaz, adresar(prikazovy, datax)});
+    QCOMPARE(b.konec, 0);
+    QVERIFY(b.out.startsWith("written: "));
+    QCOMPARE(obsah(prikazovy.filePath("datax.dat")), datax);
+
+    // The desktop program's path: the store as loaded at start, the main window's export.
+    QTemporaryDir okenni;
+    data::RecordStore store;
+    store.nacti(adresar(okenni, datax), QDate(2026, 12, 31));
+    QVERIFY(prikaz == QLatin1String("ascii") ? app::ulozAscii(store).ok : app::ulozPolohyFakuli(store).ok);
+
+    const QByteArray ocekavany = obsah(okenni.filePath(vystup));
+    QVERIFY(!ocekavany.isEmpty());
+    QCOMPARE(obsah(prikazovy.filePath(vystup)), ocekavany);
+}
+
+void TestExport::badArguments_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("chyba");
+    QTest::newRow("nothing") << QStringList {} << "Usage: helvarek-export";
+    QTest::newRow("unknown command") << QStringList {"draw"} << "unknown command \"draw\"";
+    QTest::newRow("missing directory") << QStringList {"info", "/nonexistent/helvarek"} << "no such directory";
+    QTest::newRow("no argument") << QStringList {"check"} << "wrong number of arguments";
+    QTest::newRow("bad date") << QStringList {"ephemeris", "31.02.2024"} << "expected a date";
+    QTest::newRow("bad time") << QStringList {"ephemeris", "01.01.2024", "1260"} << "expected a date";
+    QTest::newRow("bad option") << QStringList {"info", "--colour", "x"} << "Unknown option";
+}
+
+void TestExport::badArguments()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, chyba);
+    const Beh b = spust(argumenty);
+    QCOMPARE(b.konec, 2);
+    QVERIFY2(b.err.contains(chyba), qPrintable(b.err));
+}
+
+void TestExport::helpForEveryCommand()
+{
+    const Beh prehled = spust({"--help"});
+    QCOMPARE(prehled.konec, 0);
+    for (const char *prikaz : {"info", "ephemeris", "check", "ascii", "faculae-csv"}) {
+        QVERIFY(prehled.out.contains(QStringLiteral("  %1 ").arg(QString::fromLatin1(prikaz))));
+        const Beh b = spust({QString::fromLatin1(prikaz), "--help"});
+        QCOMPARE(b.konec, 0);
+        QVERIFY2(b.out.startsWith(QStringLiteral("Usage: helvarek-export %1 ").arg(QString::fromLatin1(prikaz))), qPrintable(b.out));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestExport)
+#include "tst_export.moc"

@@ -1,0 +1,185 @@
+#include "main/obrazokna.h"
+
+#include "drawing/jpeg.h"
+
+#include <QDirIterator>
+#include <QPainter>
+#include <QtTest>
+
+using namespace app;
+
+namespace {
+
+// A client area as a window grabs it: white with a coloured square.
+QImage klientskaOblast(QSize velikost, QColor barva)
+{
+    QImage obrazek(velikost, QImage::Format_ARGB32_Premultiplied);
+    obrazek.fill(Qt::white);
+    QPainter p(&obrazek);
+    p.fillRect(10, 10, 40, 30, barva);
+    return obrazek;
+}
+
+bool blizko(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40
+           && std::abs(a.blue() - b.blue()) < 40;
+}
+
+// Every file under the folder, relative to it.
+QStringList soubory(const QString &adresar)
+{
+    QStringList vsechny;
+    QDirIterator it(adresar, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        vsechny << QDir(adresar).relativeFilePath(it.next());
+    vsechny.sort();
+    return vsechny;
+}
+
+} // namespace
+
+class TestObrazokna : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void nameStaysInsideFolder_data();
+    void nameStaysInsideFolder();
+    void pictureDecodesAtWindowSizeAndReplacesOld();
+    void answer_data();
+    void answer();
+    void nothingToSave_data();
+    void nothingToSave();
+    void unwritableTargetGivesSystemMessage_data();
+    void unwritableTargetGivesSystemMessage();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString cesta(const QString &n) const { return dir_->path() + u'/' + n; }
+};
+
+void TestObrazokna::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+}
+
+void TestObrazokna::nameStaysInsideFolder_data()
+{
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<QString>("soubor");
+    QTest::newRow("plain") << "Asymetrie" << "Obrázek/Asymetrie.jpg";
+    QTest::newRow("Czech letters kept") << "Motýlkový diagram č. 1" << "Obrázek/Motýlkový diagram č. 1.jpg";
+    QTest::newRow("cut to 28 characters") << "Vyhlazená relativní čísla a plochy skvrn"
+                                          << "Obrázek/Vyhlazená relativní čísla a.jpg";
+    QTest::newRow("parent folders") << "../../etc/passwd" << "Obrázek/_._etc_passwd.jpg";
+    QTest::newRow("parent folders, backslashes") << "..\\..\\Windows\\win.ini" << "Obrázek/_._Windows_win.ini.jpg";
+    QTest::newRow("inner parent folder") << "a/../b" << "Obrázek/a_._b.jpg";
+    QTest::newRow("absolute path") << "/tmp/x" << "Obrázek/_tmp_x.jpg";
+    QTest::newRow("drive") << "C:\\x" << "Obrázek/C__x.jpg";
+    QTest::newRow("only dots") << ".." << "Obrázek/okno.jpg";
+    QTest::newRow("empty") << "" << "Obrázek/okno.jpg";
+    QTest::newRow("hidden, trailing dot") << " .skryty. " << "Obrázek/skryty.jpg";
+    QTest::newRow("control characters") << "a\nb\tc\x01" "d" << "Obrázek/a_b_c_d.jpg";
+    QTest::newRow("direction override") << QStringLiteral(u"ab\u202Ecd") << "Obrázek/ab_cd.jpg";
+    QTest::newRow("wildcards and quotes") << "Graf *?\"<>|" << "Obrázek/Graf ______.jpg";
+    QTest::newRow("outside code page 1250") << QStringLiteral(u"名前") << "Obrázek/__.jpg";
+    QTest::newRow("device name") << "CON" << "Obrázek/_CON.jpg";
+    QTest::newRow("device name with extension") << "nul.txt" << "Obrázek/_nul.txt.jpg";
+    QTest::newRow("numbered device name") << "com1" << "Obrázek/_com1.jpg";
+    QTest::newRow("not a device name") << "COM10" << "Obrázek/COM10.jpg";
+}
+
+void TestObrazokna::nameStaysInsideFolder()
+{
+    QFETCH(QString, nazev);
+    QFETCH(QString, soubor);
+    QCOMPARE(cestaObrazku(nazev), soubor);
+    const data::Status s = ulozOknoJpg(klientskaOblast({40, 30}, Qt::red), nazev, dir_->path());
+    QVERIFY2(s.ok, qPrintable(s.zprava));
+    QCOMPARE(soubory(dir_->path()), QStringList {soubor});
+}
+
+void TestObrazokna::pictureDecodesAtWindowSizeAndReplacesOld()
+{
+    QVERIFY(ulozOknoJpg(klientskaOblast({200, 120}, Qt::red), u"Asymetrie", dir_->path()).ok);
+    drawing::jpeg::Nacteny n = drawing::jpeg::nacti(cesta("Obrázek/Asymetrie.jpg"));
+    QVERIFY2(!n.obrazek.isNull(), qPrintable(n.zprava));
+    QCOMPARE(n.obrazek.size(), QSize(195, 120));
+    QVERIFY(blizko(n.obrazek.pixelColor(30, 25), Qt::red));
+    QVERIFY(blizko(n.obrazek.pixelColor(150, 80), Qt::white));
+
+    QVERIFY(ulozOknoJpg(klientskaOblast({100, 60}, Qt::blue), u"Asymetrie", dir_->path()).ok);
+    n = drawing::jpeg::nacti(cesta("Obrázek/Asymetrie.jpg"));
+    QCOMPARE(n.obrazek.size(), QSize(95, 60));
+    QVERIFY(blizko(n.obrazek.pixelColor(30, 25), Qt::blue));
+    QCOMPARE(soubory(dir_->path()), QStringList {"Obrázek/Asymetrie.jpg"});
+}
+
+void TestObrazokna::answer_data()
+{
+    QTest::addColumn<Odpoved>("odpoved");
+    QTest::addColumn<QStringList>("ulozeno");
+    QTest::newRow("yes") << Odpoved::Ano << QStringList {"Obrázek/Mapa.jpg"};
+    QTest::newRow("no") << Odpoved::Ne << QStringList {};
+    QTest::newRow("cancel") << Odpoved::Zrusit << QStringList {};
+}
+
+void TestObrazokna::answer()
+{
+    QFETCH(Odpoved, odpoved);
+    QFETCH(QStringList, ulozeno);
+    QVERIFY(ulozOkno(odpoved, klientskaOblast({80, 60}, Qt::red), u"Mapa", dir_->path()).ok);
+    QCOMPARE(soubory(dir_->path()), ulozeno);
+}
+
+void TestObrazokna::nothingToSave_data()
+{
+    QTest::addColumn<QImage>("oblast");
+    QTest::newRow("no picture") << QImage();
+    QTest::newRow("narrower than the cut") << klientskaOblast({5, 60}, Qt::red);
+}
+
+void TestObrazokna::nothingToSave()
+{
+    QFETCH(QImage, oblast);
+    const data::Status s = ulozOknoJpg(oblast, u"Asymetrie", dir_->path());
+    QVERIFY(!s.ok);
+    QVERIFY(!s.zprava.isEmpty());
+    QVERIFY(QDir(dir_->path()).isEmpty());
+}
+
+void TestObrazokna::unwritableTargetGivesSystemMessage_data()
+{
+    QTest::addColumn<QString>("prekazka");
+    QTest::addColumn<bool>("jeAdresar");
+    QTest::newRow("Obrázek is a file") << "Obrázek" << false;
+    QTest::newRow("the picture is a folder") << "Obrázek/Asymetrie.jpg" << true;
+}
+
+void TestObrazokna::unwritableTargetGivesSystemMessage()
+{
+    QFETCH(QString, prekazka);
+    QFETCH(bool, jeAdresar);
+    if (jeAdresar) {
+        QVERIFY(QDir().mkpath(cesta(prekazka)));
+    } else {
+        QFile f(cesta(prekazka));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QStringList pred = soubory(dir_->path());
+
+    const data::Status s = ulozOknoJpg(klientskaOblast({80, 60}, Qt::red), u"Asymetrie", dir_->path());
+    QVERIFY(!s.ok);
+    // The message names the target and ends with the system's reason.
+    QVERIFY2(s.zprava.contains(QDir::toNativeSeparators(cesta(prekazka)))
+                 && !s.zprava.section(QStringLiteral(": "), -1).trimmed().isEmpty(),
+             qPrintable(s.zprava));
+    QCOMPARE(QFileInfo(cesta(prekazka)).isDir(), jeAdresar);
+    QCOMPARE(soubory(dir_->path()), pred);
+}
+
+QTEST_GUILESS_MAIN(TestObrazokna)
+#include "tst_obrazokna.moc"

@@ -1,0 +1,510 @@
+#include "../support/datovysoubor.h"
+#include "../support/odpovedi.h"
+
+#include "entry/seznamdat.h"
+#include "entry/tform4.h"
+#include "drawing/jpeg.h"
+#include "main/exporty.h"
+#include "main/nastroje.h"
+#include "main/obrazokna.h"
+#include "main/oknospanelem.h"
+#include "main/startfiles.h"
+#include "main/tform1.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace app;
+
+namespace {
+
+const QDate dnes(2024, 6, 1);
+const QSize obrazovka(1920, 1080);
+
+// A program directory with an optional datax.dat and the main window started in it.
+struct Program {
+    QTemporaryDir adresar;
+    zkouska::Odpovedi odpovedi;
+    std::unique_ptr<TForm1> okno;
+
+    QString cesta(const char *soubor) const { return adresar.filePath(QString::fromLatin1(soubor)); }
+    void zapis(const std::vector<data::TZaznam> &zaznamy) { QVERIFY(zkouska::zapis(cesta("datax.dat"), zaznamy)); }
+    void spust(QSize velikost = obrazovka)
+    {
+        okno = std::make_unique<TForm1>(Prostredi {adresar.path(), dnes, velikost});
+        okno->show();
+    }
+    int zaznamuV(const char *soubor) const { return int(zkouska::obsah(cesta(soubor)).size() / data::velikostZaznamu); }
+
+    QToolButton *tlacitko(const QString &nazev) const { return okno->findChild<QToolButton *>(nazev); }
+    QWidget *panel(const QString &nazev) const { return okno->findChild<QWidget *>(nazev); }
+    QListWidget *seznam() const { return okno->seznamDat()->findChild<QListWidget *>(QStringLiteral("ListBox1")); }
+    QString titulekZakresu() const
+    {
+        for (QMdiSubWindow *w : okno->findChildren<QMdiSubWindow *>())
+            if (w->widget() && w->widget()->objectName() == QStringLiteral("Form2"))
+                return w->windowTitle();
+        return {};
+    }
+    void zavri()
+    {
+        okno->close();
+        okno.reset();
+    }
+};
+
+// Stands in for an analysis window: remembers the commands of its panel.
+class NahradniOkno : public OknoSPanelem
+{
+public:
+    using OknoSPanelem::OknoSPanelem;
+    QStringList prikazy;
+    void prikaz(const QString &obsluha) override { prikazy << obsluha; }
+};
+
+QStringList viditelnePanely(const Program &p)
+{
+    QStringList v;
+    for (const QString &n : nazvyPanelu())
+        if (!p.panel(n)->isHidden())
+            v << n;
+    return v;
+}
+
+} // namespace
+
+class TestTForm1 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startWithoutDataFile_data();
+    void startWithoutDataFile();
+    void dataEndAtTheFirstEmptyDate();
+    void observerList();
+    void unreadableDateRepairedAtStart();
+    void closing_data();
+    void closing();
+    void failedSaveKeepsTheWindowOpen();
+    void panelFollowsItsWindow_data();
+    void panelFollowsItsWindow();
+    void resultsPanelControls();
+    void commandsWithoutTheirWindowDoNothing();
+    void dateListAndLastRecord();
+    void entryFormFromMenuAndButton_data();
+    void entryFormFromMenuAndButton();
+    void textExports();
+    void windowPicture_data();
+    void windowPicture();
+    void helpAndAboutBox();
+    void narrowScreenCloses();
+    void toolBarScaled_data();
+    void toolBarScaled();
+    void unreadableDataFileIsLeftAlone();
+};
+
+void TestTForm1::startWithoutDataFile_data()
+{
+    QTest::addColumn<bool>("heliograficke");
+    QTest::addColumn<QString>("titulek");
+    QTest::addColumn<int>("polomer");
+    QTest::newRow("polar") << false
+                           << QStringLiteral("Zákresy Sluneční fotosféry  (Polární souřadnice)  (průměr zákresu  250 mm)")
+                           << 125;
+    QTest::newRow("heliographic")
+        << true << QStringLiteral("Zákresy Sluneční fotosféry   Vizuálně   (Heliografické souřadnice)") << 1125;
+}
+
+void TestTForm1::startWithoutDataFile()
+{
+    QFETCH(bool, heliograficke);
+    Program p;
+    p.odpovedi.heliograficke = heliograficke;
+    p.spust();
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("Form15")), 1);
+    QTEST(p.okno->windowTitle(), "titulek");
+    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), !heliograficke);
+    QCOMPARE(p.okno->store().pocetZaznamu(), 1);
+    QCOMPARE(p.okno->store().zaznam(1).datum.text(), QStringLiteral("01.06.2024"));
+    QCOMPARE(p.seznam()->count(), 1);
+    QVERIFY(!QFile::exists(p.cesta("datax.dat")));
+
+    p.tlacitko(QStringLiteral("ulozit"))->click();
+    const QByteArray soubor = zkouska::obsah(p.cesta("datax.dat"));
+    QCOMPARE(soubor.size(), data::velikostZaznamu);
+    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("01.06.2024"));
+    data::TZaznam prvni;
+    std::memcpy(&prvni, soubor.constData(), sizeof prvni);
+    QTEST(int(prvni.polomer), "polomer");
+}
+
+void TestTForm1::dataEndAtTheFirstEmptyDate()
+{
+    Program p;
+    std::vector<data::TZaznam> z = zkouska::denni(1, 7);
+    z[4].datum.clear();
+    p.zapis(z);
+    p.spust();
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("Form15")), 0);
+    QCOMPARE(p.seznam()->count(), 4);
+    QCOMPARE(p.seznam()->item(3)->text(), entry::radekSeznamu(4, QDate(2024, 1, 4)));
+
+    p.tlacitko(QStringLiteral("ulozit"))->click();
+    QCOMPARE(p.zaznamuV("datax.dat"), 4);
+    p.okno->store().zmenaDat = true;
+    p.odpovedi.dotazy = {true};
+    p.zavri();
+    QCOMPARE(p.zaznamuV("datax-zaloha.dat"), 4);
+    QCOMPARE(zkouska::datumZaznamu(zkouska::obsah(p.cesta("datax-zaloha.dat")), 4), QByteArray("04.01.2024"));
+}
+
+void TestTForm1::observerList()
+{
+    Program p;
+    p.zapis({zkouska::zaznam("01.01.2024", "Beta"), zkouska::zaznam("02.01.2024", "Alfa"),
+             zkouska::zaznam("03.01.2024", ""), zkouska::zaznam("04.01.2024", "Beta")});
+    p.spust();
+    QCOMPARE(p.okno->start().pozorovatele,
+             (QStringList {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("N")}));
+}
+
+void TestTForm1::unreadableDateRepairedAtStart()
+{
+    Program p;
+    std::vector<data::TZaznam> z = zkouska::denni(1, 5);
+    z[2] = zkouska::zaznam("32.13.2024");
+    p.zapis(z);
+    p.spust();
+    QCOMPARE(p.odpovedi.texty(), QStringList {entry::zpravaOpravy});
+    QCOMPARE(p.okno->store().pocetZaznamu(), 4);
+    QCOMPARE(p.seznam()->count(), 4);
+    QCOMPARE(p.okno->store().aktualni, 4);
+
+    // The repair counts as a change: closing saves the four records and offers the backup.
+    p.odpovedi.dotazy = {false};
+    p.zavri();
+    const QByteArray soubor = zkouska::obsah(p.cesta("datax.dat"));
+    QCOMPARE(soubor.size(), 4 * data::velikostZaznamu);
+    QCOMPARE(zkouska::datumZaznamu(soubor, 3), QByteArray("04.01.2024"));
+    QVERIFY(!QFile::exists(p.cesta("datax-zaloha.dat")));
+}
+
+void TestTForm1::closing_data()
+{
+    QTest::addColumn<bool>("zmena");
+    QTest::addColumn<std::deque<bool>>("odpovedi");
+    QTest::addColumn<int>("otazek");
+    QTest::addColumn<bool>("zaloha");
+    QTest::addColumn<bool>("ulozeno");
+    QTest::newRow("no change") << false << std::deque<bool>() << 0 << false << false;
+    QTest::newRow("change, backup wanted") << true << std::deque<bool> {true} << 1 << true << true;
+    QTest::newRow("change, no backup") << true << std::deque<bool> {false} << 1 << false << true;
+    QTest::newRow("change, question closed") << true << std::deque<bool>() << 1 << false << true;
+}
+
+void TestTForm1::closing()
+{
+    QFETCH(bool, zmena);
+    QFETCH(std::deque<bool>, odpovedi);
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    const QByteArray puvodni = zkouska::obsah(p.cesta("datax.dat"));
+    p.spust();
+    data::RecordStore &store = p.okno->store();
+    if (zmena) {
+        store.pracovni = zkouska::denni(10);
+        QVERIFY(store.vlozNovy());
+        store.zmenaDat = true;
+    }
+    p.odpovedi.dotazy = odpovedi;
+    p.zavri();
+    QTEST(p.odpovedi.pocet(QStringLiteral("Form14")), "otazek");
+    if (zmena)
+        QCOMPARE(p.odpovedi.texty(), QStringList {otazkaZalohy});
+    QTEST(QFile::exists(p.cesta("datax-zaloha.dat")), "zaloha");
+    if (QFile::exists(p.cesta("datax-zaloha.dat")))
+        QCOMPARE(zkouska::obsah(p.cesta("datax-zaloha.dat")), puvodni);
+    QFETCH(bool, ulozeno);
+    QCOMPARE(p.zaznamuV("datax.dat"), ulozeno ? 4 : 3);
+}
+
+void TestTForm1::failedSaveKeepsTheWindowOpen()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    p.okno->store().zmenaDat = true;
+    // A folder in the file's place cannot be replaced by the saved file.
+    QVERIFY(QFile::remove(p.cesta("datax.dat")));
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("datax.dat")));
+
+    p.odpovedi.dotazy = {false, false};
+    QVERIFY(!p.okno->close());
+    QVERIFY(p.okno->isVisible());
+    QCOMPARE(p.odpovedi.texty().size(), 3);
+    QCOMPARE(p.odpovedi.texty().last(), otazkaZavritBezUlozeni);
+
+    QVERIFY(QDir(p.adresar.path()).rmdir(QStringLiteral("datax.dat")));
+    p.odpovedi.dotazy = {false};
+    QVERIFY(p.okno->close());
+    QCOMPARE(p.zaznamuV("datax.dat"), 3);
+}
+
+void TestTForm1::panelFollowsItsWindow_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("tlacitko");
+    QTest::addColumn<QString>("obsluha");
+    QTest::addColumn<QString>("zavrit");
+    QTest::newRow("butterfly") << "promotylek" << "fakule" << "fakulemotClick" << "SpeedButton12";
+    QTest::newRow("daily graphs") << "prografy" << "jizni" << "jihgClick" << "SpeedButton13";
+    QTest::newRow("smoothed graphs") << "provyhlazovaci" << "rocni" << "rocniClick" << "SpeedButton11";
+    QTest::newRow("maps") << "promapu" << "magnetpod" << "MagnetoSfera1Click" << "SpeedButton10";
+    QTest::newRow("results") << "provysledky" << "asro" << "dataasimClick" << "SpeedButton9";
+}
+
+void TestTForm1::panelFollowsItsWindow()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, tlacitko);
+    QFETCH(QString, zavrit);
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
+
+    auto *okno = new NahradniOkno(panel);
+    QPointer<NahradniOkno> hlidac(okno);
+    p.okno->otevriOkno(okno);
+    QCOMPARE(viditelnePanely(p), QStringList {panel});
+
+    p.tlacitko(tlacitko)->click();
+    QTEST(okno->prikazy.value(0), "obsluha");
+
+    p.tlacitko(zavrit)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(hlidac.isNull());
+    QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
+}
+
+void TestTForm1::resultsPanelControls()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    auto *okno = new NahradniOkno(QStringLiteral("provysledky"));
+    p.okno->otevriOkno(okno);
+    auto *typ = p.okno->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    QCOMPARE(typ->currentText(), QStringLiteral("vše"));
+    typ->setCurrentText(QStringLiteral("h"));
+    QCOMPARE(okno->prikazy, QStringList {QStringLiteral("polohy1Click")});
+
+    QVERIFY(p.tlacitko(QStringLiteral("AsinTXT"))->isHidden());
+    QVERIFY(!p.tlacitko(QStringLiteral("SpeedButton8"))->isHidden());
+    QTest::mouseClick(p.panel(QStringLiteral("provysledky")), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(p.tlacitko(QStringLiteral("SpeedButton8"))->isHidden());
+}
+
+void TestTForm1::commandsWithoutTheirWindowDoNothing()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
+    for (const char *nazev : {"zfota", "motylekz", "vysledekz", "menvet", "SpeedButton7"})
+        p.tlacitko(QString::fromLatin1(nazev))->click();
+    for (const char *nazev : {"graf", "map", "asyroz"})
+        p.okno->findChild<QAction *>(QString::fromLatin1(nazev))->trigger();
+    QCOMPARE(p.okno->findChildren<QMdiSubWindow *>().size(), oken);
+    QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
+    QVERIFY(p.odpovedi.videne.empty());
+}
+
+void TestTForm1::entryFormFromMenuAndButton_data()
+{
+    QTest::addColumn<QString>("spoustec");
+    QTest::addColumn<QString>("titulek");
+    QTest::addColumn<bool>("zvlastni");
+    QTest::newRow("menu new") << "novy" << "Nový zákres" << false;
+    QTest::newRow("button new") << "novyzakres" << "Nový zákres" << false;
+    QTest::newRow("button special") << "zvlastnizakrrs" << "Zvlášťní záznam" << true;
+}
+
+void TestTForm1::entryFormFromMenuAndButton()
+{
+    QFETCH(QString, spoustec);
+    QFETCH(QString, titulek);
+    QFETCH(bool, zvlastni);
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    QString videnyTitulek;
+    QStringList zakazane;
+    p.odpovedi.kroky.push_back([&](QDialog &f) {
+        videnyTitulek = f.windowTitle();
+        for (const char *n : {"novy", "zvlastni", "oprava"})
+            if (!p.okno->findChild<QAction *>(QString::fromLatin1(n))->isEnabled())
+                zakazane << QString::fromLatin1(n);
+        f.findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->setText(QStringLiteral("01.02.2023"));
+        f.findChild<QLineEdit *>(QStringLiteral("Edit11"))->setText(QStringLiteral("0"));
+        zkouska::Odpovedi::klikni(f, "ukoncit");
+    });
+    if (QAction *a = p.okno->findChild<QAction *>(spoustec))
+        a->trigger();
+    else
+        p.tlacitko(spoustec)->click();
+    QCOMPARE(videnyTitulek, titulek);
+    QCOMPARE(zakazane, QStringList {zvlastni ? QStringLiteral("zvlastni") : QStringLiteral("novy")});
+    for (const char *n : {"novy", "zvlastni", "oprava"})
+        QVERIFY(p.okno->findChild<QAction *>(QString::fromLatin1(n))->isEnabled());
+    QCOMPARE(p.okno->store().pocetZaznamu(), 4);
+    QCOMPARE(p.okno->store().aktualni, 1);
+    QCOMPARE(data::jeZvlastni(p.okno->store().zaznam(1)), zvlastni);
+    QCOMPARE(p.zaznamuV("datax.dat"), 4);
+    QVERIFY(p.seznam()->item(0)->isSelected());
+    QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    01.02.2023"));
+}
+
+void TestTForm1::textExports()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    p.okno->findChild<QAction *>(QStringLiteral("ulozASCI"))->trigger();
+    p.okno->findChild<QAction *>(QStringLiteral("Polohyfakul1"))->trigger();
+    QCOMPARE(p.odpovedi.texty(), (QStringList {zpravaAscii(p.adresar.path()), zpravaPolohyFakuli(p.adresar.path())}));
+    QVERIFY(QFile::exists(p.cesta("SoubASCI.dat")));
+    QVERIFY(QFile::exists(p.cesta("CSVsoubory/Polohy fakuli.csv")));
+}
+
+void TestTForm1::windowPicture_data()
+{
+    QTest::addColumn<int>("odpoved");
+    QTest::addColumn<bool>("ulozen");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+}
+
+void TestTForm1::windowPicture()
+{
+    QFETCH(int, odpoved);
+    QFETCH(bool, ulozen);
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    auto *okno = new NahradniOkno(QStringLiteral("prografy"));
+    p.okno->otevriOkno(okno);
+    okno->parentWidget()->resize(320, 240);
+    QString otazka;
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        auto &box = static_cast<QMessageBox &>(d);
+        otazka = box.text();
+        box.button(QMessageBox::StandardButton(odpoved))->click();
+    });
+    p.okno->ulozOkno(QStringLiteral("Asymetrie"));
+    QCOMPARE(otazka, otazkaUlozitOkno);
+    const QString cesta = p.adresar.filePath(QStringLiteral("Obrázek/Asymetrie.jpg"));
+    QVERIFY2(p.odpovedi.texty().isEmpty(), qPrintable(p.odpovedi.texty().join(u'|')));
+    QCOMPARE(QFile::exists(cesta), ulozen);
+    if (ulozen) {
+        const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(cesta);
+        QCOMPARE(n.obrazek.size(), QSize(okno->width() - 5, okno->height()));
+    }
+}
+
+void TestTForm1::dateListAndLastRecord()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 5));
+    p.spust();
+    QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    05.01.2024"));
+    p.seznam()->setCurrentRow(1);
+    QCOMPARE(p.okno->store().aktualni, 2);
+    QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    02.01.2024"));
+
+    p.okno->findChild<QAction *>(QStringLiteral("posledni1"))->trigger();
+    QCOMPARE(p.okno->store().aktualni, 5);
+    QCOMPARE(p.seznam()->currentRow(), 4);
+    QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    05.01.2024"));
+}
+
+void TestTForm1::helpAndAboutBox()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 2));
+    p.spust();
+    const int skala = p.okno->skala();
+    p.okno->findChild<QAction *>(QStringLiteral("napoveda"))->trigger();
+    p.okno->findChild<QAction *>(QStringLiteral("About1"))->trigger();
+    QCOMPARE(p.odpovedi.videne.size(), size_t(2));
+    QCOMPARE(p.odpovedi.videne[0].text, seznamKlaves);
+    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(skaluj(650, skala), skaluj(270, skala)));
+    QCOMPARE(p.odpovedi.videne[1].titulek, QStringLiteral("Vývojáři"));
+    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(skaluj(447, skala), skaluj(547, skala)));
+}
+
+void TestTForm1::narrowScreenCloses()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 2));
+    p.spust(QSize(1000, 800));
+    QCOMPARE(p.odpovedi.texty(), QStringList {zpravaMalaObrazovka});
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!p.okno->isVisible());
+    QCOMPARE(zkouska::obsah(p.cesta("datax.dat")).size(), 2 * data::velikostZaznamu);
+}
+
+void TestTForm1::toolBarScaled_data()
+{
+    QTest::addColumn<QByteArray>("zvetsit");
+    QTest::addColumn<int>("skala");
+    QTest::addColumn<int>("strana");
+    // 1080 pixels high: round(108 * 1.2) = 130, round(108 * 1.5) = 162.
+    QTest::newRow("default magnification") << QByteArray("120") << 130 << 26;
+    QTest::newRow("150 percent") << QByteArray("150") << 162 << 32;
+    QTest::newRow("100 gives the default") << QByteArray("100") << 130 << 26;
+}
+
+void TestTForm1::toolBarScaled()
+{
+    QFETCH(QByteArray, zvetsit);
+    QFETCH(int, skala);
+    QFETCH(int, strana);
+    Program p;
+    p.zapis(zkouska::denni(1, 2));
+    QFile f(p.cesta("Zvetsit.zve"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(zvetsit) == zvetsit.size());
+    f.close();
+    p.spust();
+    QCOMPARE(p.okno->skala(), skala);
+    const QToolButton *b = p.tlacitko(QStringLiteral("ulozit"));
+    QCOMPARE(b->icon().availableSizes().value(0), QSize(strana, strana));
+    QCOMPARE(b->toolTip(), QStringLiteral("Uložit data"));
+    QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->icon().availableSizes().value(0), QSize(strana, strana));
+    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), skaluj(31, skala));
+}
+
+void TestTForm1::unreadableDataFileIsLeftAlone()
+{
+    Program p;
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("datax.dat")));
+    p.spust();
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QCOMPARE(p.okno->store().pocetZaznamu(), 1);
+    p.tlacitko(QStringLiteral("ulozit"))->click();
+    QCOMPARE(p.odpovedi.texty().size(), 2);
+    p.zavri();
+    QVERIFY(QFileInfo(p.cesta("datax.dat")).isDir());
+}
+
+QTEST_MAIN(TestTForm1)
+#include "tst_tform1.moc"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/zaznam.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <vector>
+
+// Data files for the tests, written as the program writes them.
+namespace zkouska {
+
+inline data::TZaznam zaznam(const char *datum, const char *pozorovatel = "Alfa", quint16 polomer = 125)
+{
+    data::TZaznam z {};
+    z.datum.setBytes(datum);
+    z.pozorovatel.setBytes(pozorovatel);
+    z.polomer = polomer;
+    return z;
+}
+
+// Record k of a run of daily records from 1 January 2024.
+inline data::TZaznam denni(int k)
+{
+    const QByteArray d = QDate(2024, 1, 1).addDays(k - 1).toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+    return zaznam(d.constData());
+}
+
+inline std::vector<data::TZaznam> denni(int od, int pocet)
+{
+    std::vector<data::TZaznam> v;
+    for (int k = od; k < od + pocet; ++k)
+        v.push_back(denni(k));
+    return v;
+}
+
+inline QByteArray bajty(const std::vector<data::TZaznam> &zaznamy)
+{
+    return QByteArray(reinterpret_cast<const char *>(zaznamy.data()),
+                      qsizetype(zaznamy.size()) * data::velikostZaznamu);
+}
+
+inline bool zapis(const QString &cesta, const std::vector<data::TZaznam> &zaznamy)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::WriteOnly) && f.write(bajty(zaznamy)) == qint64(zaznamy.size()) * data::velikostZaznamu;
+}
+
+inline QByteArray obsah(const QString &cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QByteArray datumZaznamu(const QByteArray &soubor, int k)
+{
+    const qsizetype zacatek = qsizetype(k - 1) * data::velikostZaznamu;
+    return soubor.mid(zacatek + 1, quint8(soubor.at(zacatek)));
+}
+
+} // namespace zkouska
