@@ -122,6 +122,10 @@ bool TForm4::eventFilter(QObject *objekt, QEvent *udalost)
 {
     if (objekt == ListBox1_ && udalost->type() == QEvent::KeyPress) {
         const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        if (klavesa == Qt::Key_F9) {
+            Q_EMIT magnetosfera();
+            return true;
+        }
         const int radek = ListBox1_->currentRow();
         std::optional<int> novy;
         if (klavesa == Qt::Key_Down)

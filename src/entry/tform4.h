@@ -30,6 +30,8 @@ public:
 Q_SIGNALS:
     // Record k has become current.
     void zaznamVybran(int k);
+    // F9 in the list: the drawing window is to underlay the magnetosphere.
+    void magnetosfera();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;

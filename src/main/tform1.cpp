@@ -1,12 +1,12 @@
 #include "tform1.h"
 
+#include "drawing/tform2.h"
 #include "entry/modalni.h"
 #include "entry/taboutbox.h"
 #include "entry/tform14.h"
 #include "entry/tform15.h"
 #include "entry/tform3.h"
 #include "entry/tform4.h"
-#include "main/nahradazakresu.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
 #include "main/obrazky.h"
@@ -94,6 +94,12 @@ TForm1::TForm1(Prostredi prostredi)
         {QStringLiteral("oprava"), [this] { zadavaniClick(QStringLiteral("oprava")); }},
         {QStringLiteral("ulozASCI"), [this] { exportClick(zpravaAscii, ulozAscii); }},
         {QStringLiteral("Polohyfakul1"), [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
+        {QStringLiteral("menvet"), [this] { vetsimensiClick(); }},
+        {QStringLiteral("pomocnaskvrna"), [this] { zakres_->pomocne(); }},
+        {QStringLiteral("SpeedButton2"), [this] { zakres_->SpeedButton2Click(); }},
+        {QStringLiteral("Ulozkresy"), [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Bmp); }},
+        {QStringLiteral("SpeedButton14"), [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Jpeg); }},
+        {QStringLiteral("tisk1"), [this] { zakres_->ukazTisk(); }},
     };
 
     FormCreate();
@@ -259,12 +265,15 @@ void TForm1::vytvorOkna()
     seznam->setGeometry(vlevo, skaluj(1, skala_), seznam->width(), vyskaOken);
     seznamDat_->FormCreate();
 
-    zakres_ = new NahradaZakresu;
+    zakres_ = new drawing::TForm2(store_, skala_);
     QMdiSubWindow *zakres = pridejOkno(zakres_, false);
     zakres->setGeometry(0, 0, vlevo, vyskaOken);
-    zakres_->ukaz(store_.pracovni);
+    connect(zakres_, &drawing::TForm2::sirkaOkna, seznam, [seznam](int sirka) { seznam->move(sirka + 2, seznam->y()); });
+    zakres_->FormCreate();
     ukazPanel(panelZakladni);
     connect(seznamDat_, &entry::TForm4::zaznamVybran, this, &TForm1::zaznamVybran);
+    connect(seznamDat_, &entry::TForm4::magnetosfera, zakres_, &drawing::TForm2::nactiMagneto);
+    connect(zakres_, &drawing::TForm2::zaznamyZmeneny, this, &TForm1::zaznamyZmeneny);
 
     AboutBox_ = new entry::TAboutBox(skala_, this);
     AboutBox_->hide();
@@ -328,9 +337,24 @@ void TForm1::ukazPanel(const QString &panel)
         p->show();
 }
 
-void TForm1::zaznamVybran(int k)
+void TForm1::zaznamVybran()
 {
-    zakres_->ukaz(store_.zaznam(k));
+    zakres_->zaznamVybran();
+}
+
+void TForm1::zaznamyZmeneny()
+{
+    seznamDat_->ukazAktualni();
+    zaznamVybran();
+}
+
+void TForm1::vetsimensiClick()
+{
+    zakres_->vetsimensi();
+    if (auto *menvet = findChild<QToolButton *>(QStringLiteral("menvet"))) {
+        menvet->setChecked(zakres_->zmenseno());
+        menvet->setToolTip(zakres_->zmenseno() ? QStringLiteral("Zvětšit") : QStringLiteral("Zmenšit"));
+    }
 }
 
 data::Rezim TForm1::rezimZadavani() const
@@ -363,8 +387,7 @@ void TForm1::zadavaniClick(const QString &polozka)
 
 void TForm1::zaznamUlozen()
 {
-    seznamDat_->ukazAktualni();
-    zaznamVybran(store_.aktualni);
+    zaznamyZmeneny();
 }
 
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
@@ -412,8 +435,7 @@ void TForm1::ulozitdatClick()
 void TForm1::posledni1Click()
 {
     store_.posledni();
-    seznamDat_->ukazAktualni();
-    zaznamVybran(store_.aktualni);
+    zaznamyZmeneny();
 }
 
 void TForm1::About1Click()

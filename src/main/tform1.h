@@ -15,11 +15,11 @@ class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
 
+namespace drawing { class TForm2; }
 namespace entry { class TAboutBox; class TForm4; }
 
 namespace app {
 
-class NahradaZakresu;
 class OknoSPanelem;
 struct Tlacitko;
 
@@ -84,7 +84,9 @@ private:
     void vytvorOkna();
     void ukazPanel(const QString &panel);
     void tlacitkoClick(const Tlacitko &t);
-    void zaznamVybran(int k);
+    void zaznamVybran();
+    void zaznamyZmeneny();
+    void vetsimensiClick();
     QMdiSubWindow *pridejOkno(QWidget *okno, bool zaviratelne);
     data::Rezim rezimZadavani() const;
     void zadavaniClick(const QString &polozka);
@@ -105,7 +107,7 @@ private:
     QHash<QString, QPointer<OknoSPanelem>> oknaPanelu_;
     QHash<QString, std::function<void()>> prikazy_;
     entry::TForm4 *seznamDat_ = nullptr;
-    NahradaZakresu *zakres_ = nullptr;
+    drawing::TForm2 *zakres_ = nullptr;
     entry::TAboutBox *AboutBox_ = nullptr;
 };
 

@@ -319,7 +319,7 @@ void TestTForm1::commandsWithoutTheirWindowDoNothing()
     p.zapis(zkouska::denni(1, 3));
     p.spust();
     const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
-    for (const char *nazev : {"zfota", "motylekz", "vysledekz", "menvet", "SpeedButton7"})
+    for (const char *nazev : {"zfota", "motylekz", "vysledekz"})
         p.tlacitko(QString::fromLatin1(nazev))->click();
     for (const char *nazev : {"graf", "map", "asyroz"})
         p.okno->findChild<QAction *>(QString::fromLatin1(nazev))->trigger();

@@ -1,0 +1,699 @@
+#include "tform2.h"
+
+#include "geometrie.h"
+#include "magneto.h"
+#include "odecty.h"
+#include "prepocet.h"
+#include "slucovani.h"
+
+#include "entry/modalni.h"
+#include "entry/tform14.h"
+#include "main/exporty.h"
+#include "main/startfiles.h"
+#include "main/zarovnani.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace drawing {
+
+namespace {
+
+const QString titulekZakresu = QStringLiteral("Zákres    ");
+const QString titulekBmp = QStringLiteral("Uložit zákresy  jako BMP od --- do ");
+const QString titulekJpg = QStringLiteral("Uložit zákresy   JPG  od --- do ");
+const QString otazkaBitmapy = QStringLiteral("Uložit bitmapu zákresu");
+const QString otazkaUlozitDatax = QStringLiteral("Uložit změny do souboru datax?");
+const QString napovedaTisku = QStringLiteral("Při oboustranném tisku , zapnout v panelu tiskárny. ");
+const QSize maleOkno(612, 535);
+constexpr int radkuPanelu = 31;
+
+QString zpravaNeniCislo(const QString &text)
+{
+    return QStringLiteral("\"%1\" není platné celé číslo.").arg(text);
+}
+
+// The wait cursor for the life of a long loop.
+struct Cekani {
+    Cekani() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Cekani() { QApplication::restoreOverrideCursor(); }
+    Cekani(const Cekani &) = delete;
+    Cekani &operator=(const Cekani &) = delete;
+};
+
+QPushButton *tlacitko(QWidget *rodic, const char *nazev, const QString &popis)
+{
+    auto *b = new QPushButton(popis, rodic);
+    b->setObjectName(QString::fromLatin1(nazev));
+    return b;
+}
+
+QGroupBox *box(QWidget *rodic, const char *nazev, const QString &titulek)
+{
+    auto *g = new QGroupBox(titulek, rodic);
+    g->setObjectName(QString::fromLatin1(nazev));
+    g->setAutoFillBackground(true);
+    g->hide();
+    return g;
+}
+
+} // namespace
+
+TForm2::TForm2(data::RecordStore &store, int skala, QWidget *rodic)
+    : QWidget(rodic)
+    , store_(store)
+    , skala_(skala)
+    , Label1_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QFont pismo(QStringLiteral("MS Sans Serif"));
+    pismo.setStyleHint(QFont::SansSerif);
+    pismo.setPointSize(app::skaluj(8, skala));
+    setFont(pismo);
+
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setAutoFillBackground(true);
+    Label1_->setBackgroundRole(QPalette::ToolTipBase);
+    Label1_->setForegroundRole(QPalette::ToolTipText);
+    Label1_->hide();
+
+    vytvorOrientaci();
+    vytvorUlozeni();
+    vytvorTisk();
+    vytvorPanel();
+    vytvorSlucovani();
+    nastavTitulek();
+}
+
+void TForm2::vytvorOrientaci()
+{
+    GroupBox1_ = box(this, "GroupBox1", QStringLiteral("Orientace"));
+    vyza_ = tlacitko(GroupBox1_, "vyza", QStringLiteral("Z - V"));
+    seji_ = tlacitko(GroupBox1_, "seji", QStringLiteral("S - J"));
+    auto *l = new QHBoxLayout(GroupBox1_);
+    l->addWidget(vyza_);
+    l->addWidget(seji_);
+    connect(vyza_, &QPushButton::clicked, this, &TForm2::vyzaClick);
+    connect(seji_, &QPushButton::clicked, this, &TForm2::sejiClick);
+}
+
+void TForm2::vytvorUlozeni()
+{
+    ulozzakresy_ = box(this, "ulozzakresy", titulekBmp);
+    SpinEdit1_ = new QSpinBox(ulozzakresy_);
+    SpinEdit1_->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit2_ = new QSpinBox(ulozzakresy_);
+    SpinEdit2_->setObjectName(QStringLiteral("SpinEdit2"));
+    for (QSpinBox *s : {SpinEdit1_, SpinEdit2_})
+        s->setMinimum(1);
+    Edit2_ = new QLineEdit(ulozzakresy_);
+    Edit2_->setObjectName(QStringLiteral("Edit2"));
+    LabelQ_ = new QLabel(QStringLiteral("Q"), ulozzakresy_);
+    Edit3_ = new QLineEdit(QStringLiteral("80"), ulozzakresy_);
+    Edit3_->setObjectName(QStringLiteral("Edit3"));
+    Edit3_->setToolTip(QStringLiteral("Kvalita jpg"));
+    auto *ok = tlacitko(ulozzakresy_, "Button1", QStringLiteral("OK"));
+    auto *l = new QGridLayout(ulozzakresy_);
+    l->addWidget(new QLabel(QStringLiteral("Od"), ulozzakresy_), 0, 0);
+    l->addWidget(SpinEdit1_, 0, 1);
+    l->addWidget(new QLabel(QStringLiteral("Do"), ulozzakresy_), 0, 2);
+    l->addWidget(SpinEdit2_, 0, 3);
+    l->addWidget(new QLabel(QStringLiteral("Znaky před "), ulozzakresy_), 1, 0);
+    l->addWidget(Edit2_, 1, 1, 1, 3);
+    l->addWidget(LabelQ_, 2, 0);
+    l->addWidget(Edit3_, 2, 1);
+    l->addWidget(ok, 2, 3);
+    connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+void TForm2::vytvorTisk()
+{
+    GroupBox2_ = box(this, "GroupBox2", QStringLiteral("Tisk výce zákresů najednou od aktuálního"));
+    CheckBox1_ = new QCheckBox(QStringLiteral("Poly tisk"), GroupBox2_);
+    CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
+    Edit1_ = new QLineEdit(QStringLiteral("1"), GroupBox2_);
+    Edit1_->setObjectName(QStringLiteral("Edit1"));
+    StaticText1_ = new QLabel(QStringLiteral("počet"), GroupBox2_);
+    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
+    Edit1_->hide();
+    StaticText1_->hide();
+    auto *tisk = tlacitko(GroupBox2_, "Button4", QStringLiteral("Tisk"));
+    auto *otaznik = tlacitko(GroupBox2_, "SpeedButton1", QStringLiteral("?"));
+    auto *l = new QGridLayout(GroupBox2_);
+    l->addWidget(CheckBox1_, 0, 0);
+    l->addWidget(Edit1_, 0, 1);
+    l->addWidget(StaticText1_, 0, 2);
+    l->addWidget(tisk, 1, 0);
+    l->addWidget(otaznik, 1, 2);
+    connect(CheckBox1_, &QCheckBox::toggled, this, [this](bool zapnuto) {
+        Edit1_->setVisible(zapnuto);
+        StaticText1_->setVisible(zapnuto);
+    });
+    connect(tisk, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(otaznik, &QPushButton::clicked, this, [] { entry::zprava(napovedaTisku); });
+}
+
+void TForm2::vytvorPanel()
+{
+    panel_ = new QWidget(this);
+    panel_->setObjectName(QStringLiteral("panel"));
+    panel_->setAutoFillBackground(true);
+    panel_->hide();
+    StringGrid2_ = new QTableWidget(radkuPanelu, 2, panel_);
+    StringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
+    StringGrid2_->horizontalHeader()->hide();
+    StringGrid2_->verticalHeader()->hide();
+    StringGrid2_->horizontalHeader()->setDefaultSectionSize(app::skaluj(95, skala_));
+    StringGrid2_->verticalHeader()->setDefaultSectionSize(app::skaluj(24, skala_));
+    StringGrid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont f = font();
+    f.setPointSize(app::skaluj(16, skala_) * 3 / 4);
+    StringGrid2_->setFont(f);
+    StringGrid2_->setItem(0, 0, new QTableWidgetItem(QStringLiteral(" Č. skupiny")));
+    StringGrid2_->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Vzdál. stup.")));
+    auto *navrat = tlacitko(panel_, "Navrat", QStringLiteral("Zrušit"));
+    auto *l = new QVBoxLayout(panel_);
+    l->addWidget(StringGrid2_);
+    l->addWidget(navrat);
+    panel_->resize(app::skaluj(2 * 95 + 30, skala_), app::skaluj(14 * 24 + 40, skala_));
+    connect(navrat, &QPushButton::clicked, panel_, &QWidget::hide);
+}
+
+void TForm2::vytvorSlucovani()
+{
+    slucovani_ = box(this, "slucovani", QStringLiteral("Slučování dataxů"));
+    auto *vyber = tlacitko(slucovani_, "vyberpri", QStringLiteral("Vybrat soubor pro přidání"));
+    Label6_ = new QLabel(slucovani_);
+    Label6_->setObjectName(QStringLiteral("Label6"));
+    QFont f = font();
+    f.setPointSize(app::skaluj(10, skala_));
+    Label6_->setFont(f);
+    potvrditpri_ = tlacitko(slucovani_, "potvrditpri", QStringLiteral("Sloučit"));
+    potvrditpri_->setEnabled(false);
+    auto *zrusit = tlacitko(slucovani_, "zrusitpri", QStringLiteral("Zrušit"));
+    auto *l = new QVBoxLayout(slucovani_);
+    l->addWidget(vyber);
+    l->addWidget(Label6_);
+    l->addWidget(potvrditpri_);
+    l->addWidget(zrusit);
+    connect(vyber, &QPushButton::clicked, this, &TForm2::vyberpriClick);
+    connect(potvrditpri_, &QPushButton::clicked, this, &TForm2::potvrditpriClick);
+    connect(zrusit, &QPushButton::clicked, this, &TForm2::zrusitpriClick);
+}
+
+void TForm2::FormCreate()
+{
+    normalniSirka_ = ramec()->width();
+    meritko_ = drawing::meritko(width(), false);
+    for (QSpinBox *s : {SpinEdit1_, SpinEdit2_}) {
+        s->setMaximum(store_.pocetZaznamu());
+        s->setValue(store_.pocetZaznamu());
+    }
+    formatSerie_ = FormatSerie::Jpeg;
+    Q_EMIT sirkaOkna(ramec()->width());
+}
+
+QWidget *TForm2::ramec()
+{
+    if (auto *okno = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        return okno;
+    return this;
+}
+
+QSize TForm2::okraje()
+{
+    return ramec()->size() - size();
+}
+
+// The client size the enlarge/shrink switch would give the window.
+QSize TForm2::klientPoPrepnuti()
+{
+    if (!zmenseno_)
+        return maleOkno - okraje();
+    const auto *mdi = qobject_cast<QMdiSubWindow *>(ramec()) ? static_cast<QMdiSubWindow *>(ramec())->mdiArea() : nullptr;
+    const int vyska = mdi ? mdi->viewport()->height() - 38 : ramec()->height();
+    return QSize(normalniSirka_, vyska) - okraje();
+}
+
+VolbyKresby TForm2::volby() const
+{
+    VolbyKresby v;
+    v.meritko = meritko_;
+    v.orientaceZV = orientaceZV_;
+    v.orientaceSJ = orientaceSJ_;
+    v.ovaly = ovaly_;
+    return v;
+}
+
+void TForm2::nastavTitulek(const QString &pripona)
+{
+    setWindowTitle(titulekZakresu + store_.pracovni.datum.text() + pripona);
+}
+
+void TForm2::paintEvent(QPaintEvent *)
+{
+    const int k = store_.aktualni;
+    const bool vybrany = k >= 1 && k <= store_.pocetZaznamu();
+    if (store_.pracovni.datum.isEmpty() && vybrany) {
+        store_.pracovni = store_.zaznam(k);
+        potlacitFakule_ = true;
+    }
+    VolbyKresby v = volby();
+    v.fakuleJenDoRastru = potlacitFakule_;
+    if (magnetoPozadano_) {
+        magnetoPozadano_ = false;
+        v.magneto = &magneto_;
+    }
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const VysledekKresby r = kresliZakres(p, store_.pracovni, v);
+    if (r.zmereno && vybrany)
+        zapisPlochuFakuli(store_.zaznam(k), r.plochaFakuli);
+}
+
+void TForm2::resizeEvent(QResizeEvent *)
+{
+    if (branaZmeny_ > 3)
+        zvetseno_ = false;
+    meritko_ = drawing::meritko(width(), zvetseno_);
+    rozmistiBoxy();
+    Q_EMIT sirkaOkna(ramec()->width());
+    if (branaZmeny_ > 3)
+        update();
+}
+
+// The panel keeps 10 pixels from the right edge; the boxes sit at the bottom right.
+void TForm2::rozmistiBoxy()
+{
+    panel_->move(width() - 10 - panel_->width(), app::skaluj(10, skala_));
+    for (QGroupBox *g : {GroupBox1_, ulozzakresy_, GroupBox2_, slucovani_}) {
+        g->adjustSize();
+        g->move(std::max(0, width() - g->width() - 10), std::max(0, height() - g->height() - 10));
+    }
+}
+
+void TForm2::vetsimensi()
+{
+    branaZmeny_ = 0;
+    if (zmenseno_) {
+        zmenseno_ = false;
+        const QSize klient = klientPoPrepnuti();
+        ramec()->setGeometry(QRect(QPoint(2, 1), klient + okraje()));
+    } else {
+        zmenseno_ = true;
+        ramec()->resize(maleOkno);
+    }
+    zvetseno_ = true;
+    meritko_ = drawing::meritko(width(), true);
+    nastavTitulek(QStringLiteral("   %1 x %2").arg(width()).arg(height()));
+    Q_EMIT sirkaOkna(ramec()->width());
+    update();
+    branaZmeny_ = 4;
+}
+
+void TForm2::SpeedButton2Click()
+{
+    GroupBox1_->setVisible(GroupBox1_->isHidden());
+    rozmistiBoxy();
+    GroupBox1_->raise();
+}
+
+void TForm2::vyzaClick()
+{
+    orientaceZV_ = -orientaceZV_;
+    vyza_->setText(orientaceZV_ == 1 ? QStringLiteral("Z - V") : QStringLiteral("V - Z"));
+    update();
+    GroupBox1_->hide();
+}
+
+void TForm2::sejiClick()
+{
+    orientaceSJ_ = -orientaceSJ_;
+    seji_->setText(orientaceSJ_ == 1 ? QStringLiteral("S - J") : QStringLiteral("J - S"));
+    update();
+    GroupBox1_->hide();
+}
+
+void TForm2::ukazOdecet(QPoint mys, const QString &text)
+{
+    Label1_->setText(text);
+    Label1_->adjustSize();
+    Label1_->move(mys + QPoint(20, 0));
+    Label1_->show();
+    Label1_->raise();
+}
+
+void TForm2::mousePressEvent(QMouseEvent *udalost)
+{
+    const QPoint mys = udalost->position().toPoint();
+    if (udalost->button() == Qt::LeftButton) {
+        const auto e = astro::efemeridyZaznamu(store_.pracovni).value_or(astro::Efemeridy {});
+        if (const auto o = odectiPolohu(mys, meritko_, orientaceZV_, orientaceSJ_, e))
+            ukazOdecet(mys, o->text);
+    } else if (udalost->button() == Qt::RightButton) {
+        startVzdalenosti_ = odStredu(mys, meritko_);
+        ukazOdecet(mys, QStringLiteral("0.00"));
+    }
+}
+
+void TForm2::mouseMoveEvent(QMouseEvent *udalost)
+{
+    const QPoint mys = udalost->position().toPoint();
+    if ((udalost->buttons() & Qt::RightButton) && naDisku(mys, meritko_))
+        ukazOdecet(mys, textVzdalenosti(uhlovaVzdalenost(startVzdalenosti_, odStredu(mys, meritko_), meritko_)));
+}
+
+void TForm2::mouseReleaseEvent(QMouseEvent *)
+{
+    Label1_->hide();
+}
+
+void TForm2::pomocne()
+{
+    const data::TZaznam &z = store_.pracovni;
+    if (z.pocskupin == 0)
+        return;
+    for (int r = 1; r < radkuPanelu; ++r)
+        for (int c = 0; c < 2; ++c)
+            StringGrid2_->setItem(r, c, nullptr);
+    const QFontMetrics fm(font());
+    const auto sirka = [&fm](const QString &t) { return fm.horizontalAdvance(t); };
+    for (int k = 1; k <= std::min<int>(z.pocskupin, radkuPanelu - 1); ++k) {
+        const data::TSkupina &s = z.skupiny(k);
+        auto *skupina = new QTableWidgetItem(app::zarovnejVpravo(QString::number(s.cislorot), 30, sirka)
+                                             + QStringLiteral("  ") + s.typ.text());
+        skupina->setTextAlignment(Qt::AlignCenter);
+        StringGrid2_->setItem(k, 0, skupina);
+        if (const auto d = vzdalenostPomocne(s)) {
+            auto *vzdalenost = new QTableWidgetItem(QString::number(*d, 'f', 1));
+            vzdalenost->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            StringGrid2_->setItem(k, 1, vzdalenost);
+        }
+    }
+    panel_->show();
+    panel_->raise();
+}
+
+void TForm2::zaznamVybran()
+{
+    if (panel_->isVisible())
+        pomocne();
+    update();
+    nastavTitulek();
+}
+
+void TForm2::ukazUlozeni(FormatSerie format)
+{
+    formatSerie_ = format;
+    const bool jpg = format == FormatSerie::Jpeg;
+    ulozzakresy_->setTitle(jpg ? titulekJpg : titulekBmp);
+    LabelQ_->setVisible(jpg);
+    Edit3_->setVisible(jpg);
+    for (QSpinBox *s : {SpinEdit1_, SpinEdit2_})
+        s->setMaximum(store_.pocetZaznamu());
+    ulozzakresy_->show();
+    rozmistiBoxy();
+    ulozzakresy_->raise();
+}
+
+void TForm2::ukazTisk()
+{
+    Edit1_->setText(QStringLiteral("1"));
+    GroupBox2_->show();
+    rozmistiBoxy();
+    GroupBox2_->raise();
+}
+
+void TForm2::Button4Click()
+{
+    const std::optional<int> pocet = pocetVytisku(Edit1_->text(), store_.aktualni, store_.pocetZaznamu());
+    if (!pocet) {
+        entry::zprava(zpravaNeniCislo(Edit1_->text()));
+        return;
+    }
+    GroupBox2_->hide();
+    if (*pocet == 0)
+        return;
+    QPrinter tiskarna(QPrinter::HighResolution);
+    QPrintDialog dialog(&tiskarna, this);
+    if (entry::ukazModalne(dialog) != QDialog::Accepted)
+        return;
+    QPainter p;
+    if (!p.begin(&tiskarna)) {
+        entry::zprava(QStringLiteral("Tisk se nepodařilo zahájit."));
+        return;
+    }
+    VolbyKresby v = volby();
+    v.tisk = true;
+    const Cekani cekani;
+    for (int k = 0; k < *pocet; ++k) {
+        if (k > 0)
+            tiskarna.newPage();
+        kresliStranu(p, store_.zaznam(store_.aktualni + k), v, size(), tiskarna.width());
+    }
+    p.end();
+}
+
+void TForm2::Button1Click()
+{
+    const int od = SpinEdit1_->value();
+    const int po = std::min(SpinEdit2_->value(), store_.pocetZaznamu());
+    if (po < od)
+        return;
+    const FormatSerie format = formatSerie_;
+    int kvalita = 0;
+    if (format == FormatSerie::Jpeg) {
+        const auto q = kvalitaJpg(Edit3_->text());
+        if (!q) {
+            entry::zprava(zpravaNeniCislo(Edit3_->text()));
+            return;
+        }
+        kvalita = *q;
+    }
+    ulozzakresy_->hide();
+    const QString slozka = QDir(store_.adresar()).filePath(slozkaObrazku);
+    if (const data::Status s = app::vytvorAdresar(slozka); !s) {
+        entry::zprava(s.zprava);
+        return;
+    }
+    // The BMP series is drawn at the other window size, as the enlarge/shrink switch gives it.
+    const QSize klient = format == FormatSerie::Bmp ? klientPoPrepnuti() : size();
+    VolbyKresby v = volby();
+    v.meritko = format == FormatSerie::Bmp ? drawing::meritko(klient.width(), true) : meritko_;
+    v.tisk = format == FormatSerie::Bmp;
+    v.ovaly = false;
+    ovaly_ = false;
+    const Cekani cekani;
+    for (int k = od; k <= po; ++k) {
+        const auto datum = store_.datumZaznamu(k);
+        if (!datum)
+            continue;
+        const QString cesta = QDir(slozka).filePath(nazevVSerii(Edit2_->text(), *datum, format));
+        const data::Status s = ulozObrazekZakresu(obrazekZakresu(store_.zaznam(k), v, klient), cesta, format, kvalita);
+        if (!s) {
+            entry::zprava(s.zprava);
+            break;
+        }
+    }
+    formatSerie_ = FormatSerie::Jpeg;
+    update();
+}
+
+void TForm2::jedenObrazek()
+{
+    const int k = store_.aktualni;
+    if (entry::dotaz(otazkaBitmapy) && k >= 1 && k <= store_.pocetZaznamu()) {
+        ovaly_ = false;
+        VolbyKresby v = volby();
+        v.tisk = true;
+        const QString slozka = QDir(store_.adresar()).filePath(slozkaObrazku);
+        const auto datum = store_.datumZaznamu(k);
+        data::Status s = app::vytvorAdresar(slozka);
+        if (s && datum)
+            s = ulozObrazekZakresu(obrazekZakresu(store_.pracovni, v, size()), QDir(slozka).filePath(nazevZakresu(*datum)),
+                                   FormatSerie::Bmp, 0);
+        if (!s)
+            entry::zprava(s.zprava);
+    }
+    update();
+}
+
+std::optional<QString> TForm2::vyberSoubor(const QString &titulek)
+{
+    QFileDialog dialog(this, titulek, store_.adresar(), QStringLiteral("Datax(*.dat)"));
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void TForm2::vyberpriClick()
+{
+    const auto cesta = vyberSoubor(QStringLiteral("Vybrat soubor pro přidání"));
+    if (!cesta)
+        return;
+    SouborZaznamu s = nactiZaznamy(*cesta, nejvicePridanych);
+    if (!s.status) {
+        entry::zprava(s.status.zprava);
+        return;
+    }
+    slucovaneZaznamy_ = std::move(s.zaznamy);
+    Label6_->setText(QDir::toNativeSeparators(*cesta));
+    potvrditpri_->setEnabled(true);
+    rozmistiBoxy();
+}
+
+void TForm2::potvrditpriClick()
+{
+    const Shody shody = najdiShody(store_, slucovaneZaznamy_);
+    const bool vyloucit = shody.pocet > 0 && entry::dotaz(otazkaShod(shody.pocet));
+    const data::Ulozeni u = pripojZaznamy(store_, slucovaneZaznamy_, vyloucit ? &shody.shodne : nullptr);
+    for (const QString &z : u.zpravy)
+        entry::zprava(z);
+    if (!u.vlozeno)
+        return;
+    zrusitpriClick();
+    Q_EMIT zaznamyZmeneny();
+}
+
+void TForm2::zrusitpriClick()
+{
+    slucovani_->hide();
+    slucovaneZaznamy_.clear();
+    slucovaneZaznamy_.shrink_to_fit();
+    potvrditpri_->setEnabled(false);
+}
+
+void TForm2::slouceniFakuli()
+{
+    const auto cesta = vyberSoubor(QString());
+    if (!cesta)
+        return;
+    SouborZaznamu s = nactiZaznamy(*cesta, 0);
+    if (!s.status) {
+        entry::zprava(s.status.zprava);
+        return;
+    }
+    const SlouceniFakuli v = slucFakule(store_, std::move(s.zaznamy));
+    for (const QString &z : v.zpravy)
+        entry::zprava(z);
+    if (!v.provedeno)
+        return;
+    Q_EMIT zaznamyZmeneny();
+    if (entry::dotaz(otazkaUlozitDatax))
+        if (const data::Status st = store_.uloz(); !st)
+            entry::zprava(st.zprava);
+}
+
+void TForm2::prepocet()
+{
+    const Cekani cekani;
+    QProgressDialog prubeh(QStringLiteral("Přepočet záznamů"), QString(), 0, store_.pocetZaznamu(), this);
+    prubeh.setObjectName(QStringLiteral("prubeh"));
+    prubeh.setWindowModality(Qt::ApplicationModal);
+    prubeh.setMinimumDuration(0);
+    const int krok = std::max(1, store_.pocetZaznamu() / 100);
+    potlacitFakule_ = true;
+    prepocitejZaznamy(store_, {meritko_, orientaceZV_, orientaceSJ_, 0}, [&](int hotovo, int celkem) {
+        if (hotovo % krok == 0 || hotovo == celkem)
+            prubeh.setValue(hotovo);
+    });
+    potlacitFakule_ = false;
+    store_.zmenaDat = true;
+    update();
+}
+
+void TForm2::shodnaDataKlavesa()
+{
+    for (const int k : shodnaData(store_))
+        entry::zprava(zpravaShodnychDat(store_.zaznam(k)));
+}
+
+void TForm2::nactiMagneto()
+{
+    if (magnetoPozadano_) {
+        magnetoPozadano_ = false;
+        return;
+    }
+    NacteniMagneta n = drawing::nactiMagneto(store_.adresar(), store_.pracovni.datum.bytes());
+    if (!n.zprava.isEmpty())
+        entry::zprava(n.zprava);
+    if (n.stav != NacteniMagneta::Stav::Nacteno)
+        return;
+    magneto_ = std::move(n.data);
+    magnetoPozadano_ = true;
+    update();
+}
+
+void TForm2::keyPressEvent(QKeyEvent *udalost)
+{
+    if (udalost->text() == QStringLiteral("k"))
+        shodnaDataKlavesa();
+    else
+        QWidget::keyPressEvent(udalost);
+}
+
+void TForm2::keyReleaseEvent(QKeyEvent *udalost)
+{
+    if (udalost->isAutoRepeat())
+        return;
+    switch (udalost->key()) {
+    case Qt::Key_P:
+    case Qt::Key_F1:
+        prepocet();
+        break;
+    case Qt::Key_Z:
+    case Qt::Key_F11:
+        ovaly_ = true;
+        update();
+        break;
+    case Qt::Key_V:
+    case Qt::Key_F7:
+        ovaly_ = false;
+        update();
+        break;
+    case Qt::Key_F8:
+        jedenObrazek();
+        break;
+    case Qt::Key_F9:
+        magnetoPozadano_ = false;
+        nactiMagneto();
+        break;
+    case Qt::Key_S:
+        if (udalost->modifiers() & Qt::ControlModifier) {
+            slucovani_->show();
+            rozmistiBoxy();
+            slucovani_->raise();
+        }
+        break;
+    case Qt::Key_F12:
+        slouceniFakuli();
+        break;
+    default:
+        QWidget::keyReleaseEvent(udalost);
+    }
+}
+
+} // namespace drawing
