@@ -284,9 +284,16 @@ void TForm2::paintEvent(QPaintEvent *)
         magnetoPozadano_ = false;
         v.magneto = &magneto_;
     }
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    // Drawn off-screen first: glyph runs painted straight onto a child widget land where the
+    // widget's offset in its top-level window is not applied.
+    const qreal dpr = devicePixelRatioF();
+    QImage obraz(size() * dpr, QImage::Format_RGB32);
+    obraz.setDevicePixelRatio(dpr);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
     const VysledekKresby r = kresliZakres(p, store_.pracovni, v);
+    p.end();
+    QPainter(this).drawImage(0, 0, obraz);
     if (r.zmereno && vybrany)
         zapisPlochuFakuli(store_.zaznam(k), r.plochaFakuli);
 }
