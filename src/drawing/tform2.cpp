@@ -323,8 +323,8 @@ void TForm2::vetsimensi()
 {
     branaZmeny_ = 0;
     if (zmenseno_) {
-        zmenseno_ = false;
         const QSize klient = klientPoPrepnuti();
+        zmenseno_ = false;
         ramec()->setGeometry(QRect(QPoint(2, 1), klient + okraje()));
     } else {
         zmenseno_ = true;
