@@ -3,7 +3,9 @@
 
 #include "entry/seznamdat.h"
 #include "entry/tform4.h"
+#include "drawing/geometrie.h"
 #include "drawing/jpeg.h"
+#include "drawing/tform2.h"
 #include "main/exporty.h"
 #include "main/nastroje.h"
 #include "main/obrazokna.h"
@@ -12,6 +14,7 @@
 #include "main/tform1.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -99,6 +102,10 @@ private Q_SLOTS:
     void resultsPanelControls();
     void commandsWithoutTheirWindowDoNothing();
     void dateListAndLastRecord();
+    void drawingWindowCommands_data();
+    void drawingWindowCommands();
+    void drawingWindowSizeSwitch();
+    void dateListF9ReachesTheDrawing();
     void entryFormFromMenuAndButton_data();
     void entryFormFromMenuAndButton();
     void textExports();
@@ -435,6 +442,75 @@ void TestTForm1::dateListAndLastRecord()
     QCOMPARE(p.okno->store().aktualni, 5);
     QCOMPARE(p.seznam()->currentRow(), 4);
     QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    05.01.2024"));
+}
+
+void TestTForm1::drawingWindowCommands_data()
+{
+    QTest::addColumn<QString>("spoustec");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("titulek");
+    QTest::newRow("Orientace") << "SpeedButton2" << "GroupBox1" << "Orientace";
+    QTest::newRow("BMP") << "SpeedButton3" << "ulozzakresy" << "Uložit zákresy  jako BMP od --- do ";
+    QTest::newRow("menu Ulož zákresy") << "Ulozkresy" << "ulozzakresy" << "Uložit zákresy  jako BMP od --- do ";
+    QTest::newRow("JPG") << "SpeedButton14" << "ulozzakresy" << "Uložit zákresy   JPG  od --- do ";
+    QTest::newRow("Tisk") << "SpeedButton7" << "GroupBox2" << "Tisk výce zákresů najednou od aktuálního";
+    QTest::newRow("menu Tisk zákresu") << "tisk1" << "GroupBox2" << "Tisk výce zákresů najednou od aktuálního";
+    QTest::newRow("auxiliary spots") << "pomocnaskvrna" << "panel" << "";
+}
+
+void TestTForm1::drawingWindowCommands()
+{
+    QFETCH(QString, spoustec);
+    QFETCH(QString, box);
+    QFETCH(QString, titulek);
+    Program p;
+    std::vector<data::TZaznam> zaznamy = zkouska::denni(1, 3);
+    zaznamy[2].pocskupin = 1;
+    p.zapis(zaznamy);
+    p.spust();
+    auto *zakres = p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"));
+    QWidget *w = zakres->findChild<QWidget *>(box);
+    QVERIFY(w->isHidden());
+    if (QAction *a = p.okno->findChild<QAction *>(spoustec))
+        a->trigger();
+    else
+        p.tlacitko(spoustec)->click();
+    QVERIFY(w->isVisible());
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        QCOMPARE(g->title(), titulek);
+    QVERIFY(p.odpovedi.videne.empty());
+}
+
+void TestTForm1::drawingWindowSizeSwitch()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    auto *zakres = p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"));
+    QWidget *ramec = zakres->parentWidget();
+    QWidget *seznam = p.okno->seznamDat()->parentWidget();
+    const QRect normalni = ramec->geometry();
+    QCOMPARE(zakres->meritko(), drawing::meritko(zakres->width(), false));
+    QCOMPARE(seznam->x(), ramec->width() + 2);
+    p.tlacitko(QStringLiteral("menvet"))->click();
+    QCOMPARE(ramec->size(), QSize(612, 535));
+    QCOMPARE(zakres->meritko(), drawing::meritko(zakres->width(), true));
+    QCOMPARE(seznam->x(), 614);
+    QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->toolTip(), QStringLiteral("Zvětšit"));
+    QVERIFY(p.titulekZakresu().endsWith(QStringLiteral("%1 x %2").arg(zakres->width()).arg(zakres->height())));
+    p.tlacitko(QStringLiteral("menvet"))->click();
+    QCOMPARE(ramec->width(), normalni.width());
+    QCOMPARE(ramec->pos(), QPoint(2, 1));
+    QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->toolTip(), QStringLiteral("Zmenšit"));
+}
+
+void TestTForm1::dateListF9ReachesTheDrawing()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 3));
+    p.spust();
+    QTest::keyClick(p.seznam(), Qt::Key_F9);
+    QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Nejsou data pro magnetosféru")});
 }
 
 void TestTForm1::helpAndAboutBox()
