@@ -1,5 +1,7 @@
 #include "geometrie.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace drawing {
@@ -11,10 +13,11 @@ constexpr double naRadiany = pi / 180;
 // Degrees of packed vertices to radians, truncated as the stored drawings were made with it.
 constexpr double stupenVrcholu = 0.0174532;
 
-int podlahaDeleni(int a, int b)
+// a / b rounded down, in 64 bits so that no scale overflows; the result is kept in int range.
+int podlahaDeleni(qint64 a, qint64 b)
 {
-    const int q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
+    const qint64 q = a / b - ((a % b != 0 && a < 0) ? 1 : 0);
+    return int(std::clamp<qint64>(q, INT_MIN, INT_MAX));
 }
 
 // Sine and cosine of the whole degrees −180..180.
@@ -69,7 +72,7 @@ quint16 meritko(int sirkaKlienta, bool zvetseno)
 
 int naPixely(int a, quint16 S)
 {
-    return podlahaDeleni(a * int(S), 16);
+    return podlahaDeleni(qint64(a) * S, 16);
 }
 
 QPoint naPixely(QPoint a, quint16 S)
@@ -79,7 +82,7 @@ QPoint naPixely(QPoint a, quint16 S)
 
 int velikostPisma(int n, quint16 S)
 {
-    return podlahaDeleni(n * (int(S) + 1), 16);
+    return podlahaDeleni(qint64(n) * (S + 1), 16);
 }
 
 QPoint polohaVrcholu(quint16 slovo, int orientaceZV, int orientaceSJ)

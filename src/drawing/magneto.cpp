@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <optional>
 
 namespace drawing {
 
@@ -43,7 +44,7 @@ void diskNaHelio(double x, double y, const astro::Efemeridy &e, astro::Helio &h)
 
 // Latitude b and Carrington longitude L (degrees) back on the disk: logical position. P
 // enters twice, once in the position angle and once when plotting.
-QPoint helioNaDisk(double b, double L, const astro::Efemeridy &e, int orientaceZV, int orientaceSJ)
+std::optional<QPoint> helioNaDisk(double b, double L, const astro::Efemeridy &e, int orientaceZV, int orientaceSJ)
 {
     const double br = b * naRadiany;
     const double b0 = e.B0 * naRadiany;
@@ -55,13 +56,16 @@ QPoint helioNaDisk(double b, double L, const astro::Efemeridy &e, int orientaceZ
     if (chi > 360)
         chi -= 360;
     const double a = (chi + e.P) * naRadiany;
-    return {data::zaokrouhli(stredDisku + orientaceZV * rho * std::sin(a)),
-            data::zaokrouhli(stredDisku - orientaceSJ * rho * std::cos(a))};
+    const double X = stredDisku + orientaceZV * rho * std::sin(a);
+    const double Y = stredDisku - orientaceSJ * rho * std::cos(a);
+    if (!std::isfinite(X) || !std::isfinite(Y))  // a latitude of a point rounded past the pole
+        return std::nullopt;
+    return QPoint(data::zaokrouhli(X), data::zaokrouhli(Y));
 }
 
 } // namespace
 
-NacteniMagneta nactiMagneto(const QString &adresar, const QByteArray &datum)
+NacteniMagneta nactiMagneto(const QString &adresar, QByteArrayView datum)
 {
     NacteniMagneta n;
     const QDir slozka(adresar + QStringLiteral("/Magneto"));
@@ -104,9 +108,9 @@ std::vector<BodMagneta> bodyMagneta(const QByteArray &data, QDate datum, const a
         const quint16 w = slovo(i + 1);
         const int u = souradnice(w >> 7);
         diskNaHelio(v, u, e, h);
-        const QPoint p = helioNaDisk(h.bhel, h.Lhel, e, orientaceZV, orientaceSJ);
-        if (p.x() < 529)
-            body.push_back({p, ((w & 63) * 8 + 80) % 256});
+        const auto p = helioNaDisk(h.bhel, h.Lhel, e, orientaceZV, orientaceSJ);
+        if (p && p->x() < 529)
+            body.push_back({*p, ((w & 63) * 8 + 80) % 256});
         if (w == 0)
             break;
     }

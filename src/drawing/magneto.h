@@ -25,7 +25,7 @@ struct NacteniMagneta {
 // Reads the day file "Magneto/yymmdd" of datum under the program directory adresar.
 // Without the folder the message is "Nejsou data pro magnetosféru"; without the file, or
 // for an unreadable date, nothing is read and nothing said.
-NacteniMagneta nactiMagneto(const QString &adresar, const QByteArray &datum);
+NacteniMagneta nactiMagneto(const QString &adresar, QByteArrayView datum);
 
 struct BodMagneta {
     QPoint poloha;  // logical position on the drawing

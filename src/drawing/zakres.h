@@ -20,14 +20,15 @@ struct VolbyKresby {
     int orientaceSJ = 1;         // −1 mirrors top–bottom
     bool ovaly = true;           // the ovals joining groups to their first auxiliary spot
     bool tisk = false;           // printing mark: a white disk for print and bitmaps
-    bool fakuleJenDoRastru = false;  // facular screen suppression mark
+    bool fakuleJenDoRastru = false;  // facular screen suppression mark: polygons measured, not shown
     int posunH = 0;              // horizontal scroll position; it shifts the facular polygons only
     const QByteArray *magneto = nullptr;  // a magnetosphere day file to overlay once, or none
 };
 
 struct VysledekKresby {
     // True when the record has facular fields: plochaFakuli is then the measured area the
-    // caller stores into the selected stored record (never into the shown copy).
+    // window stores with zapisPlochuFakuli into the selected stored record (never into the
+    // shown working copy). Pictures and prints leave it unused.
     bool zmereno = false;
     int plochaFakuli = 0;
 };

@@ -316,7 +316,8 @@ void TestGeometrie::textRowsByKind()
     QFETCH(QStringList, sever);
     QFETCH(QStringList, jih);
     data::TZaznam z {};
-    z.zvlastni.setBytes(zvlastni);
+    if (!zvlastni.isEmpty())
+        z.zvlastni.setBytes(zvlastni);
     z.pocskupin = 1;
     z.skupiny(1).uhel = quint16(uhel1);
     z.skupiny(1).vzd = data::vzdPolokoule;

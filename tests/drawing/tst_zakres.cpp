@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void zeroMeridian();
     void facularArea_data();
     void facularArea();
+    void damagedRecords();
     void recomputeAll();
 };
 
@@ -310,6 +312,32 @@ void TestZakres::facularArea()
     QImage rastr = rastrFakuli();
     QCOMPARE(zmerFakuleZaznamu(rastr, z, {}), plocha);
     QCOMPARE(zmerFakuleZaznamu(rastr, z, {}), plocha);
+}
+
+// Records of random bytes (counts up to 255, positions beyond the limb, areas up to 65535,
+// any date) and a random magnetosphere buffer paint without crashing, whatever the scale.
+void TestZakres::damagedRecords()
+{
+    QRandomGenerator g(6);
+    QByteArray magneto(4000, Qt::Uninitialized);
+    for (char &c : magneto)
+        c = char(g.bounded(256));
+    for (int i = 0; i < 60; ++i) {
+        data::TZaznam z;
+        auto *bajty = reinterpret_cast<quint8 *>(&z);
+        for (size_t k = 0; k < sizeof z; ++k)
+            bajty[k] = quint8(g.bounded(256));
+        if (i % 2)
+            z.datum.setBytes("29.02.2024");
+        VolbyKresby v;
+        v.meritko = quint16(g.bounded(40));
+        v.orientaceZV = i % 3 ? 1 : -1;
+        v.posunH = g.bounded(-300, 300);
+        v.magneto = &magneto;
+        const Kresba k = nakresli(z, v);
+        QVERIFY(k.vysledek.plochaFakuli >= 0);
+        QCOMPARE(k.vysledek.zmereno, z.pocfakuli > 0);
+    }
 }
 
 // Every record gets its indices, header copies and facular area; the selected record
