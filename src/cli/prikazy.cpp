@@ -4,18 +4,30 @@
 
 #include "astro/efemeridy.h"
 #include "data/recordstore.h"
+#include "data/atomicfile.h"
+#include "drawing/geometrie.h"
+#include "drawing/jpeg.h"
+#include "drawing/prepocet.h"
+#include "drawing/zakres.h"
 #include "main/exporty.h"
+#include "main/startup.h"
 #include "main/pozorovatele.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace cli {
 
 namespace {
+
+// Logical height of a drawing: the disk, the group table under it and its last row.
+constexpr int vyskaKresby = 680;
 
 struct Data {
     data::RecordStore store;
@@ -191,6 +203,166 @@ int facularCsv(const QStringList &argumenty, Vystup &v)
     return export_(QStringLiteral("faculae-csv"), app::ulozPolohyFakuli, app::cestaPolohFakuli, argumenty, v);
 }
 
+// Loading problems that a save would turn into lost records: refused before writing.
+bool ulozeniBezpecne(const Data &d, Vystup &v)
+{
+    const data::ZpravaNacteni &n = d.nacteni;
+    if (n.status && n.prebytecneBajty == 0 && n.prvniPrazdne == 0)
+        return true;
+    v.err << "helvarek-export recompute: saving would drop data the loader could not use:\n";
+    for (const Problem &p : problemyNacteni(d.store, n))
+        v.err << "  " << p.popis << '\n';
+    v.err << "repair the file in Helvarek first" << Qt::endl;
+    return false;
+}
+
+// What differs between a record as stored in the file and as it is now.
+QStringList zmenyZaznamu(const data::TZaznam &puvodni, const data::TZaznam &novy)
+{
+    QStringList zmeny;
+    if (std::memcmp(&puvodni.souhrn, &novy.souhrn, sizeof novy.souhrn) != 0)
+        zmeny << QStringLiteral("indices");
+    if (puvodni.cas != novy.cas)
+        zmeny << QStringLiteral("time %1 -> %2").arg(int(puvodni.cas)).arg(int(novy.cas));
+    if (!(puvodni.plochaFakuli == novy.plochaFakuli))
+        zmeny << QStringLiteral("facular area \"%1\" -> \"%2\"").arg(puvodni.plochaFakuli.text(), novy.plochaFakuli.text());
+    data::TZaznam bezVypoctu = novy;
+    bezVypoctu.souhrn = puvodni.souhrn;
+    bezVypoctu.cas = puvodni.cas;
+    bezVypoctu.plochaFakuli = puvodni.plochaFakuli;
+    if (std::memcmp(&puvodni, &bezVypoctu, sizeof puvodni) != 0)
+        zmeny << QStringLiteral("normalised as at start");
+    return zmeny;
+}
+
+int recompute(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("Report what would change; write nothing."));
+    parser.addOption(zkouska);
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("recompute"), argumenty, v, konec);
+    if (!d)
+        return konec;
+    data::RecordStore &s = d->store;
+    const data::Metoda m = data::metodaZPolomeru(s.zaznam(1).polomer);
+    if (!m.zvolena) {
+        v.err << "helvarek-export recompute: the file has no coordinate method yet; open it in Helvarek first" << Qt::endl;
+        return SpatneZadani;
+    }
+    if (s.pocetNaStartu() == 0) {
+        v.err << "helvarek-export recompute: datax.dat holds no records" << Qt::endl;
+        return SpatneZadani;
+    }
+    if (!parser.isSet(zkouska) && !ulozeniBezpecne(*d, v))
+        return SpatneZadani;
+    app::nastavMetodu(s, m.heliograficke, m.R, false);
+
+    const data::Obsah puvodni = data::nactiSoubor(s.adresar() + u'/' + data::RecordStore::nazevSouboru());
+    drawing::prepocitejZaznamy(s, {});
+    int zmenenych = 0;
+    for (int k = 1; k <= s.pocetZaznamu() && qsizetype(k) * data::velikostZaznamu <= puvodni.bajty.size(); ++k) {
+        data::TZaznam z;
+        std::memcpy(&z, puvodni.bajty.constData() + qsizetype(k - 1) * data::velikostZaznamu, sizeof z);
+        const QStringList zmeny = zmenyZaznamu(z, s.zaznam(k));
+        if (zmeny.isEmpty())
+            continue;
+        ++zmenenych;
+        v.out << "record " << k << " (" << s.zaznam(k).datum.text() << "): " << zmeny.join(QStringLiteral(", ")) << '\n';
+    }
+    if (parser.isSet(zkouska)) {
+        v.out << zmenenych << " of " << s.pocetZaznamu() << " records would change; nothing written\n";
+        return Uspech;
+    }
+    if (const data::Status st = s.uloz(); !st) {
+        v.err << "helvarek-export recompute: " << st.zprava << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << zmenenych << " of " << s.pocetZaznamu() << " records changed; datax.dat saved\n";
+    return Uspech;
+}
+
+// The record of a date typed as dd.mm.yyyy, 0 when there is none.
+int zaznamDne(const data::RecordStore &s, QDate datum)
+{
+    for (int k = 1; k <= s.pocetZaznamu(); ++k)
+        if (s.datumZaznamu(k) == datum)
+            return k;
+    return 0;
+}
+
+bool ulozObrazek(const QImage &obrazek, const QString &cesta, int kvalita, QString &chyba)
+{
+    const QString pripona = QFileInfo(cesta).suffix().toLower();
+    if (pripona == QLatin1String("jpg") || pripona == QLatin1String("jpeg")) {
+        const drawing::jpeg::Vysledek r = drawing::jpeg::uloz(obrazek, cesta, kvalita);
+        chyba = r.zprava;
+        return r.ok;
+    }
+    // Bitmaps are 8-bit, as the drawing window writes them.
+    const QImage zapis = pripona == QLatin1String("bmp") ? obrazek.convertToFormat(QImage::Format_Indexed8) : obrazek;
+    if (zapis.save(cesta, pripona == QLatin1String("bmp") ? "BMP" : "PNG"))
+        return true;
+    chyba = QStringLiteral("cannot write ") + cesta;
+    return false;
+}
+
+int render(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Day of the drawing, dd.mm.yyyy."));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .bmp or .jpg."), QStringLiteral("FILE"));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 800)."), QStringLiteral("PX"), QStringLiteral("800"));
+    const QCommandLineOption kvalita(QStringLiteral("quality"), QStringLiteral("JPEG quality 1..100 (default 90)."), QStringLiteral("Q"), QStringLiteral("90"));
+    const QCommandLineOption zv(QStringLiteral("mirror-ew"), QStringLiteral("Mirror east and west."));
+    const QCommandLineOption sj(QStringLiteral("mirror-ns"), QStringLiteral("Mirror north and south."));
+    const QCommandLineOption bezOvalu(QStringLiteral("no-ovals"), QStringLiteral("Leave out the ovals joining groups to their spots."));
+    parser.addOptions({vystup, sirka, kvalita, zv, sj, bezOvalu});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("render"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    bool sirkaOk = false, kvalitaOk = false;
+    const int px = parser.value(sirka).toInt(&sirkaOk);
+    const int q = parser.value(kvalita).toInt(&kvalitaOk);
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    const auto datum = data::ctiDatum(parser.positionalArguments()[1].toLatin1());
+    if (soubor.isEmpty() || !QStringList {"png", "bmp", "jpg", "jpeg"}.contains(pripona) || !sirkaOk || px < 100 ||
+        px > 8000 || !kvalitaOk || q < 1 || q > 100 || !datum) {
+        v.err << "helvarek-export render: expected DIR DATE --out FILE.png|.bmp|.jpg, a width 100..8000 and a quality 1..100"
+              << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        return SpatneZadani;
+    const int k = zaznamDne(d->store, *datum);
+    if (k == 0) {
+        v.err << "helvarek-export render: no record of " << parser.positionalArguments()[1] << Qt::endl;
+        return SpatneZadani;
+    }
+    drawing::VolbyKresby volby;
+    volby.meritko = drawing::meritko(px, false);
+    volby.orientaceZV = parser.isSet(zv) ? -1 : 1;
+    volby.orientaceSJ = parser.isSet(sj) ? -1 : 1;
+    volby.ovaly = !parser.isSet(bezOvalu);
+    QImage obrazek(px, drawing::naPixely(vyskaKresby, volby.meritko), QImage::Format_RGB32);
+    obrazek.fill(Qt::white);
+    {
+        QPainter malir(&obrazek);
+        drawing::kresliZakres(malir, d->store.zaznam(k), volby);
+    }
+    QString chyba;
+    if (!ulozObrazek(obrazek, soubor, q, chyba)) {
+        v.err << "helvarek-export render: " << chyba << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << soubor << '\n';
+    return Uspech;
+}
+
 QString prehled()
 {
     QString t = QStringLiteral("Usage: helvarek-export COMMAND [options] [arguments]\n\n"
@@ -214,6 +386,12 @@ const std::vector<Prikaz> &prikazy()
          QStringLiteral("Prints mjdatum, B0, P, L0 and the Carrington rotation for DATE and TIME."), ephemeris},
         {QStringLiteral("check"), QStringLiteral("loading problems plus order, types, positions and stored values"),
          QStringLiteral("Checks the data of DIR; exits with 1 when it finds problems."), check},
+        {QStringLiteral("recompute"), QStringLiteral("recompute stored indices and facular areas, saved atomically"),
+         QStringLiteral("Recomputes every record's indices and facular area, as the drawing window's key P, and saves\n"
+                        "datax.dat through a temporary file. --dry-run only reports the records that would change."),
+         recompute},
+        {QStringLiteral("render"), QStringLiteral("one day's drawing as a PNG, BMP or JPEG picture"),
+         QStringLiteral("Paints the drawing of DATE from DIR as the drawing window shows it."), render},
         {QStringLiteral("ascii"), QStringLiteral("the groups of every record as DIR/SoubASCI.dat"),
          QStringLiteral("Writes the groups of every record to DIR/SoubASCI.dat, as the desktop program's \"Uložit jako ASCI\"."),
          ascii},

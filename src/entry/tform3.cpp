@@ -5,6 +5,7 @@
 #include "astro/vypocty.h"
 #include "main/pozorovatele.h"
 #include "main/startfiles.h"
+#include "main/vzhled.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -32,14 +33,6 @@ const QColor svetlePevne(250, 250, 250);
 const QString textHeliosNaLb = QStringLiteral("Změna souřadnic na l  b");
 const QString textHeliosZpet = QStringLiteral("Změna souřadnic na l b");
 const QString textHeliosNaPolarni = QStringLiteral("Změna souřadnic na úhel vzdálenost ");
-
-void nastavBarvu(QWidget *w, QPalette::ColorRole role, const QColor &barva)
-{
-    QPalette p = w->palette();
-    p.setColor(role, barva);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 QLineEdit *pole(const QString &napoveda, int sirka)
 {
@@ -128,7 +121,7 @@ void TForm3::vytvorOvladace()
     Label16->setToolTip(QStringLiteral("Počet vložených záznamů na jedno otevření programu"));
     Label17 = new QLabel(QStringLiteral("Plocha se zadává v miliontinách "));
     Label17->setObjectName(QStringLiteral("Label17"));
-    nastavBarvu(Label17, QPalette::WindowText, cervena);
+    app::obarvi(Label17, QPalette::WindowText, cervena);
     Label17->hide();
     Helios = new QPushButton(textHeliosNaLb);
     Helios->setObjectName(QStringLiteral("Helios"));
@@ -233,12 +226,12 @@ void TForm3::FormCreate()
         store_.pripravNovy();
     }
     if (nastaveni_.rezim == Rezim::Zvlastni) {
-        nastavBarvu(this, QPalette::Window, cervena);
+        app::obarvi(this, QPalette::Window, cervena);
         store_.pracovni.zvlastni.setBytes(data::znackaZvlastni());
     } else if (nastaveni_.zFotografie) {
-        nastavBarvu(this, QPalette::Window, zFotografie);
+        app::obarvi(this, QPalette::Window, zFotografie);
     } else if (nastaveni_.rezim == Rezim::Oprava && data::jeZvlastni(store_.pracovni)) {
-        nastavBarvu(this, QPalette::Window, cervena);
+        app::obarvi(this, QPalette::Window, cervena);
     }
 
     f_ = naplnFormular(store_.pracovni, kontext());
@@ -261,7 +254,7 @@ void TForm3::FormCreate()
         boxSkupin->hide();
         boxFakuli->hide();
     }
-    nastavBarvu(Helios, QPalette::Button, barvaHelios);
+    app::obarvi(Helios, QPalette::Button, barvaHelios);
     Edit11Change();
     Edit12Change();
 }
@@ -332,7 +325,7 @@ void TForm3::nastavVzhledMrizky(QTableWidget *m, bool aktivni)
     m->setPalette(p);
     const QColor pevne = aktivni ? palette().color(QPalette::Button) : svetlePevne;
     for (QHeaderView *h : {m->horizontalHeader(), m->verticalHeader()})
-        nastavBarvu(h, QPalette::Button, pevne);
+        app::obarvi(h, QPalette::Button, pevne);
 }
 
 // A typed count: the grid's rows and look follow it; above 40 the message, after the grid
@@ -421,8 +414,8 @@ void TForm3::HeliosClick()
         return;
     }
     Helios->setText(f_.lb ? textHeliosNaPolarni : textHeliosZpet);
-    nastavBarvu(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
-    nastavBarvu(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
+    app::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
+    app::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
     boxFakuli->setVisible(!f_.lb);
     if (!f_.lb)
         Label17->hide();

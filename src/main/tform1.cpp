@@ -12,6 +12,7 @@
 #include "main/obrazky.h"
 #include "main/obrazokna.h"
 #include "main/oknospanelem.h"
+#include "main/vzhled.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -54,14 +55,6 @@ QIcon ikona4(const QImage &obrazek)
     ikona.addPixmap(stav(1), QIcon::Disabled);
     ikona.addPixmap(stav(3), QIcon::Normal, QIcon::On);
     return ikona;
-}
-
-void obarvi(QWidget *w, QPalette::ColorRole role, const QColor &barva)
-{
-    QPalette p = w->palette();
-    p.setColor(role, barva);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 } // namespace

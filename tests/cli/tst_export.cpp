@@ -1,8 +1,13 @@
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
+#include "drawing/geometrie.h"
+#include "drawing/prepocet.h"
+#include "drawing/zakres.h"
 #include "main/exporty.h"
+#include "main/startup.h"
 #include "data/zaznam.h"
 
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -82,6 +87,11 @@ private Q_SLOTS:
     void checkFindsProblems();
     void exportsMatchTheDesktop_data();
     void exportsMatchTheDesktop();
+    void recomputeMatchesKeyP();
+    void recomputeDryRunWritesNothing();
+    void recomputeRefusesToDropRecords();
+    void renderPaintsAsTheWindow_data();
+    void renderPaintsAsTheWindow();
     void badArguments_data();
     void badArguments();
     void helpForEveryCommand();
@@ -199,6 +209,112 @@ void TestExport::exportsMatchTheDesktop()
     QCOMPARE(obsah(prikazovy.filePath(vystup)), ocekavany);
 }
 
+namespace {
+
+// A small day with groups, faculae and stale computed fields, as after a batch of corrections.
+std::vector<data::TZaznam> opravovanaData()
+{
+    std::vector<data::TZaznam> z = {zaznam("01.03.2024", "Beta"), ulozeny(zaznam("02.03.2024", "Alfa")),
+                                    zaznam("03.03.2024", "")};
+    z[0].polomer = 1125;
+    z[0].cas = 0;
+    z[1].pocfakuli = 1;
+    for (int j = 1; j <= 4; ++j)
+        z[1].fakule(1).vrchol(j) = data::zakodujVrchol(60 * j, 40 + 5 * j);
+    return z;
+}
+
+} // namespace
+
+void TestExport::recomputeMatchesKeyP()
+{
+    const QByteArray datax = soubor(opravovanaData());
+    QTemporaryDir prikazovy;
+    const Beh b = spust({"recompute", adresar(prikazovy, datax)});
+    QCOMPARE(b.konec, 0);
+    QVERIFY2(b.out.contains("records changed; datax.dat saved"), qPrintable(b.out + b.err));
+
+    // The desktop path: start, method from record 1, key P, save.
+    QTemporaryDir okenni;
+    data::RecordStore store;
+    store.nacti(adresar(okenni, datax), QDate(2026, 12, 31));
+    const data::Metoda m = data::metodaZPolomeru(store.zaznam(1).polomer);
+    app::nastavMetodu(store, m.heliograficke, m.R, false);
+    drawing::prepocitejZaznamy(store, {});
+    QVERIFY(store.uloz().ok);
+
+    const QByteArray ocekavany = obsah(okenni.filePath("datax.dat"));
+    QCOMPARE(obsah(prikazovy.filePath("datax.dat")), ocekavany);
+    QVERIFY(ocekavany != datax);
+    data::TZaznam prvni;
+    std::memcpy(&prvni, ocekavany.constData(), sizeof prvni);
+    QCOMPARE(int(prvni.cas), 1200);
+    QCOMPARE(int(prvni.polomer), 1125);
+    QCOMPARE(QDir(prikazovy.path()).entryList(QDir::Files), QStringList {"datax.dat"});
+}
+
+void TestExport::recomputeDryRunWritesNothing()
+{
+    QTemporaryDir dir;
+    const QByteArray datax = soubor(opravovanaData());
+    const Beh b = spust({"recompute", adresar(dir, datax), "--dry-run"});
+    QCOMPARE(b.konec, 0);
+    QVERIFY2(b.out.contains("record 1 (01.03.2024): indices, time 0 -> 1200"), qPrintable(b.out));
+    QVERIFY(b.out.contains("record 2 (02.03.2024): facular area"));
+    QVERIFY(b.out.contains("record 3 (03.03.2024): indices, facular area \"\" -> \"0\", normalised as at start"));
+    QVERIFY(b.out.contains("3 of 3 records would change; nothing written"));
+    QCOMPARE(obsah(dir.filePath("datax.dat")), datax);
+}
+
+void TestExport::recomputeRefusesToDropRecords()
+{
+    QTemporaryDir dir;
+    const QByteArray datax = soubor(opravovanaData()) + QByteArray(100, 'x');
+    const Beh b = spust({"recompute", adresar(dir, datax)});
+    QCOMPARE(b.konec, 2);
+    QVERIFY(b.err.contains("100 trailing bytes ignored"));
+    QCOMPARE(obsah(dir.filePath("datax.dat")), datax);
+}
+
+void TestExport::renderPaintsAsTheWindow_data()
+{
+    QTest::addColumn<QStringList>("volby");
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("orientaceZV");
+    QTest::addColumn<bool>("ovaly");
+    QTest::newRow("default") << QStringList {} << 800 << 1 << true;
+    QTest::newRow("mirrored, narrow, no ovals") << QStringList {"--mirror-ew", "--width", "600", "--no-ovals"} << 600 << -1 << false;
+}
+
+void TestExport::renderPaintsAsTheWindow()
+{
+    QFETCH(QStringList, volby);
+    QFETCH(int, sirka);
+    QFETCH(int, orientaceZV);
+    QFETCH(bool, ovaly);
+    QTemporaryDir dir;
+    std::vector<data::TZaznam> z = opravovanaData();
+    z[1].skupiny(1).pomocna1 = data::zakodujVrchol(60, 70);
+    const QString cesta = dir.filePath("den.png");
+    const Beh b = spust(QStringList {"render", adresar(dir, soubor(z)), "02.03.2024", "--out", cesta} + volby);
+    QCOMPARE(b.konec, 0);
+    const QImage obrazek(cesta);
+    QCOMPARE(obrazek.width(), sirka);
+
+    data::RecordStore store;
+    store.nacti(dir.path(), QDate(2026, 12, 31));
+    drawing::VolbyKresby v;
+    v.meritko = drawing::meritko(sirka, false);
+    v.orientaceZV = orientaceZV;
+    v.ovaly = ovaly;
+    QImage ocekavany(obrazek.size(), QImage::Format_RGB32);
+    ocekavany.fill(Qt::white);
+    QPainter p(&ocekavany);
+    drawing::kresliZakres(p, store.zaznam(2), v);
+    p.end();
+    QCOMPARE(obrazek.convertToFormat(QImage::Format_RGB32), ocekavany);
+}
+
 void TestExport::badArguments_data()
 {
     QTest::addColumn<QStringList>("argumenty");
@@ -210,6 +326,8 @@ void TestExport::badArguments_data()
     QTest::newRow("bad date") << QStringList {"ephemeris", "31.02.2024"} << "expected a date";
     QTest::newRow("bad time") << QStringList {"ephemeris", "01.01.2024", "1260"} << "expected a date";
     QTest::newRow("bad option") << QStringList {"info", "--colour", "x"} << "Unknown option";
+    QTest::newRow("render without output") << QStringList {"render", ".", "01.01.2024"} << "expected DIR DATE --out";
+    QTest::newRow("render to text") << QStringList {"render", ".", "01.01.2024", "--out", "x.txt"} << "expected DIR DATE --out";
 }
 
 void TestExport::badArguments()
@@ -225,7 +343,7 @@ void TestExport::helpForEveryCommand()
 {
     const Beh prehled = spust({"--help"});
     QCOMPARE(prehled.konec, 0);
-    for (const char *prikaz : {"info", "ephemeris", "check", "ascii", "faculae-csv"}) {
+    for (const char *prikaz : {"info", "ephemeris", "check", "recompute", "render", "ascii", "faculae-csv"}) {
         QVERIFY(prehled.out.contains(QStringLiteral("  %1 ").arg(QString::fromLatin1(prikaz))));
         const Beh b = spust({QString::fromLatin1(prikaz), "--help"});
         QCOMPARE(b.konec, 0);
@@ -233,5 +351,5 @@ void TestExport::helpForEveryCommand()
     }
 }
 
-QTEST_GUILESS_MAIN(TestExport)
+QTEST_MAIN(TestExport)
 #include "tst_export.moc"
