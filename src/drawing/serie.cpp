@@ -94,9 +94,11 @@ QString nazevVSerii(const QString &predpona, QDate datum, FormatSerie format)
     return p + u' ' + denSouboru(datum) + QStringLiteral(".jpg");
 }
 
-QImage obrazekZakresu(const data::TZaznam &z, const VolbyKresby &v, QSize klient)
+namespace {
+
+// The drawing on white in an image of the given size, the client area being cut to it.
+QImage namaluj(const data::TZaznam &z, const VolbyKresby &v, QSize velikost)
 {
-    const QSize velikost(klient.width() - app::orezVpravo, klient.height());
     if (velikost.isEmpty())
         return {};
     QImage obrazek(velikost, QImage::Format_RGB32);
@@ -106,17 +108,25 @@ QImage obrazekZakresu(const data::TZaznam &z, const VolbyKresby &v, QSize klient
     return obrazek;
 }
 
+} // namespace
+
+QImage obrazekZakresu(const data::TZaznam &z, const VolbyKresby &v, QSize klient)
+{
+    return namaluj(z, v, QSize(klient.width() - app::orezVpravo, klient.height()));
+}
+
+// The page is painted as an image, the renderer's texts being drawn for an unscaled painter;
+// the image is drawn up to 4 times the client size so that the page is not coarser than the
+// screen.
 void kresliStranu(QPainter &p, const data::TZaznam &z, const VolbyKresby &v, QSize klient, int sirkaStranky)
 {
-    const QRect zdroj(0, 0, klient.width() - app::orezVpravo, klient.height());
-    if (zdroj.isEmpty() || klient.width() <= 0)
+    if (klient.width() <= app::orezVpravo || klient.height() <= 0)
         return;
-    p.save();
-    p.setViewport(0, 0, sirkaStranky, int(qint64(sirkaStranky) * klient.height() / klient.width()));
-    p.setWindow(zdroj);
-    p.setClipRect(zdroj);
-    kresliZakres(p, z, v);
-    p.restore();
+    const int f = std::clamp(sirkaStranky / klient.width(), 1, 4);
+    VolbyKresby vetsi = v;
+    vetsi.meritko = quint16(v.meritko * f);
+    const QImage obrazek = namaluj(z, vetsi, QSize((klient.width() - app::orezVpravo) * f, klient.height() * f));
+    p.drawImage(QRect(0, 0, sirkaStranky, int(qint64(sirkaStranky) * klient.height() / klient.width())), obrazek);
 }
 
 data::Status ulozObrazekZakresu(const QImage &obrazek, const QString &cesta, FormatSerie format, int kvalita)

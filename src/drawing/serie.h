@@ -43,7 +43,8 @@ QString bezpecnaPredpona(const QString &predpona);
 QImage obrazekZakresu(const data::TZaznam &z, const VolbyKresby &v, QSize klient);
 
 // The drawing of z on a printer page: the client area klient without its 5 rightmost
-// columns stretched over the page width, its height in proportion.
+// columns stretched over the page width, its height in proportion; drawn at a multiple of
+// the scale so that the page keeps the printer's sharpness.
 void kresliStranu(QPainter &p, const data::TZaznam &z, const VolbyKresby &v, QSize klient, int sirkaStranky);
 
 // Saves a drawing picture: BMP in 8 bits per pixel or JPEG of the given quality. The file is
