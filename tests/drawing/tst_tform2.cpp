@@ -158,6 +158,8 @@ private Q_SLOTS:
     void pictureSeries();
     void merging_data();
     void merging();
+    void facularMergeKey_data();
+    void facularMergeKey();
     void clickReadOutMirrors_data();
     void clickReadOutMirrors();
     void dragReadOutInEveryOrientation();
@@ -376,6 +378,53 @@ void TestTForm2::merging()
     QCOMPARE(int(o.store.zaznam(1).polomer), 125);
     QCOMPARE(o.store.aktualni, vysledek);
     QVERIFY(o.store.zmenaDat);
+}
+
+void TestTForm2::facularMergeKey_data()
+{
+    QTest::addColumn<int>("novychDnu");
+    QTest::addColumn<bool>("vybrat");
+    QTest::addColumn<bool>("ulozit");
+    QTest::addColumn<QStringList>("otazky");
+    QTest::addColumn<int>("vStore");
+    QTest::addColumn<int>("vSouboru");
+    const QString otazka = QStringLiteral("Uložit změny do souboru datax?");
+    QTest::newRow("merged and saved") << 2 << true << true << QStringList {otazka} << 5 << 5;
+    QTest::newRow("merged, not saved") << 2 << true << false << QStringList {otazka} << 5 << 3;
+    QTest::newRow("dialog cancelled") << 2 << false << true << QStringList() << 3 << 3;
+    QTest::newRow("too many new days") << nejviceNovychDnu + 1 << true << true << QStringList() << 3 << 3;
+}
+
+void TestTForm2::facularMergeKey()
+{
+    QFETCH(int, novychDnu);
+    QFETCH(bool, vybrat);
+    QFETCH(bool, ulozit);
+    QFETCH(QStringList, otazky);
+    QFETCH(int, vStore);
+    QFETCH(int, vSouboru);
+    Okno o(dny(3), 1);
+    std::vector<data::TZaznam> soubor = zkouska::denni(4, novychDnu);
+    data::TZaznam druhy = zkouska::denni(2);
+    druhy.fakule(5) = obdelnik();
+    druhy.pocfakuli = 5;
+    soubor.push_back(druhy);
+    o.zapis(QStringLiteral("fakule.dat"), soubor);
+    o.vyberSoubor(vybrat ? QStringLiteral("fakule.dat") : QString());
+    o.odpovedi.dotazy = {ulozit};
+    o.klavesa(Qt::Key_F12);
+    QStringList videne;
+    for (const zkouska::Dialog &d : o.odpovedi.videne)
+        if (d.objekt == QStringLiteral("Form14"))
+            videne << d.text;
+    const bool odmitnuto = novychDnu > nejviceNovychDnu;
+    QCOMPARE(videne.size(), otazky.size() + (odmitnuto ? 1 : 0));
+    if (!odmitnuto)
+        QCOMPARE(videne, otazky);
+    QCOMPARE(o.store.pocetZaznamu(), vStore);
+    QCOMPARE(int(zkouska::obsah(o.cesta(QStringLiteral("datax.dat"))).size() / data::velikostZaznamu), vSouboru);
+    QCOMPARE(int(o.store.zaznam(2).pocfakuli), vStore > 3 ? 5 : 1);
+    QCOMPARE(o.store.aktualni, vStore > 3 ? vStore : 1);
 }
 
 void TestTForm2::clickReadOutMirrors_data()
