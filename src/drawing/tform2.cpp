@@ -250,7 +250,8 @@ QSize TForm2::klientPoPrepnuti()
 {
     if (!zmenseno_)
         return maleOkno - okraje();
-    const auto *mdi = qobject_cast<QMdiSubWindow *>(ramec()) ? static_cast<QMdiSubWindow *>(ramec())->mdiArea() : nullptr;
+    const auto *okno = qobject_cast<QMdiSubWindow *>(ramec());
+    const QMdiArea *mdi = okno ? okno->mdiArea() : nullptr;
     const int vyska = mdi ? mdi->viewport()->height() - 38 : ramec()->height();
     return QSize(normalniSirka_, vyska) - okraje();
 }
