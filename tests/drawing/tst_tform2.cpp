@@ -122,11 +122,15 @@ struct Okno {
     }
 };
 
+// Page objects of a PDF file: "/Type /Page", not the page tree's "/Type /Pages".
 int stranPdf(const QString &cesta)
 {
-    const QByteArray pdf = zkouska::obsah(cesta);
-    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "))
-           - int(pdf.count("/Type /Pages "));
+    static const QRegularExpression stranka(QStringLiteral("/Type\\s*/Page(?!s)"));
+    QRegularExpressionMatchIterator i = stranka.globalMatch(QString::fromLatin1(zkouska::obsah(cesta)));
+    int n = 0;
+    for (; i.hasNext(); i.next())
+        ++n;
+    return n;
 }
 
 // Bits per pixel of a BMP file.
