@@ -655,9 +655,16 @@ void TForm2::nactiMagneto()
     update();
 }
 
+// The window's keys do not act while a text is typed into one of its boxes.
+bool TForm2::piseSe() const
+{
+    const QWidget *f = focusWidget();
+    return f && f != this && f->isVisible() && (qobject_cast<const QLineEdit *>(f) || qobject_cast<const QAbstractSpinBox *>(f));
+}
+
 void TForm2::keyPressEvent(QKeyEvent *udalost)
 {
-    if (udalost->text() == QStringLiteral("k"))
+    if (udalost->text() == QStringLiteral("k") && !piseSe())
         shodnaDataKlavesa();
     else
         QWidget::keyPressEvent(udalost);
@@ -665,8 +672,8 @@ void TForm2::keyPressEvent(QKeyEvent *udalost)
 
 void TForm2::keyReleaseEvent(QKeyEvent *udalost)
 {
-    if (udalost->isAutoRepeat())
-        return;
+    if (udalost->isAutoRepeat() || piseSe())
+        return QWidget::keyReleaseEvent(udalost);
     switch (udalost->key()) {
     case Qt::Key_P:
     case Qt::Key_F1:

@@ -89,6 +89,7 @@ private:
     void slouceniFakuli();
     void shodnaDataKlavesa();
     std::optional<QString> vyberSoubor(const QString &titulek);
+    bool piseSe() const;
 
     data::RecordStore &store_;
     int skala_;

@@ -517,6 +517,14 @@ void TestTForm2::ovalKeysAndDuplicateDates()
     std::vector<data::TZaznam> zaznamy = dny(4);
     zaznamy[2].datum = zaznamy[1].datum;
     Okno o(zaznamy);
+    // Typed into the picture-name prefix, the letters are text, not the window's keys.
+    o.okno->ukazUlozeni(FormatSerie::Jpeg);
+    o.prvek<QLineEdit>("Edit2")->setFocus();
+    QTest::keyClicks(o.prvek<QLineEdit>("Edit2"), QStringLiteral("vpk"));
+    QCOMPARE(o.prvek<QLineEdit>("Edit2")->text(), QStringLiteral("vpk"));
+    QVERIFY(o.okno->ovaly());
+    QVERIFY(o.odpovedi.videne.empty());
+    o.prvek<QWidget>("ulozzakresy")->hide();
     o.klavesa(Qt::Key_V);
     QVERIFY(!o.okno->ovaly());
     o.klavesa(Qt::Key_F11);
