@@ -154,6 +154,7 @@ class TestTForm2 : public QObject
 
 private Q_SLOTS:
     void sizeSwitch();
+    void paintStoresTheFacularAreaInTheSelectedRecordOnly();
     void printing_data();
     void printing();
     void onePicture_data();
@@ -188,6 +189,16 @@ void TestTForm2::sizeSwitch()
     QCOMPARE(o.okno->meritko(), quint16(16));
     o.okno->resize(801, 700);
     QCOMPARE(o.okno->meritko(), quint16(14));
+}
+
+void TestTForm2::paintStoresTheFacularAreaInTheSelectedRecordOnly()
+{
+    Okno o(dny(3), 2);
+    o.okno->grab();
+    QCOMPARE(o.store.zaznam(2).plochaFakuli.text(), QStringLiteral("2951"));
+    QCOMPARE(o.store.pracovni.plochaFakuli.text(), QStringLiteral("0"));
+    QCOMPARE(o.store.zaznam(1).plochaFakuli.text(), QStringLiteral("0"));
+    QCOMPARE(o.store.zaznam(3).plochaFakuli.text(), QStringLiteral("0"));
 }
 
 void TestTForm2::printing_data()
