@@ -11,6 +11,8 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace drawing {
 
@@ -40,7 +42,8 @@ data::Status ulozBmp(const QImage &obrazek, const QString &cesta)
     return {};
 }
 
-// libjpeg writes to a path: a temporary file beside the target, renamed over it when whole.
+// libjpeg writes to a path: a temporary file beside the target, renamed over it when whole,
+// so that a failed write leaves an older picture as it was.
 data::Status ulozJpg(const QImage &obrazek, const QString &cesta, int kvalita)
 {
     QTemporaryFile docasny(QFileInfo(cesta).path() + QStringLiteral("/XXXXXX.jpg"));
@@ -49,9 +52,11 @@ data::Status ulozJpg(const QImage &obrazek, const QString &cesta, int kvalita)
     docasny.close();
     if (const jpeg::Vysledek v = jpeg::uloz(obrazek, docasny.fileName(), kvalita); !v.ok)
         return data::Status::chyba(v.zprava);
-    QFile::remove(cesta);
-    if (!docasny.rename(cesta))
-        return chybaZapisu(cesta, docasny.errorString());
+    std::error_code chyba;
+    std::filesystem::rename(std::filesystem::path(docasny.fileName().toStdU16String()),
+                            std::filesystem::path(cesta.toStdU16String()), chyba);
+    if (chyba)
+        return chybaZapisu(cesta, QString::fromStdString(chyba.message()));
     docasny.setAutoRemove(false);
     return {};
 }

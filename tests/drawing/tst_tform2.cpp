@@ -161,6 +161,8 @@ private Q_SLOTS:
     void onePicture();
     void pictureSeries_data();
     void pictureSeries();
+    void seriesReplacesOlderPictures_data();
+    void seriesReplacesOlderPictures();
     void merging_data();
     void merging();
     void facularMergeKey_data();
@@ -340,6 +342,31 @@ void TestTForm2::pictureSeries()
     }
     QVERIFY(!o.okno->zmenseno());
     QCOMPARE(o.okno->size(), QSize(800, 700));
+}
+
+void TestTForm2::seriesReplacesOlderPictures_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("soubor");
+    QTest::newRow("BMP") << int(FormatSerie::Bmp) << "x Zakres 2024-01-01.bmp";
+    QTest::newRow("JPEG") << int(FormatSerie::Jpeg) << "x 2024-01-01.jpg";
+}
+
+void TestTForm2::seriesReplacesOlderPictures()
+{
+    QFETCH(int, format);
+    QFETCH(QString, soubor);
+    Okno o(dny(1));
+    QVERIFY(QDir(o.adresar.path()).mkdir(slozkaObrazku));
+    QFile stary(o.cesta(slozkaObrazku + u'/' + soubor));
+    QVERIFY(stary.open(QIODevice::WriteOnly) && stary.write("old") == 3);
+    stary.close();
+    o.okno->ukazUlozeni(FormatSerie(format));
+    o.prvek<QLineEdit>("Edit2")->setText(QStringLiteral("x"));
+    o.klikni("Button1");
+    QCOMPARE(o.odpovedi.texty(), QStringList());
+    QCOMPARE(o.obrazky(), QStringList {soubor});
+    QVERIFY(!QImage(stary.fileName()).isNull());
 }
 
 void TestTForm2::merging_data()
