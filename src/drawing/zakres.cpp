@@ -10,10 +10,9 @@
 #include "main/zarovnani.h"
 
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPolygon>
-#include <QRawFont>
+#include <QFontMetrics>
 
 #include <array>
 #include <cmath>
@@ -29,6 +28,13 @@ enum class Pismo { Sans, Serifa };
 
 // A font of a nominal point size n at scale S, sized in pixels (96 per inch) so that the
 // drawing looks the same on every device the painter targets.
+// Labels and numbers need no kerning; without it a text is as wide as its advances.
+QFont bezKerningu(QFont f)
+{
+    f.setKerning(false);
+    return f;
+}
+
 QFont pismo(Pismo druh, int n, quint16 S)
 {
     QFont f;
@@ -48,34 +54,25 @@ int sirkaVHlavnimOkne(const QString &text)
     return fm.horizontalAdvance(text);
 }
 
-// Writes texts in one font as glyph runs: the drawing's texts are labels and numbers that
-// need no shaping, and laying out each through drawText costs more than drawing a group.
+// Writes texts in one font, each with its top-left corner at a logical position.
 class Pisar
 {
 public:
-    Pisar(Pismo druh, int n, quint16 S) : font_(QRawFont::fromFont(pismo(druh, n, S))), S_(S) {}
+    Pisar(Pismo druh, int n, quint16 S) : font_(bezKerningu(pismo(druh, n, S))), metrika_(font_), S_(S) {}
 
-    // The text with its top-left corner at the logical position, in the pen's colour; with
-    // an opaque background its cell is filled with the painter's background first.
+    // The text in the pen's colour; with an opaque background its cell is filled with the
+    // painter's background first.
     void napis(QPainter &p, QPoint logicky, const QString &text) const
     {
-        const QList<quint32> glyfy = font_.glyphIndexesForString(text);
-        const QList<QPointF> posuny = font_.advancesForGlyphIndexes(glyfy);
-        QList<QPointF> polohy;
-        polohy.reserve(glyfy.size());
-        qreal x = 0;
-        for (const QPointF &d : posuny) {
-            polohy.append({x, 0});
-            x += d.x();
-        }
         const QPoint px = naPixely(logicky, S_);
         if (p.backgroundMode() == Qt::OpaqueMode)
-            p.fillRect(QRectF(px, QSizeF(x, font_.ascent() + font_.descent())), p.background());
-        QGlyphRun run;
-        run.setRawFont(font_);
-        run.setGlyphIndexes(glyfy);
-        run.setPositions(polohy);
-        p.drawGlyphRun(QPointF(px.x(), px.y() + font_.ascent()), run);
+            p.fillRect(QRect(px, QSize(metrika_.horizontalAdvance(text), metrika_.height())), p.background());
+        if (p.font() != font_)
+            p.setFont(font_);
+        const Qt::BGMode rezim = p.backgroundMode();
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.drawText(QPoint(px.x(), px.y() + metrika_.ascent()), text);
+        p.setBackgroundMode(rezim);
     }
 
     void napisy(QPainter &p, const std::vector<Napis> &texty) const
@@ -85,7 +82,8 @@ public:
     }
 
 private:
-    QRawFont font_;
+    QFont font_;
+    QFontMetrics metrika_;
     quint16 S_;
 };
 
