@@ -121,6 +121,7 @@ private Q_SLOTS:
     void facularArea();
     void damagedRecords();
     void recomputeAll();
+    void samePictureUnderAMovedPainter();
 };
 
 void TestZakres::diskRadius_data()
@@ -400,6 +401,22 @@ void TestZakres::recomputeAll()
     QVERIFY(std::memcmp(&vybranyPo, &vybranyPred, sizeof vybranyPo) == 0);
     QVERIFY(std::memcmp(&store.pracovni, &store.zaznam(2), sizeof store.pracovni) == 0);
     QCOMPARE(store.aktualni, 2);
+}
+
+// The window and the printer paint through moved and scaled painters: the drawing, texts
+// included, must only move with them.
+void TestZakres::samePictureUnderAMovedPainter()
+{
+    data::TZaznam z = den();
+    pridejSkupinu(z);
+    const Kresba primo = nakresli(z);
+    QImage posunuty(900, 800, QImage::Format_RGB32);
+    posunuty.fill(Qt::white);
+    QPainter p(&posunuty);
+    p.translate(100, 75);
+    kresliZakres(p, z, {});
+    p.end();
+    QCOMPARE(posunuty.copy(100, 75, 800, 700), primo.obraz);
 }
 
 QTEST_MAIN(TestZakres)
