@@ -1,5 +1,7 @@
 #include "jpeg.h"
 
+#include "data/atomicfile.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -113,9 +115,9 @@ Vysledek uloz(const QImage &obrazek, const QString &cesta, int kvalita)
         return {false, QStringLiteral("Obrázek %1 nelze zakódovat: %2")
                            .arg(cesta, QString::fromLocal8Bit(ch.zprava))};
 
-    QFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size() || !f.flush())
-        return {false, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cesta, f.errorString())};
+    // Through a temporary file beside the target: a failed write leaves an older picture whole.
+    if (const data::Status s = data::zapisAtomicky(cesta, bajty); !s)
+        return {false, s.zprava};
     return {};
 }
 

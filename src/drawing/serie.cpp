@@ -8,10 +8,8 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <filesystem>
 #include <system_error>
 
 namespace drawing {
@@ -42,22 +40,10 @@ data::Status ulozBmp(const QImage &obrazek, const QString &cesta)
     return {};
 }
 
-// libjpeg writes to a path: a temporary file beside the target, renamed over it when whole,
-// so that a failed write leaves an older picture as it was.
 data::Status ulozJpg(const QImage &obrazek, const QString &cesta, int kvalita)
 {
-    QTemporaryFile docasny(QFileInfo(cesta).path() + QStringLiteral("/XXXXXX.jpg"));
-    if (!docasny.open())
-        return chybaZapisu(cesta, docasny.errorString());
-    docasny.close();
-    if (const jpeg::Vysledek v = jpeg::uloz(obrazek, docasny.fileName(), kvalita); !v.ok)
+    if (const jpeg::Vysledek v = jpeg::uloz(obrazek, cesta, kvalita); !v.ok)
         return data::Status::chyba(v.zprava);
-    std::error_code chyba;
-    std::filesystem::rename(std::filesystem::path(docasny.fileName().toStdU16String()),
-                            std::filesystem::path(cesta.toStdU16String()), chyba);
-    if (chyba)
-        return chybaZapisu(cesta, QString::fromStdString(chyba.message()));
-    docasny.setAutoRemove(false);
     return {};
 }
 

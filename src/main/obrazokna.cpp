@@ -6,11 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <system_error>
 
 namespace app {
@@ -51,24 +49,10 @@ QString bezOkrajovychTecek(QString nazev)
     return nazev.mid(od, po - od);
 }
 
-// Writes through a temporary file beside the target, so that a failed write leaves the old
-// picture as it was.
 data::Status zapisJpg(const QImage &obrazek, const QString &cesta)
 {
-    QTemporaryFile docasny(QFileInfo(cesta).path() + QStringLiteral("/XXXXXX.jpg"));
-    if (!docasny.open())
-        return data::Status::chyba(QStringLiteral("Soubor %1 nelze zapsat: %2")
-                                       .arg(QDir::toNativeSeparators(cesta), docasny.errorString()));
-    docasny.close();
-    if (const auto v = drawing::jpeg::uloz(obrazek, docasny.fileName(), kvalitaObrazkuOkna); !v.ok)
+    if (const auto v = drawing::jpeg::uloz(obrazek, cesta, kvalitaObrazkuOkna); !v.ok)
         return data::Status::chyba(v.zprava);
-    std::error_code chyba;
-    std::filesystem::rename(std::filesystem::path(docasny.fileName().toStdU16String()),
-                            std::filesystem::path(cesta.toStdU16String()), chyba);
-    if (chyba)
-        return data::Status::chyba(QStringLiteral("Soubor %1 nelze zapsat: %2")
-                                       .arg(QDir::toNativeSeparators(cesta), QString::fromStdString(chyba.message())));
-    docasny.setAutoRemove(false);
     return {};
 }
 
