@@ -29,17 +29,6 @@ namespace {
 
 const QDate dnes(2024, 6, 1);
 
-// A facular rectangle of 31 × 21 pixels on the raster with its outline: 651 pixels, an area
-// of round(651 × 4.533) = 2951.
-data::TFakule obdelnik()
-{
-    data::TFakule f {};
-    f.vrchol(1) = data::zakodujVrchol(309, 9);
-    f.vrchol(2) = data::zakodujVrchol(54, 10);
-    f.vrchol(3) = data::zakodujVrchol(117, 9);
-    f.vrchol(4) = data::zakodujVrchol(236, 8);
-    return f;
-}
 
 // Day k from 1 January 2024 with one northern group of 8 spots, the facular rectangle, and a
 // stale index block and facular area.
@@ -60,7 +49,7 @@ data::TZaznam den(int k)
     s.pomocna1 = data::zakodujVrchol(10, 40);
     s.plocha1 = 50;
     z.pocfakuli = 1;
-    z.fakule(1) = obdelnik();
+    z.fakule(1) = zkouska::obdelnikFakule();
     z.plochaFakuli.setBytes("0");
     z.souhrn.sever.g = 77;
     return z;
@@ -448,7 +437,7 @@ void TestTForm2::facularMergeKey()
     Okno o(dny(3), 1);
     std::vector<data::TZaznam> soubor = zkouska::denni(4, novychDnu);
     data::TZaznam druhy = zkouska::denni(2);
-    druhy.fakule(5) = obdelnik();
+    druhy.fakule(5) = zkouska::obdelnikFakule();
     druhy.pocfakuli = 5;
     soubor.push_back(druhy);
     o.zapis(QStringLiteral("fakule.dat"), soubor);

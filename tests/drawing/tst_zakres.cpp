@@ -1,3 +1,5 @@
+#include "../support/datovysoubor.h"
+
 #include "drawing/geometrie.h"
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
@@ -55,17 +57,8 @@ void pridejSkupinu(data::TZaznam &z)
     s.plocha1 = 400;
 }
 
-// Facular fields: a rectangle whose corners are (266, 268) and (296, 288) in logical units
-// (31 × 21 pixels with its outline), and a vertical line of 81 pixels.
-data::TFakule obdelnik()
-{
-    data::TFakule f {};
-    f.vrchol(1) = data::zakodujVrchol(309, 9);
-    f.vrchol(2) = data::zakodujVrchol(54, 10);
-    f.vrchol(3) = data::zakodujVrchol(117, 9);
-    f.vrchol(4) = data::zakodujVrchol(236, 8);
-    return f;
-}
+// Facular fields: the rectangle of the test data (31 × 21 pixels with its outline) and a
+// vertical line of 81 pixels.
 data::TFakule cara()
 {
     data::TFakule f {};
@@ -282,11 +275,11 @@ void TestZakres::facularArea_data()
     QTest::addColumn<bool>("zmereno");
     QTest::addColumn<int>("plocha");
     QTest::addColumn<QColor>("uprostred");  // at the rectangle's centre (281, 278)
-    QTest::newRow("rectangle") << QList {obdelnik()} << false << true << 2951 << ruzovy;
-    QTest::newRow("rectangle, raster only") << QList {obdelnik()} << true << true << 2951 << zluty;
+    QTest::newRow("rectangle") << QList {zkouska::obdelnikFakule()} << false << true << 2951 << ruzovy;
+    QTest::newRow("rectangle, raster only") << QList {zkouska::obdelnikFakule()} << true << true << 2951 << zluty;
     QTest::newRow("two-vertex line") << QList {cara()} << false << true << 367 << zluty;
-    QTest::newRow("both") << QList {obdelnik(), cara()} << false << true << 3318 << ruzovy;
-    QTest::newRow("the same field twice") << QList {obdelnik(), obdelnik()} << false << true << 2951 << ruzovy;
+    QTest::newRow("both") << QList {zkouska::obdelnikFakule(), cara()} << false << true << 3318 << ruzovy;
+    QTest::newRow("the same field twice") << QList {zkouska::obdelnikFakule(), zkouska::obdelnikFakule()} << false << true << 2951 << ruzovy;
     QTest::newRow("no facular fields") << QList<data::TFakule>() << false << false << 0 << zluty;
 }
 
@@ -355,7 +348,7 @@ void TestZakres::recomputeAll()
     pridejSkupinu(b);
     b.skupiny(2).uhel = 0;  // north of the centre
     b.pocfakuli = 1;
-    b.fakule(1) = obdelnik();
+    b.fakule(1) = zkouska::obdelnikFakule();
     b.plochaFakuli.setBytes("1");
     b.souhrn.sever.g = 99;
     data::TZaznam c = den("04.01.2000");

@@ -35,6 +35,18 @@ inline std::vector<data::TZaznam> denni(int od, int pocet)
     return v;
 }
 
+// A facular field whose polygon covers 31 × 21 pixels of the facular raster with its
+// outline: corners (266, 268) and (296, 288) in logical units, 651 pixels, area 2951.
+inline data::TFakule obdelnikFakule()
+{
+    data::TFakule f {};
+    f.vrchol(1) = data::zakodujVrchol(309, 9);
+    f.vrchol(2) = data::zakodujVrchol(54, 10);
+    f.vrchol(3) = data::zakodujVrchol(117, 9);
+    f.vrchol(4) = data::zakodujVrchol(236, 8);
+    return f;
+}
+
 inline QByteArray bajty(const std::vector<data::TZaznam> &zaznamy)
 {
     return QByteArray(reinterpret_cast<const char *>(zaznamy.data()),
