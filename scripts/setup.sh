@@ -8,7 +8,7 @@ packages=(
     libjpeg-dev
     libbenchmark-dev
     xvfb xauth
-    fonts-dejavu-core fonts-liberation
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
 
 missing=()
