@@ -1,3 +1,5 @@
+#include "../support/datovysoubor.h"
+
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
 #include "drawing/geometrie.h"
@@ -53,23 +55,12 @@ data::TZaznam ulozeny(data::TZaznam z)
     return z;
 }
 
-QByteArray soubor(const std::vector<data::TZaznam> &z)
-{
-    return QByteArray(reinterpret_cast<const char *>(z.data()), qsizetype(z.size()) * data::velikostZaznamu);
-}
-
 QString adresar(const QTemporaryDir &dir, const QByteArray &datax)
 {
     QFile f(dir.filePath("datax.dat"));
     f.open(QIODevice::WriteOnly);
     f.write(datax);
     return dir.path();
-}
-
-QByteArray obsah(const QString &cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -130,7 +121,7 @@ void TestExport::infoDescribesTheFile()
     z[0].polomer = 1125;
     z[2].zvlastni.setBytes(data::znackaZvlastni());
     z[1].pocskupin.raw = 44;
-    const QByteArray datax = soubor(z) + QByteArray(10, 'x');
+    const QByteArray datax = zkouska::bajty(z) + QByteArray(10, 'x');
     const Beh b = spust({"info", adresar(dir, datax)});
     QCOMPARE(b.konec, 0);
     QVERIFY2(b.out.contains("records: 3\n"), qPrintable(b.out));
@@ -141,14 +132,14 @@ void TestExport::infoDescribesTheFile()
     QVERIFY(b.out.contains("observers: Alfa, Beta\n"));
     QVERIFY(b.out.contains("10 trailing bytes ignored"));
     QVERIFY(b.out.contains("02.03.2024: group or facular count above 40"));
-    QCOMPARE(obsah(dir.filePath("datax.dat")), datax);  // read only
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);  // read only
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"datax.dat"});
 }
 
 void TestExport::checkCleanData()
 {
     QTemporaryDir dir;
-    const Beh b = spust({"check", adresar(dir, soubor({ulozeny(zaznam("01.03.2024", "A")), ulozeny(zaznam("02.03.2024", "A"))}))});
+    const Beh b = spust({"check", adresar(dir, zkouska::bajty({ulozeny(zaznam("01.03.2024", "A")), ulozeny(zaznam("02.03.2024", "A"))}))});
     QCOMPARE(b.out, QStringLiteral("0 problems in 2 records\n"));
     QCOMPARE(b.konec, 0);
 }
@@ -162,7 +153,7 @@ void TestExport::checkFindsProblems()
     z[3].skupiny(1).typ.setBytes("Qqq");
     z[3].skupiny(1).vzd = 1300;
     z[4].l0 = quint16(z[4].l0 + 1);
-    const QByteArray datax = soubor(z);
+    const QByteArray datax = zkouska::bajty(z);
     const Beh b = spust({"check", adresar(dir, datax)});
     QCOMPARE(b.konec, 1);
     for (const char *hledany : {"record 6: unreadable date \"32.13.2024\"", "record 2 (02.03.2024) is out of date order",
@@ -171,7 +162,7 @@ void TestExport::checkFindsProblems()
                                 "06.03.2024: group 1 lies beyond the limb (vzd 1300)",
                                 "07.03.2024: stored rotation"})
         QVERIFY2(b.out.contains(QString::fromUtf8(hledany)), hledany);
-    QCOMPARE(obsah(dir.filePath("datax.dat")), datax);
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
 }
 
 void TestExport::exportsMatchTheDesktop_data()
@@ -190,13 +181,13 @@ void TestExport::exportsMatchTheDesktop()
     z[1].pocfakuli = 1;
     for (int j = 1; j <= 3; ++j)
         z[1].fakule(1).vrchol(j) = data::zakodujVrchol(40 * j, 30 + j);
-    const QByteArray datax = soubor(z);
+    const QByteArray datax = zkouska::bajty(z);
 
     QTemporaryDir prikazovy;
     const Beh b = spust({prikaz, adresar(prikazovy, datax)});
     QCOMPARE(b.konec, 0);
     QVERIFY(b.out.startsWith("written: "));
-    QCOMPARE(obsah(prikazovy.filePath("datax.dat")), datax);
+    QCOMPARE(zkouska::obsah(prikazovy.filePath("datax.dat")), datax);
 
     // The desktop program's path: the store as loaded at start, the main window's export.
     QTemporaryDir okenni;
@@ -204,9 +195,9 @@ void TestExport::exportsMatchTheDesktop()
     store.nacti(adresar(okenni, datax), QDate(2026, 12, 31));
     QVERIFY(prikaz == QLatin1String("ascii") ? app::ulozAscii(store).ok : app::ulozPolohyFakuli(store).ok);
 
-    const QByteArray ocekavany = obsah(okenni.filePath(vystup));
+    const QByteArray ocekavany = zkouska::obsah(okenni.filePath(vystup));
     QVERIFY(!ocekavany.isEmpty());
-    QCOMPARE(obsah(prikazovy.filePath(vystup)), ocekavany);
+    QCOMPARE(zkouska::obsah(prikazovy.filePath(vystup)), ocekavany);
 }
 
 namespace {
@@ -228,7 +219,7 @@ std::vector<data::TZaznam> opravovanaData()
 
 void TestExport::recomputeMatchesKeyP()
 {
-    const QByteArray datax = soubor(opravovanaData());
+    const QByteArray datax = zkouska::bajty(opravovanaData());
     QTemporaryDir prikazovy;
     const Beh b = spust({"recompute", adresar(prikazovy, datax)});
     QCOMPARE(b.konec, 0);
@@ -243,8 +234,8 @@ void TestExport::recomputeMatchesKeyP()
     drawing::prepocitejZaznamy(store, {});
     QVERIFY(store.uloz().ok);
 
-    const QByteArray ocekavany = obsah(okenni.filePath("datax.dat"));
-    QCOMPARE(obsah(prikazovy.filePath("datax.dat")), ocekavany);
+    const QByteArray ocekavany = zkouska::obsah(okenni.filePath("datax.dat"));
+    QCOMPARE(zkouska::obsah(prikazovy.filePath("datax.dat")), ocekavany);
     QVERIFY(ocekavany != datax);
     data::TZaznam prvni;
     std::memcpy(&prvni, ocekavany.constData(), sizeof prvni);
@@ -256,24 +247,24 @@ void TestExport::recomputeMatchesKeyP()
 void TestExport::recomputeDryRunWritesNothing()
 {
     QTemporaryDir dir;
-    const QByteArray datax = soubor(opravovanaData());
+    const QByteArray datax = zkouska::bajty(opravovanaData());
     const Beh b = spust({"recompute", adresar(dir, datax), "--dry-run"});
     QCOMPARE(b.konec, 0);
     QVERIFY2(b.out.contains("record 1 (01.03.2024): indices, time 0 -> 1200"), qPrintable(b.out));
     QVERIFY(b.out.contains("record 2 (02.03.2024): facular area"));
     QVERIFY(b.out.contains("record 3 (03.03.2024): indices, facular area \"\" -> \"0\", normalised as at start"));
     QVERIFY(b.out.contains("3 of 3 records would change; nothing written"));
-    QCOMPARE(obsah(dir.filePath("datax.dat")), datax);
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
 }
 
 void TestExport::recomputeRefusesToDropRecords()
 {
     QTemporaryDir dir;
-    const QByteArray datax = soubor(opravovanaData()) + QByteArray(100, 'x');
+    const QByteArray datax = zkouska::bajty(opravovanaData()) + QByteArray(100, 'x');
     const Beh b = spust({"recompute", adresar(dir, datax)});
     QCOMPARE(b.konec, 2);
     QVERIFY(b.err.contains("100 trailing bytes ignored"));
-    QCOMPARE(obsah(dir.filePath("datax.dat")), datax);
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
 }
 
 void TestExport::renderPaintsAsTheWindow_data()
@@ -296,7 +287,7 @@ void TestExport::renderPaintsAsTheWindow()
     std::vector<data::TZaznam> z = opravovanaData();
     z[1].skupiny(1).pomocna1 = data::zakodujVrchol(60, 70);
     const QString cesta = dir.filePath("den.png");
-    const Beh b = spust(QStringList {"render", adresar(dir, soubor(z)), "02.03.2024", "--out", cesta} + volby);
+    const Beh b = spust(QStringList {"render", adresar(dir, zkouska::bajty(z)), "02.03.2024", "--out", cesta} + volby);
     QCOMPARE(b.konec, 0);
     const QImage obrazek(cesta);
     QCOMPARE(obrazek.width(), sirka);

@@ -1,3 +1,5 @@
+#include "../support/datovysoubor.h"
+
 #include "data/recordstore.h"
 
 #include <QtTest>
@@ -19,25 +21,11 @@ TZaznam zaznamDne(const char *datum, const char *pozorovatel = "A")
     return z;
 }
 
-QByteArray jakoBajty(const std::vector<TZaznam> &zaznamy)
-{
-    return QByteArray(reinterpret_cast<const char *>(zaznamy.data()),
-                      qsizetype(zaznamy.size()) * velikostZaznamu);
-}
-
 void zapis(const QString &cesta, const QByteArray &obsah)
 {
     QFile f(cesta);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(obsah), obsah.size());
-}
-
-QByteArray obsah(const QString &cesta)
-{
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
 }
 
 QStringList datumy(const RecordStore &s)
@@ -115,7 +103,7 @@ void TestRecordStore::loadsWholeFileWithRoomForMore()
 {
     std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020", "Beta"), zaznamDne("02.01.2020", "")};
     zaznamy[1].cas = 0;
-    zapis(datax(), jakoBajty(zaznamy));
+    zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
     const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
     QVERIFY(z.souborExistuje);
@@ -135,7 +123,7 @@ void TestRecordStore::cutsAtFirstEmptyDate()
     std::vector<TZaznam> zaznamy;
     for (const char *d : {"01.01.2020", "02.01.2020", "03.01.2020", "04.01.2020", "", "06.01.2020"})
         zaznamy.push_back(zaznamDne(d));
-    zapis(datax(), jakoBajty(zaznamy));
+    zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
     const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
     QCOMPARE(z.prvniPrazdne, 5);
@@ -144,15 +132,15 @@ void TestRecordStore::cutsAtFirstEmptyDate()
     QCOMPARE(s.pocetZalohy(), 4);
     QCOMPARE(s.aktualni, 4);
     QVERIFY(s.uloz());
-    QCOMPARE(obsah(datax()).size(), 4 * velikostZaznamu);
+    QCOMPARE(zkouska::obsah(datax()).size(), 4 * velikostZaznamu);
     QVERIFY(s.ulozZalohu());
-    QCOMPARE(obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")),
-             jakoBajty({zaznamy.begin(), zaznamy.begin() + 4}));
+    QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")),
+             zkouska::bajty({zaznamy.begin(), zaznamy.begin() + 4}));
 }
 
 void TestRecordStore::emptyFirstDateStartsLikeNoFile()
 {
-    zapis(datax(), jakoBajty({zaznamDne(""), zaznamDne("02.01.2020")}));
+    zapis(datax(), zkouska::bajty({zaznamDne(""), zaznamDne("02.01.2020")}));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     QCOMPARE(s.pocetZaznamu(), 1);
@@ -162,13 +150,13 @@ void TestRecordStore::emptyFirstDateStartsLikeNoFile()
 
 void TestRecordStore::partialTrailingRecord()
 {
-    const QByteArray cely = jakoBajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020")});
+    const QByteArray cely = zkouska::bajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020")});
     zapis(datax(), cely + QByteArray(100, 'x'));
     RecordStore s;
     const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
     QCOMPARE(z.prebytecneBajty, 100);
     QCOMPARE(s.pocetZaznamu(), 2);
-    QCOMPARE(obsah(datax()).size(), cely.size() + 100);  // untouched until saved
+    QCOMPARE(zkouska::obsah(datax()).size(), cely.size() + 100);  // untouched until saved
 }
 
 void TestRecordStore::countsAboveFortyClampedAndKept()
@@ -176,7 +164,7 @@ void TestRecordStore::countsAboveFortyClampedAndKept()
     std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020"), zaznamDne("02.01.2020")};
     zaznamy[1].pocskupin.raw = 41;
     zaznamy[1].pocfakuli.raw = 255;
-    zapis(datax(), jakoBajty(zaznamy));
+    zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
     const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
     QCOMPARE(z.nadLimit, std::vector<int> {2});
@@ -184,7 +172,7 @@ void TestRecordStore::countsAboveFortyClampedAndKept()
     QCOMPARE(int(s.pracovni.pocfakuli), 40);
     s.polomerR = 0;
     QVERIFY(s.uloz());
-    const QByteArray ulozeno = obsah(datax());
+    const QByteArray ulozeno = zkouska::obsah(datax());
     QCOMPARE(int(quint8(ulozeno[velikostZaznamu + 14])), 41);
     QCOMPARE(int(quint8(ulozeno[velikostZaznamu + 15])), 255);
 }
@@ -210,14 +198,14 @@ void TestRecordStore::saveWritesRadiusWord()
     s.polomerR = R;
     s.heliograficke = helio;
     QVERIFY(s.uloz());
-    const QByteArray b = obsah(datax());
+    const QByteArray b = zkouska::obsah(datax());
     QCOMPARE(b.size(), velikostZaznamu);
     QCOMPARE(int(quint8(b[126]) | quint8(b[127]) << 8), polomer);
 }
 
 void TestRecordStore::backupHoldsRecordsAsLoaded()
 {
-    const QByteArray puvodni = jakoBajty({zaznamDne("01.01.2020", "")});
+    const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020", "")});
     zapis(datax(), puvodni);
     RecordStore s;
     s.nacti(dir_->path(), dnes);
@@ -225,12 +213,12 @@ void TestRecordStore::backupHoldsRecordsAsLoaded()
     QVERIFY(s.vlozNovy());
     QVERIFY(s.ulozZalohu());
     // The backup is the file as it was, before normalisation and new records.
-    QCOMPARE(obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")), puvodni);
+    QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")), puvodni);
 }
 
 void TestRecordStore::saveFailureKeepsPreviousFile()
 {
-    const QByteArray puvodni = jakoBajty({zaznamDne("01.01.2020")});
+    const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020")});
     zapis(datax(), puvodni);
     RecordStore s;
     s.nacti(dir_->path(), dnes);
@@ -252,7 +240,7 @@ void TestRecordStore::saveFailureKeepsPreviousFile()
 
     QVERIFY(!st.ok);
     QVERIFY2(st.zprava.contains(QStringLiteral("datax.dat")), qPrintable(st.zprava));
-    QCOMPARE(obsah(datax()), puvodni);
+    QCOMPARE(zkouska::obsah(datax()), puvodni);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList {QStringLiteral("datax.dat")});
 }
 
@@ -310,7 +298,7 @@ void TestRecordStore::sortOrder()
         const QStringList c = v.split(u'/');
         zaznamy.push_back(zaznamDne(c[0].toLatin1(), c[1].toLatin1()));
     }
-    zapis(datax(), jakoBajty(zaznamy));
+    zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     QCOMPARE(s.seraditdata(), 0);
@@ -331,7 +319,7 @@ void TestRecordStore::sortManyOutOfOrderIsStable()
     }
     std::stable_sort(ocekavane.begin(), ocekavane.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    zapis(datax(), jakoBajty(zaznamy));
+    zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     QCOMPARE(s.seraditdata(), 0);
@@ -341,7 +329,7 @@ void TestRecordStore::sortManyOutOfOrderIsStable()
 
 void TestRecordStore::sortRefusesUnreadableDate()
 {
-    zapis(datax(), jakoBajty({zaznamDne("03.01.2020"), zaznamDne("32.13.2024"), zaznamDne("01.01.2020")}));
+    zapis(datax(), zkouska::bajty({zaznamDne("03.01.2020"), zaznamDne("32.13.2024"), zaznamDne("01.01.2020")}));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     const QStringList pred = datumy(s);
@@ -351,7 +339,7 @@ void TestRecordStore::sortRefusesUnreadableDate()
 
 void TestRecordStore::findByDateTakesFirst()
 {
-    zapis(datax(), jakoBajty({zaznamDne("01.01.2020", "A"), zaznamDne("02.01.2020", "B"),
+    zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020", "A"), zaznamDne("02.01.2020", "B"),
                               zaznamDne("02.01.2020", "C")}));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
@@ -365,7 +353,7 @@ void TestRecordStore::storeEnteredEarliestBecomesFirst()
     std::vector<TZaznam> zaznamy;
     for (int d = 10; d < 20; ++d)
         zaznamy.push_back(zaznamDne(QStringLiteral("%1.03.2020").arg(d).toLatin1()));
-    zapis(datax(), jakoBajty(zaznamy));
+    zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     s.pripravNovy();
@@ -379,13 +367,13 @@ void TestRecordStore::storeEnteredEarliestBecomesFirst()
     QCOMPARE(s.aktualni, 1);
     QCOMPARE(s.zaznam(1).datum.text(), QStringLiteral("01.01.2019"));
     QVERIFY(s.zmenaDat);
-    QCOMPARE(obsah(datax()).size(), 11 * velikostZaznamu);
-    QCOMPARE(obsah(datax()).mid(0, 11), QByteArray("\x0A" "01.01.2019"));
+    QCOMPARE(zkouska::obsah(datax()).size(), 11 * velikostZaznamu);
+    QCOMPARE(zkouska::obsah(datax()).mid(0, 11), QByteArray("\x0A" "01.01.2019"));
 }
 
 void TestRecordStore::storeCorrectionOfTwoKeepsOrder()
 {
-    zapis(datax(), jakoBajty({zaznamDne("05.01.2020", "A"), zaznamDne("01.01.2020", "B")}));
+    zapis(datax(), zkouska::bajty({zaznamDne("05.01.2020", "A"), zaznamDne("01.01.2020", "B")}));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     s.vyberZaznam(1);
@@ -446,7 +434,7 @@ void TestRecordStore::newRecordTakesStationOfRecordOne()
     std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020"), zaznamDne("02.01.2020")};
     zaznamy[0].stanice.setBytes("Brno");
     zaznamy[1].stanice.setBytes("Praha");
-    zapis(datax(), jakoBajty(zaznamy));
+    zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     s.pripravNovy();
@@ -455,7 +443,7 @@ void TestRecordStore::newRecordTakesStationOfRecordOne()
     QCOMPARE(s.pracovni.skupiny(40).typ.text(), QStringLiteral("***"));
 
     RecordStore jeden;
-    zapis(datax(), jakoBajty({zaznamy[1]}));
+    zapis(datax(), zkouska::bajty({zaznamy[1]}));
     jeden.nacti(dir_->path(), dnes);
     jeden.pracovni.stanice.setText(u"Zlín");
     jeden.pripravNovy();
@@ -464,7 +452,7 @@ void TestRecordStore::newRecordTakesStationOfRecordOne()
 
 void TestRecordStore::warningAfter198New()
 {
-    zapis(datax(), jakoBajty({zaznamDne("01.01.2020")}));
+    zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020")}));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     for (int i = 0; i < 198; ++i) {

@@ -1,3 +1,5 @@
+#include "../support/datovysoubor.h"
+
 #include "main/pozorovatele.h"
 #include "main/sidc.h"
 #include "main/startfiles.h"
@@ -18,12 +20,6 @@ void zapis(const QString &cesta, const QByteArray &obsah)
     f.write(obsah);
 }
 
-QByteArray obsah(const QString &cesta)
-{
-    QFile f(cesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // One line of a daily file: 19 characters of date, then values of 3 characters, 4 apart.
 QByteArray dssnRadek(const QList<int> &hodnoty, int delka)
 {
@@ -40,11 +36,6 @@ data::TZaznam zaznam(const char *datum, const char *pozorovatel)
     z.datum.setBytes(datum);
     z.pozorovatel.setBytes(pozorovatel);
     return z;
-}
-
-QByteArray soubor(const std::vector<data::TZaznam> &z)
-{
-    return QByteArray(reinterpret_cast<const char *>(z.data()), qsizetype(z.size()) * data::velikostZaznamu);
 }
 
 } // namespace
@@ -111,14 +102,14 @@ void TestStartFiles::magnification()
     const Zvetseni z = nactiZvetseni(dir_->path());
     QVERIFY(z.status.ok);
     QCOMPARE(z.faktorZvetseni, faktor);
-    QCOMPARE(obsah(cesta("Zvetsit.zve")), text);
+    QCOMPARE(zkouska::obsah(cesta("Zvetsit.zve")), text);
 }
 
 void TestStartFiles::magnificationFileCreatedWhenMissing()
 {
     const Zvetseni z = nactiZvetseni(dir_->path());
     QCOMPARE(z.faktorZvetseni, 1.2f);
-    QCOMPARE(obsah(cesta("Zvetsit.zve")), QByteArray("120"));
+    QCOMPARE(zkouska::obsah(cesta("Zvetsit.zve")), QByteArray("120"));
 }
 
 void TestStartFiles::scale_data()
@@ -273,7 +264,7 @@ void TestStartFiles::malformedAreasGiveMessageAndNoData()
 
 void TestStartFiles::observerList()
 {
-    zapis(cesta("datax.dat"), soubor({zaznam("01.01.2020", "Beta"), zaznam("02.01.2020", "Alfa"),
+    zapis(cesta("datax.dat"), zkouska::bajty({zaznam("01.01.2020", "Beta"), zaznam("02.01.2020", "Alfa"),
                                      zaznam("03.01.2020", ""), zaznam("04.01.2020", "Beta"),
                                      zaznam("05.01.2020", "\x8A" "imon")}));
     data::RecordStore s;
@@ -286,7 +277,7 @@ void TestStartFiles::observerListStopsAt199()
     std::vector<data::TZaznam> z;
     for (int i = 0; i < 250; ++i)
         z.push_back(zaznam("01.01.2020", QByteArray::number(1000 + i)));
-    zapis(cesta("datax.dat"), soubor(z));
+    zapis(cesta("datax.dat"), zkouska::bajty(z));
     data::RecordStore s;
     s.nacti(dir_->path(), QDate(2026, 1, 1));
     const QStringList p = seznamPozorovatelu(s);
@@ -334,7 +325,7 @@ void TestStartFiles::startupWithCutRecords()
     for (const char *d : {"01.01.2020", "02.01.2020", "03.01.2020", "04.01.2020", "", "06.01.2020"})
         z.push_back(zaznam(d, "Beta"));
     z[0].polomer = 1100;
-    zapis(cesta("datax.dat"), soubor(z));
+    zapis(cesta("datax.dat"), zkouska::bajty(z));
     data::RecordStore s;
     const Start st = spustit(s, dir_->path(), QDate(2026, 12, 31));
     QCOMPARE(s.pocetZaznamu(), 4);
@@ -373,7 +364,7 @@ void TestStartFiles::closingSavesAndOffersBackup()
 {
     QFETCH(bool, zmena);
     QFETCH(bool, odpoved);
-    const QByteArray puvodni = soubor({zaznam("01.01.2020", "A")});
+    const QByteArray puvodni = zkouska::bajty({zaznam("01.01.2020", "A")});
     zapis(cesta("datax.dat"), puvodni);
     data::RecordStore s;
     spustit(s, dir_->path(), QDate(2026, 12, 31));
@@ -389,10 +380,10 @@ void TestStartFiles::closingSavesAndOffersBackup()
     });
     QVERIFY(chyby.isEmpty());
     QCOMPARE(otazky, zmena ? QStringList {otazkaZalohy} : QStringList {});
-    QCOMPARE(obsah(cesta("datax.dat")).size(), (zmena ? 2 : 1) * data::velikostZaznamu);
+    QCOMPARE(zkouska::obsah(cesta("datax.dat")).size(), (zmena ? 2 : 1) * data::velikostZaznamu);
     QCOMPARE(QFile::exists(cesta("datax-zaloha.dat")), zmena && odpoved);
     if (zmena && odpoved)
-        QCOMPARE(obsah(cesta("datax-zaloha.dat")), puvodni);
+        QCOMPARE(zkouska::obsah(cesta("datax-zaloha.dat")), puvodni);
 }
 
 QTEST_APPLESS_MAIN(TestStartFiles)
