@@ -8,7 +8,9 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 mkdir -p "$out"
 # No display and no runtime directory are needed; keep Qt's notes about them out of the pages.
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
 
 # One command's --help as roff: the usage line as a subheading, the text, then its options and
 # arguments as tagged paragraphs (continuation lines of a wrapped entry join it).
