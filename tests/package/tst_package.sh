@@ -40,6 +40,8 @@ desktop-file-validate "$root/usr/share/applications/helvarek.desktop" || fail "d
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 grep -q '<launchable type="desktop-id">helvarek.desktop</launchable>' "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream entry does not launch helvarek.desktop"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream entry names no release $version"
 exec_line=$(grep '^Exec=' "$root/usr/share/applications/helvarek.desktop")
 [ "$exec_line" = "Exec=helvarek --user-directory" ] || fail "menu entry runs '$exec_line'"
 
