@@ -36,6 +36,9 @@ grep -q -e tst_ -e bench <<< "$files" && fail "test or benchmark files in the pa
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+for b in helvarek helvarek-export; do
+    file "$root/usr/bin/$b" | grep -q ', stripped' || fail "$b is not stripped"
+done
 desktop-file-validate "$root/usr/share/applications/helvarek.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 grep -q '<launchable type="desktop-id">helvarek.desktop</launchable>' "$root/usr/share/metainfo/$id.metainfo.xml" ||
@@ -54,8 +57,11 @@ grep -q '^Keys of the drawing window:' <<< "$(run "$root/usr/bin/helvarek" --hel
 
 # The manual pages describe every command the program lists, and the desktop program's keys.
 export_page=$(zcat "$root/usr/share/man/man1/helvarek-export.1.gz")
-commands=$(run "$root/usr/bin/helvarek-export" --help | awk '/^Commands:/ { on = 1; next } on && /^$/ { exit } on { print $1 }')
+listed=$(awk '/^Commands:/ { on = 1; next } on && /^$/ { exit } on' <<< "$(run "$root/usr/bin/helvarek-export" --help)")
+commands=$(awk '{ print $1 }' <<< "$listed")
 [ -n "$commands" ] || fail "no commands in helvarek-export --help"
+# help2man splits a command from its line at two spaces.
+grep -v -E '^  [^ ]+  +[^ ]' <<< "$listed" && fail "commands without two spaces before their line"
 for c in $commands; do
     grep -q "^\.SS \"helvarek-export $c " <<< "$export_page" || fail "helvarek-export.1 lacks the command $c"
 done
