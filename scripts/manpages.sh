@@ -52,8 +52,8 @@ include="$out/helvarek-export.h2m"
     echo ".BR helvarek (1)"
 } > "$include"
 
-help2man --no-info --section 1 --name "the work of Helvarek from a script" \
+help2man --locale=C.UTF-8 --no-info --section 1 --name "the work of Helvarek from a script" \
     --include "$include" --output "$out/helvarek-export.1" "$export"
-help2man --no-info --section 1 --name "daily drawings of the solar photosphere and their results" \
+help2man --locale=C.UTF-8 --no-info --section 1 --name "daily drawings of the solar photosphere and their results" \
     --include "$here/desktop/helvarek.h2m" --output "$out/helvarek.1" "$helvarek"
 gzip -9nf "$out/helvarek.1" "$out/helvarek-export.1"

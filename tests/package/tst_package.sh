@@ -65,7 +65,9 @@ grep -v -E '^  [^ ]+  +[^ ]' <<< "$listed" && fail "commands without two spaces 
 for c in $commands; do
     grep -q "^\.SS \"helvarek-export $c " <<< "$export_page" || fail "helvarek-export.1 lacks the command $c"
 done
-grep -q 'Keys of the drawing window' <<< "$(zcat "$root/usr/share/man/man1/helvarek.1.gz")" || fail "helvarek.1 lacks the keys"
+helvarek_page=$(zcat "$root/usr/share/man/man1/helvarek.1.gz")
+grep -q 'Keys of the drawing window' <<< "$helvarek_page" || fail "helvarek.1 lacks the keys"
+grep -q 'Obrázek/' <<< "$helvarek_page" || fail "helvarek.1 lost its Czech letters"
 for page in helvarek helvarek-export; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 > /dev/null)
     [ -z "$warnings" ] || fail "$page.1: $warnings"
