@@ -368,8 +368,12 @@ QString prehled()
     QString t = QStringLiteral("Usage: helvarek-export COMMAND [options] [arguments]\n\n"
                                "Works on a Helvarek program directory (the folder with datax.dat).\n\n"
                                "Commands:\n");
+    // Two spaces at least between a name and its line, whatever the longest name.
+    qsizetype sirka = 0;
     for (const Prikaz &p : prikazy())
-        t += QStringLiteral("  %1%2\n").arg(p.nazev, -12).arg(p.souhrn);
+        sirka = std::max(sirka, p.nazev.size());
+    for (const Prikaz &p : prikazy())
+        t += QStringLiteral("  %1  %2\n").arg(p.nazev, -int(sirka)).arg(p.souhrn);
     t += QStringLiteral("\nhelvarek-export COMMAND --help describes a command.\n"
                         "Exit status: 0 done, 1 check found problems, 2 bad arguments or data.\n");
     return t;
