@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "drawing/obrazokna.h"
 #include "drawing/tform2.h"
 #include "entry/modalni.h"
 #include "entry/taboutbox.h"
@@ -7,12 +8,11 @@
 #include "entry/tform15.h"
 #include "entry/tform3.h"
 #include "entry/tform4.h"
+#include "entry/vzhled.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
 #include "main/obrazky.h"
-#include "main/obrazokna.h"
 #include "main/oknospanelem.h"
-#include "main/vzhled.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -73,7 +73,7 @@ TForm1::TForm1(Prostredi prostredi)
     ToolBar1_->setMovable(false);
     ToolBar1_->setFloatable(false);
     ToolBar1_->toggleViewAction()->setEnabled(false);
-    obarvi(ToolBar1_, QPalette::Window, barvaNastroju);
+    entry::obarvi(ToolBar1_, QPalette::Window, barvaNastroju);
     addToolBar(Qt::TopToolBarArea, ToolBar1_);
 
     prikazy_ = {
@@ -115,12 +115,9 @@ void TForm1::FormCreate()
     skala_ = skalaPro(prostredi_.obrazovka.height(), start_.faktorZvetseni);
     entry::nastavRamecZprav({this, skala_, prostredi_.obrazovka.width() - 20});
 
-    QFont pismo(QStringLiteral("MS Sans Serif"));
-    pismo.setStyleHint(QFont::SansSerif);
-    pismo.setPointSize(skaluj(9, skala_));
-    setFont(pismo);
+    setFont(entry::skalovanePismo(9, skala_));
     move(0, 0);
-    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - skaluj(28, skala_));
+    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - entry::skaluj(28, skala_));
 
     vytvorMenu();
     vytvorPanely();
@@ -168,8 +165,8 @@ void TForm1::vytvorMenu()
 void TForm1::vytvorPanely()
 {
     const int sirkaObrazku = 20 * skala_ / 100;
-    const int vyskaTlacitka = skaluj(27, skala_);
-    ToolBar1_->setFixedHeight(skaluj(31, skala_));
+    const int vyskaTlacitka = entry::skaluj(27, skala_);
+    ToolBar1_->setFixedHeight(entry::skaluj(31, skala_));
     ToolBar1_->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
 
     auto *nosic = new QWidget(ToolBar1_);
@@ -182,8 +179,8 @@ void TForm1::vytvorPanely()
         panel->installEventFilter(this);
         auto *rada = new QHBoxLayout(panel);
         const int vlevo = nazev == QStringLiteral("prografy") ? 1 : 3;
-        rada->setContentsMargins(skaluj(vlevo, skala_), 0, 0, 0);
-        rada->setSpacing(skaluj(1, skala_));
+        rada->setContentsMargins(entry::skaluj(vlevo, skala_), 0, 0, 0);
+        rada->setSpacing(entry::skaluj(1, skala_));
         panel->hide();
         radaPanelu->addWidget(panel);
         panely_.insert(nazev, panel);
@@ -229,7 +226,7 @@ void TForm1::vytvorPanely()
     uprava->setObjectName(QStringLiteral("Label1"));
     uprava->setToolTip(QStringLiteral("Poslední úprava"));
     uprava->setToolTipDuration(dobaNapovedy);
-    rady.value(panelZakladni)->addSpacing(skaluj(10, skala_));
+    rady.value(panelZakladni)->addSpacing(entry::skaluj(10, skala_));
     rady.value(panelZakladni)->addWidget(uprava);
 
     auto *typ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
@@ -247,15 +244,15 @@ void TForm1::vytvorPanely()
 
 void TForm1::vytvorOkna()
 {
-    const int vyskaOken = height() - menuBar()->sizeHint().height() - skaluj(48, skala_) + 10;
+    const int vyskaOken = height() - menuBar()->sizeHint().height() - entry::skaluj(48, skala_) + 10;
 
     seznamDat_ = new entry::TForm4(store_, skala_);
-    seznamDat_->setFixedWidth(skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    seznamDat_->setFixedWidth(entry::skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     QMdiSubWindow *seznam = pridejOkno(seznamDat_, false);
     const int sirka = prostredi_.obrazovka.width();
-    const int vlevo = sirka > 1024 ? skaluj(804, skala_) : sirka - 220;
+    const int vlevo = sirka > 1024 ? entry::skaluj(804, skala_) : sirka - 220;
     seznam->adjustSize();
-    seznam->setGeometry(vlevo, skaluj(1, skala_), seznam->width(), vyskaOken);
+    seznam->setGeometry(vlevo, entry::skaluj(1, skala_), seznam->width(), vyskaOken);
     seznamDat_->FormCreate();
 
     zakres_ = new drawing::TForm2(store_, skala_);
@@ -268,7 +265,7 @@ void TForm1::vytvorOkna()
     connect(seznamDat_, &entry::TForm4::magnetosfera, zakres_, &drawing::TForm2::nactiMagneto);
     connect(zakres_, &drawing::TForm2::zaznamyZmeneny, this, &TForm1::zaznamyZmeneny);
 
-    AboutBox_ = new entry::TAboutBox(skala_, this);
+    AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(entry::skaluj(96, skala_)), this);
     AboutBox_->hide();
 }
 
@@ -386,9 +383,10 @@ void TForm1::zaznamUlozen()
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
 {
     entry::zprava(zprava(store_.adresar()));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const data::Status s = uloz(store_);
-    QApplication::restoreOverrideCursor();
+    const data::Status s = [&] {
+        const entry::Cekani cekani;
+        return uloz(store_);
+    }();
     if (!s)
         entry::zprava(s.zprava);
 }
@@ -402,20 +400,20 @@ QImage TForm1::predniOkno() const
 
 void TForm1::ulozOkno(const QString &nazevObrazku)
 {
-    QMessageBox otazka(QMessageBox::Question, windowTitle(), otazkaUlozitOkno,
+    QMessageBox otazka(QMessageBox::Question, windowTitle(), drawing::otazkaUlozitOkno,
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     entry::ukazModalne(otazka);
     const auto tlacitko = otazka.standardButton(otazka.clickedButton());
-    const Odpoved odpoved = tlacitko == QMessageBox::Yes ? Odpoved::Ano
-                            : tlacitko == QMessageBox::No ? Odpoved::Ne
-                                                          : Odpoved::Zrusit;
-    if (const data::Status s = app::ulozOkno(odpoved, predniOkno(), nazevObrazku, store_.adresar()); !s)
+    const drawing::Odpoved odpoved = tlacitko == QMessageBox::Yes ? drawing::Odpoved::Ano
+                            : tlacitko == QMessageBox::No ? drawing::Odpoved::Ne
+                                                          : drawing::Odpoved::Zrusit;
+    if (const data::Status s = drawing::ulozOkno(odpoved, predniOkno(), nazevObrazku, store_.adresar()); !s)
         entry::zprava(s.zprava);
 }
 
 void TForm1::ulozOknoJpg(const QString &nazevObrazku)
 {
-    if (const data::Status s = app::ulozOknoJpg(predniOkno(), nazevObrazku, store_.adresar()); !s)
+    if (const data::Status s = drawing::ulozOknoJpg(predniOkno(), nazevObrazku, store_.adresar()); !s)
         entry::zprava(s.zprava);
 }
 

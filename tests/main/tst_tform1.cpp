@@ -8,9 +8,10 @@
 #include "drawing/tform2.h"
 #include "main/exporty.h"
 #include "main/nastroje.h"
-#include "main/obrazokna.h"
+#include "drawing/obrazokna.h"
 #include "main/oknospanelem.h"
 #include "main/startfiles.h"
+#include "entry/skala.h"
 #include "main/tform1.h"
 
 #include <QComboBox>
@@ -418,7 +419,7 @@ void TestTForm1::windowPicture()
         box.button(QMessageBox::StandardButton(odpoved))->click();
     });
     p.okno->ulozOkno(QStringLiteral("Asymetrie"));
-    QCOMPARE(otazka, otazkaUlozitOkno);
+    QCOMPARE(otazka, drawing::otazkaUlozitOkno);
     const QString cesta = p.adresar.filePath(QStringLiteral("Obrázek/Asymetrie.jpg"));
     QVERIFY2(p.odpovedi.texty().isEmpty(), qPrintable(p.odpovedi.texty().join(u'|')));
     QCOMPARE(QFile::exists(cesta), ulozen);
@@ -523,9 +524,9 @@ void TestTForm1::helpAndAboutBox()
     p.okno->findChild<QAction *>(QStringLiteral("About1"))->trigger();
     QCOMPARE(p.odpovedi.videne.size(), size_t(2));
     QCOMPARE(p.odpovedi.videne[0].text, seznamKlaves);
-    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(skaluj(650, skala), skaluj(270, skala)));
+    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(entry::skaluj(650, skala), entry::skaluj(270, skala)));
     QCOMPARE(p.odpovedi.videne[1].titulek, QStringLiteral("Vývojáři"));
-    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(skaluj(447, skala), skaluj(547, skala)));
+    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(entry::skaluj(447, skala), entry::skaluj(547, skala)));
 }
 
 void TestTForm1::narrowScreenCloses()
@@ -566,7 +567,7 @@ void TestTForm1::toolBarScaled()
     QCOMPARE(b->icon().availableSizes().value(0), QSize(strana, strana));
     QCOMPARE(b->toolTip(), QStringLiteral("Uložit data"));
     QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->icon().availableSizes().value(0), QSize(strana, strana));
-    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), skaluj(31, skala));
+    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), entry::skaluj(31, skala));
 }
 
 void TestTForm1::unreadableDataFileIsLeftAlone()
