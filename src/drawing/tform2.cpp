@@ -8,6 +8,7 @@
 
 #include "entry/modalni.h"
 #include "entry/tform14.h"
+#include "entry/tiskarna.h"
 #include "data/atomicfile.h"
 #include "entry/vzhled.h"
 #include "data/zarovnani.h"
@@ -25,7 +26,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -452,22 +452,19 @@ void TForm2::Button4Click()
     GroupBox2_->hide();
     if (*pocet == 0)
         return;
-    QPrinter tiskarna(QPrinter::HighResolution);
-    QPrintDialog dialog(&tiskarna, this);
-    if (entry::ukazModalne(dialog) != QDialog::Accepted)
+    const std::unique_ptr<QPrinter> tiskarna = entry::tiskarna(entry::VolbaTiskarny::Dialog, this);
+    if (!tiskarna)
         return;
     QPainter p;
-    if (!p.begin(&tiskarna)) {
-        entry::zprava(QStringLiteral("Tisk se nepodařilo zahájit."));
+    if (!entry::zacniTisk(p, *tiskarna))
         return;
-    }
     VolbyKresby v = volby();
     v.tisk = true;
     const entry::Cekani cekani;
     for (int k = 0; k < *pocet; ++k) {
         if (k > 0)
-            tiskarna.newPage();
-        kresliStranu(p, store_.zaznam(store_.aktualni + k), v, size(), tiskarna.width());
+            tiskarna->newPage();
+        kresliStranu(p, store_.zaznam(store_.aktualni + k), v, size(), tiskarna->width());
     }
     p.end();
 }
@@ -621,6 +618,7 @@ void TForm2::prepocet()
     potlacitFakule_ = false;
     store_.zmenaDat = true;
     update();
+    Q_EMIT zaznamyZmeneny();
 }
 
 void TForm2::shodnaDataKlavesa()

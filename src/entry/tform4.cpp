@@ -40,8 +40,10 @@ void TForm4::FormCreate()
     const int odstraneno = opravNecitelnaData(store_);
     for (int i = 0; i < odstraneno; ++i)
         zprava(zpravaOpravy);
-    if (odstraneno > 0)
+    if (odstraneno > 0) {
         store_.posledni();
+        Q_EMIT zaznamyOpraveny();
+    }
     rozvrhni();
 }
 
