@@ -392,13 +392,17 @@ void TForm1::tlacitkoClick(const Tlacitko &t)
 void TForm1::otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane)
 {
     otevrena_.emplace_back(okno);
+    QList<QPointer<QAction>> polozky;
     for (const QString &nazev : zakazane)
-        if (QAction *a = findChild<QAction *>(nazev))
+        if (QAction *a = findChild<QAction *>(nazev); a && a->isEnabled()) {
             a->setEnabled(false);
-    connect(okno, &QObject::destroyed, this, [this, okno, zakazane] {
+            polozky << a;
+        }
+    // No search among the children here: the window's frame is being taken apart.
+    connect(okno, &QObject::destroyed, this, [this, okno, polozky] {
         std::erase_if(otevrena_, [okno](const QPointer<OknoAnalyzy> &o) { return o.isNull() || o.data() == okno; });
-        for (const QString &nazev : zakazane)
-            if (QAction *a = findChild<QAction *>(nazev))
+        for (const QPointer<QAction> &a : polozky)
+            if (a)
                 a->setEnabled(true);
         obnovPanel();
     });
