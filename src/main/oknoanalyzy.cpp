@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QToolButton>
 
 namespace app {
 
@@ -19,6 +20,11 @@ OknoAnalyzy::OknoAnalyzy(StavBehu &stav, QString panel, QWidget *rodic)
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(&stav_.zmeny, &data::ZmenyZaznamu::zmeneno, this, &OknoAnalyzy::zaznamyZmeneny);
+}
+
+QToolButton *OknoAnalyzy::tlacitkoPanelu(const QString &nazev) const
+{
+    return window()->findChild<QToolButton *>(nazev);
 }
 
 void OknoAnalyzy::pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy)

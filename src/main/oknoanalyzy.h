@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+class QToolButton;
+
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -55,6 +57,8 @@ public:
 protected:
     StavBehu &stav() const { return stav_; }
     int s(int n) const { return entry::skaluj(n, stav_.skala); }
+    // A button of the main window's tool panels (to show, hide or press it), or nullptr.
+    QToolButton *tlacitkoPanelu(const QString &nazev) const;
 
     void pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy);
 

@@ -68,6 +68,7 @@ public:
             {QStringLiteral("vysledky1"), [this] { spustene << QStringLiteral("vysledky1"); }},
         });
     }
+    using OknoAnalyzy::tlacitkoPanelu;
     using OknoAnalyzy::tiskni;
     using OknoAnalyzy::ukazPohled;
     QRect umisteni(QSize klient) const override { return QRect(5, 1, klient.width() - 20, klient.height() - 40); }
@@ -194,6 +195,7 @@ void TestOknoAnalyzy::panelButtonsReachAHandler()
     const auto t = std::find_if(tlacitkaPanelu().begin(), tlacitkaPanelu().end(),
                                 [&](const Tlacitko &t) { return t.nazev == tlacitko; });
     QCOMPARE(okno->spustene, obsluha ? QStringList {t->obsluha} : QStringList {});
+    QCOMPARE(okno->tlacitkoPanelu(tlacitko), b);
 }
 
 // Every button of every panel and every menu item either reaches a command or handler of the
