@@ -11,7 +11,7 @@
 #include "drawing/zakres.h"
 #include "main/exporty.h"
 #include "main/startup.h"
-#include "main/pozorovatele.h"
+#include "data/pozorovatele.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -126,7 +126,7 @@ int info(const QStringList &argumenty, Vystup &v)
           << '\n'
           << "radius: " << m.R << " mm\n"
           << "special records: " << zvlastnich << '\n'
-          << "observers: " << app::seznamPozorovatelu(s).join(QStringLiteral(", ")) << '\n';
+          << "observers: " << data::seznamPozorovatelu(s).join(QStringLiteral(", ")) << '\n';
     vypisProblemy(problemyNacteni(s, d->nacteni), v);
     return Uspech;
 }
