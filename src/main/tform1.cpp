@@ -9,6 +9,8 @@
 #include "entry/tform4.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
+#include "main/pozorovatele.h"
 #include "main/obrazky.h"
 #include "main/obrazokna.h"
 #include "main/oknospanelem.h"
@@ -21,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -85,6 +88,7 @@ TForm1::TForm1(Prostredi prostredi)
         {QStringLiteral("novy"), [this] { zadavaniClick(QStringLiteral("novy")); }},
         {QStringLiteral("zvlastni"), [this] { zadavaniClick(QStringLiteral("zvlastni")); }},
         {QStringLiteral("oprava"), [this] { zadavaniClick(QStringLiteral("oprava")); }},
+        {QStringLiteral("importSrs"), [this] { importSrsClick(); }},
         {QStringLiteral("ulozASCI"), [this] { exportClick(zpravaAscii, ulozAscii); }},
         {QStringLiteral("Polohyfakul1"), [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
         {QStringLiteral("menvet"), [this] { vetsimensiClick(); }},
@@ -381,6 +385,25 @@ void TForm1::zadavaniClick(const QString &polozka)
 void TForm1::zaznamUlozen()
 {
     zaznamyZmeneny();
+}
+
+void TForm1::importSrsClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Import NOAA SRS"), store_.adresar(),
+                       QStringLiteral("NOAA SRS (*SRS.txt *.txt);;Všechny soubory (*)"));
+    dialog.setObjectName(QStringLiteral("OpenDialogSrs"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Import i = importujSrs(store_, dialog.selectedFiles(), {});
+    QApplication::restoreOverrideCursor();
+    if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0) {
+        start_.pozorovatele = seznamPozorovatelu(store_);
+        zaznamyZmeneny();
+    }
+    entry::zprava(zpravaImportu(i));
 }
 
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
