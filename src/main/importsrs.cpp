@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace app {
 
@@ -119,6 +120,28 @@ void pridejRekord(data::RecordStore &store, const Kandidat &n, bool doZacatecnih
     }
 }
 
+// A region beyond the limb at latitude b, on the limb of its side (strana +1 east, −1 west):
+// the outermost distance at which polarnahelio reads it back at latitude b on that side. Its
+// plain arctangent puts a point right on the limb on the far side when the limb there is
+// tilted away by B0, so the point may come up to 1/25 of the radius inside.
+PolohaSkupiny naOkraji(double b, int strana, const astro::Efemeridy &e)
+{
+    const astro::Orientace o(e);
+    std::optional<PolohaSkupiny> prvni;
+    for (int vzd = 1250; vzd >= 1200; --vzd) {
+        const double r = vzd * 0.1;
+        const double z = std::sqrt(15625 - r * r);
+        // polarnahelio's latitude is asin((sin B0 · z + cos B0 · cos θ · r) / 125).
+        const double c = std::clamp((125 * std::sin(b * naRadiany) - o.sinB0 * z) / (o.cosB0 * r), -1.0, 1.0);
+        const PolohaSkupiny p {desetinyStupne(std::acos(c) / naRadiany * strana + e.P), quint16(vzd)};
+        if (astro::polarnahelio(p.vzd, p.uhel, o).lhel * strana > 0)
+            return p;
+        if (!prvni)
+            prvni = p;
+    }
+    return *prvni;
+}
+
 } // namespace
 
 bool jeZeSrs(const data::TZaznam &z)
@@ -153,12 +176,8 @@ PolohaSkupiny polohaOblasti(double b, double cmd, const astro::Efemeridy &e, dou
     const double beta0 = e.B0 * naRadiany;
     // Towards the observer: the region is on the visible side when positive.
     const double z = std::sin(beta) * std::sin(beta0) + std::cos(beta) * std::cos(cmd * naRadiany) * std::cos(beta0);
-    if (std::abs(cmd) > 90 || z <= 0) {
-        // On the limb, polarnahelio gives the latitude asin(cos B0 · cos θ).
-        const double c = std::clamp(std::sin(beta) / std::cos(beta0), -1.0, 1.0);
-        const double theta = std::acos(c) / naRadiany * (cmd >= 0 ? 1 : -1);
-        return {desetinyStupne(theta + e.P), 1250};
-    }
+    if (std::abs(cmd) > 90 || z <= 0)
+        return naOkraji(b, cmd >= 0 ? 1 : -1, e);
     const astro::Polarni p = astro::heliopolarni(float(b), float(e.L0 - cmd), R, e);
     return {desetinyStupne(p.uhelPol), std::min<quint16>(data::mmNaVzd(p.vzdPol, R), 1250)};
 }

@@ -106,10 +106,9 @@ void TestImportSrs::positionsReadBack()
         QVERIFY2(s.uhel < 3600 && s.vzd <= 1250, kde.constData());
         QVERIFY2(std::abs(h.bhel - o.sirka) <= 0.5, kde.constData());
         if (std::abs(o.odMeridianu) > 90) {
-            QVERIFY2(s.vzd == 1250, kde.constData());  // on the limb at its latitude
-            // On its own side: the position angle from the axis is east (positive) for E.
-            const double odOsy = (0.1 * s.uhel - e.P) * 3.14159265358979323846 / 180;
-            QVERIFY2(std::sin(odOsy) * o.odMeridianu > 0, kde.constData());
+            // On the limb at its latitude, read back on its own side of the central meridian.
+            QVERIFY2(s.vzd >= 1240, kde.constData());
+            QVERIFY2(h.lhel * o.odMeridianu > 0 && std::abs(h.lhel) > 85, kde.constData());
         } else {
             QVERIFY2(std::abs(rozdilUhlu(h.Lhel, e.L0 - o.odMeridianu)) <= 0.5, kde.constData());
         }
