@@ -71,6 +71,7 @@ private Q_SLOTS:
     void ownRecordIsNeverReplaced();
     void badFileStoresNothing();
     void dryRunAndSameDayTwice();
+    void messageNamesTwentySkippedDays();
 };
 
 void TestImportSrs::positionsReadBack_data()
@@ -365,6 +366,18 @@ void TestImportSrs::dryRunAndSameDayTwice()
     QCOMPARE(i.dny[0].skvrn, 34);
     QCOMPARE(i.dny[1].stav, StavDne::Zdvojen);
     QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
+}
+
+void TestImportSrs::messageNamesTwentySkippedDays()
+{
+    QTemporaryDir dir;
+    const QStringList soubory(25, zkouska::souborSrs(QStringLiteral("20150306SRS.txt")));
+    const QString zprava = zpravaImportu(importuj(dir.path(), soubory));
+    QVERIFY2(zprava.startsWith(QStringLiteral("Z NOAA SRS uloženo dnů: 1, přeskočeno: 24.\n"
+                                              "05.03.2015 (20150306SRS.txt): týž den přináší už jiný soubor\n")),
+             qPrintable(zprava));
+    QCOMPARE(zprava.count(QStringLiteral("týž den")), 20);
+    QVERIFY(zprava.endsWith(QStringLiteral("\n… a dalších 4 dnů")));
 }
 
 QTEST_GUILESS_MAIN(TestImportSrs)
