@@ -116,33 +116,31 @@ void TestImportSrs::positionsReadBack()
     }
 }
 
-// The program's corrected area gives back the SRS area within 1 millionth wherever one stored
-// unit counts at most 2 millionths; nearer the limb within half of what one unit counts.
+// The program's corrected area gives back the SRS area within 1 millionth for every region
+// that is not placed on the limb. (Near the limb one stored unit counts several millionths,
+// 4.4 for 9166 at S12W82, so this holds for these files, not for every possible area.)
 void TestImportSrs::areasGiveTheSrsArea()
 {
-    int presnych = 0;
+    int naOkraji = 0;
     for (const QString &soubor : zkouska::souboryFixturSrs()) {
         const data::Srs d = srs(soubor);
         const data::TZaznam z = zaznamSrs(d, true, 125);
         for (int k = 1; k <= z.pocskupin; ++k) {
             const data::TSkupina &s = z.skupiny(k);
-            const int plochaSrs = d.oblasti[size_t(k - 1)].plocha;
+            const data::OblastSrs &o = d.oblasti[size_t(k - 1)];
             const int korigovana = astro::korekcePlochy(data::celkovaPlocha(s), s.vzd);
-            const double faktor = faktorKorekce(s.vzd);
-            const QByteArray kde = QFileInfo(soubor).fileName().toLatin1() + " region " +
-                                   QByteArray::number(d.oblasti[size_t(k - 1)].cislo) + ": " +
-                                   QByteArray::number(korigovana) + " for " + QByteArray::number(plochaSrs);
-            if (s.vzd == 1250)
-                continue;  // on the limb one unit counts 35 millionths
-            if (faktor <= 2) {
-                QVERIFY2(std::abs(korigovana - plochaSrs) <= 1, kde.constData());
-                ++presnych;
-            } else {
-                QVERIFY2(std::abs(korigovana - plochaSrs) <= faktor / 2 + 0.5, kde.constData());
+            const QByteArray kde = QFileInfo(soubor).fileName().toLatin1() + " region " + QByteArray::number(o.cislo) +
+                                   ": " + QByteArray::number(korigovana) + " for " + QByteArray::number(o.plocha);
+            if (std::abs(o.odMeridianu) > 90) {
+                // One unit counts faktorKorekce(vzd) millionths there: the nearest the program can give.
+                QVERIFY2(std::abs(korigovana - o.plocha) <= faktorKorekce(s.vzd) / 2 + 1, kde.constData());
+                ++naOkraji;
+                continue;
             }
+            QVERIFY2(std::abs(korigovana - o.plocha) <= 1, kde.constData());
         }
     }
-    QVERIFY(presnych >= 40);
+    QCOMPARE(naOkraji, 1);
 }
 
 void TestImportSrs::midnight_data()
