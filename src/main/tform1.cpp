@@ -11,6 +11,8 @@
 #include "entry/vzhled.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
+#include "main/pozorovatele.h"
 #include "main/obrazky.h"
 #include "main/oknoanalyzy.h"
 
@@ -20,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -87,6 +90,7 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
         {QStringLiteral("novy"), [this] { zadavaniClick(QStringLiteral("novy")); }},
         {QStringLiteral("zvlastni"), [this] { zadavaniClick(QStringLiteral("zvlastni")); }},
         {QStringLiteral("oprava"), [this] { zadavaniClick(QStringLiteral("oprava")); }},
+        {QStringLiteral("importSrs"), [this] { importSrsClick(); }},
         {QStringLiteral("ulozASCI"), [this] { exportClick(zpravaAscii, ulozAscii); }},
         {QStringLiteral("Polohyfakul1"), [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
         {QStringLiteral("menvet"), [this] { vetsimensiClick(); }},
@@ -493,6 +497,26 @@ void TForm1::zadavaniClick(const QString &polozka)
 void TForm1::zaznamUlozen()
 {
     stav_.zmeny.oznam();
+}
+
+void TForm1::importSrsClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Import NOAA SRS"), store_.adresar(),
+                       QStringLiteral("NOAA SRS (*SRS.txt *.txt);;Všechny soubory (*)"));
+    dialog.setObjectName(QStringLiteral("OpenDialogSrs"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const Import i = [&] {
+        const entry::Cekani cekani;
+        return importujSrs(store_, dialog.selectedFiles(), {});
+    }();
+    if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0) {
+        start_.pozorovatele = seznamPozorovatelu(store_);
+        stav_.zmeny.oznam();
+    }
+    entry::zprava(zpravaImportu(i));
 }
 
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))

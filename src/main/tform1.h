@@ -108,6 +108,7 @@ private:
     data::Rezim rezimZadavani() const;
     void zadavaniClick(const QString &polozka);
     void zaznamUlozen();
+    void importSrsClick();
     QImage predniOkno() const;
     void exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &));
     void ulozitdatClick();

@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/odpovedi.h"
+#include "../support/srs.h"
 
 #include "entry/seznamdat.h"
 #include "entry/tform4.h"
@@ -7,6 +8,7 @@
 #include "drawing/jpeg.h"
 #include "drawing/tform2.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
 #include "main/nastroje.h"
 #include "drawing/obrazokna.h"
 #include "main/oknoanalyzy.h"
@@ -15,6 +17,7 @@
 #include "main/tform1.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +119,7 @@ private Q_SLOTS:
     void entryFormFromMenuAndButton_data();
     void entryFormFromMenuAndButton();
     void textExports();
+    void importSrsFromTheMenu();
     void windowPicture_data();
     void windowPicture();
     void helpAndAboutBox();
@@ -406,6 +410,57 @@ void TestTForm1::textExports()
     QCOMPARE(p.odpovedi.texty(), (QStringList {zpravaAscii(p.adresar.path()), zpravaPolohyFakuli(p.adresar.path())}));
     QVERIFY(QFile::exists(p.cesta("SoubASCI.dat")));
     QVERIFY(QFile::exists(p.cesta("CSVsoubory/Polohy fakuli.csv")));
+}
+
+// "Import NOAA SRS…": several files from the dialog, stored as the library's import stores
+// them, a message with what was stored and skipped, and the date list on the latest day.
+void TestTForm1::importSrsFromTheMenu()
+{
+    Program p;
+    const std::vector<data::TZaznam> vlastni = {zkouska::zaznam("05.01.1996", "Alfa", 1125)};
+    p.zapis(vlastni);
+    p.spust();
+    QAction *polozka = p.okno->findChild<QAction *>(QStringLiteral("importSrs"));
+    QVERIFY(polozka);
+    QCOMPARE(polozka->text(), QStringLiteral("Import NOAA SRS…"));
+    QCOMPARE(qobject_cast<QMenu *>(polozka->parent())->title(), QStringLiteral("&Zadávání"));
+
+    p.odpovedi.kroky.push_back([](QDialog &d) { d.reject(); });
+    polozka->trigger();
+    QCOMPARE(p.odpovedi.texty(), QStringList {});
+    QCOMPARE(p.zaznamuV("datax.dat"), 1);
+
+    const QStringList soubory = zkouska::souboryFixturSrs();
+    p.odpovedi.kroky.push_back([&soubory](QDialog &d) {
+        auto &f = static_cast<QFileDialog &>(d);
+        QCOMPARE(f.fileMode(), QFileDialog::ExistingFiles);
+        f.setDirectory(zkouska::adresarSrs());
+        QStringList jmena;
+        for (const QString &s : soubory)
+            jmena << u'"' + QFileInfo(s).fileName() + u'"';
+        f.selectFile(jmena.join(u' '));
+        QCOMPARE(f.selectedFiles(), soubory);
+        QMetaObject::invokeMethod(&f, "accept");
+    });
+    polozka->trigger();
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("OpenDialogSrs")), 2);
+    const QStringList texty = p.odpovedi.texty();
+    QCOMPARE(texty.size(), 1);
+    QVERIFY2(texty[0].startsWith(QStringLiteral("Z NOAA SRS uloženo dnů: 12, přeskočeno: 1.\n"
+                                                "05.01.1996 (19960106SRS.txt): den má vlastní zákres, ten zůstává")),
+             qPrintable(texty[0]));
+    QCOMPARE(p.zaznamuV("datax.dat"), 13);
+    QCOMPARE(p.okno->store().aktualni, 13);
+    QCOMPARE(p.seznam()->count(), 13);
+    QCOMPARE(p.seznam()->currentItem()->text(), entry::radekSeznamu(13, QDate(2015, 9, 5)));
+    QVERIFY(p.okno->start().pozorovatele.contains(QStringLiteral("NOAA")));
+
+    QTemporaryDir knihovna;
+    QVERIFY(zkouska::zapis(knihovna.filePath("datax.dat"), vlastni));
+    data::RecordStore s;
+    spustit(s, knihovna.path(), dnes);
+    QVERIFY(importujSrs(s, soubory, {}).provedeno);
+    QCOMPARE(zkouska::obsah(p.cesta("datax.dat")), zkouska::obsah(knihovna.filePath("datax.dat")));
 }
 
 void TestTForm1::windowPicture_data()
