@@ -179,7 +179,7 @@ void TestMereni::outlinesPackedAsVertices()
     QCOMPARE(quint16(jeden.vrchol(1)), quint16(11582));
     for (int i = 2; i <= 6; ++i)
         QCOMPARE(quint16(jeden.vrchol(i)), quint16(0));
-    QCOMPARE(quint16(zabalVrchol(k, zPolarni(k, 359.7, 10))), data::zakodujVrchol(0, 10));
+    QCOMPARE(quint16(zabalVrchol(k, zPolarni(k, 359.7, 10.4))), data::zakodujVrchol(0, 10));
 
     std::array<Obrys, poliFakuli> obrysy;
     QVERIFY(!zabalFakule(k, obrysy));
