@@ -183,7 +183,7 @@ void TestMereni::outlinesPackedAsVertices()
 
     std::array<Obrys, poliFakuli> obrysy;
     QVERIFY(!zabalFakule(k, obrysy));
-    obrysy[1] = {zPolarni(k, 10, 50), zPolarni(k, 20, 50), zPolarni(k, 15, 60)};
+    obrysy[1] = {zPolarni(k, 10, 50.4), zPolarni(k, 20, 50.4), zPolarni(k, 15, 60.4)};
     obrysy[4] = {zPolarni(k, 200, 100.9)};
     const auto f = zabalFakule(k, obrysy);
     QVERIFY(f);
