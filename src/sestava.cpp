@@ -3,6 +3,7 @@
 #include "main/sestava.h"
 
 #include "data/zmenyzaznamu.h"
+#include "measure/tform11.h"
 
 namespace app {
 
@@ -10,6 +11,8 @@ Sestava sestavaProgramu()
 {
     Sestava s;
     s.tabulky = [](data::ZmenyZaznamu &) {};
+    s.okna.push_back({QStringLiteral("Form11"), {QStringLiteral("zfota")}, {},
+                      [](app::StavBehu &stav, const QString &) { return new measure::TForm11(stav); }});
     return s;
 }
 

@@ -97,6 +97,13 @@ std::optional<Fakule> zabalFakule(const Kalibrace &k, const std::array<Obrys, po
     return f;
 }
 
+JasKontrast vychoziJasKontrast(int sirka)
+{
+    if (sirka >= 1451 && sirka <= 1699)
+        return {-70, 450};
+    return {};
+}
+
 Tabulka256 jaskon(int jas, int kont)
 {
     Tabulka256 t {};

@@ -64,6 +64,14 @@ struct Fakule {
 // obrysy[k − 1] is the outline of field k.
 std::optional<Fakule> zabalFakule(const Kalibrace &k, const std::array<Obrys, poliFakuli> &obrysy);
 
+// Brightness and contrast a picture opens with: its width after the reduction to 2800 pixels
+// tells the usual scans (1451..1699 pixels wide) from photographs.
+struct JasKontrast {
+    int jas = -156;
+    int kont = 151;
+};
+JasKontrast vychoziJasKontrast(int sirka);
+
 // The brightness and contrast of the shown picture: every colour byte v becomes
 // (v + jas) × kont div 80, limited to 0..255.
 using Tabulka256 = std::array<quint8, 256>;
