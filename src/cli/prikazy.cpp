@@ -258,7 +258,8 @@ int recompute(const QStringList &argumenty, Vystup &v)
         return SpatneZadani;
     app::nastavMetodu(s, m.heliograficke, m.R, false);
 
-    const data::Obsah puvodni = data::nactiSoubor(s.adresar() + u'/' + data::RecordStore::nazevSouboru());
+    const data::Obsah puvodni = data::nactiCelySoubor(s.adresar() + u'/' + data::RecordStore::nazevSouboru(),
+                                                         data::RecordStore::nejvetsiSoubor);
     drawing::prepocitejZaznamy(s, {});
     int zmenenych = 0;
     for (int k = 1; k <= s.pocetZaznamu() && qsizetype(k) * data::velikostZaznamu <= puvodni.bajty.size(); ++k) {

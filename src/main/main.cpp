@@ -1,9 +1,9 @@
 #include "main/obrazky.h"
+#include "main/startfiles.h"
 #include "main/stylnapoved.h"
 #include "main/tform1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 
 int main(int argc, char *argv[])
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Helvarek"));
     QApplication::setStyle(new app::StylNapoved);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app::ikonaProgramu(64))));
-    app::TForm1 w({QDir::currentPath(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
+    app::TForm1 w({app::adresarProgramu(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
     w.show();
     return QApplication::exec();
 }
