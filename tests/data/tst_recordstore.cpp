@@ -7,7 +7,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace data;
@@ -603,13 +602,7 @@ void TestRecordStore::hugeOrNonRegularFileRefused()
     QFETCH(QString, druh);
     QFETCH(QString, zprava);
     const qint64 velikost = qint64(30) << 30;
-    if (druh == QLatin1String("velky")) {
-        QFile f(datax());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(velikost));  // sparse: no disk space is taken
-    } else {
-        QCOMPARE(::mkfifo(QFile::encodeName(datax()).constData(), 0600), 0);
-    }
+    QVERIFY(druh == QLatin1String("velky") ? zkouska::ridkySoubor(datax(), velikost) : zkouska::pojmenovanaRoura(datax()));
     RecordStore s;
     const ZpravaNacteni z = s.nacti(dir_->path(), dnes);  // returns at once, allocates nothing
     QVERIFY(!z.status.ok);

@@ -1,10 +1,10 @@
+#include "../support/datovysoubor.h"
+
 #include "drawing/jpeg.h"
 
 #include <QtTest>
 
 #include <QPainter>
-
-#include <sys/stat.h>
 
 using namespace drawing;
 
@@ -167,10 +167,9 @@ void TestJpeg::refusedBeforeDecoding()
         QVERIFY(w.open(QIODevice::WriteOnly));
         w.write(bomba);
     } else if (druh == QLatin1String("velky")) {
-        QFile f(cesta);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(30) << 30));
+        QVERIFY(zkouska::ridkySoubor(cesta, qint64(30) << 30));
     } else {
-        QCOMPARE(::mkfifo(QFile::encodeName(cesta).constData(), 0600), 0);
+        QVERIFY(zkouska::pojmenovanaRoura(cesta));
     }
     const jpeg::Nacteny n = jpeg::nacti(cesta);
     QVERIFY(n.obrazek.isNull());

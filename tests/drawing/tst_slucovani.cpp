@@ -5,8 +5,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 using namespace drawing;
 
 namespace {
@@ -116,12 +114,7 @@ void TestSlucovani::hugeOrNonRegularFileRefused()
     QFETCH(QString, zprava);
     QTemporaryDir d;
     const QString cesta = d.filePath(QStringLiteral("jiny.dat"));
-    if (roura) {
-        QCOMPARE(::mkfifo(QFile::encodeName(cesta).constData(), 0600), 0);
-    } else {
-        QFile f(cesta);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(30) << 30));
-    }
+    QVERIFY(roura ? zkouska::pojmenovanaRoura(cesta) : zkouska::ridkySoubor(cesta, qint64(30) << 30));
     const SouborZaznamu s = nactiZaznamy(cesta, 0);
     QVERIFY(!s.status.ok);
     QVERIFY2(s.status.zprava.contains(zprava), qPrintable(s.status.zprava));

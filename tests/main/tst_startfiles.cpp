@@ -439,11 +439,9 @@ void TestStartFiles::startupRemovesInterruptedSave()
 void TestStartFiles::hugeSidcFileRefused()
 {
     // Sparse files far beyond any reference series: refused before anything is read.
-    for (const char *jmeno : {"SIDC/Plochy.txt", "SIDC/dssn2024.dat"}) {
-        zapis(cesta(jmeno), {});
-        QFile f(cesta(jmeno));
-        QVERIFY(f.resize(qint64(30) << 30));
-    }
+    QVERIFY(QDir().mkpath(cesta("SIDC")));
+    for (const char *jmeno : {"SIDC/Plochy.txt", "SIDC/dssn2024.dat"})
+        QVERIFY(zkouska::ridkySoubor(cesta(jmeno), qint64(30) << 30));
     const SidcData d = nactiSidc(dir_->path(), 2024);
     QCOMPARE(d.zpravy.size(), 2);
     for (const QString &z : d.zpravy)
