@@ -19,8 +19,8 @@ void zpravyNacteni(const data::RecordStore &store, const data::ZpravaNacteni &n,
                               ? QString()
                               : QStringLiteral(" Před prvním uložením dat se celý soubor zkopíruje do %1.").arg(n.bocniKopie);
     if (n.datovanychZaPrazdnym > 0)
-        zpravy << QStringLiteral("Záznam %1 souboru %2 nemá datum, data jím končí: %3 dalších záznamů s datem "
-                                 "(první z %4) se nepoužije.%5")
+        zpravy << QStringLiteral("Záznam %1 souboru %2 nemá datum, data jím končí. Záznamů s datem za ním: %3 "
+                                 "(první z %4); program je nepoužije.%5")
                       .arg(n.prvniPrazdne)
                       .arg(data::RecordStore::nazevSouboru())
                       .arg(n.datovanychZaPrazdnym)

@@ -347,7 +347,7 @@ void TestStartFiles::startupWithCutRecords()
     QCOMPARE(int(s.pracovni.polomer), 100);
     // The dated record after the empty one is named, with the side file that keeps it.
     QCOMPARE(st.zpravy.size(), 1);
-    QVERIFY2(st.zpravy[0].contains(QStringLiteral("1 dalších záznamů s datem (první z 06.01.2020)")), qPrintable(st.zpravy[0]));
+    QVERIFY2(st.zpravy[0].contains(QStringLiteral("Záznamů s datem za ním: 1 (první z 06.01.2020)")), qPrintable(st.zpravy[0]));
     QVERIFY2(st.zpravy[0].contains(QStringLiteral("datax-puvodni.dat")), qPrintable(st.zpravy[0]));
     QCOMPARE(st.sidc.pocetRokuSidc, 0);
 }
