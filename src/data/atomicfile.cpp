@@ -1,5 +1,6 @@
 #include "atomicfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -17,6 +18,12 @@ namespace data {
 namespace {
 
 const QString priponaDocasneho = QStringLiteral(".ukladani-");
+
+// A path as the messages show it: "./datax.dat" as "datax.dat".
+QString proZpravu(const QString &cesta)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(cesta));
+}
 
 // Writes all bytes to a descriptor and flushes them to the disk; the error number or 0.
 int zapisVse(int fd, QByteArrayView obsah)
@@ -53,8 +60,8 @@ Status chybaZapisu(const QString &cesta, bool bylSoubor, int cislo)
 {
     if (bylSoubor)
         return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen, předchozí obsah zůstal beze změny: %2.")
-                                 .arg(cesta, duvodChyby(cislo)));
-    return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen: %2.").arg(cesta, duvodChyby(cislo)));
+                                 .arg(proZpravu(cesta), duvodChyby(cislo)));
+    return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen: %2.").arg(proZpravu(cesta), duvodChyby(cislo)));
 }
 
 } // namespace
@@ -120,16 +127,16 @@ Status otevriKCteni(QFile &f, qint64 nejvetsi)
 {
     const QFileInfo info(f.fileName());
     if (!info.isFile())
-        return Status::chyba(QStringLiteral("%1 není obyčejný soubor (je to složka, roura nebo zařízení), "
-                                            "nic se z něj nečte a nic se do něj nezapíše.")
-                                 .arg(f.fileName()));
+        return Status::chyba(QStringLiteral("Položka %1 není obyčejný soubor (je to složka, roura nebo zařízení), "
+                                            "nic se z ní nečte a nic se do ní nezapíše.")
+                                 .arg(proZpravu(f.fileName())));
     if (info.size() > nejvetsi)
         return Status::chyba(QStringLiteral("Soubor %1 je příliš velký (%2 bajtů, nejvýše %3), nepoužije se.")
-                                 .arg(f.fileName())
+                                 .arg(proZpravu(f.fileName()))
                                  .arg(info.size())
                                  .arg(nejvetsi));
     if (!f.open(QIODevice::ReadOnly))
-        return Status::chyba(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(f.fileName(), f.errorString()));
+        return Status::chyba(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(proZpravu(f.fileName()), f.errorString()));
     return {};
 }
 
