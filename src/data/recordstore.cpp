@@ -185,6 +185,9 @@ Status RecordStore::uloz()
 
 Status RecordStore::ulozZalohu() const
 {
+    // Without loaded records there is nothing to keep; an older backup is not emptied.
+    if (zaloha_.empty())
+        return {};
     return zapisAtomicky(adresar_ + u'/' + nazevZalohy(),
                          jakoBajty(zaloha_.data(), int(zaloha_.size())));
 }

@@ -66,6 +66,7 @@ public:
     // Writes records 1..pocetZaznamu; the placeholder record of a store without data is never
     // written.
     Status uloz();
+    // Writes the records as loaded to datax-zaloha.dat; nothing when none were loaded.
     Status ulozZalohu() const;
 
     int pocetZaznamu() const { return pocet_; }

@@ -529,6 +529,10 @@ void TestRecordStore::placeholderGivesPlaceToFirstEntry()
     s.pracovni.pozorovatel.setBytes("Alfa");
     QVERIFY(s.ulozZadany(Rezim::Novy, {}));
     QVERIFY(!s.jenZastupny());
+    // Nothing was loaded, so the closing backup leaves an older backup file as it is.
+    zapis(dir_->path() + QStringLiteral("/datax-zaloha.dat"), "older backup");
+    QVERIFY(s.ulozZalohu());
+    QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")), QByteArray("older backup"));
     QCOMPARE(datumy(s), QStringList {"15.12.2026/Alfa"});
     QCOMPARE(s.aktualni, 1);
     const QByteArray soubor = zkouska::obsah(datax());
