@@ -1,11 +1,11 @@
 #include "entry/tform14.h"
 #include "main/obrazky.h"
+#include "main/startfiles.h"
 #include "main/stylnapoved.h"
 #include "main/tform1.h"
 #include "main/volby.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 
 #include <cstdio>
@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app::ikonaProgramu(64))));
     if (volby.uzivatelskyAdresar && !doUzivatelskehoAdresare())
         return 1;
-    app::TForm1 w({QDir::currentPath(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
+    app::TForm1 w({app::adresarProgramu(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
     w.show();
     return QApplication::exec();
 }

@@ -156,10 +156,16 @@ void TestTForm1::startWithoutDataFile()
     QCOMPARE(p.seznam()->count(), 1);
     QVERIFY(!QFile::exists(p.cesta("datax.dat")));
 
+    // The placeholder day is never saved; the first stored entry takes its place.
     p.tlacitko(QStringLiteral("ulozit"))->click();
+    QVERIFY(!QFile::exists(p.cesta("datax.dat")));
+    p.okno->store().pripravNovy();
+    p.okno->store().pracovni.datum.setBytes("30.05.2024");
+    QVERIFY(p.okno->store().ulozZadany(data::Rezim::Novy, {}));
+    QCOMPARE(p.okno->store().pocetZaznamu(), 1);
     const QByteArray soubor = zkouska::obsah(p.cesta("datax.dat"));
     QCOMPARE(soubor.size(), data::velikostZaznamu);
-    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("01.06.2024"));
+    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("30.05.2024"));
     data::TZaznam prvni;
     std::memcpy(&prvni, soubor.constData(), sizeof prvni);
     QTEST(int(prvni.polomer), "polomer");
