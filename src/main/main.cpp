@@ -6,6 +6,7 @@
 #include "main/volby.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 
 #include <cstdio>
