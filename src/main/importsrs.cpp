@@ -95,20 +95,6 @@ void ocisluj(std::vector<Kandidat *> &nove, const data::RecordStore &store, cons
     }
 }
 
-// The store's sort never exchanges two records; the import puts two in date order as well.
-void seradDva(data::RecordStore &store)
-{
-    if (store.pocetZaznamu() != 2 || !(*store.datumZaznamu(2) < *store.datumZaznamu(1)))
-        return;
-    const data::TZaznam prvni = store.zaznam(1);
-    store.vyberZaznam(2);
-    store.aktualni = 1;
-    store.nahrad();
-    store.aktualni = 2;
-    store.pracovni = prvni;
-    store.nahrad();
-}
-
 void pridejRekord(data::RecordStore &store, const Kandidat &n, bool doZacatecniho)
 {
     store.pracovni = n.zaznam;
@@ -295,7 +281,6 @@ Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyIm
             doZacatecniho = false;
     }
     store.seraditdata();
-    seradDva(store);
     // The latest day imported becomes the current record.
     store.pracovni = nove.back()->zaznam;
     store.vyberZaznam(store.najdiPodleData());
