@@ -121,6 +121,7 @@ ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes)
         zprava.bocniKopie = bocniKopie_;
     }
 
+    nactenych_ = platnych;
     zastupny_ = platnych == 0;
     if (zastupny_) {
         // No usable record: start as without a file, one record dated today.

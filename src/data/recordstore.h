@@ -76,6 +76,8 @@ public:
     // The store holds only the record dated today that stands in for missing data; the first
     // stored entry takes its place.
     bool jenZastupny() const { return zastupny_; }
+    // Records added since the load (entered or merged); the placeholder is none of them.
+    int novychVBehu() const { return pocet_ - nactenych_ - (zastupny_ ? 1 : 0); }
     const QString &adresar() const { return adresar_; }
 
     // Record k = 1..pocetZaznamu.
@@ -122,6 +124,7 @@ private:
     int pocet_ = 0;
     int kapacita_ = 0;
     int pocetNaStartu_ = 0;
+    int nactenych_ = 0;
     std::vector<TZaznam> zaloha_;
     bool nacteniSelhalo_ = false;  // never overwrite a datax.dat that could not be read
     bool zastupny_ = false;

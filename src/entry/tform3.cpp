@@ -220,7 +220,7 @@ void TForm3::FormCreate()
             break;
         ComboBox1->addItem(p);
     }
-    const QString cisloVBehu = QString::number(store_.pocetZaznamu() - store_.pocetNaStartu() + 1);
+    const QString cisloVBehu = QString::number(store_.novychVBehu() + 1);
     if (nastaveni_.rezim != Rezim::Oprava) {
         Label16->setText(cisloVBehu);
         store_.pripravNovy();
@@ -425,7 +425,7 @@ void TForm3::HeliosClick()
 void TForm3::ukoncitClick()
 {
     prevezmiOvladace();
-    Label16->setText(QString::number(store_.pocetZaznamu() - store_.pocetNaStartu() + 1));
+    Label16->setText(QString::number(store_.novychVBehu() + 1));
     const Potvrzeni p = potvrd(f_, nastaveni_.rezim, store_, store_.pracovni, kontext());
     naplnOvladace();
     if (p.zaznam) {
