@@ -209,10 +209,11 @@ void TForm1::vytvorPanely()
             b->setIcon(ikona4(zvetsenyObrazek4(obrazek4(t.obrazek4), skala_)));
         else
             b->setText(t.popis);
-        if (t.obrazek4 >= 0) {
+        // A tool button shows its picture at the style's small size unless told otherwise.
+        if (t.obrazek >= 0 || t.obrazek4 >= 0)
             b->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
+        if (t.obrazek4 >= 0)
             b->setCheckable(true);
-        }
         if (t.skupina > 0) {
             QButtonGroup *&g = skupiny[t.panel + QString::number(t.skupina)];
             if (!g)

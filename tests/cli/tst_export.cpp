@@ -83,6 +83,7 @@ private Q_SLOTS:
     void recomputeRefusesToDropRecords();
     void renderPaintsAsTheWindow_data();
     void renderPaintsAsTheWindow();
+    void renderBitmapKeepsTheDiskColour();
     void badArguments_data();
     void badArguments();
     void helpForEveryCommand();
@@ -304,6 +305,29 @@ void TestExport::renderPaintsAsTheWindow()
     drawing::kresliZakres(p, store.zaznam(2), v);
     p.end();
     QCOMPARE(obrazek.convertToFormat(QImage::Format_RGB32), ocekavany);
+}
+
+// The 8-bit BMP has the drawing's own palette: the pale disk is exactly RGB(255, 255, 180).
+void TestExport::renderBitmapKeepsTheDiskColour()
+{
+    QTemporaryDir dir;
+    const QString data = adresar(dir, zkouska::bajty(opravovanaData()));
+    const QString png = dir.filePath("den.png");
+    const QString bmp = dir.filePath("den.bmp");
+    QCOMPARE(spust({"render", data, "02.03.2024", "--out", png}).konec, 0);
+    QCOMPARE(spust({"render", data, "02.03.2024", "--out", bmp}).konec, 0);
+    const QImage presny = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const QImage osmibit(bmp);
+    QCOMPARE(osmibit.format(), QImage::Format_Indexed8);
+    const QRgb disk = qRgb(255, 255, 180);
+    int disku = 0;
+    for (int y = 0; y < presny.height(); ++y)
+        for (int x = 0; x < presny.width(); ++x)
+            if (presny.pixel(x, y) == disk) {
+                ++disku;
+                QCOMPARE(osmibit.pixel(x, y), disk);
+            }
+    QVERIFY(disku > 100000);
 }
 
 void TestExport::badArguments_data()

@@ -5,6 +5,7 @@
 #include "drawing/zakres.h"
 
 #include "astro/vypocty.h"
+#include "main/obrazokna.h"
 #include "data/recordstore.h"
 
 #include <QtTest>
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void damagedRecords();
     void recomputeAll();
     void samePictureUnderAMovedPainter();
+    void eightBitPictureKeepsItsColours();
 };
 
 void TestZakres::diskRadius_data()
@@ -410,6 +412,51 @@ void TestZakres::samePictureUnderAMovedPainter()
     kresliZakres(p, z, {});
     p.end();
     QCOMPARE(posunuty.copy(100, 75, 800, 700), primo.obraz);
+}
+
+// An 8-bit picture of a drawing takes the drawing's own colours: the pale disk stays one exact
+// colour instead of a dither of two palette colours, and a picture of at most 256 colours is
+// kept pixel for pixel.
+void TestZakres::eightBitPictureKeepsItsColours()
+{
+    data::TZaznam z = den();
+    pridejSkupinu(z);
+    z.pocfakuli = 1;
+    z.fakule(1) = zkouska::obdelnikFakule();
+    const Kresba k = nakresli(z);
+    const QImage osmibit = app::osmibitovy(k.obraz);
+    QCOMPARE(osmibit.format(), QImage::Format_Indexed8);
+    QCOMPARE(osmibit.size(), k.obraz.size());
+    QVERIFY(osmibit.colorCount() <= 256);
+
+    int disku = 0;
+    int jinych = 0;
+    QSet<QRgb> barvy;
+    for (int y = 0; y < k.obraz.height(); ++y)
+        for (int x = 0; x < k.obraz.width(); ++x) {
+            const QRgb puvodni = k.obraz.pixel(x, y);
+            barvy.insert(puvodni);
+            if (QColor(puvodni) == zluty) {
+                ++disku;
+                jinych += osmibit.pixel(x, y) != puvodni;
+            }
+        }
+    QVERIFY(disku > 100000);
+    QCOMPARE(jinych, 0);
+    QCOMPARE(osmibit.pixelColor(naPixely(QPoint(280, 120), 14)), zluty);
+    if (barvy.size() <= 256)
+        QCOMPARE(osmibit.convertToFormat(QImage::Format_RGB32), k.obraz);
+
+    // More than 256 colours: the frequent ones stay exact, the rest take the nearest.
+    QImage pestry(300, 10, QImage::Format_RGB32);
+    pestry.fill(zluty);
+    for (int x = 0; x < 300; ++x)
+        pestry.setPixel(x, 0, qRgb(x % 256, x / 256, 7));
+    const QImage zmenseny = app::osmibitovy(pestry);
+    QCOMPARE(zmenseny.colorCount(), 256);
+    QCOMPARE(zmenseny.pixelColor(5, 5), zluty);
+    const QColor blizky = zmenseny.pixelColor(299, 0);
+    QVERIFY(std::abs(blizky.red() - 43) + std::abs(blizky.green() - 1) + std::abs(blizky.blue() - 7) < 20);
 }
 
 QTEST_MAIN(TestZakres)

@@ -566,6 +566,12 @@ void TestTForm1::toolBarScaled()
     QCOMPARE(b->icon().availableSizes().value(0), QSize(strana, strana));
     QCOMPARE(b->toolTip(), QStringLiteral("Uložit data"));
     QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->icon().availableSizes().value(0), QSize(strana, strana));
+    // Shown at that size too, not at the style's small icon size.
+    for (const char *nazev : {"ulozit", "menvet", "novyzakres"}) {
+        const QToolButton *t = p.tlacitko(QString::fromLatin1(nazev));
+        QCOMPARE(t->iconSize(), QSize(strana, strana));
+        QVERIFY(t->width() >= strana && t->height() >= strana);
+    }
     QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), skaluj(31, skala));
 }
 
