@@ -117,6 +117,8 @@ private Q_SLOTS:
     void recomputeAll();
     void samePictureUnderAMovedPainter();
     void eightBitPictureKeepsItsColours();
+    void groupTableColumnsNeverOverlap_data();
+    void groupTableColumnsNeverOverlap();
 };
 
 void TestZakres::diskRadius_data()
@@ -457,6 +459,48 @@ void TestZakres::eightBitPictureKeepsItsColours()
     QCOMPARE(zmenseny.pixelColor(5, 5), zluty);
     const QColor blizky = zmenseny.pixelColor(299, 0);
     QVERIFY(std::abs(blizky.red() - 43) + std::abs(blizky.green() - 1) + std::abs(blizky.blue() - 7) < 20);
+}
+
+void TestZakres::groupTableColumnsNeverOverlap_data()
+{
+    QTest::addColumn<int>("meritko");
+    QTest::newRow("window scale 14") << 14;
+    QTest::newRow("enlarged 16") << 16;
+    QTest::newRow("big screen 36") << 36;
+}
+
+// Five-digit group numbers side by side in the table under the disk: each stays inside its
+// column, so a clear gap is left before the next one ("1240912411" was the fault).
+void TestZakres::groupTableColumnsNeverOverlap()
+{
+    QFETCH(int, meritko);
+    const quint16 S = quint16(meritko);
+    data::TZaznam z = den();
+    for (int k = 0; k < 4; ++k) {
+        pridejSkupinu(z);
+        z.skupiny(k + 1).cislo = quint16(12409 + 2 * k);
+        z.skupiny(k + 1).cislorot = quint16(65 + k);
+    }
+    VolbyKresby v;
+    v.meritko = S;
+    Kresba k {QImage(naPixely(800, S), naPixely(700, S), QImage::Format_RGB32), {}};
+    k.obraz.fill(Qt::white);
+    QPainter p(&k.obraz);
+    kresliZakres(p, z, v);
+    p.end();
+
+    const auto tmave = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = naPixely(620, S); y < naPixely(640, S); ++y)
+            for (int x = x0; x < x1; ++x)
+                n += qGray(k.obraz.pixel(x, y)) < 160;
+        return n;
+    };
+    for (int sloupec = 1; sloupec <= 4; ++sloupec) {
+        const int zacatek = 38 * sloupec + 30;
+        QVERIFY2(tmave(naPixely(zacatek, S), naPixely(zacatek + 36, S)) > 0, "the number is written");
+        QCOMPARE(tmave(naPixely(zacatek + 36, S) + 1, naPixely(zacatek + 38, S)), 0);
+    }
 }
 
 QTEST_MAIN(TestZakres)
