@@ -24,6 +24,8 @@ public:
     void FormCreate();
     // Shows and selects the current record (after a record is stored or "Poslední zákres").
     void ukazAktualni();
+    // The width the window needs for its rows and scroll bar.
+    int sirkaOkna() const;
 
     const SeznamDat &seznam() const { return seznam_; }
 
@@ -42,12 +44,13 @@ private:
     void napln();
     void ScrollBar1Change(int pozice);
     void ListBox1Click(int radek);
-    void vyberRadek(int radek);
+    void vyber(int k);
 
     data::RecordStore &store_;
     SeznamDat seznam_;
     int skala_;
     int vyskaRadku_ = 1;
+    int sirkaRadku_ = 1;
     QListWidget *ListBox1_;
     QScrollBar *ScrollBar1_;
 };
