@@ -1,7 +1,6 @@
 #include "tform4.h"
 
 #include "data/recordstore.h"
-#include "entry/tform14.h"
 #include "main/startfiles.h"
 
 #include <QApplication>
@@ -100,14 +99,13 @@ TForm4::TForm4(data::RecordStore &store, int skala, QWidget *rodic)
     connect(ListBox1_, &QListWidget::currentRowChanged, this, &TForm4::ListBox1Click);
 }
 
-void TForm4::FormCreate()
+int TForm4::FormCreate()
 {
     const int odstraneno = opravNecitelnaData(store_);
-    for (int i = 0; i < odstraneno; ++i)
-        zprava(zpravaOpravy);
     if (odstraneno > 0)
         store_.posledni();
     rozvrhni();
+    return odstraneno;
 }
 
 void TForm4::resizeEvent(QResizeEvent *)

@@ -19,9 +19,9 @@ class TForm4 : public QWidget
 public:
     TForm4(data::RecordStore &store, int skala, QWidget *rodic = nullptr);
 
-    // Removes the records whose dates cannot be read, with a message for each, and fills the
-    // list for the rows the window has room for.
-    void FormCreate();
+    // Removes the records whose dates cannot be read and fills the list for the rows the window
+    // has room for; the number of records removed, each to be reported with zpravaOpravy.
+    int FormCreate();
     // Shows and selects the current record (after a record is stored or "Poslední zákres").
     void ukazAktualni();
     // The width the window needs for its rows and scroll bar.

@@ -124,14 +124,35 @@ void TForm1::FormCreate()
 
     vytvorMenu();
     vytvorPanely();
+    ukazMetodu();
+}
+
+// The messages and the method choice of the start are shown over the main window, once it is
+// on the screen.
+void TForm1::poZobrazeni()
+{
+    if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
+        entry::zprava(zpravaMalaObrazovka);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     for (const QString &z : std::as_const(start_.zpravy))
         entry::zprava(z);
-
     if (start_.volbaMetody) {
         const data::Metoda m = entry::vyberMetody();
         if (m.zvolena)
             nastavMetodu(store_, m.heliograficke, m.R, true);
+        ukazMetodu();
+        zakres_->update();
     }
+    for (int i = 0; i < opravenychDat_; ++i)
+        entry::zprava(entry::zpravaOpravy);
+}
+
+// The caption and the "Foto" button follow the file's coordinate method; the entry form reads
+// it whenever it opens.
+void TForm1::ukazMetodu()
+{
     if (auto *zfota = findChild<QToolButton *>(QStringLiteral("zfota")))
         zfota->setEnabled(!store_.heliograficke);
     setWindowTitle(titulekOkna(store_.heliograficke, store_.polomerR));
@@ -257,7 +278,7 @@ void TForm1::vytvorOkna()
     const int vlevo = sirka > 1024 ? skaluj(804, skala_) : sirka - 220;
     seznam->adjustSize();
     seznam->setGeometry(vlevo, skaluj(1, skala_), seznam->width(), vyskaOken);
-    seznamDat_->FormCreate();
+    opravenychDat_ = seznamDat_->FormCreate();
 
     zakres_ = new drawing::TForm2(store_, skala_);
     QMdiSubWindow *zakres = pridejOkno(zakres_, false);
@@ -338,6 +359,7 @@ void TForm1::zaznamVybran()
 
 void TForm1::zaznamyZmeneny()
 {
+    ukazMetodu();
     seznamDat_->ukazAktualni();
     zaznamVybran();
 }
@@ -454,9 +476,9 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *udalost)
 void TForm1::showEvent(QShowEvent *udalost)
 {
     QMainWindow::showEvent(udalost);
-    if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
-        entry::zprava(zpravaMalaObrazovka);
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    if (!zobrazeno_) {
+        zobrazeno_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::poZobrazeni, Qt::QueuedConnection);
     }
 }
 

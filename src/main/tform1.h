@@ -81,6 +81,8 @@ private:
     void vytvorMenu();
     void vytvorPanely();
     void FormCreate();
+    void poZobrazeni();
+    void ukazMetodu();
     void vytvorOkna();
     void ukazPanel(const QString &panel);
     void tlacitkoClick(const Tlacitko &t);
@@ -109,6 +111,8 @@ private:
     entry::TForm4 *seznamDat_ = nullptr;
     drawing::TForm2 *zakres_ = nullptr;
     entry::TAboutBox *AboutBox_ = nullptr;
+    int opravenychDat_ = 0;
+    bool zobrazeno_ = false;
 };
 
 } // namespace app

@@ -14,6 +14,10 @@
 #include "main/tform1.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,7 +47,11 @@ struct Program {
     void spust(QSize velikost = obrazovka)
     {
         okno = std::make_unique<TForm1>(Prostredi {adresar.path(), dnes, velikost});
+        QVERIFY(odpovedi.videne.empty());
         okno->show();
+        // The start's messages and questions come once the window is on the screen.
+        QVERIFY(odpovedi.videne.empty());
+        QCoreApplication::sendPostedEvents(okno.get(), QEvent::MetaCall);
     }
     int zaznamuV(const char *soubor) const { return int(zkouska::obsah(cesta(soubor)).size() / data::velikostZaznamu); }
 
@@ -116,6 +124,9 @@ private Q_SLOTS:
     void toolBarScaled_data();
     void toolBarScaled();
     void unreadableDataFileIsLeftAlone();
+    void startDialogsOverTheShownWindow();
+    void methodFollowsAMerge();
+    void correctionAfterAScrollOpensTheDrawnDay();
 };
 
 void TestTForm1::startWithoutDataFile_data()
@@ -586,6 +597,101 @@ void TestTForm1::unreadableDataFileIsLeftAlone()
     QCOMPARE(p.odpovedi.texty().size(), 2);
     p.zavri();
     QVERIFY(QFileInfo(p.cesta("datax.dat")).isDir());
+}
+
+// The method choice and the date repair message come over the main window with its child
+// windows, not before any window is on the screen.
+void TestTForm1::startDialogsOverTheShownWindow()
+{
+    Program p;
+    std::vector<data::TZaznam> z = zkouska::denni(1, 4);
+    for (data::TZaznam &r : z)
+        r.polomer = 0;
+    z[1] = zkouska::zaznam("32.13.2024", "Alfa", 0);
+    p.zapis(z);
+    QStringList videne;
+    const auto nadOknem = [&](QDialog &d) {
+        videne << d.objectName();
+        QVERIFY(p.okno && p.okno->isVisible());
+        QCOMPARE(d.parentWidget(), p.okno.get());
+        QVERIFY(p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"))->isVisible());
+        QVERIFY(p.okno->seznamDat()->isVisible());
+    };
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        nadOknem(d);
+        d.findChild<QRadioButton *>(QStringLiteral("heliograficke"))->click();
+        zkouska::Odpovedi::klikni(d, "Potvrdit");
+    });
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        nadOknem(d);
+        zkouska::Odpovedi::klikni(d, "OK");
+    });
+    p.spust();
+    QCOMPARE(videne, (QStringList {QStringLiteral("Form15"), QStringLiteral("Form14")}));
+    QCOMPARE(p.odpovedi.texty(), QStringList {entry::zpravaOpravy});
+    QVERIFY(p.okno->windowTitle().contains(QStringLiteral("Heliografické")));
+    QVERIFY(!p.tlacitko(QStringLiteral("zfota"))->isEnabled());
+}
+
+// A merge switches a heliographic file to the polar method: the caption and "Foto" follow at
+// once, and so does the entry form.
+void TestTForm1::methodFollowsAMerge()
+{
+    Program p;
+    std::vector<data::TZaznam> z = zkouska::denni(1, 3);
+    z[0].polomer = 1125;
+    p.zapis(z);
+    QVERIFY(zkouska::zapis(p.cesta("jiny.dat"), zkouska::denni(10, 2)));
+    p.spust();
+    QVERIFY(p.okno->store().heliograficke);
+    QVERIFY(!p.tlacitko(QStringLiteral("zfota"))->isEnabled());
+
+    auto *zakres = p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"));
+    QTest::keyRelease(zakres, Qt::Key_S, Qt::ControlModifier);
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        auto &f = static_cast<QFileDialog &>(d);
+        f.selectFile(p.cesta("jiny.dat"));
+        QMetaObject::invokeMethod(&f, "accept");
+    });
+    zakres->findChild<QPushButton *>(QStringLiteral("vyberpri"))->click();
+    zakres->findChild<QPushButton *>(QStringLiteral("potvrditpri"))->click();
+    QCOMPARE(p.okno->store().pocetZaznamu(), 5);
+    QVERIFY(!p.okno->store().heliograficke);
+    QCOMPARE(p.okno->windowTitle(), titulekOkna(false, p.okno->store().polomerR));
+    QVERIFY(p.tlacitko(QStringLiteral("zfota"))->isEnabled());
+
+    bool polarni = false;
+    p.odpovedi.kroky.push_back([&](QDialog &f) {
+        // The facular count belongs to the polar method's form only.
+        polarni = !f.findChild<QWidget *>(QStringLiteral("Edit12"))->isHidden();
+        zkouska::Odpovedi::klikni(f, "Navrat");
+    });
+    p.tlacitko(QStringLiteral("opravazaz"))->click();
+    QVERIFY(polarni);
+}
+
+// "Oprava dat" after scrolling the date list corrects the day that is drawn, which is the
+// highlighted one when it is in view.
+void TestTForm1::correctionAfterAScrollOpensTheDrawnDay()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 120));
+    p.spust();
+    auto *posuvnik = p.okno->seznamDat()->findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));
+    QVERIFY(posuvnik->isEnabled());
+    posuvnik->setValue(posuvnik->minimum() + 10);
+    QVERIFY(p.seznam()->selectedItems().isEmpty());
+    p.seznam()->setCurrentRow(2);
+    const QString vybrany = p.seznam()->currentItem()->text();
+    posuvnik->setValue(posuvnik->maximum());
+    QString datum;
+    p.odpovedi.kroky.push_back([&](QDialog &f) {
+        datum = f.findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text();
+        zkouska::Odpovedi::klikni(f, "Navrat");
+    });
+    p.okno->findChild<QAction *>(QStringLiteral("oprava"))->trigger();
+    QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    ") + datum);
+    QCOMPARE(QString(vybrany.right(10)).replace(u' ', u'.'), datum);
 }
 
 QTEST_MAIN(TestTForm1)
