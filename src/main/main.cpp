@@ -1,4 +1,5 @@
 #include "main/obrazky.h"
+#include "main/prekladyqt.h"
 #include "main/stylnapoved.h"
 #include "main/tform1.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Helvarek"));
+    app::nactiPrekladyQt(a);
     QApplication::setStyle(new app::StylNapoved);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app::ikonaProgramu(64))));
     app::TForm1 w({QDir::currentPath(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
