@@ -157,6 +157,15 @@ void TForm3::vytvorOvladace()
     hlava->addWidget(Edit13, 1, 3);
     hlava->addWidget(Label16, 1, 4);
     hlava->addWidget(Edit25, 1, 5);
+    // The header keeps one layout in every mode: the special-record marker and the record
+    // number hold their room while hidden or empty, and the spare width goes to the right.
+    Label16->setMinimumWidth(sk(30));
+    for (QWidget *w : {static_cast<QWidget *>(Edit25), static_cast<QWidget *>(Label16)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    hlava->setColumnStretch(6, 1);
     int sloupec = 0;
     const std::pair<const char *, QLineEdit *> cisla[] = {
         {"PP", Edit4}, {"Obr.", Edit5}, {"Q", Edit6}, {"qc", Edit7}, {"fc", Edit8}, {"rc", Edit9}, {"F", Edit10},
