@@ -30,7 +30,8 @@ public:
             w = std::max(w, fm.horizontalAdvance(QLatin1Char(c)));
         return w;
     }
-    static int sirka(const QFontMetrics &fm) { return 24 * bunka(fm); }
+    // A row holds at most 20 characters: five places of the number, five spaces, the date.
+    static int sirka(const QFontMetrics &fm) { return 20 * bunka(fm); }
 
     void paint(QPainter *p, const QStyleOptionViewItem &volby, const QModelIndex &index) const override
     {

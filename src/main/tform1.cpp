@@ -12,6 +12,7 @@
 #include "main/obrazky.h"
 #include "main/obrazokna.h"
 #include "main/oknospanelem.h"
+#include "main/rozvrhoken.h"
 #include "main/vzhled.h"
 
 #include <QActionGroup>
@@ -272,17 +273,17 @@ void TForm1::vytvorOkna()
     const int vyskaOken = height() - menuBar()->sizeHint().height() - skaluj(48, skala_) + 10;
 
     seznamDat_ = new entry::TForm4(store_, skala_);
-    seznamDat_->setFixedWidth(skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    seznamDat_->setFixedWidth(std::max(skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                       seznamDat_->sirkaOkna()));
     QMdiSubWindow *seznam = pridejOkno(seznamDat_, false);
-    const int sirka = prostredi_.obrazovka.width();
-    const int vlevo = sirka > 1024 ? skaluj(804, skala_) : sirka - 220;
     seznam->adjustSize();
-    seznam->setGeometry(vlevo, skaluj(1, skala_), seznam->width(), vyskaOken);
+    const RozvrhOken r = rozvrhOken(plochaOken(), prostredi_.obrazovka.width(), seznam->width(), vyskaOken, skala_);
+    seznam->setGeometry(r.seznam);
     opravenychDat_ = seznamDat_->FormCreate();
 
     zakres_ = new drawing::TForm2(store_, skala_);
     QMdiSubWindow *zakres = pridejOkno(zakres_, false);
-    zakres->setGeometry(0, 0, vlevo, vyskaOken);
+    zakres->setGeometry(r.zakres);
     connect(zakres_, &drawing::TForm2::sirkaOkna, seznam, [seznam](int sirka) { seznam->move(sirka + 2, seznam->y()); });
     zakres_->FormCreate();
     ukazPanel(panelZakladni);
@@ -294,11 +295,22 @@ void TForm1::vytvorOkna()
     AboutBox_->hide();
 }
 
+// The room the child windows have: the client area of the multiple-document frame, worked out
+// before the window is shown and laid out.
+QSize TForm1::plochaOken()
+{
+    mdi_->ensurePolished();
+    const int ram = 2 * mdi_->frameWidth();
+    return QSize(width() - ram, height() - menuBar()->sizeHint().height() - ToolBar1_->height() - ram);
+}
+
 QMdiSubWindow *TForm1::pridejOkno(QWidget *okno, bool zaviratelne)
 {
     Qt::WindowFlags f = Qt::SubWindow;
+    // The two windows of the whole run are never maximised: a maximised drawing would lose its
+    // bottom and hide the date list.
     if (!zaviratelne)
-        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
     QMdiSubWindow *w = mdi_->addSubWindow(okno, f);
     if (zaviratelne)
         w->setAttribute(Qt::WA_DeleteOnClose);

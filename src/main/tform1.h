@@ -90,6 +90,7 @@ private:
     void zaznamyZmeneny();
     void vetsimensiClick();
     QMdiSubWindow *pridejOkno(QWidget *okno, bool zaviratelne);
+    QSize plochaOken();
     data::Rezim rezimZadavani() const;
     void zadavaniClick(const QString &polozka);
     void zaznamUlozen();

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -127,6 +128,8 @@ private Q_SLOTS:
     void startDialogsOverTheShownWindow();
     void methodFollowsAMerge();
     void correctionAfterAScrollOpensTheDrawnDay();
+    void childWindowsFitTheScreen_data();
+    void childWindowsFitTheScreen();
 };
 
 void TestTForm1::startWithoutDataFile_data()
@@ -692,6 +695,42 @@ void TestTForm1::correctionAfterAScrollOpensTheDrawnDay()
     p.okno->findChild<QAction *>(QStringLiteral("oprava"))->trigger();
     QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    ") + datum);
     QCOMPARE(QString(vybrany.right(10)).replace(u' ', u'.'), datum);
+}
+
+void TestTForm1::childWindowsFitTheScreen_data()
+{
+    QTest::addColumn<QSize>("obrazovka");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+}
+
+// The drawing window and the date list, scroll bar included, lie whole inside the main
+// window's client area on every screen the program accepts; neither can be maximised, by its
+// title bar or its menu, to cover the other or lose the disk's bottom.
+void TestTForm1::childWindowsFitTheScreen()
+{
+    QFETCH(QSize, obrazovka);
+    Program p;
+    p.zapis(zkouska::denni(1, 300));
+    p.spust(obrazovka);
+    QVERIFY(p.odpovedi.videne.empty());
+    const QMdiArea *mdi = p.okno->findChild<QMdiArea *>(QStringLiteral("mdi"));
+    const QRect plocha = mdi->viewport()->rect();
+    const QList<QMdiSubWindow *> okna = mdi->subWindowList();
+    QCOMPARE(okna.size(), 2);
+    for (QMdiSubWindow *w : okna) {
+        QVERIFY2(plocha.contains(w->geometry()), qPrintable(w->widget()->objectName()));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, 4));
+        QVERIFY(!w->isMaximized());
+        for (QAction *a : w->systemMenu()->actions())
+            QVERIFY(!a->isVisible() || !a->text().contains(QStringLiteral("Ma")));
+    }
+    const auto *posuvnik = p.okno->seznamDat()->findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));
+    const QRect rp(posuvnik->mapTo(mdi->viewport(), QPoint(0, 0)), posuvnik->size());
+    QVERIFY(plocha.contains(rp));
+    QVERIFY(!p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"))->geometry().isEmpty());
 }
 
 QTEST_MAIN(TestTForm1)
