@@ -356,8 +356,12 @@ void TForm2::zavriBox(QGroupBox *box)
 {
     if (box == slucovani_)
         zrusitpriClick();
+    // The keyboard held by the box comes back to the drawing; held elsewhere, it stays there.
+    const QWidget *f = QApplication::focusWidget();
+    const bool vBoxu = f && box->isAncestorOf(f);
     box->hide();
-    setFocus();
+    if (vBoxu)
+        setFocus();
     rozmistiBoxy();
 }
 
@@ -710,7 +714,7 @@ void TForm2::nactiMagneto()
 bool TForm2::piseSe() const
 {
     const QWidget *f = focusWidget();
-    return f && f != this && f->isVisible() && (qobject_cast<const QLineEdit *>(f) || qobject_cast<const QAbstractSpinBox *>(f));
+    return f && f != this && f->isVisible() && f->hasFocus() && (qobject_cast<const QLineEdit *>(f) || qobject_cast<const QAbstractSpinBox *>(f));
 }
 
 void TForm2::keyPressEvent(QKeyEvent *udalost)

@@ -15,6 +15,8 @@ namespace entry {
 
 namespace {
 
+const QColor barvaBezKlavesnice(200, 200, 200);
+
 // Paints a row as a table whatever the font: every character of the record number and of the
 // date's fields takes the width of the widest digit, the number right-aligned in its five
 // places, so the columns line up in proportional fonts too.
@@ -40,6 +42,13 @@ public:
         const QString text = o.text;
         o.text.clear();
         const QWidget *w = o.widget;
+        // The selection is blue only while the list has the keyboard, grey otherwise, so that
+        // it shows where the keys go.
+        const bool maKlavesnici = w && w->hasFocus();
+        if (!maKlavesnici) {
+            o.palette.setColor(QPalette::Highlight, barvaBezKlavesnice);
+            o.palette.setColor(QPalette::HighlightedText, o.palette.color(QPalette::Text));
+        }
         QStyle *styl = w ? w->style() : QApplication::style();
         styl->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
         p->save();
@@ -93,6 +102,7 @@ TForm4::TForm4(data::RecordStore &store, int skala, QWidget *rodic)
     ListBox1_->setItemDelegate(new RadekTabulky(ListBox1_));
     ListBox1_->installEventFilter(this);
     ListBox1_->viewport()->installEventFilter(this);
+    setFocusProxy(ListBox1_);
     vyskaRadku_ = QFontMetrics(f).height() + app::skaluj(2, skala);
     sirkaRadku_ = RadekTabulky::sirka(QFontMetrics(f)) + 4;
 
@@ -200,22 +210,33 @@ bool TForm4::eventFilter(QObject *objekt, QEvent *udalost)
             QCoreApplication::sendEvent(ScrollBar1_, udalost);
         return true;
     }
-    if (objekt == ListBox1_ && udalost->type() == QEvent::KeyPress) {
-        const auto *e = static_cast<QKeyEvent *>(udalost);
-        if (e->key() == Qt::Key_F9) {
+    if (objekt != ListBox1_)
+        return QWidget::eventFilter(objekt, udalost);
+    if (udalost->type() == QEvent::FocusIn || udalost->type() == QEvent::FocusOut)
+        ListBox1_->viewport()->update();
+    if (udalost->type() != QEvent::KeyPress && udalost->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(objekt, udalost);
+    const auto *e = static_cast<QKeyEvent *>(udalost);
+    if (e->key() == Qt::Key_F9) {
+        if (udalost->type() == QEvent::KeyPress)
             Q_EMIT magnetosfera();
-            return true;
-        }
-        bool znama = false;
-        const Pohyb pohyb = pohybKlavesy(e->key(), znama);
-        if (znama && e->modifiers() == Qt::NoModifier) {
+        return true;
+    }
+    bool znama = false;
+    const Pohyb pohyb = pohybKlavesy(e->key(), znama);
+    if (znama && e->modifiers() == Qt::NoModifier) {
+        if (udalost->type() == QEvent::KeyPress) {
             const int k = seznam_.pohni(store_.aktualni, pohyb);
             if (k != store_.aktualni)
                 vyber(k);
             else
                 napln();
-            return true;
         }
+        return true;
+    }
+    if (cilKlaves_ && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) {
+        QCoreApplication::sendEvent(cilKlaves_, udalost);
+        return true;
     }
     return QWidget::eventFilter(objekt, udalost);
 }

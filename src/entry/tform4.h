@@ -26,6 +26,9 @@ public:
     void ukazAktualni();
     // The width the window needs for its rows and scroll bar.
     int sirkaOkna() const;
+    // Keys the list does not use itself go to cil (the drawing window), so that its keys work
+    // while the list has the keyboard.
+    void preposilejKlavesy(QWidget *cil) { cilKlaves_ = cil; }
 
     const SeznamDat &seznam() const { return seznam_; }
 
@@ -51,6 +54,7 @@ private:
     int skala_;
     int vyskaRadku_ = 1;
     int sirkaRadku_ = 1;
+    QWidget *cilKlaves_ = nullptr;
     QListWidget *ListBox1_;
     QScrollBar *ScrollBar1_;
 };

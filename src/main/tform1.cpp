@@ -289,6 +289,10 @@ void TForm1::vytvorOkna()
     ukazPanel(panelZakladni);
     connect(seznamDat_, &entry::TForm4::zaznamVybran, this, &TForm1::zaznamVybran);
     connect(seznamDat_, &entry::TForm4::magnetosfera, zakres_, &drawing::TForm2::nactiMagneto);
+    seznamDat_->preposilejKlavesy(zakres_);
+    // The keyboard starts in the date list: its arrows and the drawing's keys work at once.
+    mdi_->setActiveSubWindow(seznam);
+    seznamDat_->setFocus();
     connect(zakres_, &drawing::TForm2::zaznamyZmeneny, this, &TForm1::zaznamyZmeneny);
 
     AboutBox_ = new entry::TAboutBox(skala_, this);

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void correctionAfterAScrollOpensTheDrawnDay();
     void childWindowsFitTheScreen_data();
     void childWindowsFitTheScreen();
+    void drawingKeysWorkFromTheDateList();
 };
 
 void TestTForm1::startWithoutDataFile_data()
@@ -731,6 +732,43 @@ void TestTForm1::childWindowsFitTheScreen()
     const QRect rp(posuvnik->mapTo(mdi->viewport(), QPoint(0, 0)), posuvnik->size());
     QVERIFY(plocha.contains(rp));
     QVERIFY(!p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"))->geometry().isEmpty());
+}
+
+// The keyboard starts in the date list; the drawing window's keys (V, Z, Esc, Ctrl+S …) work
+// from there without a click into the drawing, and the list's selection shows whether it has
+// the keyboard.
+void TestTForm1::drawingKeysWorkFromTheDateList()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 30));
+    p.spust();
+    QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+    QCOMPARE(QApplication::focusWidget(), p.seznam());
+    auto *zakres = p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"));
+    QVERIFY(zakres->ovaly());
+    QTest::keyClick(p.seznam(), Qt::Key_V);
+    QVERIFY(!zakres->ovaly());
+    QTest::keyClick(p.seznam(), Qt::Key_Z);
+    QVERIFY(zakres->ovaly());
+    QTest::keyClick(p.seznam(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(zakres->findChild<QGroupBox *>(QStringLiteral("slucovani"))->isVisible());
+    QTest::keyClick(p.seznam(), Qt::Key_Escape);
+    QVERIFY(zakres->findChild<QGroupBox *>(QStringLiteral("slucovani"))->isHidden());
+    // The list keeps its own keys.
+    QTest::keyClick(p.seznam(), Qt::Key_Up);
+    QCOMPARE(p.okno->store().aktualni, 29);
+    QVERIFY(p.odpovedi.videne.empty());
+
+    // The selected row is drawn in the highlight colour only while the list has the keyboard.
+    const auto barvaVyberu = [&] {
+        const QImage o = p.seznam()->grab().toImage();
+        const QRect r = p.seznam()->visualItemRect(p.seznam()->currentItem());
+        return o.pixelColor(p.seznam()->viewport()->mapTo(p.seznam(), QPoint(r.left() + 3, r.center().y())));
+    };
+    const auto modry = [](QColor c) { return c.blue() > c.red() + 60; };
+    QVERIFY(modry(barvaVyberu()));
+    zakres->setFocus();
+    QVERIFY(!modry(barvaVyberu()));
 }
 
 QTEST_MAIN(TestTForm1)
