@@ -120,6 +120,8 @@ void TForm1::FormCreate()
     pismo.setStyleHint(QFont::SansSerif);
     pismo.setPointSize(skaluj(9, skala_));
     setFont(pismo);
+    // The child windows' title bars take their font from the application, not from this window.
+    QApplication::setFont(pismo, "QMdiSubWindowTitleBar");
     move(0, 0);
     resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - skaluj(28, skala_));
 
