@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -206,7 +207,12 @@ void TForm2::vytvorPanel()
     auto *l = new QVBoxLayout(panel_);
     l->addWidget(StringGrid2_);
     l->addWidget(navrat);
-    panel_->resize(app::skaluj(2 * 95 + 30, skala_), app::skaluj(14 * 24 + 40, skala_));
+    // Both columns whole beside the grid's scroll bar.
+    const int sirkaMrizky = 2 * app::skaluj(95, skala_) + StringGrid2_->verticalScrollBar()->sizeHint().width()
+                            + 2 * StringGrid2_->frameWidth() + 2;
+    StringGrid2_->setMinimumWidth(sirkaMrizky);
+    StringGrid2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel_->resize(panel_->sizeHint().width(), app::skaluj(14 * 24 + 40, skala_));
     connect(navrat, &QPushButton::clicked, this, [this] {
         panel_->hide();
         rozmistiBoxy();
@@ -333,7 +339,8 @@ void TForm2::rozmistiBoxy()
     std::erase_if(otevreneBoxy_, [](const QGroupBox *g) { return g->isHidden(); });
     std::vector<QSize> velikosti;
     for (QGroupBox *g : otevreneBoxy_) {
-        g->adjustSize();
+        // Wide enough for its title too.
+        g->resize(g->sizeHint().expandedTo(g->minimumSizeHint()));
         velikosti.push_back(g->size());
     }
     const QRect zabrano = panel_->isHidden() ? QRect() : panel_->geometry();
