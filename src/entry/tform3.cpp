@@ -209,6 +209,10 @@ void TForm3::vytvorOvladace()
     hlavni->addWidget(boxFakuli, 1);
     hlavni->addLayout(tlacitka);
     resize(sk(781), sk(560));
+    // Grid headers keep the style's own small font unless given the form's scaled one.
+    for (QTableWidget *t : {StringGrid1, StringGrid2})
+        for (QHeaderView *h : {t->horizontalHeader(), t->verticalHeader()})
+            h->setFont(font());
 
     connect(Edit11, &QLineEdit::textChanged, this, &TForm3::Edit11Change);
     connect(Edit12, &QLineEdit::textChanged, this, &TForm3::Edit12Change);
