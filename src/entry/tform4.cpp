@@ -132,20 +132,26 @@ void TForm4::rozvrhni()
     const int sirkaPosuvniku = ScrollBar1_->sizeHint().width();
     const int vyska = std::max(vyskaRadku_, height() - app::skaluj(45, skala_));
     const int radku = std::max(1, (vyska - 10) / vyskaRadku_);
-    const int sirkaSeznamu = std::max(app::skaluj(177, skala_), sirkaRadku_ + 2 * ListBox1_->frameWidth());
+    const int sirkaSeznamu = this->sirkaSeznamu();
     ListBox1_->setGeometry(okraj, okraj, sirkaSeznamu, radku * vyskaRadku_ + 10);
     ScrollBar1_->setGeometry(okraj + sirkaSeznamu, okraj, sirkaPosuvniku, radku * vyskaRadku_ + 10);
     if (radku != seznam_.posledniRadek() + 1 || ListBox1_->count() == 0) {
         seznam_.nastavRadky(radku);
+        seznam_.ukaz(store_.aktualni);
         napln();
     }
+}
+
+// The list is as wide as the layout asks, or wider when its rows need it.
+int TForm4::sirkaSeznamu() const
+{
+    return std::max(app::skaluj(177, skala_), sirkaRadku_ + 2 * ListBox1_->frameWidth());
 }
 
 int TForm4::sirkaOkna() const
 {
     const int okraj = app::skaluj(4, skala_);
-    const int sirkaSeznamu = std::max(app::skaluj(177, skala_), sirkaRadku_ + 2 * ListBox1_->frameWidth());
-    return 2 * okraj + sirkaSeznamu + ScrollBar1_->sizeHint().width();
+    return 2 * okraj + sirkaSeznamu() + ScrollBar1_->sizeHint().width();
 }
 
 // Refills the rows from the scroll position; the current record's row is the highlighted one,

@@ -44,6 +44,7 @@ protected:
 
 private:
     void rozvrhni();
+    int sirkaSeznamu() const;
     void napln();
     void ScrollBar1Change(int pozice);
     void ListBox1Click(int radek);
