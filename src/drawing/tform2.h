@@ -71,6 +71,9 @@ private:
     void vytvorPanel();
     void vytvorSlucovani();
     void rozmistiBoxy();
+    void otevriBox(QGroupBox *box);
+    void zavriBox(QGroupBox *box);
+    QGroupBox *boxProEsc() const;
 
     QWidget *ramec();
     QSize okraje();
@@ -127,6 +130,7 @@ private:
     QWidget *panel_;
     QTableWidget *StringGrid2_;
     QGroupBox *slucovani_;
+    std::vector<QGroupBox *> otevreneBoxy_;  // in the order they were opened
     QLabel *Label6_;
     QPushButton *potvrditpri_;
 };
