@@ -220,6 +220,9 @@ private Q_SLOTS:
     void badCellNamesItsColumnAndWritesNothing();
     void recordSurvivesAGroupCycle();
     void areaWindowWritesItsAreaOrNothing();
+    void badPicturesRefused_data();
+    void badPicturesRefused();
+    void largeScanOpensReduced();
     void orientationOnlyBeforeCalibration();
     void keysIgnoredWhileTyping();
 };
@@ -572,6 +575,79 @@ void TestTForm11::areaWindowWritesItsAreaOrNothing()
     QCOMPARE(cekana, 256 * std::pow(125.0 / 1000, 2));
     QCOMPARE(jinak->item(1, 6)->text(), QString::number(cekana, 'f', 1));
     QVERIFY(!dite<QPushButton>(m, "merplochy")->isEnabled());
+}
+
+void TestTForm11::badPicturesRefused_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<QString>("veZprave");
+    QTest::newRow("truncated") << "pulka" << "poškozený nebo neúplný";
+    QTest::newRow("header only") << "hlavicka" << "spatny.jpg";
+    QTest::newRow("not a JPEG") << "text" << "spatny.jpg";
+    QTest::newRow("header declaring 60000 x 60000") << "bomba" << "60000 × 60000";
+    QTest::newRow("CMYK") << "cmyk" << "spatny.jpg";
+}
+
+// A picture that cannot be opened leaves the open one, its calibration and outlines.
+void TestTForm11::badPicturesRefused()
+{
+    QFETCH(QString, druh);
+    QFETCH(QString, veZprave);
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = p.otevri();
+    QImage o(2000, 1500, QImage::Format_RGB32);
+    o.fill(QColor(250, 240, 230));
+    const QString dobry = ulozJpeg(o, p.cesta(QStringLiteral("dobry.jpg")));
+    otevriObrazek(p, m, dobry);
+    stiskni(m, "param");
+    kalibruj(m, {800, 600}, {800, 100});
+    klikni(m, {900, 500}, Qt::RightButton);
+
+    const QByteArray bajty = zkouska::obsah(dobry);
+    QByteArray spatny;
+    if (druh == QLatin1String("pulka"))
+        spatny = bajty.left(bajty.size() / 2);
+    else if (druh == QLatin1String("hlavicka"))
+        spatny = bajty.left(bajty.indexOf(QByteArray("\xFF\xDA", 2)));
+    else if (druh == QLatin1String("text"))
+        spatny = "GIF89a, not a JPEG";
+    else if (druh == QLatin1String("cmyk"))
+        spatny = zkouska::obsah(qEnvironmentVariable("HELVAREK_FIXTURES") + QStringLiteral("/cmyk.jpg"));
+    else {
+        spatny = bajty;
+        const qsizetype sof = spatny.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(sof > 0);
+        for (int i : {5, 7}) {
+            spatny[sof + i] = char(60000 >> 8);
+            spatny[sof + i + 1] = char(60000 & 0xFF);
+        }
+    }
+    QVERIFY(!spatny.isEmpty());
+    QFile f(p.cesta(QStringLiteral("spatny.jpg")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(spatny);
+    f.close();
+    otevriObrazek(p, m, f.fileName());
+    const QStringList texty = p.odpovedi.texty();
+    QCOMPARE(texty.size(), 1);
+    QVERIFY2(texty[0].contains(veZprave), qPrintable(texty[0]));
+    QCOMPARE(m->puvodni().size(), QSize(2000, 1500));
+    QCOMPARE(m->kalibrace().Rp, 500);
+    QCOMPARE(int(m->obrysy()[0].size()), 1);
+}
+
+void TestTForm11::largeScanOpensReduced()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = p.otevri();
+    // 20 million pixels: above the decoder's limit, decoded at half size, then measured as is.
+    QImage sken(5000, 4000, QImage::Format_RGB888);
+    sken.fill(QColor(255, 255, 180));
+    otevriObrazek(p, m, ulozJpeg(sken, p.cesta(QStringLiteral("sken.jpg"))));
+    QCOMPARE(p.odpovedi.texty(), QStringList {});
+    QCOMPARE(m->puvodni().size(), QSize(2500, 2000));
 }
 
 void TestTForm11::orientationOnlyBeforeCalibration()
