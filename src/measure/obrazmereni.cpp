@@ -38,6 +38,13 @@ QImage upravObrazek(const QImage &puvodni, const Tabulka256 &tabulka)
     return u;
 }
 
+void kresliViditelne(QPainter &p, const QImage &obrazek, double faktor, QPointF posun, QSize velikost)
+{
+    const QRectF zdroj = QRectF(posun / faktor, QSizeF(velikost) / faktor).intersected(QRectF(obrazek.rect()));
+    if (!zdroj.isEmpty())
+        p.drawImage(QRectF(zdroj.topLeft() * faktor - posun, zdroj.size() * faktor), obrazek, zdroj);
+}
+
 QImage vyrez(const QImage &obrazek, QPointF stred, QPoint posun)
 {
     QImage v(velikostVyrezu, QImage::Format_RGB888);

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QRect>
 
+class QPainter;
+
 // The pictures of the measurement windows: the opened drawing brought to the measured size,
 // its brightness and contrast, the excerpt of the area window and the area raster.
 namespace measure {
@@ -23,6 +25,10 @@ Pripraveny pripravObrazek(const QImage &nacteny, int sirkaKlienta);
 
 // The picture with every colour byte passed through the table.
 QImage upravObrazek(const QImage &puvodni, const Tabulka256 &tabulka);
+
+// The part of obrazek that a view of size velikost shows at the zoom faktor, scrolled by
+// posun (view pixels), drawn without scaling anything outside it.
+void kresliViditelne(QPainter &p, const QImage &obrazek, double faktor, QPointF posun, QSize velikost);
 
 // The area window's excerpt: 400 × 400 picture pixels from (X0 − 200, Y0 − 171), white
 // outside the picture; shown 800 × 780 (vyrezNaOkne).

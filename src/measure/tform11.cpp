@@ -516,11 +516,7 @@ void TForm11::kresliObraz(QPainter &p, QSize velikost) const
     p.fillRect(QRect(QPoint(0, 0), velikost), QColor(128, 128, 128));
     if (upraveny_.isNull())
         return;
-    // Only the visible part is scaled.
-    const double f = 1 + zvetseni_ / 10.0;
-    const QRectF zdroj = QRectF(naObraz({0, 0}), QSizeF(velikost) / f).intersected(QRectF(upraveny_.rect()));
-    if (!zdroj.isEmpty())
-        p.drawImage(QRectF(naOkno(zdroj.topLeft()), zdroj.size() * f), upraveny_, zdroj);
+    kresliViditelne(p, upraveny_, 1 + zvetseni_ / 10.0, QPointF(hory_->value(), very_->value()), velikost);
     p.setRenderHint(QPainter::Antialiasing);
     const auto bod = [this](QPointF b) { return naOkno(b); };
     if (!stredBod_.isNull()) {
