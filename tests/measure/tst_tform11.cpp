@@ -231,8 +231,6 @@ void TestTForm11::measuresRenderedDrawingBackIntoTheRecord()
 {
     const data::TZaznam den = denZakresu();
     const QImage kresba = vykresli(den);
-    if (qEnvironmentVariableIsSet("HELVAREK_KRESBA"))
-        kresba.save(qEnvironmentVariable("HELVAREK_KRESBA"));
     Program p;
     p.spust({bezMereni(zkouska::zaznam("01.03.2024")), bezMereni(den), bezMereni(zkouska::zaznam("03.03.2024"))});
     p.okno->store().vyberZaznam(2);
