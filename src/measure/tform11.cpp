@@ -341,7 +341,11 @@ QGroupBox *TForm11::vytvorBoxFakuli()
     l->addWidget(caraBox);
     tabxy_ = novaTabulka(QStringLiteral("tabxy"), 6, 3, b);
     tabxy_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabxy_->setFixedHeight(s(6 * 22 + 4));
+    tabxy_->verticalHeader()->setDefaultSectionSize(s(20));
+    tabxy_->horizontalHeader()->setStretchLastSection(true);
+    tabxy_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabxy_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabxy_->setFixedHeight(6 * s(20) + 4);
     l->addWidget(tabxy_);
     konec_ = tlacitko(QStringLiteral("konec"), QStringLiteral("Konec zadání fakulí"), b);
     auto *otaznik = tlacitko(QStringLiteral("SpeedButton2"), QStringLiteral("?"), b);
@@ -493,8 +497,7 @@ void TForm11::showEvent(QShowEvent *u)
     OknoAnalyzy::showEvent(u);
     // The caption follows the record the date list selects.
     if (auto *seznam = window()->findChild<entry::TForm4 *>())
-        connect(seznam, &entry::TForm4::zaznamVybran, this, [this] { setWindowTitle(titulek(stav().store.pracovni)); },
-                Qt::UniqueConnection);
+        connect(seznam, &entry::TForm4::zaznamVybran, this, &TForm11::vybranJinyZaznam, Qt::UniqueConnection);
 }
 
 // ---- the picture -----------------------------------------------------------------------------
@@ -948,6 +951,7 @@ void TForm11::ukazSkupinu()
         nastavBunku(jinak_, 1, c, bunky[c - 1]);
     jinak_->setCurrentCell(1, 1);
     jinak_->setVisible(kalibrace_.platna());
+    jinakClick(1);
     jinak_->raise();
     plocha_->update();
 }
@@ -1127,6 +1131,11 @@ void TForm11::novyzakresClick()
 {
     if (auto *hlavni = qobject_cast<app::TForm1 *>(window()))
         hlavni->novyZFotografie();
+}
+
+void TForm11::vybranJinyZaznam()
+{
+    setWindowTitle(titulek(stav().store.pracovni));
 }
 
 void TForm11::zaznamyZmeneny()

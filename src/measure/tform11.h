@@ -111,6 +111,7 @@ private:
     int aktualniSloupec() const;
     QStringList bunkyMrizky() const;
 
+    void vybranJinyZaznam();
     void zobrazClick();
     void novyzakresClick();
     void ukonciRezim();

@@ -7,7 +7,6 @@
 #include "entry/vzhled.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -44,7 +43,7 @@ TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
     setWindowTitle(QStringLiteral("Okno pro měření plochy skupiny  - hodnoty mm^2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont pismo = font();
-    pismo.setPointSize(12);
+    pismo.setPointSize(10);
     setFont(pismo);
     // The excerpt, its two scroll bars and the row of controls above it, all unscaled: the
     // excerpt's pixels are the area's unit.
@@ -69,10 +68,12 @@ TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
     Button2->setToolTip(QStringLiteral("Průběžná plocha "));
     auto *Button1 = new QPushButton(QStringLiteral("Ukončit vyplnění"), rada);
     Button1->setObjectName(QStringLiteral("Button1"));
-    auto *RadioGroup1 = new QGroupBox(QStringLiteral("Síla čary"), rada);
+    // The brush sizes in one row beside their caption: the row above the excerpt is low.
+    auto *RadioGroup1 = new QWidget(rada);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     auto *sila = new QHBoxLayout(RadioGroup1);
     sila->setContentsMargins(4, 0, 4, 0);
+    sila->addWidget(new QLabel(QStringLiteral("Síla čary"), RadioGroup1));
     auto *skupina = new QButtonGroup(this);
     for (const int strana : {4, 8, 12, 16}) {
         auto *b = new QRadioButton(QString::number(strana), RadioGroup1);

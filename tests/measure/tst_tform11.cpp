@@ -7,12 +7,16 @@
 #include "drawing/jpeg.h"
 #include "drawing/tform2.h"
 #include "drawing/zakres.h"
+#include "entry/tform4.h"
 #include "main/tform1.h"
 #include "measure/tform11.h"
 #include "measure/tform12.h"
+#include "measure/tform13.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -225,6 +229,9 @@ private Q_SLOTS:
     void largeScanOpensReduced();
     void orientationOnlyBeforeCalibration();
     void keysIgnoredWhileTyping();
+    void captionFollowsTheSelectedRecord();
+    void magnifierFollowsTheCalibration();
+    void newRecordThroughTheEntryForm();
 };
 
 void TestTForm11::measuresRenderedDrawingBackIntoTheRecord()
@@ -696,6 +703,71 @@ void TestTForm11::keysIgnoredWhileTyping()
     QVERIFY(qobject_cast<QLineEdit *>(editor));
     QTest::keyClick(editor, Qt::Key_D);
     QCOMPARE(SpinEdit1->value(), 3);
+}
+
+void TestTForm11::captionFollowsTheSelectedRecord()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024"), zkouska::zaznam("02.03.2024")});
+    TForm11 *m = p.otevri();
+    QCOMPARE(m->windowTitle(), QStringLiteral("Měření fakulí     02.03.2024"));
+    auto *seznam = p.okno->seznamDat()->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->item(0)).center());
+    QCOMPARE(p.okno->store().aktualni, 1);
+    QCOMPARE(m->windowTitle(), QStringLiteral("Měření fakulí     01.03.2024"));
+    // Activating the date list does not close the measurement.
+    QCOMPARE(p.mereni().size(), 1);
+}
+
+void TestTForm11::magnifierFollowsTheCalibration()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = p.otevri();
+    QImage o(2000, 1500, QImage::Format_RGB32);
+    o.fill(Qt::white);
+    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
+    stiskni(m, "param");
+    stiskni(m, "stredvv");
+    auto *lupa = m->findChild<TForm13 *>();
+    QVERIFY(lupa && lupa->isVisible());
+    QVERIFY(lupa->kriz());
+    klikni(m, {800, 600});
+    stiskni(m, "severvv");
+    klikni(m, {800, 100});
+    QVERIFY(!lupa->isVisible());
+    dite<QToolButton>(m, "lupe")->click();
+    QVERIFY(lupa->isVisible());
+    QWidget *plocha = dite<QWidget>(m, "Image");
+    QMouseEvent pohyb(QEvent::MouseMove, QPointF(50, 50), plocha->mapToGlobal(QPointF(50, 50)), Qt::NoButton, {}, {});
+    QApplication::sendEvent(plocha, &pohyb);
+    QCOMPARE(dite<QLabel>(m, "vzdL")->text(), textVzdalenosti(naPolarni(m->kalibrace(), m->naObraz({50, 50})).mm));
+    QVERIFY(!lupa->kriz());
+    const QPointer<TForm13> hlidac(lupa);
+    stiskni(m, "SpeedButton1");
+    QTRY_VERIFY(hlidac.isNull());
+}
+
+void TestTForm11::newRecordThroughTheEntryForm()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = p.otevri();
+    QImage o(2000, 1500, QImage::Format_RGB32);
+    o.fill(Qt::white);
+    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
+    bool bezMrizek = false;
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        bezMrizek = true;
+        for (QGroupBox *b : d.findChildren<QGroupBox *>())
+            if (b->title() == QStringLiteral("Skupiny") || b->title() == QStringLiteral("Fakule"))
+                bezMrizek = bezMrizek && b->isHidden();
+        d.reject();
+    });
+    stiskni(m, "novyzakres");
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("TForm3")), 1);
+    QVERIFY(bezMrizek);
+    QVERIFY(p.okno->findChild<QAction *>(QStringLiteral("novy"))->isEnabled());
 }
 
 QTEST_MAIN(TestTForm11)
