@@ -194,6 +194,21 @@ QString ulozJpeg(const QImage &o, const QString &cesta)
     return cesta;
 }
 
+// The window opened on a white 2000 × 1500 picture; with a mode's button, in that mode and
+// calibrated on the centre (800, 600) and north (800, 100): Rp 500.
+TForm11 *naBilemObrazku(Program &p, const char *rezim = nullptr)
+{
+    TForm11 *m = p.otevri();
+    QImage o(2000, 1500, QImage::Format_RGB32);
+    o.fill(Qt::white);
+    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("bily.jpg"))));
+    if (rezim) {
+        stiskni(m, rezim);
+        kalibruj(m, {800, 600}, {800, 100}, QByteArrayView(rezim) == "param" ? "vv" : "sk");
+    }
+    return m;
+}
+
 void nastavBunku(QTableWidget *t, int sloupec, const QString &text)
 {
     t->setCurrentCell(1, sloupec);
@@ -344,10 +359,7 @@ void TestTForm11::cancellingThePictureDialogKeepsTheWork()
 {
     Program p;
     p.spust({zkouska::zaznam("01.03.2024")});
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
+    TForm11 *m = naBilemObrazku(p);
     stiskni(m, "param");
     kalibruj(m, {800, 600}, {800, 200});
     klikni(m, {900, 500}, Qt::RightButton);
@@ -398,10 +410,7 @@ void TestTForm11::northOnTheCentreRefused()
 {
     Program p;
     p.spust({zkouska::zaznam("01.03.2024")});
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
+    TForm11 *m = naBilemObrazku(p);
     stiskni(m, "paramskvr");
     kalibruj(m, {800, 600}, {803, 604}, "sk");
     QVERIFY(!m->kalibrace().platna());
@@ -417,12 +426,7 @@ void TestTForm11::verticesBeyondTheLimbNotStored()
 {
     Program p;
     p.spust({zkouska::zaznam("01.03.2024")});
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
-    stiskni(m, "param");
-    kalibruj(m, {800, 600}, {800, 100});
+    TForm11 *m = naBilemObrazku(p, "param");
     klikni(m, {800, 400}, Qt::RightButton);
     // 130 mm from the centre by the 125-mm scale: 520 pixels with Rp 500.
     klikni(m, {800 + 520, 600});
@@ -441,12 +445,7 @@ void TestTForm11::konecWithoutOutlineChangesNothing()
     z.fakule(2) = zkouska::obdelnikFakule();
     p.spust({z});
     const QByteArray soubor = p.soubor();
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
-    stiskni(m, "param");
-    kalibruj(m, {800, 600}, {800, 100});
+    TForm11 *m = naBilemObrazku(p, "param");
     stiskni(m, "konec");
     QCOMPARE(p.odpovedi.texty().size(), 1);
     QCOMPARE(int(p.okno->store().zaznam(1).pocfakuli), 2);
@@ -460,12 +459,7 @@ void TestTForm11::changedSelectionBeforeKonecWritesNothing()
     p.spust({zkouska::zaznam("01.03.2024"), zkouska::zaznam("02.03.2024"), zkouska::zaznam("03.03.2024")});
     p.okno->store().vyberZaznam(2);
     const QByteArray soubor = p.soubor();
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
-    stiskni(m, "param");
-    kalibruj(m, {800, 600}, {800, 100});
+    TForm11 *m = naBilemObrazku(p, "param");
     klikni(m, {900, 500}, Qt::RightButton);
     p.okno->store().vyberZaznam(3);
     stiskni(m, "konec");
@@ -486,12 +480,7 @@ void TestTForm11::badCellNamesItsColumnAndWritesNothing()
 {
     Program p;
     p.spust({zkouska::zaznam("01.03.2024")});
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
-    stiskni(m, "paramskvr");
-    kalibruj(m, {800, 600}, {800, 100}, "sk");
+    TForm11 *m = naBilemObrazku(p, "paramskvr");
     dite<QSpinBox>(m, "SpinEdit2")->setValue(1);
     auto *jinak = dite<QTableWidget>(m, "jinak");
     nastavBunku(jinak, 1, QStringLiteral("dkc"));
@@ -523,12 +512,7 @@ void TestTForm11::recordSurvivesAGroupCycle()
     p.spust({z});
     QCOMPARE(p.okno->store().polomerR, 100.0);
     const data::TZaznam pred = p.okno->store().zaznam(1);
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
-    stiskni(m, "paramskvr");
-    kalibruj(m, {800, 600}, {800, 100}, "sk");
+    TForm11 *m = naBilemObrazku(p, "paramskvr");
     for (int k = 1; k <= 3; ++k) {
         dite<QSpinBox>(m, "SpinEdit2")->setValue(k);
         stiskni(m, "zapskvrnu");
@@ -542,12 +526,7 @@ void TestTForm11::areaWindowWritesItsAreaOrNothing()
 {
     Program p;
     p.spust({zkouska::zaznam("01.03.2024")});
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
-    stiskni(m, "paramskvr");
-    kalibruj(m, {800, 600}, {800, 100}, "sk");
+    TForm11 *m = naBilemObrazku(p, "paramskvr");
     dite<QSpinBox>(m, "SpinEdit2")->setValue(1);
     auto *jinak = dite<QTableWidget>(m, "jinak");
     jinak->setCurrentCell(1, 4);
@@ -600,16 +579,10 @@ void TestTForm11::badPicturesRefused()
     QFETCH(QString, veZprave);
     Program p;
     p.spust({zkouska::zaznam("01.03.2024")});
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(QColor(250, 240, 230));
-    const QString dobry = ulozJpeg(o, p.cesta(QStringLiteral("dobry.jpg")));
-    otevriObrazek(p, m, dobry);
-    stiskni(m, "param");
-    kalibruj(m, {800, 600}, {800, 100});
+    TForm11 *m = naBilemObrazku(p, "param");
     klikni(m, {900, 500}, Qt::RightButton);
 
-    const QByteArray bajty = zkouska::obsah(dobry);
+    const QByteArray bajty = zkouska::obsah(p.cesta(QStringLiteral("bily.jpg")));
     QByteArray spatny;
     if (druh == QLatin1String("pulka"))
         spatny = bajty.left(bajty.size() / 2);
@@ -681,12 +654,7 @@ void TestTForm11::keysIgnoredWhileTyping()
 {
     Program p;
     p.spust({zkouska::zaznam("01.03.2024")});
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
-    stiskni(m, "paramskvr");
-    kalibruj(m, {800, 600}, {800, 100}, "sk");
+    TForm11 *m = naBilemObrazku(p, "paramskvr");
     auto *SpinEdit1 = dite<QSpinBox>(m, "SpinEdit1");
     QCOMPARE(SpinEdit1->value(), 1);
     QTest::keyRelease(m, Qt::Key_D);
@@ -723,10 +691,7 @@ void TestTForm11::magnifierFollowsTheCalibration()
 {
     Program p;
     p.spust({zkouska::zaznam("01.03.2024")});
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
+    TForm11 *m = naBilemObrazku(p);
     stiskni(m, "param");
     stiskni(m, "stredvv");
     auto *lupa = m->findChild<TForm13 *>();
@@ -752,10 +717,7 @@ void TestTForm11::newRecordThroughTheEntryForm()
 {
     Program p;
     p.spust({zkouska::zaznam("01.03.2024")});
-    TForm11 *m = p.otevri();
-    QImage o(2000, 1500, QImage::Format_RGB32);
-    o.fill(Qt::white);
-    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
+    TForm11 *m = naBilemObrazku(p);
     bool bezMrizek = false;
     p.odpovedi.kroky.push_back([&](QDialog &d) {
         bezMrizek = true;
