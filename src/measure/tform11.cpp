@@ -495,7 +495,8 @@ void TForm11::resizeEvent(QResizeEvent *u)
 void TForm11::showEvent(QShowEvent *u)
 {
     OknoAnalyzy::showEvent(u);
-    // The caption follows the record the date list selects.
+    // The caption follows the record the date list selects ("Zobrazit výběr" brings the list
+    // in front; at opening it would cover the tool bar's read-outs).
     if (auto *seznam = window()->findChild<entry::TForm4 *>())
         connect(seznam, &entry::TForm4::zaznamVybran, this, &TForm11::vybranJinyZaznam, Qt::UniqueConnection);
 }

@@ -50,6 +50,7 @@ public:
     void kresliObraz(QPainter &p, QSize velikost) const;
 
     static QString titulek(const data::TZaznam &z);
+    QRect umisteni(QSize klient) const override { return {1, 1, klient.width() - 10, klient.height() - 5}; }
 
 protected:
     void FormDeactivate() override {}
