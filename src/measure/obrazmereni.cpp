@@ -18,8 +18,9 @@ Pripraveny pripravObrazek(const QImage &nacteny, int sirkaKlienta)
     }
     p.sirkaPoZmenseni = o.width();
     if (sirkaKlienta > 0 && o.width() < sirkaKlienta - 20) {
-        const int vyska = std::max(1, int(qint64(o.height()) * sirkaKlienta / o.width()));
-        o = o.scaled(sirkaKlienta, vyska, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const qint64 vyska = std::max<qint64>(1, qint64(o.height()) * sirkaKlienta / o.width());
+        if (vyska * sirkaKlienta <= nejviceBoduZvetseni)
+            o = o.scaled(sirkaKlienta, int(vyska), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     p.obrazek = o.convertToFormat(QImage::Format_RGB888);
     return p;
@@ -28,6 +29,8 @@ Pripraveny pripravObrazek(const QImage &nacteny, int sirkaKlienta)
 QImage upravObrazek(const QImage &puvodni, const Tabulka256 &tabulka)
 {
     QImage u(puvodni.size(), QImage::Format_RGB888);
+    if (u.isNull() || puvodni.format() != QImage::Format_RGB888)
+        return {};
     const int bajtu = puvodni.width() * 3;
     for (int y = 0; y < puvodni.height(); ++y) {
         const uchar *z = puvodni.constScanLine(y);

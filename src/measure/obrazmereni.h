@@ -13,10 +13,13 @@ class QPainter;
 namespace measure {
 
 inline constexpr int nejvetsiSirka = 2800;
+// A narrow picture is enlarged only while it stays within this many pixels: a tall strip
+// widened to the window would take gigabytes.
+inline constexpr qint64 nejviceBoduZvetseni = qint64(16) << 20;
 
 // The decoded picture as the window measures it: 24-bit colour (grey expanded), reduced
 // proportionally to nejvetsiSirka when wider, enlarged to sirkaKlienta when narrower than
-// sirkaKlienta − 20. Also gives the width after the reduction (for the starting brightness).
+// sirkaKlienta − 20 (within nejviceBoduZvetseni). Also gives the width after the reduction (for the starting brightness).
 struct Pripraveny {
     QImage obrazek;
     int sirkaPoZmenseni = 0;

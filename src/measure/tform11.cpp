@@ -553,6 +553,7 @@ void TForm11::OtevritClick()
 void TForm11::otevriSoubor(const QString &cesta)
 {
     Pripraveny p;
+    QImage upraveny;
     {
         const entry::Cekani cekani;
         const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(cesta);
@@ -561,7 +562,9 @@ void TForm11::otevriSoubor(const QString &cesta)
             return;
         }
         p = pripravObrazek(n.obrazek, plocha_->width());
-        if (p.obrazek.isNull()) {
+        const JasKontrast jk = vychoziJasKontrast(p.sirkaPoZmenseni);
+        upraveny = upravObrazek(p.obrazek, jaskon(jk.jas, jk.kont));
+        if (upraveny.isNull()) {
             entry::zprava(QStringLiteral("Obrázek %1 se nepodařilo připravit (nedostatek paměti).").arg(cesta));
             return;
         }
@@ -586,7 +589,7 @@ void TForm11::otevriSoubor(const QString &cesta)
         jas_->setValue(jk.jas);
         kont_->setValue(jk.kont);
     }
-    prestavObrazek();
+    upraveny_ = upraveny;
     nastavPosuvniky(true);
     for (QWidget *w : std::initializer_list<QWidget *> {vet_, men_, jas_, kont_, novyzakres_, zobraz_, Button2_})
         w->setEnabled(true);
@@ -600,7 +603,9 @@ void TForm11::prestavObrazek()
 {
     if (puvodni_.isNull())
         return;
-    upraveny_ = upravObrazek(puvodni_, jaskon(jas_->value(), kont_->value()));
+    QImage u = upravObrazek(puvodni_, jaskon(jas_->value(), kont_->value()));
+    if (!u.isNull())
+        upraveny_ = u;
     plocha_->update();
 }
 

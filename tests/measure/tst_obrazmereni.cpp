@@ -26,6 +26,7 @@ void TestObrazMereni::picturesBroughtToTheMeasuredSize_data()
     QTest::newRow("3000 wide reduced to 2800") << QSize(3000, 2001) << 1500 << QSize(2800, 1868) << 2800;
     QTest::newRow("tall picture kept whole") << QSize(2000, 9000) << 1500 << QSize(2000, 9000) << 2000;
     QTest::newRow("narrow one enlarged to the client") << QSize(600, 400) << 1200 << QSize(1200, 800) << 600;
+    QTest::newRow("tall strip not widened") << QSize(100, 20000) << 1500 << QSize(100, 20000) << 100;
     QTest::newRow("just narrower than the client") << QSize(1185, 400) << 1200 << QSize(1185, 400) << 1185;
 }
 
