@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -677,13 +678,22 @@ void TestTForm11::captionFollowsTheSelectedRecord()
 {
     Program p;
     p.spust({zkouska::zaznam("01.03.2024"), zkouska::zaznam("02.03.2024")});
-    TForm11 *m = p.otevri();
+    TForm11 *m = naBilemObrazku(p);
     QCOMPARE(m->windowTitle(), QStringLiteral("Měření fakulí     02.03.2024"));
     auto *seznam = p.okno->seznamDat()->findChild<QListWidget *>(QStringLiteral("ListBox1"));
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->item(0)).center());
     QCOMPARE(p.okno->store().aktualni, 1);
     QCOMPARE(m->windowTitle(), QStringLiteral("Měření fakulí     01.03.2024"));
-    // Activating the date list does not close the measurement.
+    // "Zobrazit výběr" brings the list in front and this window back; neither closes it.
+    auto *mdi = p.okno->findChild<QMdiArea *>();
+    QApplication::setActiveWindow(p.okno.get());
+    mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m->parentWidget()));
+    stiskni(m, "zobraz");
+    QCOMPARE(mdi->activeSubWindow()->widget(), static_cast<QWidget *>(p.okno->seznamDat()));
+    QCOMPARE(dite<QPushButton>(m, "zobraz")->text(), QStringLiteral("Skrýt výběr"));
+    stiskni(m, "zobraz");
+    QCOMPARE(mdi->activeSubWindow()->widget(), static_cast<QWidget *>(m));
+    QCOMPARE(dite<QPushButton>(m, "zobraz")->text(), QStringLiteral("Zobrazit výběr"));
     QCOMPARE(p.mereni().size(), 1);
 }
 
