@@ -234,6 +234,7 @@ private Q_SLOTS:
     void cancellingThePictureDialogKeepsTheWork();
     void picturesReducedAndStartValues();
     void northOnTheCentreRefused();
+    void axisTakesPOfTheRecord();
     void verticesBeyondTheLimbNotStored();
     void konecWithoutOutlineChangesNothing();
     void changedSelectionBeforeKonecWritesNothing();
@@ -421,6 +422,37 @@ void TestTForm11::northOnTheCentreRefused()
     klikni(m, {800, 100});
     QCOMPARE(m->kalibrace().Rp, 500);
     QVERIFY(dite<QGroupBox>(m, "GroupBox1")->isEnabled());
+}
+
+void TestTForm11::axisTakesPOfTheRecord()
+{
+    Program p;
+    data::TZaznam z = zkouska::zaznam("02.03.2024");
+    z.cas = 930;
+    p.spust({z});
+    TForm11 *m = naBilemObrazku(p);
+    stiskni(m, "param");
+    stiskni(m, "stredvv");
+    klikni(m, {800, 600});
+    stiskni(m, "dennipf");
+    klikni(m, {800, 100});
+    // The axis straight up: the drawing's north lies P anticlockwise of it.
+    const double P = astro::efemeridyZaznamu(z)->P;
+    QVERIFY(std::abs(std::remainder(m->kalibrace().natoceni + P, 360.0)) < 0.01);
+    QCOMPARE(p.odpovedi.texty().size(), 1);  // the reminder that the record must be the right one
+
+    // A working record whose date cannot be read gives no axis.
+    Program q;
+    q.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *n = naBilemObrazku(q);
+    q.okno->store().pracovni.datum.setBytes("31.02.2024");
+    stiskni(n, "param");
+    stiskni(n, "stredvv");
+    klikni(n, {800, 600});
+    stiskni(n, "dennipf");
+    klikni(n, {800, 100});
+    QVERIFY(!n->kalibrace().platna());
+    QVERIFY(q.odpovedi.texty().last().contains(QStringLiteral("31.02.2024")));
 }
 
 void TestTForm11::verticesBeyondTheLimbNotStored()
