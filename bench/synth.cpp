@@ -1,5 +1,8 @@
 #include "synth.h"
 
+#include "astro/efemeridy.h"
+#include "astro/indexy.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -98,14 +101,37 @@ data::TZaznam zaznam(int i, quint32 seed)
     return z;
 }
 
-QByteArray datax(int n, quint32 seed)
+data::TZaznam zaznamCyklu(int i, quint32 seed)
+{
+    data::TZaznam z = zaznam(i, seed);
+    const double roky = double(zacatek.daysTo(datumZaznamu(i))) / 365.25;
+    const double aktivita = (1 - std::cos(2 * M_PI * (roky + 3) / 11)) / 2;
+    z.pocskupin = std::min<int>(z.pocskupin, int(std::lround(aktivita * 20 + (i % 7) * 0.3)));
+    if (const auto e = astro::efemeridyZaznamu(z))
+        z.souhrn = data::souhrnSHlavickou(astro::vypoctiIndexy(z, *e), z);
+    return z;
+}
+
+namespace {
+
+QByteArray datax(int n, quint32 seed, data::TZaznam (*tvorba)(int, quint32))
 {
     QByteArray out(qsizetype(n) * data::velikostZaznamu, Qt::Uninitialized);
     for (int i = 0; i < n; ++i) {
-        const data::TZaznam z = zaznam(i, seed);
+        const data::TZaznam z = tvorba(i, seed);
         std::memcpy(out.data() + qsizetype(i) * data::velikostZaznamu, &z, sizeof z);
     }
     return out;
+}
+
+} // namespace
+
+QByteArray datax(int n, quint32 seed) { return datax(n, seed, zaznam); }
+
+void adresarCyklu(const QString &cesta, int n, quint32 seed)
+{
+    adresar(cesta, n, seed);
+    zapis(cesta + QStringLiteral("/datax.dat"), datax(n, seed, zaznamCyklu));
 }
 
 void adresar(const QString &cesta, int n, quint32 seed)

@@ -45,6 +45,8 @@ struct CasovaOsa {
     qint64 rozsah() const { return posledni() + 200; }  // horizontal scroll range
 };
 CasovaOsa casovaOsa(Zaznamy zaznamy, int D);
+// The scroll position of a window that opens on the last 750 pixels.
+inline qint64 pocatecniPosun(const CasovaOsa &osa) { return std::max<qint64>(0, osa.posledni() - 750); }
 
 // Pixel values of the records on the axis (same order as CasovaOsa::zaznam): upper = north
 // (or centre count), lower = south (or west count), third = east count.
