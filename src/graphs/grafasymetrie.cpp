@@ -68,9 +68,10 @@ void kresliCary(QPainter &p, QSize vel, const Mira &k, const ModelAsymetrie &m, 
     p.setPen(QPen(QColor(100, 0, 100), 1));
     for (const CaraAsymetrie &c : m.cary) {
         const int x = xBodu(k, c.den);
-        if (x < -2 || x > vel.width() + 2)
+        const int delka = int(qint64(c.hodnota) * k.r / krok);
+        if (x < -2 || x > vel.width() + 2 || delka == 0)
             continue;
-        p.drawLine(x, k.y0, x, k.y0 - int(qint64(c.hodnota) * k.r / krok));
+        p.drawLine(x, k.y0, x, k.y0 - delka);
     }
 }
 
