@@ -62,6 +62,20 @@ UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, StavDenniho s, QSize klient, cons
     return u;
 }
 
+QString nazevJednotliveho(const QString &velikostText)
+{
+    return QStringLiteral("Graf") + velikostText + u'x' + velikostText + QStringLiteral(".bmp");
+}
+
+data::Status ulozJednotlive(const QImage &obrazek, const QString &velikostText, const QString &adresar)
+{
+    const QString slozka = adresar + u'/' + drawing::slozkaObrazku;
+    if (const data::Status st = app::vytvorAdresar(slozka); !st)
+        return st;
+    return drawing::ulozObrazekZakresu(app::obrazekOkna(obrazek), slozka + u'/' + nazevJednotliveho(velikostText),
+                                       drawing::FormatSerie::Bmp, 0);
+}
+
 QImage obrazekVyhlazeneho(const ModelVyhlazeny &m, const VolbyVyhlazeneho &v, QSize klient)
 {
     QImage obraz = bilyObrazek(klient);
@@ -76,6 +90,17 @@ void kresliStranuVyhlazeneho(QPainter &p, QSize stranka, const ModelVyhlazeny &m
     v.posun = v.posun * a / 11;
     v.celaMrizka = true;
     kresliVyhlazenyGraf(p, stranka, a, m, v);
+}
+
+data::Status ulozVyhlazenouStranku(const ModelVyhlazeny &m, VolbyVyhlazeneho v, QSize stranka, const QString &adresar)
+{
+    QImage obraz = bilyObrazek(stranka);
+    {
+        QPainter p(&obraz);
+        v.celaMrizka = true;
+        kresliVyhlazenyGraf(p, stranka, faktorStranky(stranka.width()), m, v);
+    }
+    return drawing::ulozObrazekZakresu(obraz, adresar + u'/' + nazevVyhlazeneStranky, drawing::FormatSerie::Bmp, 0);
 }
 
 QImage obrazekAsymetrie(const ModelAsymetrie &m, const VolbyAsymetrie &v, QSize klient)

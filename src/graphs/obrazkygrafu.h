@@ -35,8 +35,17 @@ struct UlozeniSerie {
 };
 UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, StavDenniho s, QSize klient, const QString &adresar);
 
+// "Uložit jednotlivě": the picture as an 8-bit BMP "Obrázek/Graf" + size + "x" + size + ".bmp"
+// in the program directory (the folder created when missing), written whole or not at all.
+QString nazevJednotliveho(const QString &velikostText);
+data::Status ulozJednotlive(const QImage &obrazek, const QString &velikostText, const QString &adresar);
+
 QImage obrazekVyhlazeneho(const ModelVyhlazeny &m, const VolbyVyhlazeneho &v, QSize klient);
 void kresliStranuVyhlazeneho(QPainter &p, QSize stranka, const ModelVyhlazeny &m, VolbyVyhlazeneho v);
+// Key "s": the smoothed graph at the page's size factor as an 8-bit BMP " vyhlaS.bmp" in the
+// program directory, written whole or not at all.
+inline const QString nazevVyhlazeneStranky = QStringLiteral(" vyhlaS.bmp");
+data::Status ulozVyhlazenouStranku(const ModelVyhlazeny &m, VolbyVyhlazeneho v, QSize stranka, const QString &adresar);
 
 QImage obrazekAsymetrie(const ModelAsymetrie &m, const VolbyAsymetrie &v, QSize klient);
 // The window's picture stretched onto the page from (h / 35, h / 25) to (page width, h).

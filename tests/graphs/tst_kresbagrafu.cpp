@@ -50,6 +50,7 @@ private Q_SLOTS:
     void vyhlazenyPrumeryAKrivka();
     void asymetrieCaryASloupce();
     void tabulkaDoSlozky();
+    void obrazkyDoAdresareProgramu();
 };
 
 // Client 1000 × 450: U = 10, panels of 110 pixels with base lines at 135, 270 and 405.
@@ -231,6 +232,23 @@ void TestKresbaGrafu::tabulkaDoSlozky()
     QCOMPARE(obraz.size(), QSize(900, 1000));
     QCOMPARE(obraz.depth(), 8);
     QCOMPARE(obraz.convertToFormat(QImage::Format_RGB32), obrazekTabulky(s, 16, 0, QSize(900, 1000)).convertToFormat(QImage::Format_Indexed8).convertToFormat(QImage::Format_RGB32));
+}
+
+// Pictures go into the program directory, never the current one.
+void TestKresbaGrafu::obrazkyDoAdresareProgramu()
+{
+    QTemporaryDir dir;
+    QCOMPARE(nazevJednotliveho(QString()), QStringLiteral("Grafx.bmp"));
+    const QImage okno = obrazekDenniho({}, {}, QSize(500, 400));
+    QVERIFY(ulozJednotlive(okno, QStringLiteral("500"), dir.path()));
+    const QImage bmp(dir.filePath(QStringLiteral("Obrázek/Graf500x500.bmp")));
+    QCOMPARE(bmp.size(), QSize(495, 400));
+    QCOMPARE(bmp.depth(), 8);
+
+    QVERIFY(ulozVyhlazenouStranku({}, {}, QSize(640, 480), dir.path()));
+    QCOMPARE(QImage(dir.filePath(QStringLiteral(" vyhlaS.bmp"))).size(), QSize(640, 480));
+    QVERIFY(!QFileInfo::exists(QStringLiteral(" vyhlaS.bmp")));
+    QVERIFY(!ulozVyhlazenouStranku({}, {}, QSize(640, 480), dir.filePath(QStringLiteral("neni/tu"))));
 }
 
 QTEST_MAIN(TestKresbaGrafu)
