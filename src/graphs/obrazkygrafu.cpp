@@ -3,8 +3,8 @@
 
 #include "data/atomicfile.h"
 #include "drawing/serie.h"
-#include "main/exporty.h"
-#include "main/obrazokna.h"
+#include "data/atomicfile.h"
+#include "drawing/obrazokna.h"
 
 
 namespace graphs {
@@ -57,7 +57,7 @@ UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, StavDenniho s, QSize klient, cons
     for (int i = 1; i <= int(RadaDenni::plochak); ++i) {
         s.rada = RadaDenni(i);
         const QString nazev = nazevObrazkuDenniho(s.rada, s.typ);
-        pridej(u, nazev, app::ulozOknoJpg(obrazekDenniho(zaznamy, s, klient), nazev, adresar));
+        pridej(u, nazev, drawing::ulozOknoJpg(obrazekDenniho(zaznamy, s, klient), nazev, adresar));
     }
     return u;
 }
@@ -70,9 +70,9 @@ QString nazevJednotliveho(const QString &velikostText)
 data::Status ulozJednotlive(const QImage &obrazek, const QString &velikostText, const QString &adresar)
 {
     const QString slozka = adresar + u'/' + drawing::slozkaObrazku;
-    if (const data::Status st = app::vytvorAdresar(slozka); !st)
+    if (const data::Status st = data::vytvorAdresar(slozka); !st)
         return st;
-    return drawing::ulozObrazekZakresu(app::obrazekOkna(obrazek), slozka + u'/' + nazevJednotliveho(velikostText),
+    return drawing::ulozObrazekZakresu(drawing::obrazekOkna(obrazek), slozka + u'/' + nazevJednotliveho(velikostText),
                                        drawing::FormatSerie::Bmp, 0);
 }
 
@@ -113,7 +113,7 @@ QImage obrazekAsymetrie(const ModelAsymetrie &m, const VolbyAsymetrie &v, QSize 
 
 void kresliStranuAsymetrie(QPainter &p, QSize stranka, const QImage &okno)
 {
-    const QImage bezOkraje = okno.copy(0, 0, std::max(1, okno.width() - app::orezVpravo), okno.height());
+    const QImage bezOkraje = okno.copy(0, 0, std::max(1, okno.width() - drawing::orezVpravo), okno.height());
     const qint64 h = qint64(stranka.width()) * okno.height() / std::max(1, okno.width());
     p.drawImage(QRect(QPoint(int(h / 35), int(h / 25)), QPoint(stranka.width(), int(h))), bezOkraje);
 }
@@ -129,7 +129,7 @@ UlozeniSerie ulozVsechnyVyhlazene(Zaznamy zaznamy, const ModelVyhlazeny &m, Volb
     for (int rada = 1; rada <= pocetRadVyhlazene; ++rada) {
         jedna.hlavni = pripravVyhlazene(zaznamy, rada);
         const QString nazev = nazevObrazkuVyhlazeneho(rada);
-        pridej(u, nazev, app::ulozOknoJpg(obrazekVyhlazeneho(jedna, v, klient), nazev, adresar));
+        pridej(u, nazev, drawing::ulozOknoJpg(obrazekVyhlazeneho(jedna, v, klient), nazev, adresar));
     }
     return u;
 }
@@ -142,7 +142,7 @@ UlozeniSerie ulozVsechnyAsymetrie(Zaznamy zaznamy, ModelAsymetrie m, VolbyAsymet
     for (int rada = 1; rada <= pocetRadVyhlazene; ++rada) {
         m = pripravAsymetrii(zaznamy, rada, m.typ, m.forma, mesicni, rocni);
         const QString nazev = nazevObrazkuAsymetrie(rada, m.typ, m.forma);
-        pridej(u, nazev, app::ulozOknoJpg(obrazekAsymetrie(m, v, klient), nazev, adresar));
+        pridej(u, nazev, drawing::ulozOknoJpg(obrazekAsymetrie(m, v, klient), nazev, adresar));
     }
     return u;
 }
@@ -158,7 +158,7 @@ QImage obrazekTabulky(const StranaTabulky &s, int k, int a, QSize velikost)
 data::Status ulozObrazekTabulky(const StranaTabulky &s, int k, int a, const QString &adresar)
 {
     const QString slozka = adresar + u'/' + drawing::slozkaObrazku;
-    if (const data::Status st = app::vytvorAdresar(slozka); !st)
+    if (const data::Status st = data::vytvorAdresar(slozka); !st)
         return st;
     const QImage obraz = obrazekTabulky(s, k, a, QSize(900, 1000));
     return drawing::ulozObrazekZakresu(obraz, slozka + u'/' + nazevObrazkuTabulky(s.rok, s.offset), drawing::FormatSerie::Bmp, 0);

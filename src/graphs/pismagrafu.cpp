@@ -1,6 +1,6 @@
 #include "pismagrafu.h"
 
-#include "main/zarovnani.h"
+#include "data/zarovnani.h"
 
 #include <QFontMetrics>
 
@@ -28,7 +28,7 @@ void napisVpravo(QPainter &p, int x, int y, const QString &text)
 QString zarovnany(const QPainter &p, const QString &text, int sirka)
 {
     const QFontMetrics fm = p.fontMetrics();
-    return app::zarovnejVpravo(text, sirka, [&](const QString &t) { return fm.horizontalAdvance(t); });
+    return data::zarovnejVpravo(text, sirka, [&](const QString &t) { return fm.horizontalAdvance(t); });
 }
 
 } // namespace graphs

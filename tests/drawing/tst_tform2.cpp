@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/odpovedi.h"
+#include "../support/tiskpdf.h"
 
 #include "drawing/geometrie.h"
 #include "drawing/jpeg.h"

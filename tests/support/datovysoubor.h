@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QRegularExpression>
 #include <QString>
 
 #include <vector>
@@ -70,17 +69,6 @@ inline QByteArray datumZaznamu(const QByteArray &soubor, int k)
 {
     const qsizetype zacatek = qsizetype(k - 1) * data::velikostZaznamu;
     return soubor.mid(zacatek + 1, quint8(soubor.at(zacatek)));
-}
-
-// Page objects of a PDF file: "/Type /Page", not the page tree's "/Type /Pages".
-inline int stranPdf(const QString &cesta)
-{
-    static const QRegularExpression stranka(QStringLiteral("/Type\\s*/Page(?!s)"));
-    QRegularExpressionMatchIterator i = stranka.globalMatch(QString::fromLatin1(obsah(cesta)));
-    int n = 0;
-    for (; i.hasNext(); i.next())
-        ++n;
-    return n;
 }
 
 } // namespace zkouska
