@@ -12,7 +12,7 @@
 #include "main/nastroje.h"
 #include "main/exporty.h"
 #include "main/importsrs.h"
-#include "main/pozorovatele.h"
+#include "data/pozorovatele.h"
 #include "main/obrazky.h"
 #include "main/oknoanalyzy.h"
 
@@ -513,7 +513,7 @@ void TForm1::importSrsClick()
         return importujSrs(store_, dialog.selectedFiles(), {});
     }();
     if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0) {
-        start_.pozorovatele = seznamPozorovatelu(store_);
+        start_.pozorovatele = data::seznamPozorovatelu(store_);
         stav_.zmeny.oznam();
     }
     entry::zprava(zpravaImportu(i));
