@@ -531,6 +531,9 @@ int table(const QStringList &argumenty, Vystup &v)
         return SpatneZadani;
     }
     v.out << "written: " << soubor << '\n';
+    return Uspech;
+}
+
 QString stavDne(app::StavDne stav, bool zkouska)
 {
     switch (stav) {

@@ -1,4 +1,5 @@
 #include "../support/datovysoubor.h"
+#include "../support/tiskpdf.h"
 #include "../support/srs.h"
 
 #include "astro/vypocty.h"
@@ -400,6 +401,8 @@ void TestExport::tablePaintsAsTheWindow()
     QCOMPARE(b.konec, 0);
     const graphs::StranaTabulky s = graphs::stranaTabulky(1992, 0);
     QCOMPARE(QImage(cesta).convertToFormat(QImage::Format_RGB32), graphs::obrazekTabulky(s, 16, 0, QSize(900, 1000)));
+}
+
 // The command stores what the library's import stores, the records pass check and a
 // recomputation, and a second run writes nothing.
 void TestExport::importSrsMatchesTheLibrary()

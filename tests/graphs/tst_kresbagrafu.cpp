@@ -1,4 +1,5 @@
 #include "../support/datovysoubor.h"
+#include "../support/tiskpdf.h"
 
 #include "graphs/obrazkygrafu.h"
 
