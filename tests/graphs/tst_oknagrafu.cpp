@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace graphs;
@@ -48,6 +49,11 @@ struct Prostredi {
         stav.store.nacti(dir.path(), QDate(2026, 1, 1));
     }
     Zaznamy vse() const { return Zaznamy(&stav.store.zaznam(1), size_t(stav.store.pocetZaznamu())); }
+    // The next printer dialog is confirmed as it stands.
+    void potvrdTisk()
+    {
+        odpovedi.kroky.push_back([](QDialog &d) { d.done(QDialog::Accepted); });
+    }
     QString obrazek(const QString &nazev) const { return dir.filePath(QStringLiteral("Obrázek/") + nazev); }
 };
 
@@ -108,8 +114,12 @@ void TestOknaGrafu::denniObrazekJakoOkno()
     ukaz(o, QSize(900, 500));
     o.prikaz(QStringLiteral("fgrafClick"));
     o.prikaz(QStringLiteral("stupniceClick"));
-    const QImage okno = o.findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) ? o.obrazekKlienta() : QImage();
-    QCOMPARE(okno, obrazekDenniho(p.vse(), o.stavGrafu(), o.klient()));
+    // What the window shows is what its pictures and the companion paint (the size label
+    // aside, which pictures leave out).
+    o.findChild<QWidget *>(QStringLiteral("rozmer"))->hide();
+    const QImage obrazovka = o.findChild<QWidget *>(QStringLiteral("platno"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(obrazovka, obrazekDenniho(p.vse(), o.stavGrafu(), o.klient()));
+    QCOMPARE(o.obrazekKlienta(), obrazovka);
     // The screen shows the same: the scale stays after a scroll.
     auto *posuv = o.findChild<QScrollBar *>(QStringLiteral("posuv"));
     posuv->setValue(posuv->value() - 100);
@@ -160,6 +170,7 @@ void TestOknaGrafu::denniTiskDoPdf()
     zkouska::TiskDoPdf tisk(pdf);
     TForm6 o(p.stav);
     ukaz(o, QSize(800, 500));
+    p.potvrdTisk();
     akce(o, "tiskgraf")->trigger();
     QCOMPARE(zkouska::stranPdf(pdf), 1);
     QVERIFY(akce(o, "tiskgraf")->isEnabled());
@@ -243,6 +254,7 @@ void TestOknaGrafu::asymetrieZAFormy()
     QVERIFY(QFile::exists(p.obrazek(QStringLiteral("Asy_Polo_M_R.jpg"))));
     const QString pdf = p.dir.filePath(QStringLiteral("asymetrie.pdf"));
     zkouska::TiskDoPdf tisk(pdf);
+    p.potvrdTisk();
     akce(o, "tisk")->trigger();
     QCOMPARE(zkouska::stranPdf(pdf), 1);
 }
@@ -294,6 +306,7 @@ void TestOknaGrafu::tabulkaTiskANizkeOkno()
     zkouska::TiskDoPdf tisk(pdf);
     TForm10 o(p.stav, 2023);
     ukaz(o, QSize(900, 700));
+    p.potvrdTisk();
     o.findChild<QToolButton *>(QStringLiteral("tisksouradnic"))->click();
     QCOMPARE(zkouska::stranPdf(pdf), 1);
     QCOMPARE(o.k(), 16);   // the screen table keeps its size
