@@ -159,7 +159,6 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
     typy_->actions().first()->setChecked(true);
     prepocti();
     posuv_->setValue(int(pocatecniPosun(model_.osa)));
-    stiskniTlacitko(QStringLiteral("gb"));
     obnovTitulek();
 }
 
@@ -213,7 +212,8 @@ void TForm6::obnovTitulek()
     setWindowTitle(titulekDenniho(typ_, rada_));
     rozmer_->setText(QStringLiteral("%1 x %2").arg(klient().width()).arg(klient().height()));
     rozmer_->adjustSize();
-    rozmer_->move(std::max(0, klient().width() - 65), 0);
+    // 65 pixels from the right edge, or more when the label's font needs it.
+    rozmer_->move(std::max(0, klient().width() - std::max(65, rozmer_->width() + 4)), 0);
 }
 
 void TForm6::stiskniTlacitko(const QString &nazev)
@@ -330,6 +330,17 @@ void TForm6::resizeEvent(QResizeEvent *udalost)
     if (rozvrh_.U != model_.U)
         prepocti();
     obnovTitulek();
+}
+
+// The main window's panel is reachable once the window sits in it.
+void TForm6::showEvent(QShowEvent *udalost)
+{
+    app::OknoAnalyzy::showEvent(udalost);
+    if (!ukazano_) {
+        ukazano_ = true;
+        stiskniTlacitko(QStringLiteral("vsechny"));
+        stiskniTlacitko(QStringLiteral("gb"));
+    }
 }
 
 // F8 acts when the key is released.

@@ -46,6 +46,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *udalost) override;
+    void showEvent(QShowEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
     void keyReleaseEvent(QKeyEvent *udalost) override;
     void zaznamyZmeneny() override;
@@ -64,6 +65,7 @@ private:
     int rezimVelikosti_ = 0;
     bool stupnice_ = false;
     bool tiskne_ = false;
+    bool ukazano_ = false;
     ModelDenni model_;
     RozvrhDenni rozvrh_;
 

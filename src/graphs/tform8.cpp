@@ -170,7 +170,6 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
 
     titulekOtevreni_ = (vyhl ? QStringLiteral("Vyhlazovací   grafy") : QStringLiteral("Asymetrie    graf")).left(50);
     rady_->actions().first()->setChecked(true);
-    stavPanelu();
     prepocti();
     obnovTitulek();
 }
@@ -323,7 +322,8 @@ void TForm8::obnovTitulek()
     setWindowTitle(t);
     rozmer_->setText(QStringLiteral("%1 x %2").arg(klient().width()).arg(klient().height()));
     rozmer_->adjustSize();
-    rozmer_->move(std::max(0, klient().width() - 65), 0);
+    // 65 pixels from the right edge, or more when the label's font needs it.
+    rozmer_->move(std::max(0, klient().width() - std::max(65, rozmer_->width() + 4)), 0);
 }
 
 void TForm8::stiskniTlacitko(const QString &nazev)
@@ -517,6 +517,16 @@ void TForm8::resizeEvent(QResizeEvent *udalost)
     porovnani_->move(std::max(0, klient().width() - 300), 0);
     nastavRozsah();
     obnovTitulek();
+}
+
+// The main window's panel is reachable once the window sits in it.
+void TForm8::showEvent(QShowEvent *udalost)
+{
+    app::OknoAnalyzy::showEvent(udalost);
+    if (!ukazano_) {
+        ukazano_ = true;
+        stavPanelu();
+    }
 }
 
 void TForm8::keyPressEvent(QKeyEvent *udalost)

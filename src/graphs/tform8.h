@@ -56,6 +56,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *udalost) override;
+    void showEvent(QShowEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
     void keyReleaseEvent(QKeyEvent *udalost) override;
     void zaznamyZmeneny() override;
@@ -86,6 +87,7 @@ private:
     bool stupnice_ = false;
     bool celaMrizka_ = false;
     QString titulekOtevreni_;
+    bool ukazano_ = false;
 
     ModelVyhlazeny vyhlazeny_;
     ModelAsymetrie asymetrie_;
