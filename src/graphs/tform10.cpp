@@ -2,9 +2,9 @@
 
 #include "kreslitabulku.h"
 #include "obrazkygrafu.h"
+#include "oknografu.h"
 
 #include "entry/tform14.h"
-#include "entry/tiskarna.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,28 +19,6 @@
 #include <QVBoxLayout>
 
 namespace graphs {
-
-class PlatnoTabulky : public QWidget
-{
-public:
-    explicit PlatnoTabulky(TForm10 *okno)
-        : QWidget(okno)
-        , okno_(okno)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        okno_->kresli(p);
-    }
-
-private:
-    TForm10 *okno_;
-};
 
 namespace {
 
@@ -93,7 +71,7 @@ TForm10::TForm10(app::StavBehu &stav, int rok, QWidget *rodic)
         radek->addWidget(w);
     radek->addStretch(1);
 
-    platno_ = new PlatnoTabulky(this);
+    platno_ = new PlatnoOkna(this, [this](QPainter &p, QSize) { kresli(p); });
     posuv_ = new QScrollBar(Qt::Vertical, this);
     posuv_->setObjectName(QStringLiteral("ScrollBar1"));
     posuv_->setToolTip(QStringLiteral("Posuv nahoru "));
@@ -163,15 +141,11 @@ void TForm10::zve()
 
 void TForm10::tisk()
 {
-    std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Dialog, this);
-    if (!t)
-        return;
-    t->setResolution(rozliseniTisku);
     QPainter p;
-    if (!entry::zacniTisk(p, *t))
-        return;
-    kresliTabulku(p, strana_, meritkoStranky(t->width()), 0);
-    p.end();
+    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
+        kresliTabulku(p, strana_, meritkoStranky(t->width()), 0);
+        p.end();
+    }
 }
 
 void TForm10::ulozObrazek()
@@ -187,27 +161,22 @@ void TForm10::tiskObrazku()
         return;
     }
     const int w = klient().width() - 5;
-    const QImage okno = obrazekKlienta().copy(0, 0, w, int(std::nearbyint(1.1 * w)) + 40);
-    std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Dialog, this);
-    if (!t)
-        return;
-    t->setResolution(rozliseniTisku);
-    QPainter p;
-    if (!entry::zacniTisk(p, *t))
-        return;
-    const int c = meritkoStranky(t->width());
-    QImage bezHorni = okno;
+    QImage okno = obrazekKlienta().copy(0, 0, w, int(std::nearbyint(1.1 * w)) + 40);
     {
-        QPainter q(&bezHorni);
-        q.fillRect(0, 0, bezHorni.width(), 40, Qt::white);  // the top 40 rows stay empty
+        QPainter q(&okno);
+        q.fillRect(0, 0, okno.width(), 40, Qt::white);  // the top 40 rows stay empty
     }
-    p.drawImage(QRect(QPoint(20 * c / 16, 80 * c / 16), QPoint(850 * c / 16, 930 * c / 16)), bezHorni);
-    p.end();
+    QPainter p;
+    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
+        const int c = meritkoStranky(t->width());
+        p.drawImage(QRect(QPoint(20 * c / 16, 80 * c / 16), QPoint(850 * c / 16, 930 * c / 16)), okno);
+        p.end();
+    }
 }
 
 void TForm10::keyPressEvent(QKeyEvent *udalost)
 {
-    if (qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+    if (piseSeDoPole()) {
         app::OknoAnalyzy::keyPressEvent(udalost);
         return;
     }

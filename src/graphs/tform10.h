@@ -11,7 +11,7 @@ class QToolButton;
 // The yearly table "Souřadnice středu slunce": L0, B0 and P at 0 h UT for four months a page.
 namespace graphs {
 
-class PlatnoTabulky;
+class PlatnoOkna;
 
 class TForm10 : public app::OknoAnalyzy
 {
@@ -40,13 +40,12 @@ protected:
     void keyPressEvent(QKeyEvent *udalost) override;
 
 private:
-    friend class PlatnoTabulky;
     void kresli(QPainter &p) const;
 
     StranaTabulky strana_;
     int k_ = 16;
     QString odpovedZve_;
-    PlatnoTabulky *platno_ = nullptr;
+    PlatnoOkna *platno_ = nullptr;
     QLineEdit *rok_ = nullptr;
     QScrollBar *posuv_ = nullptr;
 };

@@ -1,14 +1,13 @@
 #include "tform6.h"
 
 #include "obrazkygrafu.h"
+#include "oknografu.h"
 
 #include "entry/tform14.h"
-#include "entry/tiskarna.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -16,38 +15,8 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace graphs {
-
-// The client area: the graph painted by its one routine.
-class PlatnoGrafu : public QWidget
-{
-public:
-    explicit PlatnoGrafu(TForm6 *okno)
-        : QWidget(okno)
-        , okno_(okno)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (okno_->tiskne_)
-            return;
-        QPainter p(this);
-        okno_->kresli(p, size());
-    }
-    void mousePressEvent(QMouseEvent *) override
-    {
-        okno_->stupnice_ = false;
-        update();
-    }
-
-private:
-    TForm6 *okno_;
-};
 
 namespace {
 
@@ -76,11 +45,6 @@ const QString popisyRad[] {
 
 // The handler names of the panel prografy for the series.
 QString obsluhaRady(RadaDenni r) { return popisDenni(r).polozka + QStringLiteral("Click"); }
-
-bool piseSeDoPole()
-{
-    return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
-}
 
 } // namespace
 
@@ -141,19 +105,15 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
         connect(a, &QAction::triggered, this, obsluha);
     }
 
-    platno_ = new PlatnoGrafu(this);
-    platno_->setObjectName(QStringLiteral("platno"));
-    posuv_ = new QScrollBar(Qt::Horizontal, this);
-    posuv_->setObjectName(QStringLiteral("posuv"));
-    connect(posuv_, &QScrollBar::valueChanged, platno_, qOverload<>(&QWidget::update));
-    auto *rozvrzeni = new QVBoxLayout(this);
-    rozvrzeni->setContentsMargins(0, 0, 0, 0);
-    rozvrzeni->setSpacing(0);
-    rozvrzeni->setMenuBar(menu);
-    rozvrzeni->addWidget(platno_, 1);
-    rozvrzeni->addWidget(posuv_);
-    rozmer_ = new QLabel(platno_);
-    rozmer_->setObjectName(QStringLiteral("rozmer"));
+    const RozvrzeniOkna r = rozvrhniOkno(this, menu, [this](QPainter &p, QSize v) { kresli(p, v); });
+    platno_ = r.platno;
+    posuv_ = r.posuv;
+    rozmer_ = r.rozmer;
+    // A click repaints the window: the fixed scale goes.
+    platno_->klik = [this] {
+        stupnice_ = false;
+        platno_->update();
+    };
 
     rady_->actions().first()->setChecked(true);
     typy_->actions().first()->setChecked(true);
@@ -176,14 +136,7 @@ StavDenniho TForm6::stavGrafu() const
 
 QSize TForm6::klient() const { return platno_->size(); }
 
-QImage TForm6::obrazekKlienta() const
-{
-    QImage obraz(klient().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    QPainter p(&obraz);
-    kresli(p, klient());
-    return obraz;
-}
+QImage TForm6::obrazekKlienta() const { return platno_->obrazek(); }
 
 void TForm6::kresli(QPainter &p, QSize velikost) const
 {
@@ -210,10 +163,7 @@ void TForm6::nastavRozsah()
 void TForm6::obnovTitulek()
 {
     setWindowTitle(titulekDenniho(typ_, rada_));
-    rozmer_->setText(QStringLiteral("%1 x %2").arg(klient().width()).arg(klient().height()));
-    rozmer_->adjustSize();
-    // 65 pixels from the right edge, or more when the label's font needs it.
-    rozmer_->move(std::max(0, klient().width() - std::max(65, rozmer_->width() + 4)), 0);
+    ukazRozmer(rozmer_, klient());
 }
 
 void TForm6::stiskniTlacitko(const QString &nazev)
@@ -256,18 +206,14 @@ void TForm6::stupnice()
 void TForm6::tisk()
 {
     tiskAkce_->setEnabled(false);
-    tiskne_ = true;
-    if (std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Dialog, this)) {
-        t->setResolution(rozliseniTisku);
-        QPainter p;
-        if (entry::zacniTisk(p, *t)) {
-            const data::RecordStore &s = stav().store;
-            kresliStranuDenniho(p, QSize(t->width(), t->height()), Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())),
-                                stavGrafu());
-            p.end();
-        }
+    platno_->kreslit = false;
+    QPainter p;
+    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
+        const data::RecordStore &s = stav().store;
+        kresliStranuDenniho(p, QSize(t->width(), t->height()), Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())), stavGrafu());
+        p.end();
     }
-    tiskne_ = false;
+    platno_->kreslit = true;
     tiskAkce_->setEnabled(true);
     celeOkno();
 }

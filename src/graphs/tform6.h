@@ -14,7 +14,7 @@ class QScrollBar;
 // (total, north, south; or east, centre, west) or one magnified panel.
 namespace graphs {
 
-class PlatnoGrafu;
+class PlatnoOkna;
 
 class TForm6 : public app::OknoAnalyzy
 {
@@ -52,7 +52,6 @@ protected:
     void zaznamyZmeneny() override;
 
 private:
-    friend class PlatnoGrafu;
     void prepocti();
     void nastavRozsah();
     void obnovTitulek();
@@ -64,12 +63,11 @@ private:
     int D_ = 2;
     int rezimVelikosti_ = 0;
     bool stupnice_ = false;
-    bool tiskne_ = false;
     bool ukazano_ = false;
     ModelDenni model_;
     RozvrhDenni rozvrh_;
 
-    PlatnoGrafu *platno_ = nullptr;
+    PlatnoOkna *platno_ = nullptr;
     QScrollBar *posuv_ = nullptr;
     QLabel *rozmer_ = nullptr;
     QAction *tiskAkce_ = nullptr;

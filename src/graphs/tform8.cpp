@@ -1,6 +1,7 @@
 #include "tform8.h"
 
 #include "obrazkygrafu.h"
+#include "oknografu.h"
 
 #include "entry/tform14.h"
 #include "entry/tiskarna.h"
@@ -24,27 +25,6 @@
 
 namespace graphs {
 
-class PlatnoVyhlazene : public QWidget
-{
-public:
-    explicit PlatnoVyhlazene(TForm8 *okno)
-        : QWidget(okno)
-        , okno_(okno)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        okno_->kresli(p, size());
-    }
-
-private:
-    TForm8 *okno_;
-};
-
 namespace {
 
 const QString popisyRad[] {
@@ -59,11 +39,6 @@ const QString popisyPorovnani[] {
 const char *nazvyPorovnani[] {"Chg", "Chf", "Chr", "Chcv", "Chsn", "Chrb", "Chpl", "Chpol"};
 const char *tlacitkaCasti[] {"CElek", "severni", "jizniv", "sev_jih"};
 const char *tlacitkaTypu[] {"zakrsovy", "mesicni", "rocni"};
-
-bool piseSeDoPole()
-{
-    return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
-}
 
 } // namespace
 
@@ -140,19 +115,10 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
         pridejObsluhy({{QString::fromLatin1(tlacitkaCasti[h - 1]), [this, h] { vyberCast(Cast(h)); }}});
     pridejObsluhy({{QStringLiteral("zmensit"), [this] { zmensit(); }}, {QStringLiteral("rozsirit"), [this] { rozsirit(); }}});
 
-    platno_ = new PlatnoVyhlazene(this);
-    platno_->setObjectName(QStringLiteral("platno"));
-    posuv_ = new QScrollBar(Qt::Horizontal, this);
-    posuv_->setObjectName(QStringLiteral("posuv"));
-    connect(posuv_, &QScrollBar::valueChanged, platno_, qOverload<>(&QWidget::update));
-    auto *rozvrzeni = new QVBoxLayout(this);
-    rozvrzeni->setContentsMargins(0, 0, 0, 0);
-    rozvrzeni->setSpacing(0);
-    rozvrzeni->setMenuBar(menu);
-    rozvrzeni->addWidget(platno_, 1);
-    rozvrzeni->addWidget(posuv_);
-    rozmer_ = new QLabel(platno_);
-    rozmer_->setObjectName(QStringLiteral("rozmer"));
+    const RozvrzeniOkna r = rozvrhniOkno(this, menu, [this](QPainter &p, QSize v) { kresli(p, v); });
+    platno_ = r.platno;
+    posuv_ = r.posuv;
+    rozmer_ = r.rozmer;
     koeficient_ = new QScrollBar(Qt::Vertical, platno_);
     koeficient_->setObjectName(QStringLiteral("ScrollBar1"));
     koeficient_->setToolTip(QStringLiteral("Posouvání koeficientu  brusel"));
@@ -279,14 +245,7 @@ void TForm8::kresli(QPainter &p, QSize velikost) const
         kresliAsymetrii(p, velikost, asymetrie_, {Z_, posuv_->value(), stupnice_});
 }
 
-QImage TForm8::obrazekKlienta() const
-{
-    QImage obraz(klient().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    QPainter p(&obraz);
-    kresli(p, klient());
-    return obraz;
-}
+QImage TForm8::obrazekKlienta() const { return platno_->obrazek(); }
 
 void TForm8::prepocti()
 {
@@ -320,10 +279,7 @@ void TForm8::obnovTitulek()
     if (druh_ == Druh::Vyhlazeny && vyhlazeny_.porovnani && vyhlazeny_.porovnani->bruselR)
         t += QStringLiteral("         ") + textKoeficientu(c_);
     setWindowTitle(t);
-    rozmer_->setText(QStringLiteral("%1 x %2").arg(klient().width()).arg(klient().height()));
-    rozmer_->adjustSize();
-    // 65 pixels from the right edge, or more when the label's font needs it.
-    rozmer_->move(std::max(0, klient().width() - std::max(65, rozmer_->width() + 4)), 0);
+    ukazRozmer(rozmer_, klient());
 }
 
 void TForm8::stiskniTlacitko(const QString &nazev)
@@ -403,21 +359,16 @@ void TForm8::stupnice()
 void TForm8::tisk()
 {
     rozmer_->hide();
-    std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Dialog, this);
-    if (t) {
-        t->setResolution(rozliseniTisku);
-        QPainter p;
-        if (druh_ == Druh::Asymetrie)
+    QPainter p;
+    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
+        const QSize strana(t->width(), t->height());
+        if (druh_ == Druh::Vyhlazeny) {
+            kresliStranuVyhlazeneho(p, strana, vyhlazeny_, volbyVyhlazeneho());
+        } else {
             stupnice();
-        const QImage okno = obrazekKlienta();
-        if (entry::zacniTisk(p, *t)) {
-            const QSize strana(t->width(), t->height());
-            if (druh_ == Druh::Vyhlazeny)
-                kresliStranuVyhlazeneho(p, strana, vyhlazeny_, volbyVyhlazeneho());
-            else
-                kresliStranuAsymetrie(p, strana, okno);
-            p.end();
+            kresliStranuAsymetrie(p, strana, obrazekKlienta());
         }
+        p.end();
     }
     rozmer_->show();
 }

@@ -20,7 +20,7 @@ class QScrollBar;
 // graf"): one window class, the graph chosen when it opens.
 namespace graphs {
 
-class PlatnoVyhlazene;
+class PlatnoOkna;
 
 class TForm8 : public app::OknoAnalyzy
 {
@@ -62,7 +62,6 @@ protected:
     void zaznamyZmeneny() override;
 
 private:
-    friend class PlatnoVyhlazene;
     Zaznamy zaznamy() const;
     CtiTabulku tabulka(TypAsymetrie T) const;
     void prepocti();
@@ -92,7 +91,7 @@ private:
     ModelVyhlazeny vyhlazeny_;
     ModelAsymetrie asymetrie_;
 
-    PlatnoVyhlazene *platno_ = nullptr;
+    PlatnoOkna *platno_ = nullptr;
     QScrollBar *posuv_ = nullptr;
     QScrollBar *koeficient_ = nullptr;
     QLabel *rozmer_ = nullptr;

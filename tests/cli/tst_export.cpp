@@ -322,16 +322,7 @@ namespace {
 // Two years of records with indices in both hemispheres, one special day among them.
 std::vector<data::TZaznam> grafovaData()
 {
-    std::vector<data::TZaznam> z;
-    for (int i = 0; i < 700; i += 3) {
-        data::TZaznam d = zkouska::denni(i + 1);
-        d.souhrn.sever.g = quint16(i % 7);
-        d.souhrn.jih.g = quint16(i % 4);
-        d.souhrn.sever.r = quint16(10 * (i % 7) + i % 11);
-        d.souhrn.jih.r = quint16(10 * (i % 4) + i % 13);
-        d.souhrn.sever.plocha = quint16(i % 900);
-        z.push_back(d);
-    }
+    std::vector<data::TZaznam> z = zkouska::sIndexy(700, 3);
     z[5].zvlastni.setBytes("x");
     return z;
 }

@@ -24,19 +24,7 @@ using namespace graphs;
 namespace {
 
 // Two years of records with indices in both hemispheres.
-std::vector<data::TZaznam> zaznamy()
-{
-    std::vector<data::TZaznam> z;
-    for (int i = 0; i < 730; i += 2) {
-        data::TZaznam d = zkouska::denni(i + 1);
-        d.souhrn.sever.g = quint16(i % 7);
-        d.souhrn.jih.g = quint16(i % 4);
-        d.souhrn.sever.r = quint16(10 * (i % 7) + i % 11);
-        d.souhrn.jih.r = quint16(10 * (i % 4) + i % 13);
-        z.push_back(d);
-    }
-    return z;
-}
+std::vector<data::TZaznam> zaznamy() { return zkouska::sIndexy(730, 2); }
 
 struct Prostredi {
     QTemporaryDir dir;
