@@ -11,7 +11,12 @@ namespace {
 
 constexpr int dnuMesicu[12] {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-QString maska(double v) { return QString::number(v, 'f', 1); }
+// "0.0"; a value that rounds to zero is written without a minus sign.
+QString maska(double v)
+{
+    const QString t = QString::number(v, 'f', 1);
+    return t == QLatin1String("-0.0") ? QStringLiteral("0.0") : t;
+}
 
 MesicTabulky mesic(int rok, int m, int j, bool sPrestupnym)
 {

@@ -56,6 +56,8 @@ void TestRocniTabulka::hodnoty()
     QCOMPARE(r.B, QStringLiteral("-3.0"));
     QCOMPARE(r.P, QStringLiteral("2.4"));
     QCOMPARE(s.mesice[0].nazev, QStringLiteral("leden"));
+    // P of 6 January 1992 is −0.04°: written as 0.0, not −0.0.
+    QCOMPARE(stranaTabulky(1992, 0).mesice[0].dny[5].P, QStringLiteral("0.0"));
 }
 
 void TestRocniTabulka::zacatkyRotaci_data()
