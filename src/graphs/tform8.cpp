@@ -114,6 +114,10 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
     for (int h = 1; h <= 4; ++h)
         pridejObsluhy({{QString::fromLatin1(tlacitkaCasti[h - 1]), [this, h] { vyberCast(Cast(h)); }}});
     pridejObsluhy({{QStringLiteral("zmensit"), [this] { zmensit(); }}, {QStringLiteral("rozsirit"), [this] { rozsirit(); }}});
+    // The main menu's forms reach the open asymmetry graph.
+    if (!vyhl)
+        pridejObsluhy({{QStringLiteral("asyroz"), [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
+                       {QStringLiteral("asypo"), [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
 
     const RozvrzeniOkna r = rozvrhniOkno(this, menu, [this](QPainter &p, QSize v) { kresli(p, v); });
     platno_ = r.platno;
@@ -335,7 +339,20 @@ void TForm8::vyberTyp(TypAsymetrie T)
 void TForm8::vyberFormu(FormaAsymetrie forma)
 {
     forma_ = forma;
+    formy_->actions()[forma == FormaAsymetrie::Rozdilova ? 0 : 1]->setChecked(true);
+    oznacFormuVHlavnimMenu();
     prepocti();
+}
+
+// The main menu's radio item of the current form is checked.
+void TForm8::oznacFormuVHlavnimMenu()
+{
+    QWidget *hlavni = window();
+    if (druh_ != Druh::Asymetrie || hlavni == this)
+        return;
+    const QString nazev = forma_ == FormaAsymetrie::Rozdilova ? QStringLiteral("asyroz") : QStringLiteral("asypo");
+    if (auto *a = hlavni->findChild<QAction *>(nazev); a && a->isCheckable())
+        a->setChecked(true);
 }
 
 void TForm8::zmensit()
@@ -477,6 +494,7 @@ void TForm8::showEvent(QShowEvent *udalost)
     if (!ukazano_) {
         ukazano_ = true;
         stavPanelu();
+        oznacFormuVHlavnimMenu();
     }
 }
 

@@ -71,6 +71,7 @@ private:
     void kresli(QPainter &p, QSize velikost) const;
     VolbyVyhlazeneho volbyVyhlazeneho() const;
     void stavPanelu();
+    void oznacFormuVHlavnimMenu();
     void ulozStranku();
     void vytvorPorovnani();
     void vytvorZvetseni();

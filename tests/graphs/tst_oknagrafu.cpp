@@ -237,6 +237,8 @@ void TestOknaGrafu::asymetrieZAFormy()
     o.prikaz(QStringLiteral("rozsirit"));
     QCOMPARE(o.Z(), 8);
     o.prikaz(QStringLiteral("mesicniClick"));
+    QVERIFY(o.prikaz(QStringLiteral("asypo")));   // the main menu's ratio item on the open window
+    QVERIFY(o.prikaz(QStringLiteral("asyroz")));
     akce(o, "ulozitvsechny")->trigger();
     QVERIFY(QFile::exists(p.obrazek(QStringLiteral("Asy_g_M_R.jpg"))));
     QVERIFY(QFile::exists(p.obrazek(QStringLiteral("Asy_Polo_M_R.jpg"))));
