@@ -523,8 +523,12 @@ void TForm8::keyReleaseEvent(QKeyEvent *udalost)
         app::OknoAnalyzy::keyReleaseEvent(udalost);
         return;
     }
+    // With the size label hidden the grid runs to its full length, as on every picture.
     rozmer_->hide();
-    app::ulozObrazekOkna(obrazekKlienta(), nazevObrazku(), stav().store.adresar(), true, this);
+    celaMrizka_ = true;
+    const QImage obraz = obrazekKlienta();
+    celaMrizka_ = false;
+    app::ulozObrazekOkna(obraz, nazevObrazku(), stav().store.adresar(), true, this);
     rozmer_->show();
 }
 
