@@ -52,7 +52,7 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString
         p.drawLine(int(x), k.r, int(x), dole);
         p.setPen(Qt::black);
         const int rok = Y0 + j;
-        napis(p, int(x) + k.d, k.yb + 5, v.W <= 2 ? QStringLiteral("%1").arg(rok % 100, 2, 10, QLatin1Char('0')) : QString::number(rok));
+        napis(p, int(x) + k.d, k.yb + 5, textRokuOsy(rok, v.W));
     }
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(int(std::max<qint64>(30 - k.posun, -10)), k.yb, int(std::min<qint64>(10000 - k.posun, vel.width() + 10)), k.yb);
@@ -184,6 +184,11 @@ void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazen
     if (v.stupnice)
         kresliStupnici(p, velikost, k, popisVyhlazene(m.hlavni.rada).krok, titul);
     p.restore();
+}
+
+QString textRokuOsy(int rok, int W)
+{
+    return W <= 2 ? QStringLiteral("%1").arg(rok % 100, 2, 10, QLatin1Char('0')) : QString::number(rok);
 }
 
 QString textCasti(Cast H)

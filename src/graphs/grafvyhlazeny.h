@@ -54,6 +54,9 @@ inline int faktorStranky(int sirka) { return std::max(1, sirka / 64); }
 // Paints the graph into (0, 0, velikost) on white with size factor a.
 void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v);
 
+// A year label of the time axis: its last two digits when W ≤ 2.
+QString textRokuOsy(int rok, int W);
+
 // The window caption part of H: "   celkový", "   severní", "   jižní", "   severní a jižní".
 QString textCasti(Cast H);
 // "Vyhl_g", "Vyhl_CV", ...

@@ -194,6 +194,14 @@ void TestKresbaGrafu::vyhlazenyPrumeryAKrivka()
     QCOMPARE(obraz.pixel(45, 320 - 64), qRgb(0, 0, 0));
     QCOMPARE(obraz.pixel(45, 320 - 70), qRgb(255, 255, 255));
 
+    QCOMPARE(textRokuOsy(2005, 1), QStringLiteral("05"));
+    QCOMPARE(textRokuOsy(2012, 2), QStringLiteral("12"));
+    QCOMPARE(textRokuOsy(2012, 3), QStringLiteral("2012"));
+    // W = 1: month width 8 div 22 → 1 pixel at the least, the curve still drawn.
+    VolbyVyhlazeneho uzky;
+    uzky.W = 1;
+    QVERIFY(pocetBarvy(obrazekVyhlazeneho(model, uzky, QSize(600, 400)), qRgb(0, 0, 0), QRect(31, 100, 40, 219)) > 0);
+
     VolbyVyhlazeneho oba;
     oba.H = Cast::SeverAJih;
     const QImage polokoule = obrazekVyhlazeneho(model, oba, QSize(600, 400));

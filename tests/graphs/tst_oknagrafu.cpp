@@ -231,6 +231,10 @@ void TestOknaGrafu::asymetrieZAFormy()
     ukaz(o, QSize(900, 600));
     QCOMPARE(o.windowTitle(), QStringLiteral("Asymetrie  sever-jih   graf  -  Počet skupin"));
     QCOMPARE(o.Z(), 4);
+    o.findChild<QWidget *>(QStringLiteral("rozmer"))->hide();
+    const auto m = pripravAsymetrii(p.vse(), 1, TypAsymetrie::Zaznamovy, FormaAsymetrie::Rozdilova, {}, {});
+    QCOMPARE(o.findChild<QWidget *>(QStringLiteral("platno"))->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             obrazekAsymetrie(m, {4, 0, false}, o.klient()));
     for (int i = 0; i < 4; ++i)
         o.prikaz(QStringLiteral("zmensit"));
     QCOMPARE(o.Z(), 16);
@@ -256,6 +260,8 @@ void TestOknaGrafu::tabulkaZadaniAObrazek()
     ukaz(o, QSize(900, 700));
     QCOMPARE(o.windowTitle(), QStringLiteral("Souřadnice středu slunce"));
     QCOMPARE(int(o.strana().mesice[1].dny.size()), 29);
+    QCOMPARE(o.findChild<QWidget *>(QStringLiteral("platno"))->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             obrazekTabulky(o.strana(), 16, 0, o.klient()));
     auto *rok = o.findChild<QLineEdit *>(QStringLiteral("Edit1"));
     for (const QString &spatny : {QString(), QStringLiteral("0"), QStringLiteral("99999999999")}) {
         rok->setText(spatny);
