@@ -93,7 +93,7 @@ namespace {
 void ctiPevnySoubor(const QString &cesta, int delkaRadku, const int (&pozice)[3], int sirka,
                     double nasobek, std::vector<quint16> &hodnoty, int &pocet, QStringList &zpravy)
 {
-    const data::Obsah obsah = data::nactiSoubor(cesta);
+    const data::Obsah obsah = data::nactiCelySoubor(cesta, nejvetsiSouborSidc);
     if (!obsah.existuje)
         return;
     if (!obsah.status) {
@@ -131,7 +131,8 @@ SidcData nactiSidc(const QString &adresar, int letosniRok)
         for (int rok = s.prvniRok; s.prvniRok > 0 && rok <= letosniRok && den < dnuVPameti; ++rok) {
             const int dnuRoku = QDate::isLeapYear(rok) ? 366 : 365;
             const QString nazev = podleMalych.value(QStringLiteral("dssn%1.dat").arg(rok));
-            const data::Obsah obsah = nazev.isEmpty() ? data::Obsah {} : data::nactiSoubor(slozka.filePath(nazev));
+            const data::Obsah obsah = nazev.isEmpty() ? data::Obsah {}
+                                                      : data::nactiCelySoubor(slozka.filePath(nazev), nejvetsiSouborSidc);
             if (!obsah.status)
                 s.zpravy << obsah.status.zprava;
             // A year without a readable file keeps its days, empty, so later years stay in place.
