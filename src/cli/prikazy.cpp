@@ -12,6 +12,8 @@
 #include "main/exporty.h"
 #include "main/startup.h"
 #include "main/pozorovatele.h"
+#include "results/obdobi.h"
+#include "results/statistika.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -363,6 +365,39 @@ int render(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// The measured or smoothed monthly statistics of the results window as text.
+int monthly(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption vyhlazene(QStringLiteral("smoothed"), QStringLiteral("The 13-month smoothed table."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("total (default), north or south."),
+                                       QStringLiteral("PART"), QStringLiteral("total"));
+    parser.addOptions({vyhlazene, polokoule});
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("monthly"), argumenty, v, konec);
+    if (!d)
+        return konec;
+    const QStringList casti {QStringLiteral("total"), QStringLiteral("north"), QStringLiteral("south")};
+    const qsizetype cast = casti.indexOf(parser.value(polokoule));
+    if (cast < 0) {
+        v.err << "helvarek-export monthly: --hemisphere is total, north or south" << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Oblast oblast = results::Oblast(cast + 1);
+    const results::Zaznamy zaznamy = results::zaznamyStore(d->store);
+    if (parser.isSet(vyhlazene) && !results::dostatekProVyhlazeni(results::rozsahZaznamu(zaznamy))) {
+        v.err << "helvarek-export monthly: Nedostatek dat pro měsíční vyhlazené" << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Statistika s = parser.isSet(vyhlazene) ? results::vyhlazenaStatistika(zaznamy, oblast)
+                                                          : results::namerenaStatistika(zaznamy, oblast);
+    if (s.vynechano > 0)
+        v.err << "helvarek-export monthly: " << s.vynechano
+              << " records left out (date unreadable or more than 200 years after the first)" << Qt::endl;
+    v.out << results::textTabulky(s.tabulka);
+    return Uspech;
+}
+
 QString prehled()
 {
     QString t = QStringLiteral("Usage: helvarek-export COMMAND [options] [arguments]\n\n"
@@ -398,6 +433,10 @@ const std::vector<Prikaz> &prikazy()
         {QStringLiteral("faculae-csv"), QStringLiteral("facular positions as DIR/CSVsoubory/Polohy fakuli.csv"),
          QStringLiteral("Writes the facular positions to DIR/CSVsoubory/Polohy fakuli.csv, as \"Polohy fakulí CSV\"."),
          facularCsv},
+        {QStringLiteral("monthly"), QStringLiteral("measured or smoothed monthly statistics as text"),
+         QStringLiteral("Prints the monthly statistics of DIR as the results window shows them (\"Naměřená\", or\n"
+                        "\"Vyhlazená\" with --smoothed) for the whole disk, the north or the south."),
+         monthly},
     };
     return tabulka;
 }

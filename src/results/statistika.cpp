@@ -137,7 +137,10 @@ QString textTabulky(const Tabulka &t)
         QStringList radek;
         for (int s = 0; s < t.sloupcu; ++s)
             radek << t.bunka(r, s).rightJustified(sirky[size_t(s)], u' ');
-        text += radek.join(u' ') + u'\n';
+        QString radekText = radek.join(u' ');
+        while (radekText.endsWith(u' '))
+            radekText.chop(1);
+        text += radekText + u'\n';
     }
     return text;
 }

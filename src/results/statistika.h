@@ -56,7 +56,7 @@ Statistika vyhlazenaStatistika(Zaznamy zaznamy, Oblast oblast);
 QString hlavickaSloupce(int sloupec);
 
 // The table as lines of text, each cell right-aligned to its column's widest cell and
-// cells separated by one space.
+// cells separated by one space, no spaces at the end of a line.
 QString textTabulky(const Tabulka &t);
 
 } // namespace results
