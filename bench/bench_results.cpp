@@ -1,11 +1,16 @@
 // The monthly statistics on the 20 000-record synthetic store with its index blocks filled,
 // every 15th record special and every 7th with group 1 typed "s" or "j": views 5 and 6
-// filled, both asymmetry tables built.
+// filled, both asymmetry tables built, and one paint of the grid filling a 1920 x 1080 window.
 #include "synth.h"
 
 #include "astro/vypocty.h"
 #include "results/asymetrie.h"
+#include "results/mrizka.h"
 #include "results/statistika.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +80,27 @@ void BM_AsymmetryTables(benchmark::State &state)
 }
 BENCHMARK(BM_AsymmetryTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_PaintFullGrid(benchmark::State &state)
+{
+    const results::Tabulka t = results::namerenaStatistika(vse(), results::Oblast::Celkova).tabulka;
+    const results::RozmeryMrizky r {55, 16, results::pismoMrizky(12)};
+    const int radku = 1080 / r.vyskaRadku - 1;
+    QImage obraz(t.sloupcu * r.sirkaSloupce, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&obraz);
+        results::kresliMrizku(p, t, r, 400, radku);
+    }
+    state.counters["cells"] = (radku + 1) * t.sloupcu;
+}
+BENCHMARK(BM_PaintFullGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
