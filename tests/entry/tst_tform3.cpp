@@ -87,6 +87,7 @@ private Q_SLOTS:
     void switchToLbAndBack();
     void heliographicFile();
     void returnStoresNothing();
+    void runNumberCountsEntriesOfThisRun();
 };
 
 void TestTForm3::confirm_data()
@@ -287,6 +288,31 @@ void TestTForm3::returnStoresNothing()
     QCOMPARE(d.soubor(), pred);
     QCOMPARE(d.store.pocetZaznamu(), 2);
     QVERIFY(!d.store.zmenaDat);
+}
+
+
+// The form numbers the entries of this run; the first start's placeholder day is not one.
+void TestTForm3::runNumberCountsEntriesOfThisRun()
+{
+    QTemporaryDir prazdny;
+    Data d({zkouska::zaznam("10.03.2024")});
+    d.store.nacti(prazdny.path(), QDate(2024, 6, 1));
+    const auto cislo = [&d] {
+        QString videno;
+        zkouska::Odpovedi odpovedi;
+        odpovedi.kroky.push_back([&](QDialog &f) {
+            videno = f.findChild<QLabel *>("Label16")->text();
+            zkouska::Odpovedi::klikni(f, "Navrat");
+        });
+        TForm3 form(d.store, d.pozorovatele, {Rezim::Novy, false, 100});
+        ukazModalne(form);
+        return videno;
+    };
+    QCOMPARE(cislo(), QStringLiteral("1"));
+    zkouska::Odpovedi odpovedi;
+    QVERIFY(zadej(d, Rezim::Novy, QStringList(hlavicka) << skupina, odpovedi));
+    QCOMPARE(d.store.pocetZaznamu(), 1);
+    QCOMPARE(cislo(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestTForm3)
