@@ -4,7 +4,7 @@
 #include "synth.h"
 
 #include "astro/vypocty.h"
-#include "results/asymetrie.h"
+#include "astro/asymetrie.h"
 #include "results/mrizka.h"
 #include "results/statistika.h"
 
@@ -74,7 +74,7 @@ BENCHMARK(BM_SmoothedView)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRe
 void BM_AsymmetryTables(benchmark::State &state)
 {
     for (auto _ : state) {
-        const results::TabulkyAsymetrie t = results::spoctiAsymetrii(vse());
+        const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(vse());
         benchmark::DoNotOptimize(t.asymetrieMesicni.data());
     }
 }

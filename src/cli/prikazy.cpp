@@ -14,7 +14,7 @@
 #include "main/importsrs.h"
 #include "main/startup.h"
 #include "data/pozorovatele.h"
-#include "results/obdobi.h"
+#include "astro/obdobi.h"
 #include "results/statistika.h"
 
 #include <QCommandLineParser>

@@ -8,6 +8,9 @@
 
 namespace results {
 
+using astro::pricistZaznam;
+using astro::znamaPolokoule;
+
 namespace {
 
 constexpr int sloupcuNamerene = 16;

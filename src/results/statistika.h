@@ -1,6 +1,6 @@
 #pragma once
 
-#include "obdobi.h"
+#include "astro/obdobi.h"
 
 #include <QString>
 
@@ -10,6 +10,17 @@
 // The measured and smoothed monthly statistics (results views 5 and 6) as tables of cell
 // texts: row 0 the header, row r the r-th calendar month from the earliest record's month.
 namespace results {
+
+using astro::maxMesicu;
+using astro::MesicniSoucty;
+using astro::Oblast;
+using astro::Obdobi;
+using astro::pocetVelicin;
+using astro::Rozsah;
+using astro::rozsahZaznamu;
+using astro::Velicina;
+using astro::Zaznamy;
+using astro::zaznamyStore;
 
 struct Tabulka {
     int sloupcu = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mesicnisoucty.h"
+#include "astro/mesicnisoucty.h"
 
 #include <QString>
 
@@ -8,6 +8,8 @@
 
 // The month typed into the results window's prompt "Zadej měsíc a rok ? (2.2000)".
 namespace results {
+
+using astro::Zaznamy;
 
 struct ZvolenyMesic {
     int rok = 0;

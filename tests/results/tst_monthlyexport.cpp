@@ -1,7 +1,7 @@
 // helvarek-export monthly against golden files. After a deliberate change of the tables run the
 // test once with HELVAREK_REGENERATE=1 (it rewrites the files in tests/results/fixtures) and
 // review the difference before committing it.
-#include "zaznamystatistiky.h"
+#include "../support/zaznamystatistiky.h"
 
 #include "results/statistika.h"
 

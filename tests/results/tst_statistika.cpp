@@ -1,4 +1,4 @@
-#include "zaznamystatistiky.h"
+#include "../support/zaznamystatistiky.h"
 
 #include "results/formatbunek.h"
 #include "results/statistika.h"

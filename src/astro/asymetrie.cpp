@@ -1,6 +1,6 @@
 #include "asymetrie.h"
 
-namespace results {
+namespace astro {
 
 namespace {
 
@@ -73,4 +73,4 @@ TabulkyAsymetrie spoctiAsymetrii(Zaznamy zaznamy)
     return t;
 }
 
-} // namespace results
+} // namespace astro

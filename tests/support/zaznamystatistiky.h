@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../support/datovysoubor.h"
+#include "datovysoubor.h"
 
 #include "data/zaznam.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace results {
+namespace astro {
 
 namespace {
 
@@ -64,4 +64,4 @@ Rozsah rozsahZaznamu(Zaznamy zaznamy)
     return r;
 }
 
-} // namespace results
+} // namespace astro

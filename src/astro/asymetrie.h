@@ -1,13 +1,13 @@
 #pragma once
 
-#include "obdobi.h"
+#include "astro/obdobi.h"
 
 #include <array>
 #include <vector>
 
 // The north–south asymmetry of every month and year of the data, read by the asymmetry
 // graph and the asymmetry data view.
-namespace results {
+namespace astro {
 
 // For quantity j = 0..7: column 2j the asymmetry in per cent, (N − S + 0.0001) × 100 / T,
 // column 2j + 1 the mean daily difference (N − S + 0.0001) / n; column 16 the number n of
@@ -28,4 +28,4 @@ struct TabulkyAsymetrie {
 // latest ordinary record stays open (zero) in the monthly table; its year is closed.
 TabulkyAsymetrie spoctiAsymetrii(Zaznamy zaznamy);
 
-} // namespace results
+} // namespace astro

@@ -1,10 +1,10 @@
-#include "zaznamystatistiky.h"
+#include "../support/zaznamystatistiky.h"
 
-#include "results/asymetrie.h"
+#include "astro/asymetrie.h"
 
 #include <QtTest>
 
-using namespace results;
+using namespace astro;
 using zkouska::sG;
 using Zaznamy_ = std::vector<data::TZaznam>;
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "mesicnisoucty.h"
+#include "astro/mesicnisoucty.h"
 
 #include "data/recordstore.h"
 
 #include <vector>
 
 // The records of the statistics in date order, grouped into calendar months or years.
-namespace results {
+namespace astro {
 
 // The monthly tables hold at most 200 years.
 inline constexpr int maxMesicu = 2400;
@@ -50,4 +50,4 @@ struct Rozsah {
 
 Rozsah rozsahZaznamu(Zaznamy zaznamy);
 
-} // namespace results
+} // namespace astro
