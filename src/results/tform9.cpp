@@ -353,6 +353,17 @@ std::optional<ZvolenyMesic> TForm9::mesicSDaty()
 void TForm9::showEvent(QShowEvent *udalost)
 {
     OknoAnalyzy::showEvent(udalost);
+    // The panel's two radio groups start with their first button down; later openings find
+    // them as the user left them.
+    for (const auto &[prvni, dalsi] : {std::pair {"asme", QStringList {"asro"}}, std::pair {"polohy", QStringList {"polohym", "polohyr"}}}) {
+        QToolButton *b = tlacitkoPanelu(QString::fromLatin1(prvni));
+        const bool nektere = std::any_of(dalsi.begin(), dalsi.end(), [this](const QString &n) {
+            const QToolButton *t = tlacitkoPanelu(n);
+            return t && t->isChecked();
+        });
+        if (b && !b->isChecked() && !nektere)
+            b->setChecked(true);
+    }
     prekresli();
 }
 

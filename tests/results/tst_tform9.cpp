@@ -269,6 +269,12 @@ void TestTForm9::opensEmptyWithItsPanel()
     QVERIFY(p.polozka("celkovynam")->isEnabled());
     QVERIFY(p.tlacitko("namercelek")->isEnabled());
     QVERIFY(p.tlacitko("SpeedButton8")->isHidden());
+    // The panel's radio groups: one button down in each, the first at the start.
+    QVERIFY(p.tlacitko("asme")->isChecked());
+    QVERIFY(!p.tlacitko("asro")->isChecked());
+    QVERIFY(p.tlacitko("polohy")->isChecked());
+    p.tlacitko("polohyr")->setChecked(true);
+    QVERIFY(!p.tlacitko("polohy")->isChecked());
     // Opening again brings the same window forward.
     QCOMPARE(p.otevri(), f);
 }
