@@ -22,11 +22,14 @@ int zarovnaniQt(Zarovnani z)
     return Qt::AlignRight | Qt::AlignVCenter;
 }
 
-// "Ms sans Serif" is a Windows bitmap font; DejaVu Sans stands in for it on the page.
+// "Ms sans Serif" is a Windows bitmap font whose digits are 6 of its 13 pixels wide, so that a
+// cell of six characters fits its 40 units. Liberation Sans Narrow has digits of that width
+// (fonts-liberation); DejaVu Sans Condensed is the wider fallback.
 QFont pismoTisku(int b)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
+                   QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(13 * b);
     return f;
 }
@@ -80,11 +83,17 @@ void kresliStranuStatistiky(QPainter &p, const Tabulka &t, const StranaStatistik
     text(300 * s.b, 30 * s.b, QStringLiteral("Stránka ") + QString::number(s.strana));
     for (int c = 1; c < t.sloupcu; ++c)
         text(s.b * (40 * c + 45), 65 * s.b, t.bunka(0, c));
+    // The padding spaces of a cell as wide as its digits, so the cells of a column end together.
+    const auto cislice = [](QString t) {
+        for (qsizetype i = 0; i < t.size() && t[i] == u' '; ++i)
+            t[i] = QChar(0x2007);
+        return t;
+    };
     for (int r = s.od; r <= s.po && r < t.radku; ++r) {
         const int y = s.b * (15 * (r - s.od + 1) + 70);
         text(10 * s.b, y, t.bunka(r, 0));
         for (int c = 1; c < t.sloupcu; ++c)
-            text(s.b * (40 * c + 30), y, t.bunka(r, c));
+            text(s.b * (40 * c + 30), y, cislice(t.bunka(r, c)));
     }
     p.restore();
 }

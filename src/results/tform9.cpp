@@ -255,9 +255,21 @@ void TForm9::prekresli()
     for (const auto &[cislo, pohled] : pohledy_)
         if (QWidget *w = pohled->ovladani(plocha_))
             w->setVisible(pohled.get() == v);
+    umistiOvladani();
     if (v && v->csvTlacitko())
         ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), true);
     update();
+}
+
+// The view's controls fill the height of the window; a control of a fixed width keeps it.
+void TForm9::umistiOvladani()
+{
+    PohledVysledku *v = aktualni();
+    QWidget *w = v ? v->ovladani(plocha_) : nullptr;
+    if (!w)
+        return;
+    const bool pevnaSirka = w->minimumWidth() == w->maximumWidth();
+    w->setGeometry(0, 0, pevnaSirka ? w->width() : plocha_->width(), plocha_->height());
 }
 
 void TForm9::ukazTlacitkoPanelu(const QString &nazev, bool ukaz)
@@ -390,6 +402,7 @@ void TForm9::paintEvent(QPaintEvent *)
 void TForm9::resizeEvent(QResizeEvent *udalost)
 {
     OknoAnalyzy::resizeEvent(udalost);
+    umistiOvladani();
     if (GroupBox1_->isVisible())
         GroupBox1_->move((width() - GroupBox1_->width()) / 2, (height() - GroupBox1_->height()) / 2);
 }

@@ -61,6 +61,7 @@ private:
     QAction *polozka(const QString &nazev) const { return polozky_.value(nazev); }
     void zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu);
     void prekresli();
+    void umistiOvladani();
     void ukazTlacitkoPanelu(const QString &nazev, bool ukaz);
     void tiskvyslClick();
     void tiskPanelem(std::optional<app::RozsahTisku> rozsah);
