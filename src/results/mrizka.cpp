@@ -7,8 +7,6 @@ namespace results {
 
 namespace {
 
-const QColor sedaBunka(212, 208, 200);
-
 int zarovnaniQt(Zarovnani z)
 {
     switch (z) {
@@ -62,7 +60,7 @@ void kresliMrizku(QPainter &p, const Tabulka &t, const RozmeryMrizky &r, int prv
             const QRect bunka(s * r.sirkaSloupce, y, r.sirkaSloupce - 1, r.vyskaRadku - 1);
             const bool pevna = radekTabulky == 0 || s == 0;
             kresliBunku(p, bunka, t.bunka(radekTabulky, s), zarovnaniStatistiky(radekTabulky),
-                        pevna ? QBrush(sedaBunka) : QBrush(Qt::white));
+                        pevna ? r.pevna : r.bunka);
         }
     };
     radek(0, 0);

@@ -2,6 +2,7 @@
 
 #include "statistika.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 
@@ -22,6 +23,8 @@ struct RozmeryMrizky {
     int sirkaSloupce = 55;
     int vyskaRadku = 16;
     QFont pismo;
+    QColor pevna = QColor(212, 208, 200);  // the fixed row and column
+    QColor bunka = Qt::white;
 };
 
 // The fixed-pitch font of the statistics grid, in pixels.
@@ -31,7 +34,7 @@ QFont pismoMrizky(int vyskaPixelu);
 inline Zarovnani zarovnaniStatistiky(int radek) { return radek == 0 ? Zarovnani::Stred : Zarovnani::Vpravo; }
 
 // Paints the header row and the data rows prvni .. prvni + pocet − 1 of the table as the
-// window shows them, grey fixed cells and white data cells.
+// window shows them.
 void kresliMrizku(QPainter &p, const Tabulka &t, const RozmeryMrizky &r, int prvni, int pocet);
 
 // One printed page of views 5 and 6: rows od .. do of the table, b the page scale.

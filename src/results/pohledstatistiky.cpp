@@ -117,8 +117,12 @@ void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
         kresliStranuStatistiky(p, tabulka(), {b, platno.strana + 1, od, std::min(r.posledni, od + naStranu - 1)});
         return;
     }
-    const RozmeryMrizky r {entry::skaluj(sirkaSloupce, skala_), entry::skaluj(vyskaRadku, skala_),
-                           pismoMrizky(entry::skaluj(vyskaPisma, skala_))};
+    RozmeryMrizky r {entry::skaluj(sirkaSloupce, skala_), entry::skaluj(vyskaRadku, skala_),
+                     pismoMrizky(entry::skaluj(vyskaPisma, skala_))};
+    if (mrizka_) {
+        r.pevna = mrizka_->palette().color(QPalette::Button);
+        r.bunka = mrizka_->palette().color(QPalette::Base);
+    }
     const int prvni = mrizka_ ? std::max(0, mrizka_->rowAt(0)) + 1 : 1;
     kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
 }

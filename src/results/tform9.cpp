@@ -234,8 +234,7 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
     zaskrtnuta_ = polozkaMenu;
     polozka(polozkaMenu)->setChecked(true);
     setWindowTitle(v->titulek(oblast));
-    if (QWidget *w = v->ovladani(plocha_))
-        w->setParent(plocha_);
+    mrizkaAktualni_ = v->ovladani(plocha_);
     GroupBox1_->zavri();
     ukazPohled(v.get());
     prekresli();
@@ -254,7 +253,7 @@ void TForm9::prekresli()
     PohledVysledku *v = aktualni();
     for (const auto &[cislo, pohled] : pohledy_)
         if (QWidget *w = pohled->ovladani(plocha_))
-            w->setVisible(pohled.get() == v);
+            w->setVisible(pohled.get() == v && mrizkaAktualni_);
     umistiOvladani();
     if (v && v->csvTlacitko())
         ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), true);
@@ -264,8 +263,7 @@ void TForm9::prekresli()
 // The view's controls fill the height of the window; a control of a fixed width keeps it.
 void TForm9::umistiOvladani()
 {
-    PohledVysledku *v = aktualni();
-    QWidget *w = v ? v->ovladani(plocha_) : nullptr;
+    QWidget *w = pohled_ > 0 ? mrizkaAktualni_ : nullptr;
     if (!w)
         return;
     const bool pevnaSirka = w->minimumWidth() == w->maximumWidth();
@@ -282,6 +280,7 @@ void TForm9::zaznamyZmeneny()
 {
     if (PohledVysledku *v = aktualni(); v && !v->vypln(kontext(oblast_))) {
         pohled_ = 0;
+        mrizkaAktualni_ = nullptr;
         polozka(zaskrtnuta_)->setChecked(false);
         zaskrtnuta_.clear();
         ukazPohled(nullptr);
@@ -389,7 +388,7 @@ void TForm9::FormClose()
 void TForm9::paintEvent(QPaintEvent *)
 {
     PohledVysledku *v = aktualni();
-    if (!v || v->ovladani(plocha_))
+    if (!v || mrizkaAktualni_)
         return;
     QPainter p(this);
     p.setClipRect(plocha_->geometry());

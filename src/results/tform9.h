@@ -75,6 +75,7 @@ private:
     Oblast oblast_ = Oblast::Celkova;
     std::optional<ZvolenyMesic> zvolenyMesic_;
     QString zaskrtnuta_;  // the menu item of the view shown
+    QWidget *mrizkaAktualni_ = nullptr;  // the controls of the view shown, nullptr for a drawn view
     std::map<int, std::unique_ptr<PohledVysledku>> pohledy_;
     QHash<QString, QAction *> polozky_;
     QMenuBar *MainMenu1_;

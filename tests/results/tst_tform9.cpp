@@ -333,6 +333,15 @@ void TestTForm9::statisticsViews()
     QCOMPARE(b.konec, 0);
     QCOMPARE(textTabulky(t).toUtf8(), b.out);
     QCOMPARE(t.bunka(1, 0), QStringLiteral(" 01.2001"));
+    // The F8 picture is the grid painted by the view, not a grab of the screen.
+    const QImage obrazek = f->obrazek();
+    QCOMPARE(obrazek.size(), f->size());
+    QCOMPARE(obrazek.pixelColor(2, 2), m->palette().color(QPalette::Button));
+    int tmavych = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < obrazek.width(); ++x)
+            tmavych += qGray(obrazek.pixel(x, y)) < 100 ? 1 : 0;
+    QVERIFY(tmavych > 50);
     // Leaving the statistics hides "Do CSV souboru" again.
     p.polozka("zavritvys")->trigger();
     QVERIFY(p.tlacitko("SpeedButton8")->isHidden());
