@@ -10,6 +10,7 @@
 #include "drawing/jpeg.h"
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
+#include "drawing/obrazokna.h"
 #include "main/exporty.h"
 #include "main/importsrs.h"
 #include "main/startup.h"
@@ -353,7 +354,7 @@ bool ulozObrazek(const QImage &obrazek, const QString &cesta, int kvalita, QStri
         return r.ok;
     }
     // Bitmaps are 8-bit, as the drawing window writes them.
-    const QImage zapis = pripona == QLatin1String("bmp") ? obrazek.convertToFormat(QImage::Format_Indexed8) : obrazek;
+    const QImage zapis = pripona == QLatin1String("bmp") ? drawing::osmibitovy(obrazek) : obrazek;
     if (zapis.save(cesta, pripona == QLatin1String("bmp") ? "BMP" : "PNG"))
         return true;
     chyba = QStringLiteral("cannot write ") + cesta;

@@ -110,7 +110,7 @@ public:
     // Prepares the working record for a new entry.
     void pripravNovy();
     // True once 198 records have been added in this run.
-    bool mnohoNovych() const { return pocet_ > pocetNaStartu_ + 197; }
+    bool mnohoNovych() const { return novychVBehu() > 197; }
 
 private:
     void alokuj(int kapacita);

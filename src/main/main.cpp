@@ -1,6 +1,7 @@
 #include "entry/tform14.h"
 #include "main/obrazky.h"
 #include "main/startfiles.h"
+#include "main/prekladyqt.h"
 #include "main/stylnapoved.h"
 #include "main/tform1.h"
 #include "main/volby.h"
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
         vypis(volby.chyba + u'\n', stderr);
         return 2;
     }
+    app::nactiPrekladyQt(a);
     QApplication::setStyle(new app::StylNapoved);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app::ikonaProgramu(64))));
     if (volby.uzivatelskyAdresar && !doUzivatelskehoAdresare())

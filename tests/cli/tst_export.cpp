@@ -92,6 +92,7 @@ private Q_SLOTS:
     void importSrsMatchesTheLibrary();
     void importSrsKeepsTheMethodOfTheStore();
     void importSrsRefusesBadFiles();
+    void renderBitmapKeepsTheDiskColour();
     void badArguments_data();
     void badArguments();
     void helpForEveryCommand();
@@ -373,7 +374,7 @@ void TestExport::importSrsKeepsTheMethodOfTheStore()
     const Beh b = spust({"import-srs", dir.path(), zkouska::souborSrs("20150906SRS.txt")});
     QCOMPARE(b.konec, 0);
     QVERIFY(spust({"info", dir.path()}).out.contains("method: polar (projection)\nradius: 100 mm\n"));
-    // Two records are put in date order too, though the store's sort leaves two alone.
+    // The two records come in date order.
     QCOMPARE(spust({"check", dir.path()}).out, QStringLiteral("0 problems in 2 records\n"));
 }
 
@@ -391,6 +392,29 @@ void TestExport::importSrsRefusesBadFiles()
     QVERIFY(b.err.contains("nothing stored"));
     QCOMPARE(b.out, QString());
     QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
+}
+
+// The 8-bit BMP has the drawing's own palette: the pale disk is exactly RGB(255, 255, 180).
+void TestExport::renderBitmapKeepsTheDiskColour()
+{
+    QTemporaryDir dir;
+    const QString data = adresar(dir, zkouska::bajty(opravovanaData()));
+    const QString png = dir.filePath("den.png");
+    const QString bmp = dir.filePath("den.bmp");
+    QCOMPARE(spust({"render", data, "02.03.2024", "--out", png}).konec, 0);
+    QCOMPARE(spust({"render", data, "02.03.2024", "--out", bmp}).konec, 0);
+    const QImage presny = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const QImage osmibit(bmp);
+    QCOMPARE(osmibit.format(), QImage::Format_Indexed8);
+    const QRgb disk = qRgb(255, 255, 180);
+    int disku = 0;
+    for (int y = 0; y < presny.height(); ++y)
+        for (int x = 0; x < presny.width(); ++x)
+            if (presny.pixel(x, y) == disk) {
+                ++disku;
+                QCOMPARE(osmibit.pixel(x, y), disk);
+            }
+    QVERIFY(disku > 100000);
 }
 
 void TestExport::badArguments_data()

@@ -78,6 +78,7 @@ class TestTForm3 : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void headerFieldsKeepTheirPlaces();
     void confirm_data();
     void confirm();
     void newRecordIsSortedInAndSaved();
@@ -313,6 +314,32 @@ void TestTForm3::runNumberCountsEntriesOfThisRun()
     QVERIFY(zadej(d, Rezim::Novy, QStringList(hlavicka) << skupina, odpovedi));
     QCOMPARE(d.store.pocetZaznamu(), 1);
     QCOMPARE(cislo(), QStringLiteral("2"));
+}
+// The header fields stand in the same places in the new, special and correction modes, so a
+// date typed where the date box stands never lands in another field.
+void TestTForm3::headerFieldsKeepTheirPlaces()
+{
+    Data data(zkouska::denni(1, 3));
+    zkouska::Odpovedi odpovedi;
+    const auto mista = [&](Rezim rezim) {
+        QList<QRect> m;
+        odpovedi.kroky.push_back([&](QDialog &d) {
+            d.show();
+            for (const char *n : {"ComboBox1", "MaskEdit1", "Edit3", "Edit13", "Edit4", "Edit11"}) {
+                const QWidget *w = d.findChild<QWidget *>(QString::fromLatin1(n));
+                m << QRect(w->mapTo(&d, QPoint(0, 0)), w->size());
+            }
+            zkouska::Odpovedi::klikni(d, "Navrat");
+        });
+        TForm3 form(data.store, data.pozorovatele, {rezim, false, 100});
+        form.resize(900, 600);
+        ukazModalne(form);
+        return m;
+    };
+    const QList<QRect> novy = mista(Rezim::Novy);
+    QCOMPARE(novy.size(), 6);
+    QCOMPARE(mista(Rezim::Zvlastni), novy);
+    QCOMPARE(mista(Rezim::Oprava), novy);
 }
 
 QTEST_MAIN(TestTForm3)
