@@ -138,6 +138,12 @@ void TestStatistika::divisors_data()
     QTest::newRow("special marked j alone: north g") << jenZvlastni << Oblast::Sever << 1 << QStringLiteral(" 4.00");
     QTest::newRow("special alone: area divisor 0 is 1") << jenZvlastni << Oblast::Celkova << 7 << QStringLiteral(" 0.00");
 
+    // A record without groups has no group 1, whatever bytes its first slot keeps.
+    data::TZaznam bezSkupin = statisticky("06.03.2001", zn, zj, zkouska::Zvlastni, zkouska::ZnackaSever);
+    bezSkupin.pocskupin = 0;
+    const Zaznamy_ staraZnacka {statisticky("05.03.2001", n, j), bezSkupin};
+    QTest::newRow("special, stale mark in an empty slot") << staraZnacka << Oblast::Sever << 1 << QStringLiteral(" 2.00");
+
     // An ordinary record typed "s" in group 1 counts once in the hemisphere divisor.
     const Zaznamy_ oznacenyObycejny {sG("05.03.2001", 2, 0, zkouska::Obycejny, zkouska::ZnackaSever),
                                      sG("07.03.2001", 4, 2)};

@@ -476,6 +476,8 @@ void TestTForm9::closingFromTheMenuMakesTheLastRecordCurrent()
 {
     Program p;
     p.spust(mesice(3));
+    // Without Popis.txt the seven lines stay empty.
+    QCOMPARE(p.otevri()->popis(), Popis {});
     p.okno->store().vyberZaznam(2);
     QPointer<TForm9> f = p.otevri();
     p.tlacitko("namercelek")->click();
