@@ -1,8 +1,8 @@
 #include "tform9.h"
 
-#include "astro/obdobi.h"
 #include "pohledy.h"
 
+#include "astro/obdobi.h"
 #include "entry/tform14.h"
 #include "main/tform1.h"
 
