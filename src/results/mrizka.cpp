@@ -76,7 +76,7 @@ void kresliStranuStatistiky(QPainter &p, const Tabulka &t, const StranaStatistik
     p.setFont(pismoTisku(s.b));
     p.setPen(Qt::black);
     const QFontMetrics m(p.font());
-    // Texts are placed by their top-left corner, as on the page of the original layout.
+    // The page layout places every text by its top-left corner.
     const auto text = [&](int x, int y, const QString &t) { p.drawText(x, y + m.ascent(), t); };
     text(300 * s.b, 30 * s.b, QStringLiteral("Stránka ") + QString::number(s.strana));
     for (int c = 1; c < t.sloupcu; ++c)
