@@ -16,6 +16,8 @@
 #include "main/importsrs.h"
 #include "main/startup.h"
 #include "data/pozorovatele.h"
+#include "astro/obdobi.h"
+#include "results/statistika.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -453,7 +455,10 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
     QImage obrazek;
     if (g.asymetrie) {
         const int rada = int(*graphs::radaPodleExportu(g.druh));
-        const graphs::ModelAsymetrie m = graphs::pripravAsymetrii(z, rada, g.obdobi, *g.asymetrie, {}, {});
+        const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(z);
+        const graphs::ModelAsymetrie m = graphs::pripravAsymetrii(z, rada, g.obdobi, *g.asymetrie,
+                                                                  graphs::ctiTabulku(t.asymetrieMesicni),
+                                                                  graphs::ctiTabulku(t.asymetrieRocni));
         obrazek = graphs::obrazekAsymetrie(m, {4, g.posun.value_or(0), false}, g.velikost);
         stranka = [&](QPainter &p, QSize st) { graphs::kresliStranuAsymetrie(p, st, obrazek); };
     } else if (g.vyhlazeny) {
@@ -584,6 +589,39 @@ int table(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// The measured or smoothed monthly statistics of the results window as text.
+int monthly(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption vyhlazene(QStringLiteral("smoothed"), QStringLiteral("The 13-month smoothed table."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("total (default), north or south."),
+                                       QStringLiteral("PART"), QStringLiteral("total"));
+    parser.addOptions({vyhlazene, polokoule});
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("monthly"), argumenty, v, konec);
+    if (!d)
+        return konec;
+    const QStringList casti {QStringLiteral("total"), QStringLiteral("north"), QStringLiteral("south")};
+    const qsizetype cast = casti.indexOf(parser.value(polokoule));
+    if (cast < 0) {
+        v.err << "helvarek-export monthly: --hemisphere is total, north or south" << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Oblast oblast = results::Oblast(cast + 1);
+    const results::Zaznamy zaznamy = results::zaznamyStore(d->store);
+    if (parser.isSet(vyhlazene) && !results::dostatekProVyhlazeni(results::rozsahZaznamu(zaznamy))) {
+        v.err << "helvarek-export monthly: Nedostatek dat pro měsíční vyhlazené" << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Statistika s = parser.isSet(vyhlazene) ? results::vyhlazenaStatistika(zaznamy, oblast)
+                                                          : results::namerenaStatistika(zaznamy, oblast);
+    if (s.vynechano > 0)
+        v.err << "helvarek-export monthly: " << s.vynechano
+              << " records left out (date unreadable or more than 200 years after the first)" << Qt::endl;
+    v.out << results::textTabulky(s.tabulka);
+    return Uspech;
+}
+
 QString stavDne(app::StavDne stav, bool zkouska)
 {
     switch (stav) {
@@ -703,6 +741,10 @@ const std::vector<Prikaz> &prikazy()
          QStringLiteral("Paints the graph of KIND from DIR as the graph windows show it; a .pdf is the printed page."), graph, true},
         {QStringLiteral("table"), QStringLiteral("the yearly table of L0, B0 and P as a picture or a PDF page"),
          QStringLiteral("Paints four months of the yearly coordinate table of YEAR, as \"Souřadnice středu slunce\" shows it."), table, true},
+        {QStringLiteral("monthly"), QStringLiteral("measured or smoothed monthly statistics as text"),
+         QStringLiteral("Prints the monthly statistics of DIR as the results window shows them (\"Naměřená\", or\n"
+                        "\"Vyhlazená\" with --smoothed) for the whole disk, the north or the south."),
+         monthly},
         {QStringLiteral("import-srs"), QStringLiteral("NOAA Solar Region Summaries as day records, saved atomically"),
          QStringLiteral("Makes each NOAA/SWPC Solar Region Summary a day record of DIR (observer \"NOAA\", station \"SWPC\",\n"
                         "one group per region) and saves datax.dat through a temporary file. Days the store holds already\n"

@@ -43,6 +43,15 @@ std::vector<CaraAsymetrie> caryAsymetrie(Zaznamy zaznamy, int rada, FormaAsymetr
     return cary;
 }
 
+CtiTabulku ctiTabulku(const std::vector<astro::RadekAsymetrie> &radky)
+{
+    return [&radky](int radek, int sloupec) {
+        if (radek < 1 || radek > int(radky.size()) || sloupec < 0 || sloupec >= astro::sloupcuAsymetrie)
+            return 0.0f;
+        return radky[size_t(radek - 1)][size_t(sloupec)];
+    };
+}
+
 std::vector<MesicOsy> mesiceOsy(QDate prvni, QDate posledni)
 {
     std::vector<MesicOsy> osa;

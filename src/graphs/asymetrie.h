@@ -2,6 +2,8 @@
 
 #include "denniserie.h"
 
+#include "astro/asymetrie.h"
+
 #include <QDate>
 
 #include <array>
@@ -35,6 +37,10 @@ std::vector<CaraAsymetrie> caryAsymetrie(Zaznamy zaznamy, int rada, FormaAsymetr
 
 // A value of a row of an asymmetry table: (row 1.., column 0..16), 0 outside the table.
 using CtiTabulku = std::function<float(int radek, int sloupec)>;
+
+// Row radek (1 for the first month or year of the data) of a monthly or yearly asymmetry
+// table. The table must outlive the reader.
+CtiTabulku ctiTabulku(const std::vector<astro::RadekAsymetrie> &radky);
 
 // The calendar months of the time axis from the first record's month to December of the
 // last record's year: start in days after the first month began, month and year.

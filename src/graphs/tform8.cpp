@@ -224,9 +224,13 @@ Zaznamy TForm8::zaznamy() const
     return Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu()));
 }
 
-CtiTabulku TForm8::tabulka(TypAsymetrie) const
+// The tables kept for the run by the records-changed notice, rebuilt before the window hears of a change.
+CtiTabulku TForm8::tabulka(TypAsymetrie T) const
 {
-    return {};
+    const auto *t = stav().zmeny.tabulka<astro::TabulkyAsymetrie>();
+    if (!t)
+        return {};
+    return ctiTabulku(T == TypAsymetrie::Rocni ? t->asymetrieRocni : t->asymetrieMesicni);
 }
 
 VolbyVyhlazeneho TForm8::volbyVyhlazeneho() const

@@ -351,6 +351,8 @@ void TestExport::graphPaintsAsTheWindows_data()
     QTest::newRow("daily area, north, scrolled") << QStringList {"area", "--hemisphere", "north", "--scroll", "300"} << 0;
     QTest::newRow("smoothed r, north and south") << QStringList {"r", "--smoothed", "--hemisphere", "all"} << 1;
     QTest::newRow("asymmetry ratio of g") << QStringList {"g", "--asymmetry", "ratio"} << 2;
+    QTest::newRow("monthly asymmetry of r") << QStringList {"r", "--asymmetry", "difference", "--period", "month"} << 3;
+    QTest::newRow("yearly asymmetry of g") << QStringList {"g", "--asymmetry", "ratio", "--period", "year"} << 4;
 }
 
 void TestExport::graphPaintsAsTheWindows()
@@ -382,8 +384,19 @@ void TestExport::graphPaintsAsTheWindows()
         v.H = graphs::Cast::SeverAJih;
         v.rozsah = (900 + 200) * v.W;
         ocekavany = graphs::obrazekVyhlazeneho(m, v, klient);
-    } else {
+    } else if (druh == 2) {
         const auto m = graphs::pripravAsymetrii(z, 1, graphs::TypAsymetrie::Zaznamovy, graphs::FormaAsymetrie::Podilova, {}, {});
+        ocekavany = graphs::obrazekAsymetrie(m, {}, klient);
+    } else {
+        // The store as loaded: the special day of the data is left out of the tables.
+        data::RecordStore store;
+        store.nacti(dir.path(), QDate(2026, 1, 1));
+        const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(astro::zaznamyStore(store));
+        const bool mesicni = druh == 3;
+        const auto m = graphs::pripravAsymetrii(z, mesicni ? 3 : 1, mesicni ? graphs::TypAsymetrie::Mesicni : graphs::TypAsymetrie::Rocni,
+                                                mesicni ? graphs::FormaAsymetrie::Rozdilova : graphs::FormaAsymetrie::Podilova,
+                                                graphs::ctiTabulku(t.asymetrieMesicni), graphs::ctiTabulku(t.asymetrieRocni));
+        QVERIFY(!m.sloupce.empty());
         ocekavany = graphs::obrazekAsymetrie(m, {}, klient);
     }
     QCOMPARE(obrazek.convertToFormat(QImage::Format_RGB32), ocekavany);

@@ -35,6 +35,8 @@ struct Prostredi {
     {
         zkouska::zapis(dir.filePath(QStringLiteral("datax.dat")), z);
         stav.store.nacti(dir.path(), QDate(2026, 1, 1));
+        stav.zmeny.pridejTabulku<astro::TabulkyAsymetrie>(
+            [](const data::RecordStore &s) { return astro::spoctiAsymetrii(astro::zaznamyStore(s)); });
     }
     Zaznamy vse() const { return Zaznamy(&stav.store.zaznam(1), size_t(stav.store.pocetZaznamu())); }
     // The next printer dialog is confirmed as it stands.
@@ -241,6 +243,13 @@ void TestOknaGrafu::asymetrieZAFormy()
     o.prikaz(QStringLiteral("rozsirit"));
     QCOMPARE(o.Z(), 8);
     o.prikaz(QStringLiteral("mesicniClick"));
+    // Monthly bars from the run's asymmetry table, blue.
+    int modrych = 0;
+    const QImage mesicni = o.obrazekKlienta();
+    for (int y = 0; y < mesicni.height(); ++y)
+        for (int x = 0; x < mesicni.width(); ++x)
+            modrych += mesicni.pixel(x, y) == qRgb(0, 0, 255);
+    QVERIFY(modrych > 100);
     QVERIFY(o.prikaz(QStringLiteral("asypo")));   // the main menu's ratio item on the open window
     QVERIFY(o.prikaz(QStringLiteral("asyroz")));
     akce(o, "ulozitvsechny")->trigger();
