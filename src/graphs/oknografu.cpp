@@ -5,6 +5,7 @@
 #include "entry/tiskarna.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -75,6 +76,36 @@ void ukazRozmer(QLabel *rozmer, QSize klient)
 bool piseSeDoPole()
 {
     return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
+}
+
+void OknoGrafu::showEvent(QShowEvent *udalost)
+{
+    app::OknoAnalyzy::showEvent(udalost);
+    if (!ukazano_) {
+        ukazano_ = true;
+        poPrvnimUkazani();
+    }
+}
+
+void OknoGrafu::keyPressEvent(QKeyEvent *udalost)
+{
+    if (udalost->key() == Qt::Key_F8 && !piseSeDoPole())
+        return;  // acts on release
+    app::OknoAnalyzy::keyPressEvent(udalost);
+}
+
+void OknoGrafu::keyReleaseEvent(QKeyEvent *udalost)
+{
+    if (udalost->key() != Qt::Key_F8 || piseSeDoPole()) {
+        app::OknoAnalyzy::keyReleaseEvent(udalost);
+        return;
+    }
+    if (rozmer_)
+        rozmer_->hide();
+    const QImage obraz = obrazekF8();
+    app::ulozObrazekOkna(obraz, nazevObrazku(), stav().store.adresar(), true, this);
+    if (rozmer_)
+        rozmer_->show();
 }
 
 std::unique_ptr<QPrinter> zacniTiskGrafu(QPainter &p, QWidget *rodic)

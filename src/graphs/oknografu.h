@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/oknoanalyzy.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -51,6 +53,29 @@ void ukazRozmer(QLabel *rozmer, QSize klient);
 
 // Keys of a window do not act while one of its edits is being typed into.
 bool piseSeDoPole();
+
+// A graph window: its picture is its client area as painted now; F8 saves it when the key is
+// released, with the size label hidden; the panel buttons are set once the window sits in
+// the main window.
+class OknoGrafu : public app::OknoAnalyzy
+{
+public:
+    using app::OknoAnalyzy::OknoAnalyzy;
+
+protected:
+    // The F8 picture (the window may draw more on it, as the scale).
+    virtual QImage obrazekF8() = 0;
+    // Runs once, when the window is first shown.
+    virtual void poPrvnimUkazani() {}
+    QLabel *rozmer_ = nullptr;
+
+    void showEvent(QShowEvent *udalost) override;
+    void keyPressEvent(QKeyEvent *udalost) override;
+    void keyReleaseEvent(QKeyEvent *udalost) override;
+
+private:
+    bool ukazano_ = false;
+};
 
 // The printer asked for through the dialog, started at the resolution of printed pages on p;
 // nothing when the dialog is cancelled or the printer cannot start (with its message).

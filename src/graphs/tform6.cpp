@@ -49,7 +49,7 @@ QString obsluhaRady(RadaDenni r) { return popisDenni(r).polozka + QStringLiteral
 } // namespace
 
 TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
-    : app::OknoAnalyzy(stav, QStringLiteral("prografy"), rodic)
+    : OknoGrafu(stav, QStringLiteral("prografy"), rodic)
 {
     setObjectName(QStringLiteral("TForm6"));
     auto *menu = new QMenuBar(this);
@@ -269,7 +269,7 @@ void TForm6::ulozVsechnyObrazky()
 
 void TForm6::resizeEvent(QResizeEvent *udalost)
 {
-    app::OknoAnalyzy::resizeEvent(udalost);
+    OknoGrafu::resizeEvent(udalost);
     if (!platno_)
         return;
     rozvrh_ = rozvrhObrazovky(klient().height(), D_);
@@ -279,34 +279,16 @@ void TForm6::resizeEvent(QResizeEvent *udalost)
 }
 
 // The main window's panel is reachable once the window sits in it.
-void TForm6::showEvent(QShowEvent *udalost)
+void TForm6::poPrvnimUkazani()
 {
-    app::OknoAnalyzy::showEvent(udalost);
-    if (!ukazano_) {
-        ukazano_ = true;
-        stiskniTlacitko(QStringLiteral("vsechny"));
-        stiskniTlacitko(QStringLiteral("gb"));
-    }
+    stiskniTlacitko(QStringLiteral("vsechny"));
+    stiskniTlacitko(QStringLiteral("gb"));
 }
 
-// F8 acts when the key is released.
-void TForm6::keyPressEvent(QKeyEvent *udalost)
+QImage TForm6::obrazekF8()
 {
-    if (udalost->key() == Qt::Key_F8)
-        return;
-    app::OknoAnalyzy::keyPressEvent(udalost);
-}
-
-void TForm6::keyReleaseEvent(QKeyEvent *udalost)
-{
-    if (udalost->key() != Qt::Key_F8 || piseSeDoPole()) {
-        app::OknoAnalyzy::keyReleaseEvent(udalost);
-        return;
-    }
-    rozmer_->hide();
     stupnice();
-    app::ulozObrazekOkna(obrazekKlienta(), nazevObrazku(), stav().store.adresar(), true, this);
-    rozmer_->show();
+    return obrazekKlienta();
 }
 
 void TForm6::zaznamyZmeneny()

@@ -2,7 +2,7 @@
 
 #include "obrazkygrafu.h"
 
-#include "main/oknoanalyzy.h"
+#include "oknografu.h"
 
 #include <QActionGroup>
 
@@ -16,7 +16,7 @@ namespace graphs {
 
 class PlatnoOkna;
 
-class TForm6 : public app::OknoAnalyzy
+class TForm6 : public OknoGrafu
 {
     Q_OBJECT
 
@@ -46,9 +46,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *udalost) override;
-    void showEvent(QShowEvent *udalost) override;
-    void keyPressEvent(QKeyEvent *udalost) override;
-    void keyReleaseEvent(QKeyEvent *udalost) override;
+    QImage obrazekF8() override;
+    void poPrvnimUkazani() override;
     void zaznamyZmeneny() override;
 
 private:
@@ -63,13 +62,11 @@ private:
     int D_ = 2;
     int rezimVelikosti_ = 0;
     bool stupnice_ = false;
-    bool ukazano_ = false;
     ModelDenni model_;
     RozvrhDenni rozvrh_;
 
     PlatnoOkna *platno_ = nullptr;
     QScrollBar *posuv_ = nullptr;
-    QLabel *rozmer_ = nullptr;
     QAction *tiskAkce_ = nullptr;
     QActionGroup *rady_ = nullptr;
     QActionGroup *typy_ = nullptr;

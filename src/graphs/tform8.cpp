@@ -43,7 +43,7 @@ const char *tlacitkaTypu[] {"zakrsovy", "mesicni", "rocni"};
 } // namespace
 
 TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *rodic)
-    : app::OknoAnalyzy(stav, QStringLiteral("provyhlazovaci"), rodic)
+    : OknoGrafu(stav, QStringLiteral("provyhlazovaci"), rodic)
     , druh_(druh)
     , forma_(forma)
 {
@@ -483,7 +483,7 @@ void TForm8::ulozStranku()
 
 void TForm8::resizeEvent(QResizeEvent *udalost)
 {
-    app::OknoAnalyzy::resizeEvent(udalost);
+    OknoGrafu::resizeEvent(udalost);
     if (!platno_)
         return;
     porovnani_->move(std::max(0, klient().width() - 300), 0);
@@ -492,24 +492,18 @@ void TForm8::resizeEvent(QResizeEvent *udalost)
 }
 
 // The main window's panel is reachable once the window sits in it.
-void TForm8::showEvent(QShowEvent *udalost)
+void TForm8::poPrvnimUkazani()
 {
-    app::OknoAnalyzy::showEvent(udalost);
-    if (!ukazano_) {
-        ukazano_ = true;
-        stavPanelu();
-        oznacFormuVHlavnimMenu();
-    }
+    stavPanelu();
+    oznacFormuVHlavnimMenu();
 }
 
 void TForm8::keyPressEvent(QKeyEvent *udalost)
 {
     if (piseSeDoPole()) {
-        app::OknoAnalyzy::keyPressEvent(udalost);
+        OknoGrafu::keyPressEvent(udalost);
         return;
     }
-    if (udalost->key() == Qt::Key_F8)
-        return;  // acts on release
     if (udalost->text() == QLatin1String("s") && druh_ == Druh::Vyhlazeny) {
         ulozStranku();
         return;
@@ -518,22 +512,16 @@ void TForm8::keyPressEvent(QKeyEvent *udalost)
         potvrdZvetseni();
         return;
     }
-    app::OknoAnalyzy::keyPressEvent(udalost);
+    OknoGrafu::keyPressEvent(udalost);
 }
 
-void TForm8::keyReleaseEvent(QKeyEvent *udalost)
+// With the size label hidden the grid runs to its full length, as on every picture.
+QImage TForm8::obrazekF8()
 {
-    if (udalost->key() != Qt::Key_F8 || piseSeDoPole()) {
-        app::OknoAnalyzy::keyReleaseEvent(udalost);
-        return;
-    }
-    // With the size label hidden the grid runs to its full length, as on every picture.
-    rozmer_->hide();
     celaMrizka_ = true;
     const QImage obraz = obrazekKlienta();
     celaMrizka_ = false;
-    app::ulozObrazekOkna(obraz, nazevObrazku(), stav().store.adresar(), true, this);
-    rozmer_->show();
+    return obraz;
 }
 
 void TForm8::zaznamyZmeneny()

@@ -4,7 +4,7 @@
 #include "grafasymetrie.h"
 #include "grafvyhlazeny.h"
 
-#include "main/oknoanalyzy.h"
+#include "oknografu.h"
 
 #include <QActionGroup>
 
@@ -22,7 +22,7 @@ namespace graphs {
 
 class PlatnoOkna;
 
-class TForm8 : public app::OknoAnalyzy
+class TForm8 : public OknoGrafu
 {
     Q_OBJECT
 
@@ -56,9 +56,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *udalost) override;
-    void showEvent(QShowEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
-    void keyReleaseEvent(QKeyEvent *udalost) override;
+    QImage obrazekF8() override;
+    void poPrvnimUkazani() override;
     void zaznamyZmeneny() override;
 
 private:
@@ -87,7 +87,6 @@ private:
     bool stupnice_ = false;
     bool celaMrizka_ = false;
     QString titulekOtevreni_;
-    bool ukazano_ = false;
 
     ModelVyhlazeny vyhlazeny_;
     ModelAsymetrie asymetrie_;
@@ -95,7 +94,6 @@ private:
     PlatnoOkna *platno_ = nullptr;
     QScrollBar *posuv_ = nullptr;
     QScrollBar *koeficient_ = nullptr;
-    QLabel *rozmer_ = nullptr;
     QFrame *porovnani_ = nullptr;
     std::vector<QCheckBox *> porovnaniRad_;
     QCheckBox *bruselR_ = nullptr;
