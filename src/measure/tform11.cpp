@@ -470,7 +470,7 @@ void TForm11::rozmisti()
     boxsk_->move(2, nahore + 2);
     boxsk_->adjustSize();
     const int vlevo = boxsk_->width() + 5;
-    const int sirkaMrizky = std::min(width() - vlevo - sirka - 5, s(16 * 48 + 26));
+    const int sirkaMrizky = std::max(16 * 10, std::min(width() - vlevo - sirka - 5, s(16 * 48 + 26)));
     jinak_->setGeometry(vlevo, nahore, sirkaMrizky, s(52));
     const int sloupec = std::max(10, (sirkaMrizky - 4) / 16 - 1);
     for (int c = 0; c <= sloupcuMrizky; ++c)
@@ -829,6 +829,8 @@ void TForm11::paramClick()
 void TForm11::zacniObrys(QPointF bod)
 {
     const int n = SpinEdit1_->value();
+    if (n > poliFakuli)
+        return;
     if (n <= 0) {
         entry::zprava(zpravaFakuleNula);
         return;
@@ -948,7 +950,7 @@ void TForm11::SpinEdit2Change(int k)
 void TForm11::ukazSkupinu()
 {
     const int k = SpinEdit2_->value();
-    if (k <= 0 || rezim_ != Rezim::Skupiny)
+    if (k <= 0 || k > skupinTabulky || rezim_ != Rezim::Skupiny)
         return;
     const QStringList bunky = bunkySkupiny(tabulka_[size_t(k - 1)], stav().store.polomerR);
     const QSignalBlocker b(jinak_);
@@ -1067,7 +1069,7 @@ void TForm11::merplochyClick()
 void TForm11::zapskvrnuClick()
 {
     const int k = SpinEdit2_->value();
-    if (k <= 0)
+    if (k <= 0 || k > skupinTabulky)
         return;
     const auto v = ctiBunky(bunkyMrizky(), tabulka_[size_t(k - 1)], stav().store.polomerR);
     if (const auto *chyba = std::get_if<ChybaBunky>(&v)) {
