@@ -6,6 +6,7 @@
 #include "graphs/tform10.h"
 #include "graphs/tform6.h"
 #include "graphs/tform8.h"
+#include "measure/tform11.h"
 #include "results/sestavavysledku.h"
 
 namespace app {
@@ -30,6 +31,8 @@ Sestava sestavaProgramu()
     s.okna.push_back({QStringLiteral("TForm10"), {QStringLiteral("SpeedButton4"), QStringLiteral("souslunce")}, {},
                       [](StavBehu &stav, const QString &) { return new graphs::TForm10(stav, graphs::TForm10::rokOtevreni(stav.store)); }});
     s.okna.push_back(results::oknoVysledku());
+    s.okna.push_back({QStringLiteral("Form11"), {QStringLiteral("zfota")}, {},
+                      [](StavBehu &stav, const QString &) { return new measure::TForm11(stav); }});
     s.tabulky = [](data::ZmenyZaznamu &zmeny) { results::pridejAsymetrii(zmeny); };
     return s;
 }
