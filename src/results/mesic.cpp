@@ -1,0 +1,61 @@
+#include "mesic.h"
+
+#include "maska.h"
+
+#include <QDate>
+
+namespace results {
+
+int pocetDni(Mesic m)
+{
+    return QDate(m.rok, m.mesic, 1).daysInMonth();
+}
+
+int ZaznamyMesice::pocetDnuSeZaznamem() const
+{
+    int n = 0;
+    for (int d = 1; d <= pocetDni; ++d)
+        n += dne[size_t(d)] != 0 ? 1 : 0;
+    return n;
+}
+
+ZaznamyMesice zaznamyMesice(const data::RecordStore &store, Mesic m)
+{
+    ZaznamyMesice z;
+    z.mesic = m;
+    z.pocetDni = pocetDni(m);
+    for (int k = 1; k <= store.pocetZaznamu(); ++k) {
+        const auto datum = store.datumZaznamu(k);
+        if (!datum || datum->year() != m.rok || datum->month() != m.mesic)
+            continue;
+        z.vsechny.push_back(k);
+        int &prvniDne = z.dne[size_t(datum->day())];
+        if (prvniDne == 0)
+            prvniDne = k;
+        if (k == store.pocetZaznamu())
+            z.denPoslednihoZaznamu = datum->day();
+    }
+    return z;
+}
+
+QString textCasu(quint16 cas, const QString &oddelovac)
+{
+    return maska::cislo(cas / 100, u"00") + oddelovac + maska::cislo(cas % 100, u"00");
+}
+
+std::optional<Mesic> ctiMesic(QStringView text)
+{
+    qsizetype oddelovac = text.indexOf(u'.');
+    if (oddelovac < 0)
+        oddelovac = text.indexOf(u',');
+    if (oddelovac < 0)
+        return std::nullopt;
+    bool mesicOk = false, rokOk = false;
+    const int mesic = text.left(oddelovac).trimmed().toInt(&mesicOk);
+    const int rok = text.mid(oddelovac + 1).trimmed().toInt(&rokOk);
+    if (!mesicOk || !rokOk || mesic < 1 || mesic > 12 || rok < 1 || rok > 9999)
+        return std::nullopt;
+    return Mesic {rok, mesic};
+}
+
+} // namespace results
