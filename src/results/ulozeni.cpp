@@ -36,6 +36,22 @@ QString cestaPristroje(const QString &adresar)
     return adresar + QStringLiteral("/pristroj.dat");
 }
 
+std::vector<SouborZpravy> souboryZpravy(Zprava z, const data::RecordStore &store, const ZaznamyMesice &mesic,
+                                        const Popis &popis, const QString &pozorovatel)
+{
+    const QString &adresar = store.adresar();
+    switch (z) {
+    case Zprava::Vlastni:
+        return {{cestaVL(adresar, mesic.mesic), souborVL(store, mesic)},
+                {cestaVLR(adresar, mesic.mesic), souborVLR(store, mesic)}};
+    case Zprava::Sidc:
+        return {{cestaSidc(adresar, mesic.mesic), souborSidc(store, mesic, popis, pozorovatel)}};
+    case Zprava::Cv:
+        return {{cestaCv(adresar, mesic.mesic), souborCv(store, mesic, popis)}};
+    }
+    return {};
+}
+
 data::Status ulozSoubor(const QString &cesta, QByteArrayView obsah)
 {
     if (const data::Status s = app::vytvorAdresar(QFileInfo(cesta).path()); !s)
