@@ -19,12 +19,28 @@ int ZaznamyMesice::pocetDnuSeZaznamem() const
     return n;
 }
 
+namespace {
+
+// False for a record written "dd.mm.yyyy" in another month, so that the one pass over the
+// store reads a date only where it may belong to the month.
+bool mozna(QByteArrayView datum, QByteArrayView mesicRok)
+{
+    const bool obvykle = datum.size() == 10 && datum[2] == '.' && datum[5] == '.';
+    return !obvykle || datum.sliced(3) == mesicRok;
+}
+
+} // namespace
+
 ZaznamyMesice zaznamyMesice(const data::RecordStore &store, Mesic m)
 {
     ZaznamyMesice z;
     z.mesic = m;
     z.pocetDni = pocetDni(m);
+    const QByteArray mesicRok = QByteArray::number(m.mesic).rightJustified(2, '0') + '.' +
+                                QByteArray::number(m.rok).rightJustified(4, '0');
     for (int k = 1; k <= store.pocetZaznamu(); ++k) {
+        if (!mozna(store.zaznam(k).datum.bytes(), mesicRok))
+            continue;
         const auto datum = store.datumZaznamu(k);
         if (!datum || datum->year() != m.rok || datum->month() != m.mesic)
             continue;
