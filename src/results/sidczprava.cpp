@@ -1,7 +1,7 @@
 #include "sidczprava.h"
 
 #include "maska.h"
-#include "soucty.h"
+#include "mesicnisoucty.h"
 
 #include "astro/indexy.h"
 #include "data/textfile.h"

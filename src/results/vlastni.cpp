@@ -37,13 +37,13 @@ QString nazev(const char *predpona, Mesic m)
 
 // Values 1..24 of a record as the files write them: the stored hemispheres with the whole
 // disk as their sum, whatever the record's kind; 25..31 the header fields.
-std::array<qint64, 32> hodnotyZaznamu(const data::TZaznam &z)
+std::array<qint32, 32> hodnotyZaznamu(const data::TZaznam &z)
 {
     const data::TPolokoule &s = z.souhrn.sever;
     const data::TPolokoule &j = z.souhrn.jih;
     const int sever[8] = {s.g, s.f, s.r, s.cv, s.sn, s.rb, s.plocha, s.plochak};
     const int jih[8] = {j.g, j.f, j.r, j.cv, j.sn, j.rb, j.plocha, j.plochak};
-    std::array<qint64, 32> h {};
+    std::array<qint32, 32> h {};
     for (int q = 0; q < 8; ++q) {
         h[size_t(3 * q + 1)] = sever[q] + jih[q];
         h[size_t(3 * q + 2)] = sever[q];
@@ -79,7 +79,7 @@ const std::array<Pole, 16> prumeryVL = {{
 }};
 
 template <size_t N>
-QString radek(const std::array<Pole, N> &pole, const std::array<qint64, 32> &h, double delitel = 1)
+QString radek(const std::array<Pole, N> &pole, const std::array<qint32, 32> &h, double delitel = 1)
 {
     QString t;
     for (const Pole &p : pole)
@@ -88,7 +88,7 @@ QString radek(const std::array<Pole, N> &pole, const std::array<qint64, 32> &h, 
 }
 
 // The VLR line: cv, sn, rb, plocha, plochak triples (values 10..24), mask and spacing alike.
-QString radekVLR(const std::array<qint64, 32> &h, const char16_t *m, int mezer, double delitel = 1)
+QString radekVLR(const std::array<qint32, 32> &h, const char16_t *m, int mezer, double delitel = 1)
 {
     QString t;
     for (int i = 10; i <= 24; ++i)
@@ -115,8 +115,8 @@ QByteArray soubor(const data::RecordStore &store, const ZaznamyMesice &mesic, co
         radky << t;
     }
     const double c = std::max(1, mesic.pocetDnuSeZaznamem());
-    radky << QString() << QStringLiteral("    Suma    ") + radekHodnot(soucty.s)
-          << QStringLiteral("    Průměr   ") + radekPrumeru(soucty.s, c);
+    radky << QString() << QStringLiteral("    Suma    ") + radekHodnot(soucty.hodnoty)
+          << QStringLiteral("    Průměr   ") + radekPrumeru(soucty.hodnoty, c);
     return data::textfile::zakoduj(radky);
 }
 
@@ -137,7 +137,7 @@ const std::array<const char *, 17> hlavickaB = {"den", "UT", "CV", "CVs", "CVj",
                                                 "RBs", "RBj", "pl", "pls", "plj", "pk", "pks", "pkj"};
 
 // Cells 2.. of a row of both halves from values 1..31 divided by delitel.
-void vyplnRadek(Protokol &p, int r, const std::array<qint64, 32> &h, const char16_t *m, double delitel)
+void vyplnRadek(Protokol &p, int r, const std::array<qint32, 32> &h, const char16_t *m, double delitel)
 {
     for (int i = 2; i < 20; ++i) {
         if (const int v = hodnotaBunkyA(i))
@@ -204,8 +204,8 @@ Protokol protokol(const data::RecordStore &store, const ZaznamyMesice &mesic)
     }
     p.a[33][0] = p.b[33][0] = QStringLiteral("Suma");
     p.a[34][0] = p.b[34][0] = QStringLiteral("Prům.");
-    vyplnRadek(p, 33, soucty.s, u"0", 1);
-    vyplnRadek(p, 34, soucty.s, u"0.0", std::max(1, mesic.pocetDnuSeZaznamem()));
+    vyplnRadek(p, 33, soucty.hodnoty, u"0", 1);
+    vyplnRadek(p, 34, soucty.hodnoty, u"0.0", std::max(1, mesic.pocetDnuSeZaznamem()));
     return p;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mesic.h"
-#include "soucty.h"
+#include "mesicnisoucty.h"
 
 #include <QByteArray>
 #include <QString>
