@@ -14,6 +14,22 @@ int radekObservatore(int pohled)
     return pohled == 1 ? 1 : 6;
 }
 
+QString poleObservatore(const Pristroj &p, int pohled, const QString &stanicePosledniho)
+{
+    const QString &radek = p[size_t(radekObservatore(pohled) - 1)];
+    return radek.isEmpty() ? stanicePosledniho : radek;
+}
+
+Pristroj potvrdPristroj(Pristroj p, int pohled, const PolePristroje &pole)
+{
+    p[size_t(radekObservatore(pohled) - 1)] = pole.observator;
+    p[1] = pole.pristroj;
+    p[2] = pole.prumer;
+    p[3] = pole.okular;
+    p[4] = pole.ohnisko;
+    return p;
+}
+
 QString zvetseniProtokolu(const QString &ohnisko, const QString &okular)
 {
     bool ohniskoOk = false, okularOk = false;

@@ -206,8 +206,25 @@ void TestVlastni::pristrojProPohled()
     QCOMPARE(radekObservatore(1), 1);
     QCOMPARE(radekObservatore(2), 6);
     QCOMPARE(radekObservatore(9), 6);
-    const Pristroj p = {QStringLiteral("Hvězdárna"), QStringLiteral("Refraktor"), QStringLiteral("80"),
-                        QStringLiteral("18"), QStringLiteral("1350"), QStringLiteral("Station")};
+
+    Pristroj p = {QStringLiteral("Hvězdárna"), QStringLiteral("Refraktor"), QStringLiteral("80"),
+                  QStringLiteral("18"), QStringLiteral("1350"), QStringLiteral("Station")};
+    QCOMPARE(poleObservatore(p, 1, QStringLiteral("X")), QStringLiteral("Hvězdárna"));
+    QCOMPARE(poleObservatore(p, 2, QStringLiteral("X")), QStringLiteral("Station"));
+    p[5].clear();
+    QCOMPARE(poleObservatore(p, 2, QStringLiteral("X")), QStringLiteral("X"));
+
+    // OK in the certificate's view keeps the observatory's name.
+    const PolePristroje pole {QStringLiteral("Upice Observatory"), QStringLiteral("Coudé"), QStringLiteral("150"),
+                              QStringLiteral("25"), QStringLiteral("2250")};
+    const Pristroj poDvojce = potvrdPristroj(p, 2, pole);
+    QCOMPARE(poDvojce, (Pristroj {QStringLiteral("Hvězdárna"), QStringLiteral("Coudé"), QStringLiteral("150"),
+                                  QStringLiteral("25"), QStringLiteral("2250"), QStringLiteral("Upice Observatory")}));
+    const Pristroj poJednicce = potvrdPristroj(poDvojce, 1, {QStringLiteral("Hvězdárna Úpice"), pole.pristroj,
+                                                             pole.prumer, pole.okular, pole.ohnisko});
+    QCOMPARE(poJednicce[0], QStringLiteral("Hvězdárna Úpice"));
+    QCOMPARE(poJednicce[5], QStringLiteral("Upice Observatory"));
+    p[5] = QStringLiteral("Station");
     QCOMPARE(souborPristroje(p), QByteArray("Hv\xec" "zd\xe1rna\r\nRefraktor\r\n80\r\n18\r\n1350\r\nStation\r\n"));
 }
 
