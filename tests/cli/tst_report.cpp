@@ -1,4 +1,5 @@
 #include "../results/mesice.h"
+#include "../support/spusteni.h"
 
 #include "results/cvzprava.h"
 #include "results/ulozeni.h"
@@ -8,19 +9,8 @@
 
 namespace {
 
-struct Beh {
-    int konec = -1;
-    QString out;
-    QString err;
-};
-
-Beh spust(const QStringList &argumenty)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using zkouska::Beh;
+using zkouska::spust;
 
 QByteArray vzor(const QString &nazev)
 {

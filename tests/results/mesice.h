@@ -4,6 +4,7 @@
 
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
+#include "results/popis.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -113,6 +114,17 @@ inline std::vector<data::TZaznam> brezen2001()
         zvlastni("25.03.2001", {1400, 5}, polokoule(1, 2, 5, 2, 8, 30, 40), polokoule(1, 3, 7, 3, 12, 50, 60), false),
         den("02.04.2001", {}, {{"Hrx", 1, 1800}}),
     };
+}
+
+// The station description of the golden files (Popis.txt of tst_report).
+inline results::Popis popisStanice()
+{
+    results::Popis p;
+    p.existuje = true;
+    p.radky = {QString(), QStringLiteral("obs@example.org"), QStringLiteral("spots"), QStringLiteral("J. Novák"),
+               QStringLiteral("Hvězdárna"), QStringLiteral("Refraktor 80/1350"), QStringLiteral("projekce"),
+               QStringLiteral(" ONDR")};
+    return p;
 }
 
 // Compares with the golden file tests/results/fixtures/<nazev>. Run the test with

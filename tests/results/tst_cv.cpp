@@ -9,16 +9,6 @@ using mesice::den;
 
 namespace {
 
-Popis popisStanice()
-{
-    Popis p;
-    p.existuje = true;
-    p.radky = {QString(), QStringLiteral("obs@example.org"), QStringLiteral("spots"), QStringLiteral("J. Novák"),
-               QStringLiteral("Hvězdárna"), QStringLiteral("Refraktor 80/1350"), QStringLiteral("projekce"),
-               QStringLiteral(" ONDR")};
-    return p;
-}
-
 // Days 2 and 4 of June 2007 (30 days), and a record of July 5 after them when dalsi.
 std::vector<data::TZaznam> cerven2007(bool dalsi)
 {
@@ -50,7 +40,7 @@ void TestCv::zpravaMesiceSeVzorem()
 {
     const auto s = mesice::sklad(mesice::brezen2001());
     const ZaznamyMesice m = zaznamyMesice(s->store, {2001, 3});
-    mesice::porovnejSeVzorem(souborCv(s->store, m, popisStanice()), QStringLiteral("CV-03_2001.Txt"));
+    mesice::porovnejSeVzorem(souborCv(s->store, m, mesice::popisStanice()), QStringLiteral("CV-03_2001.Txt"));
     mesice::porovnejSeVzorem(souborCv(s->store, m, {}), QStringLiteral("CV-03_2001-bez-popisu.Txt"));
     QCOMPARE(nazevCv({2001, 3}), QStringLiteral("CV-03_2001.Txt"));
 }

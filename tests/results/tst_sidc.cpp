@@ -7,20 +7,6 @@
 using namespace results;
 using mesice::den;
 
-namespace {
-
-Popis popisStanice()
-{
-    Popis p;
-    p.existuje = true;
-    p.radky = {QString(), QStringLiteral("obs@example.org"), QStringLiteral("spots"), QStringLiteral("J. Novák"),
-               QStringLiteral("Hvězdárna"), QStringLiteral("Refraktor 80/1350"), QStringLiteral("projekce"),
-               QStringLiteral(" ONDR")};
-    return p;
-}
-
-} // namespace
-
 class TestSidc : public QObject
 {
     Q_OBJECT
@@ -41,7 +27,7 @@ void TestSidc::zpravaMesiceSeVzorem()
 {
     const auto s = mesice::sklad(mesice::brezen2001());
     const ZaznamyMesice m = zaznamyMesice(s->store, {2001, 3});
-    const QByteArray zprava = souborSidc(s->store, m, popisStanice(), QStringLiteral("J. NOVAK "));
+    const QByteArray zprava = souborSidc(s->store, m, mesice::popisStanice(), QStringLiteral("J. NOVAK "));
     mesice::porovnejSeVzorem(zprava, QStringLiteral("200103.txt"));
     QVERIFY(zprava.endsWith("\r\n99"));
     QCOMPARE(nazevSidc({2001, 3}), QStringLiteral("200103.txt"));
@@ -94,7 +80,7 @@ void TestSidc::pozorovatelBezOdpovedi()
 {
     const auto s = mesice::sklad(mesice::brezen2001());
     const ZaznamyMesice m = zaznamyMesice(s->store, {2001, 3});
-    QStringList r = mesice::radky(souborSidc(s->store, m, popisStanice(), vychoziPozorovatel));
+    QStringList r = mesice::radky(souborSidc(s->store, m, mesice::popisStanice(), vychoziPozorovatel));
     QCOMPARE(r[0], QStringLiteral("SIDC200103 ONDR"));
     QCOMPARE(r[1], QStringLiteral("OBSERVR. (CZECH REP.) ONDR"));
     QCOMPARE(r[2], QStringLiteral("      "));
@@ -138,7 +124,7 @@ void TestSidc::certifikatMesice()
 
 void TestSidc::zpravyPredZapisem()
 {
-    QCOMPARE(zpravaPredZapisem(popisStanice(), false), QStringLiteral("Zapíší se data do souboru"));
+    QCOMPARE(zpravaPredZapisem(mesice::popisStanice(), false), QStringLiteral("Zapíší se data do souboru"));
     QCOMPARE(zpravaPredZapisem({}, false),
              QStringLiteral("       Není soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně"));
     QCOMPARE(zpravaPredZapisem({}, true),
