@@ -184,6 +184,16 @@ QByteArray souborVLR(const data::RecordStore &store, const ZaznamyMesice &mesic)
         [](const auto &h, double c) { return radekVLR(h, u"0000.0", 1, c); });
 }
 
+int vetsiLupa(int lupa)
+{
+    return lupa + 1 > 60 ? 20 : lupa + 1;
+}
+
+int mensiLupa(int lupa)
+{
+    return std::max(8, lupa - 1);
+}
+
 Protokol protokol(const data::RecordStore &store, const ZaznamyMesice &mesic)
 {
     Protokol p;

@@ -49,6 +49,13 @@ struct StranaProtokolu {
 };
 StranaProtokolu stranaProtokolu(const data::RecordStore &store, const ZaznamyMesice &mesic);
 
+// The protocol page's zoom: 15 when the window is created, 12 each time the page is opened;
+// "v" makes it larger (past 60 it starts again at 20), "m" smaller (not below 8).
+inline constexpr int lupaNaZacatku = 15;
+inline constexpr int lupaPriOtevreni = 12;
+int vetsiLupa(int lupa);
+int mensiLupa(int lupa);
+
 // The column codes of the page and the statistics grids: "g  ", "f  ", …, "Q  ".
 extern const std::array<QString, 15> kodySloupcu;
 

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void denZadanyDvakrat();
     void zvlastniBezZnackyNaStrance();
     void velkySoucetCely();
+    void lupa();
     void pristrojProPohled();
     void zvetseni_data();
     void zvetseni();
@@ -199,6 +200,16 @@ void TestVlastni::velkySoucetCely()
     const QString suma = mesice::radky(souborVLR(s->store, m))[33];
     QVERIFY(suma.startsWith(QStringLiteral("    Suma    ")));
     QVERIFY(suma.contains(QStringLiteral("  120000  ")));
+}
+
+void TestVlastni::lupa()
+{
+    QCOMPARE(vetsiLupa(12), 13);
+    QCOMPARE(vetsiLupa(59), 60);
+    QCOMPARE(vetsiLupa(60), 20);
+    QCOMPARE(mensiLupa(12), 11);
+    QCOMPARE(mensiLupa(9), 8);
+    QCOMPARE(mensiLupa(8), 8);
 }
 
 void TestVlastni::pristrojProPohled()
