@@ -9,6 +9,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+    dpkg-dev file help2man desktop-file-utils appstream
 )
 
 missing=()

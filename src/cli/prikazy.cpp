@@ -10,8 +10,9 @@
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
 #include "main/startup.h"
-#include "main/pozorovatele.h"
+#include "data/pozorovatele.h"
 #include "results/popis.h"
 #include "results/sidczprava.h"
 #include "results/ulozeni.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace cli {
 
@@ -129,7 +131,7 @@ int info(const QStringList &argumenty, Vystup &v)
           << '\n'
           << "radius: " << m.R << " mm\n"
           << "special records: " << zvlastnich << '\n'
-          << "observers: " << app::seznamPozorovatelu(s).join(QStringLiteral(", ")) << '\n';
+          << "observers: " << data::seznamPozorovatelu(s).join(QStringLiteral(", ")) << '\n';
     vypisProblemy(problemyNacteni(s, d->nacteni), v);
     return Uspech;
 }
@@ -207,12 +209,12 @@ int facularCsv(const QStringList &argumenty, Vystup &v)
 }
 
 // Loading problems that a save would turn into lost records: refused before writing.
-bool ulozeniBezpecne(const Data &d, Vystup &v)
+bool ulozeniBezpecne(const Data &d, const QString &prikaz, Vystup &v)
 {
     const data::ZpravaNacteni &n = d.nacteni;
     if (n.status && n.prebytecneBajty == 0 && n.prvniPrazdne == 0)
         return true;
-    v.err << "helvarek-export recompute: saving would drop data the loader could not use:\n";
+    v.err << "helvarek-export " << prikaz << ": saving would drop data the loader could not use:\n";
     for (const Problem &p : problemyNacteni(d.store, n))
         v.err << "  " << p.popis << '\n';
     v.err << "repair the file in Helvarek first" << Qt::endl;
@@ -257,7 +259,7 @@ int recompute(const QStringList &argumenty, Vystup &v)
         v.err << "helvarek-export recompute: datax.dat holds no records" << Qt::endl;
         return SpatneZadani;
     }
-    if (!parser.isSet(zkouska) && !ulozeniBezpecne(*d, v))
+    if (!parser.isSet(zkouska) && !ulozeniBezpecne(*d, QStringLiteral("recompute"), v))
         return SpatneZadani;
     app::nastavMetodu(s, m.heliograficke, m.R, false);
 
@@ -417,13 +419,84 @@ int report(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+QString stavDne(app::StavDne stav, bool zkouska)
+{
+    switch (stav) {
+    case app::StavDne::Ulozen:
+        return zkouska ? QStringLiteral("would store") : QStringLiteral("stored");
+    case app::StavDne::Nahrazen:
+        return zkouska ? QStringLiteral("would replace") : QStringLiteral("replaced");
+    case app::StavDne::VeStore:
+        return QStringLiteral("skipped, the store holds this SRS day already (see --replace)");
+    case app::StavDne::Vlastni:
+        return QStringLiteral("skipped, the store holds an own record of the day, never replaced");
+    case app::StavDne::Zdvojen:
+        return QStringLiteral("skipped, an earlier file brings the same day");
+    }
+    return {};
+}
+
+int importSrs(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory; datax.dat is created when missing."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("NOAA SRS files."), QStringLiteral("FILE..."));
+    const QCommandLineOption nahradit(QStringLiteral("replace"), QStringLiteral("Replace SRS days already in the store."));
+    const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("List what would be stored; write nothing."));
+    parser.addOptions({nahradit, zkouska});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("import-srs"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec, std::numeric_limits<int>::max() - 2))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    if (!QFileInfo(a[0]).isDir()) {
+        v.err << "helvarek-export import-srs: no such directory: " << a[0] << Qt::endl;
+        return SpatneZadani;
+    }
+    Data d;
+    d.nacteni = d.store.nacti(QDir(a[0]).absolutePath(), QDate::currentDate());
+    if (!parser.isSet(zkouska) && !ulozeniBezpecne(d, p.nazev, v))
+        return SpatneZadani;
+    // A store without a method takes the heliographic one: the SRS gives heliographic positions.
+    const data::Metoda m = data::metodaZPolomeru(d.store.zaznam(1).polomer);
+    app::nastavMetodu(d.store, m.zvolena ? m.heliograficke : true, m.zvolena ? m.R : 125, false);
+
+    const bool jenZkouska = parser.isSet(zkouska);
+    const app::Import i = app::importujSrs(d.store, a.mid(1), {parser.isSet(nahradit), jenZkouska});
+    if (!i.provedeno) {
+        for (const QString &c : i.chyby)
+            v.err << "helvarek-export import-srs: " << c << '\n';
+        v.err << "nothing stored" << Qt::endl;
+        return SpatneZadani;
+    }
+    for (const app::DenImportu &den : i.dny)
+        v.out << data::textData(den.den) << ' ' << den.soubor.section(u'/', -1) << ": " << stavDne(den.stav, jenZkouska)
+              << " (" << den.skupin << " groups, " << den.skvrn << " spots)\n";
+    const int ulozeno = i.pocet(app::StavDne::Ulozen);
+    const int nahrazeno = i.pocet(app::StavDne::Nahrazen);
+    v.out << ulozeno << (jenZkouska ? " would be stored, " : " stored, ") << nahrazeno
+          << (jenZkouska ? " would be replaced, " : " replaced, ") << int(i.dny.size()) - ulozeno - nahrazeno << " skipped; ";
+    if (!i.chyby.isEmpty()) {
+        v.out << "datax.dat NOT saved\n";
+        for (const QString &c : i.chyby)
+            v.err << "helvarek-export import-srs: " << c << '\n';
+        return SpatneZadani;
+    }
+    v.out << (jenZkouska || ulozeno + nahrazeno == 0 ? "nothing written\n" : "datax.dat saved\n");
+    return Uspech;
+}
+
 QString prehled()
 {
     QString t = QStringLiteral("Usage: helvarek-export COMMAND [options] [arguments]\n\n"
                                "Works on a Helvarek program directory (the folder with datax.dat).\n\n"
                                "Commands:\n");
+    // Two spaces at least between a name and its line, whatever the longest name.
+    qsizetype sirka = 0;
     for (const Prikaz &p : prikazy())
-        t += QStringLiteral("  %1%2\n").arg(p.nazev, -12).arg(p.souhrn);
+        sirka = std::max(sirka, p.nazev.size());
+    for (const Prikaz &p : prikazy())
+        t += QStringLiteral("  %1  %2\n").arg(p.nazev, -int(sirka)).arg(p.souhrn);
     t += QStringLiteral("\nhelvarek-export COMMAND --help describes a command.\n"
                         "Exit status: 0 done, 1 check found problems, 2 bad arguments or data.\n");
     return t;
@@ -452,6 +525,13 @@ const std::vector<Prikaz> &prikazy()
         {QStringLiteral("faculae-csv"), QStringLiteral("facular positions as DIR/CSVsoubory/Polohy fakuli.csv"),
          QStringLiteral("Writes the facular positions to DIR/CSVsoubory/Polohy fakuli.csv, as \"Polohy fakulí CSV\"."),
          facularCsv},
+        {QStringLiteral("import-srs"), QStringLiteral("NOAA Solar Region Summaries as day records, saved atomically"),
+         QStringLiteral("Makes each NOAA/SWPC Solar Region Summary a day record of DIR (observer \"NOAA\", station \"SWPC\",\n"
+                        "one group per region) and saves datax.dat through a temporary file. Days the store holds already\n"
+                        "are listed and left alone; --replace replaces earlier SRS days (never an own record).\n"
+                        "00:00 UT is stored as 24:00 of the day before, as the SRS writes it. A file that cannot be read\n"
+                        "stores nothing."),
+         importSrs},
         {QStringLiteral("report"), QStringLiteral("a month's own results, SIDC or CV report file"),
          QStringLiteral("Writes the report of MONTH from DIR where the results window's \"Uložit do souboru\" writes it:\n"
                         "own: Vlastni/VL-MM_YYYY.Txt and VLR-MM_YYYY.Txt; sidc: Mesice/YYYYMM.txt, an existing one\n"

@@ -1,7 +1,11 @@
 #include "atomicfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace data {
 
@@ -17,6 +21,17 @@ Status zapisAtomicky(const QString &cesta, QByteArrayView obsah)
         return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen, předchozí obsah zůstal: %2")
                                  .arg(cesta, why));
     }
+    return {};
+}
+
+Status vytvorAdresar(const QString &cesta)
+{
+    std::error_code chyba;
+    std::filesystem::create_directories(std::filesystem::path(cesta.toStdU16String()), chyba);
+    if (chyba)
+        return Status::chyba(QStringLiteral("Adresář %1 nelze vytvořit: %2")
+                                       .arg(QDir::toNativeSeparators(cesta),
+                                            QString::fromStdString(chyba.message())));
     return {};
 }
 

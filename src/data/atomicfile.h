@@ -11,6 +11,9 @@ namespace data {
 // one. On failure the previous file stays as it was and the message gives the system's text.
 Status zapisAtomicky(const QString &cesta, QByteArrayView obsah);
 
+// Creates a folder with its parents; an existing folder is fine.
+Status vytvorAdresar(const QString &cesta);
+
 // Reads a whole file; a missing file gives an empty optional without a message.
 struct Obsah {
     bool existuje = false;

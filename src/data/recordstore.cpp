@@ -146,6 +146,15 @@ Status RecordStore::vlozNovy()
     return {};
 }
 
+void RecordStore::zvetsiKapacitu(int kapacita)
+{
+    if (kapacita <= kapacita_)
+        return;
+    std::unique_ptr<TZaznam[]> stare = std::move(zaznamy_);
+    alokuj(kapacita);
+    std::copy(stare.get(), stare.get() + pocet_, zaznamy_.get());
+}
+
 void RecordStore::nahrad()
 {
     if (aktualni >= 1 && aktualni <= pocet_)

@@ -72,6 +72,8 @@ public:
     bool heliograficke = false;
 
     Status vlozNovy();
+    // Makes room for at least kapacita records, keeping the records as they are.
+    void zvetsiKapacitu(int kapacita);
     void nahrad();
     // Sorts by calendar date, stable. Returns the number of the first record whose date
     // cannot be read (nothing is moved then), or 0.

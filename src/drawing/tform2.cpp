@@ -8,9 +8,10 @@
 
 #include "entry/modalni.h"
 #include "entry/tform14.h"
-#include "main/exporty.h"
-#include "main/startfiles.h"
-#include "main/zarovnani.h"
+#include "entry/tiskarna.h"
+#include "data/atomicfile.h"
+#include "entry/vzhled.h"
+#include "data/zarovnani.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +26,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -51,13 +51,6 @@ QString zpravaNeniCislo(const QString &text)
     return QStringLiteral("\"%1\" není platné celé číslo.").arg(text);
 }
 
-// The wait cursor for the life of a long loop.
-struct Cekani {
-    Cekani() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Cekani() { QApplication::restoreOverrideCursor(); }
-    Cekani(const Cekani &) = delete;
-    Cekani &operator=(const Cekani &) = delete;
-};
 
 QPushButton *tlacitko(QWidget *rodic, const char *nazev, const QString &popis)
 {
@@ -86,10 +79,7 @@ TForm2::TForm2(data::RecordStore &store, int skala, QWidget *rodic)
     setObjectName(QStringLiteral("Form2"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QFont pismo(QStringLiteral("MS Sans Serif"));
-    pismo.setStyleHint(QFont::SansSerif);
-    pismo.setPointSize(app::skaluj(8, skala));
-    setFont(pismo);
+    setFont(entry::skalovanePismo(8, skala));
 
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAutoFillBackground(true);
@@ -183,11 +173,11 @@ void TForm2::vytvorPanel()
     StringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
     StringGrid2_->horizontalHeader()->hide();
     StringGrid2_->verticalHeader()->hide();
-    StringGrid2_->horizontalHeader()->setDefaultSectionSize(app::skaluj(95, skala_));
-    StringGrid2_->verticalHeader()->setDefaultSectionSize(app::skaluj(24, skala_));
+    StringGrid2_->horizontalHeader()->setDefaultSectionSize(entry::skaluj(95, skala_));
+    StringGrid2_->verticalHeader()->setDefaultSectionSize(entry::skaluj(24, skala_));
     StringGrid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont f = font();
-    f.setPointSize(app::skaluj(16, skala_) * 3 / 4);
+    f.setPointSize(entry::skaluj(16, skala_) * 3 / 4);
     StringGrid2_->setFont(f);
     StringGrid2_->setItem(0, 0, new QTableWidgetItem(QStringLiteral(" Č. skupiny")));
     StringGrid2_->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Vzdál. stup.")));
@@ -195,7 +185,7 @@ void TForm2::vytvorPanel()
     auto *l = new QVBoxLayout(panel_);
     l->addWidget(StringGrid2_);
     l->addWidget(navrat);
-    panel_->resize(app::skaluj(2 * 95 + 30, skala_), app::skaluj(14 * 24 + 40, skala_));
+    panel_->resize(entry::skaluj(2 * 95 + 30, skala_), entry::skaluj(14 * 24 + 40, skala_));
     connect(navrat, &QPushButton::clicked, panel_, &QWidget::hide);
 }
 
@@ -206,7 +196,7 @@ void TForm2::vytvorSlucovani()
     Label6_ = new QLabel(slucovani_);
     Label6_->setObjectName(QStringLiteral("Label6"));
     QFont f = font();
-    f.setPointSize(app::skaluj(10, skala_));
+    f.setPointSize(entry::skaluj(10, skala_));
     Label6_->setFont(f);
     potvrditpri_ = tlacitko(slucovani_, "potvrditpri", QStringLiteral("Sloučit"));
     potvrditpri_->setEnabled(false);
@@ -313,7 +303,7 @@ void TForm2::resizeEvent(QResizeEvent *)
 // The panel keeps 10 pixels from the right edge; the boxes sit at the bottom right.
 void TForm2::rozmistiBoxy()
 {
-    panel_->move(width() - 10 - panel_->width(), app::skaluj(10, skala_));
+    panel_->move(width() - 10 - panel_->width(), entry::skaluj(10, skala_));
     for (QGroupBox *g : {GroupBox1_, ulozzakresy_, GroupBox2_, slucovani_}) {
         g->adjustSize();
         g->move(std::max(0, width() - g->width() - 10), std::max(0, height() - g->height() - 10));
@@ -408,7 +398,7 @@ void TForm2::pomocne()
     const auto sirka = [&fm](const QString &t) { return fm.horizontalAdvance(t); };
     for (int k = 1; k <= std::min<int>(z.pocskupin, radkuPanelu - 1); ++k) {
         const data::TSkupina &s = z.skupiny(k);
-        auto *skupina = new QTableWidgetItem(app::zarovnejVpravo(QString::number(s.cislorot), 30, sirka)
+        auto *skupina = new QTableWidgetItem(data::zarovnejVpravo(QString::number(s.cislorot), 30, sirka)
                                              + QStringLiteral("  ") + s.typ.text());
         skupina->setTextAlignment(Qt::AlignCenter);
         StringGrid2_->setItem(k, 0, skupina);
@@ -462,22 +452,19 @@ void TForm2::Button4Click()
     GroupBox2_->hide();
     if (*pocet == 0)
         return;
-    QPrinter tiskarna(QPrinter::HighResolution);
-    QPrintDialog dialog(&tiskarna, this);
-    if (entry::ukazModalne(dialog) != QDialog::Accepted)
+    const std::unique_ptr<QPrinter> tiskarna = entry::tiskarna(entry::VolbaTiskarny::Dialog, this);
+    if (!tiskarna)
         return;
     QPainter p;
-    if (!p.begin(&tiskarna)) {
-        entry::zprava(QStringLiteral("Tisk se nepodařilo zahájit."));
+    if (!entry::zacniTisk(p, *tiskarna))
         return;
-    }
     VolbyKresby v = volby();
     v.tisk = true;
-    const Cekani cekani;
+    const entry::Cekani cekani;
     for (int k = 0; k < *pocet; ++k) {
         if (k > 0)
-            tiskarna.newPage();
-        kresliStranu(p, store_.zaznam(store_.aktualni + k), v, size(), tiskarna.width());
+            tiskarna->newPage();
+        kresliStranu(p, store_.zaznam(store_.aktualni + k), v, size(), tiskarna->width());
     }
     p.end();
 }
@@ -500,7 +487,7 @@ void TForm2::Button1Click()
     }
     ulozzakresy_->hide();
     const QString slozka = QDir(store_.adresar()).filePath(slozkaObrazku);
-    if (const data::Status s = app::vytvorAdresar(slozka); !s) {
+    if (const data::Status s = data::vytvorAdresar(slozka); !s) {
         entry::zprava(s.zprava);
         return;
     }
@@ -511,7 +498,7 @@ void TForm2::Button1Click()
     v.tisk = format == FormatSerie::Bmp;
     v.ovaly = false;
     ovaly_ = false;
-    const Cekani cekani;
+    const entry::Cekani cekani;
     for (int k = od; k <= po; ++k) {
         const auto datum = store_.datumZaznamu(k);
         if (!datum)
@@ -536,7 +523,7 @@ void TForm2::jedenObrazek()
         v.tisk = true;
         const QString slozka = QDir(store_.adresar()).filePath(slozkaObrazku);
         const auto datum = store_.datumZaznamu(k);
-        data::Status s = app::vytvorAdresar(slozka);
+        data::Status s = data::vytvorAdresar(slozka);
         if (s && datum)
             s = ulozObrazekZakresu(obrazekZakresu(store_.pracovni, v, size()), QDir(slozka).filePath(nazevZakresu(*datum)),
                                    FormatSerie::Bmp, 0);
@@ -617,7 +604,7 @@ void TForm2::slouceniFakuli()
 
 void TForm2::prepocet()
 {
-    const Cekani cekani;
+    const entry::Cekani cekani;
     QProgressDialog prubeh(QStringLiteral("Přepočet záznamů"), QString(), 0, store_.pocetZaznamu(), this);
     prubeh.setObjectName(QStringLiteral("prubeh"));
     prubeh.setWindowModality(Qt::ApplicationModal);
@@ -631,6 +618,7 @@ void TForm2::prepocet()
     potlacitFakule_ = false;
     store_.zmenaDat = true;
     update();
+    Q_EMIT zaznamyZmeneny();
 }
 
 void TForm2::shodnaDataKlavesa()

@@ -48,7 +48,7 @@ public:
     bool ovaly() const { return ovaly_; }
 
 Q_SIGNALS:
-    // Records were added or changed in number: the date list refills and selects the current one.
+    // Records were added, merged or recomputed.
     void zaznamyZmeneny();
     // The window's outer width changed; the date list keeps to its right.
     void sirkaOkna(int sirka);

@@ -7,7 +7,7 @@
 
 #include "astro/indexy.h"
 #include "data/recordstore.h"
-#include "main/zarovnani.h"
+#include "data/zarovnani.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -78,7 +78,7 @@ public:
     void napisy(QPainter &p, const std::vector<Napis> &texty) const
     {
         for (const Napis &n : texty)
-            napis(p, n.poloha, n.zarovnani ? app::zarovnejVpravo(n.text, n.zarovnani, sirkaVHlavnimOkne) : n.text);
+            napis(p, n.poloha, n.zarovnani ? data::zarovnejVpravo(n.text, n.zarovnani, sirkaVHlavnimOkne) : n.text);
     }
 
 private:

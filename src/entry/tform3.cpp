@@ -3,9 +3,9 @@
 #include "entry/tform14.h"
 
 #include "astro/vypocty.h"
-#include "main/pozorovatele.h"
-#include "main/startfiles.h"
-#include "main/vzhled.h"
+#include "data/pozorovatele.h"
+#include "entry/skala.h"
+#include "entry/vzhled.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -84,7 +84,7 @@ Kontext TForm3::kontext() const
 void TForm3::vytvorOvladace()
 {
     const int s = nastaveni_.skala;
-    const auto sk = [s](int n) { return app::skaluj(n, s); };
+    const auto sk = [s](int n) { return entry::skaluj(n, s); };
     QFont pismo = font();
     pismo.setPointSizeF(8.0 * s / 100);
     setFont(pismo);
@@ -121,7 +121,7 @@ void TForm3::vytvorOvladace()
     Label16->setToolTip(QStringLiteral("Počet vložených záznamů na jedno otevření programu"));
     Label17 = new QLabel(QStringLiteral("Plocha se zadává v miliontinách "));
     Label17->setObjectName(QStringLiteral("Label17"));
-    app::obarvi(Label17, QPalette::WindowText, cervena);
+    entry::obarvi(Label17, QPalette::WindowText, cervena);
     Label17->hide();
     Helios = new QPushButton(textHeliosNaLb);
     Helios->setObjectName(QStringLiteral("Helios"));
@@ -226,12 +226,12 @@ void TForm3::FormCreate()
         store_.pripravNovy();
     }
     if (nastaveni_.rezim == Rezim::Zvlastni) {
-        app::obarvi(this, QPalette::Window, cervena);
+        entry::obarvi(this, QPalette::Window, cervena);
         store_.pracovni.zvlastni.setBytes(data::znackaZvlastni());
     } else if (nastaveni_.zFotografie) {
-        app::obarvi(this, QPalette::Window, zFotografie);
+        entry::obarvi(this, QPalette::Window, zFotografie);
     } else if (nastaveni_.rezim == Rezim::Oprava && data::jeZvlastni(store_.pracovni)) {
-        app::obarvi(this, QPalette::Window, cervena);
+        entry::obarvi(this, QPalette::Window, cervena);
     }
 
     f_ = naplnFormular(store_.pracovni, kontext());
@@ -247,14 +247,14 @@ void TForm3::FormCreate()
         boxFakuli->hide();
         Edit12->hide();
         labelFakuli->hide();
-        StringGrid1->setFixedWidth(app::skaluj(410, nastaveni_.skala));
-        resize(width(), app::skaluj(365, nastaveni_.skala));
+        StringGrid1->setFixedWidth(entry::skaluj(410, nastaveni_.skala));
+        resize(width(), entry::skaluj(365, nastaveni_.skala));
     }
     if (nastaveni_.zFotografie) {
         boxSkupin->hide();
         boxFakuli->hide();
     }
-    app::obarvi(Helios, QPalette::Button, barvaHelios);
+    entry::obarvi(Helios, QPalette::Button, barvaHelios);
     Edit11Change();
     Edit12Change();
 }
@@ -325,7 +325,7 @@ void TForm3::nastavVzhledMrizky(QTableWidget *m, bool aktivni)
     m->setPalette(p);
     const QColor pevne = aktivni ? palette().color(QPalette::Button) : svetlePevne;
     for (QHeaderView *h : {m->horizontalHeader(), m->verticalHeader()})
-        app::obarvi(h, QPalette::Button, pevne);
+        entry::obarvi(h, QPalette::Button, pevne);
 }
 
 // A typed count: the grid's rows and look follow it; above 40 the message, after the grid
@@ -414,8 +414,8 @@ void TForm3::HeliosClick()
         return;
     }
     Helios->setText(f_.lb ? textHeliosNaPolarni : textHeliosZpet);
-    app::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
-    app::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
+    entry::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
+    entry::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
     boxFakuli->setVisible(!f_.lb);
     if (!f_.lb)
         Label17->hide();
@@ -429,7 +429,7 @@ void TForm3::ukoncitClick()
     const Potvrzeni p = potvrd(f_, nastaveni_.rezim, store_, store_.pracovni, kontext());
     naplnOvladace();
     if (p.zaznam) {
-        app::pridejPozorovatele(pozorovatele_, p.zaznam->pozorovatel.text());
+        data::pridejPozorovatele(pozorovatele_, p.zaznam->pozorovatel.text());
         ComboBox1->clear();
         ComboBox1->addItems(pozorovatele_);
         ComboBox1->setCurrentText(p.zaznam->pozorovatel.text());

@@ -2,7 +2,7 @@
 
 #include "data/recordstore.h"
 #include "entry/tform14.h"
-#include "main/startfiles.h"
+#include "entry/vzhled.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -23,15 +23,13 @@ TForm4::TForm4(data::RecordStore &store, int skala, QWidget *rodic)
     setWindowTitle(QStringLiteral("Výběr datumu"));
     ListBox1_->setObjectName(QStringLiteral("ListBox1"));
     ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(app::skaluj(12, skala));
+    const QFont f = skalovanePismo(12, skala);
     ListBox1_->setFont(f);
     ListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1_->setUniformItemSizes(true);
     ListBox1_->installEventFilter(this);
-    vyskaRadku_ = QFontMetrics(f).height() + app::skaluj(2, skala);
+    vyskaRadku_ = QFontMetrics(f).height() + entry::skaluj(2, skala);
 
     connect(ScrollBar1_, &QScrollBar::valueChanged, this, &TForm4::ScrollBar1Change);
     connect(ListBox1_, &QListWidget::currentRowChanged, this, &TForm4::ListBox1Click);
@@ -42,8 +40,10 @@ void TForm4::FormCreate()
     const int odstraneno = opravNecitelnaData(store_);
     for (int i = 0; i < odstraneno; ++i)
         zprava(zpravaOpravy);
-    if (odstraneno > 0)
+    if (odstraneno > 0) {
         store_.posledni();
+        Q_EMIT zaznamyOpraveny();
+    }
     rozvrhni();
 }
 
@@ -56,11 +56,11 @@ void TForm4::resizeEvent(QResizeEvent *)
 // along its right side.
 void TForm4::rozvrhni()
 {
-    const int okraj = app::skaluj(4, skala_);
+    const int okraj = entry::skaluj(4, skala_);
     const int sirkaPosuvniku = ScrollBar1_->sizeHint().width();
-    const int vyska = std::max(vyskaRadku_, height() - app::skaluj(45, skala_));
+    const int vyska = std::max(vyskaRadku_, height() - entry::skaluj(45, skala_));
     const int radku = std::max(1, (vyska - 10) / vyskaRadku_);
-    const int sirkaSeznamu = app::skaluj(177, skala_);
+    const int sirkaSeznamu = entry::skaluj(177, skala_);
     ListBox1_->setGeometry(okraj, okraj, sirkaSeznamu, radku * vyskaRadku_ + 10);
     ScrollBar1_->setGeometry(okraj + sirkaSeznamu, okraj, sirkaPosuvniku, radku * vyskaRadku_ + 10);
     if (radku != seznam_.posledniRadek() + 1 || ListBox1_->count() == 0) {

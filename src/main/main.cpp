@@ -1,17 +1,66 @@
+#include "entry/tform14.h"
 #include "main/obrazky.h"
 #include "main/stylnapoved.h"
 #include "main/tform1.h"
+#include "main/volby.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 
+#include <cstdio>
+
+namespace {
+
+// The arguments as the system gave them, before Qt takes its own (-platform, -style...).
+QStringList argumentyPrikazu(int argc, char *argv[])
+{
+    QStringList a;
+    for (int i = 1; i < argc; ++i)
+        a << QString::fromLocal8Bit(argv[i]);
+    return a;
+}
+
+void vypis(const QString &text, FILE *kam)
+{
+    std::fputs(text.toLocal8Bit().constData(), kam);
+}
+
+// Moves into the per-user program directory, creating it; false with a message when it cannot.
+bool doUzivatelskehoAdresare()
+{
+    const QString adresar = app::uzivatelskyAdresar(QDir::homePath());
+    if (QDir().mkpath(adresar) && QDir::setCurrent(adresar))
+        return true;
+    entry::zprava(QStringLiteral("Nelze vytvořit adresář programu ") + QDir::toNativeSeparators(adresar));
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Help and version need no window and no display.
+    const app::VolbyStartu predem = app::rozeberVolby(argumentyPrikazu(argc, argv));
+    if (predem.akce == app::VolbyStartu::Napoveda || predem.akce == app::VolbyStartu::Verze) {
+        vypis(predem.akce == app::VolbyStartu::Napoveda ? app::napovedaProgramu()
+                                                        : QStringLiteral("helvarek " HELVAREK_VERSION "\n"),
+              stdout);
+        return 0;
+    }
+
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Helvarek"));
+    QApplication::setApplicationVersion(QStringLiteral(HELVAREK_VERSION));
+    const app::VolbyStartu volby = app::rozeberVolby(QApplication::arguments().mid(1));
+    if (volby.akce == app::VolbyStartu::Chyba) {
+        vypis(volby.chyba + u'\n', stderr);
+        return 2;
+    }
     QApplication::setStyle(new app::StylNapoved);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app::ikonaProgramu(64))));
+    if (volby.uzivatelskyAdresar && !doUzivatelskehoAdresare())
+        return 1;
     app::TForm1 w({QDir::currentPath(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
     w.show();
     return QApplication::exec();

@@ -19,7 +19,6 @@ Zvetseni nactiZvetseni(const QString &adresar);
 
 // Interface scale in percent for a screen height in pixels.
 int skalaPro(int vyskaObrazovky, float faktorZvetseni);
-inline int skaluj(int n, int skala) { return n * skala / 100; }
 
 using Pristroj = std::array<QString, 6>;
 Pristroj vychoziPristroj();

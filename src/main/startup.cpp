@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "main/pozorovatele.h"
+#include "data/pozorovatele.h"
 
 namespace app {
 
@@ -44,7 +44,7 @@ Start spustit(data::RecordStore &store, const QString &adresar, QDate dnes)
 
     s.nacteni = store.nacti(adresar, dnes);
     zpravyNacteni(store, s.nacteni, s.zpravy);
-    s.pozorovatele = seznamPozorovatelu(store);
+    s.pozorovatele = data::seznamPozorovatelu(store);
 
     s.sidc = nactiSidc(adresar, dnes.year());
     s.zpravy << s.sidc.zpravy;

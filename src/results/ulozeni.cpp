@@ -5,7 +5,6 @@
 #include "vlastni.h"
 
 #include "data/atomicfile.h"
-#include "main/exporty.h"
 
 #include <QFileInfo>
 
@@ -54,7 +53,7 @@ std::vector<SouborZpravy> souboryZpravy(Zprava z, const data::RecordStore &store
 
 data::Status ulozSoubor(const QString &cesta, QByteArrayView obsah)
 {
-    if (const data::Status s = app::vytvorAdresar(QFileInfo(cesta).path()); !s)
+    if (const data::Status s = data::vytvorAdresar(QFileInfo(cesta).path()); !s)
         return s;
     return data::zapisAtomicky(cesta, obsah);
 }

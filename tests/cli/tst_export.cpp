@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/spusteni.h"
+#include "../support/srs.h"
 
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
@@ -7,6 +8,7 @@
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
 #include "main/startup.h"
 #include "data/zaznam.h"
 
@@ -73,6 +75,9 @@ private Q_SLOTS:
     void recomputeRefusesToDropRecords();
     void renderPaintsAsTheWindow_data();
     void renderPaintsAsTheWindow();
+    void importSrsMatchesTheLibrary();
+    void importSrsKeepsTheMethodOfTheStore();
+    void importSrsRefusesBadFiles();
     void badArguments_data();
     void badArguments();
     void helpForEveryCommand();
@@ -296,6 +301,75 @@ void TestExport::renderPaintsAsTheWindow()
     QCOMPARE(obrazek.convertToFormat(QImage::Format_RGB32), ocekavany);
 }
 
+// The command stores what the library's import stores, the records pass check and a
+// recomputation, and a second run writes nothing.
+void TestExport::importSrsMatchesTheLibrary()
+{
+    QTemporaryDir dir, knihovna;
+    const QStringList soubory = zkouska::souboryFixturSrs();
+    const Beh zkouska = spust(QStringList {"import-srs", dir.path(), "--dry-run"} + soubory);
+    QCOMPARE(zkouska.konec, 0);
+    QVERIFY2(zkouska.out.endsWith("13 would be stored, 0 would be replaced, 0 skipped; nothing written\n"), qPrintable(zkouska.out));
+    QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
+
+    const Beh b = spust(QStringList {"import-srs", dir.path()} + soubory);
+    QCOMPARE(b.konec, 0);
+    QVERIFY2(b.out.startsWith("05.01.1996 19960106SRS.txt: stored (2 groups, 49 spots)\n"
+                              "29.04.1996 19960430SRS.txt: stored (0 groups, 0 spots)\n"), qPrintable(b.out));
+    QVERIFY(b.out.endsWith("13 stored, 0 replaced, 0 skipped; datax.dat saved\n"));
+
+    data::RecordStore store;
+    store.nacti(knihovna.path(), QDate(2026, 12, 31));
+    app::nastavMetodu(store, true, 125, false);
+    QVERIFY(app::importujSrs(store, soubory, {}).provedeno);
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), zkouska::obsah(knihovna.filePath("datax.dat")));
+
+    QCOMPARE(spust({"check", dir.path()}).out, QStringLiteral("0 problems in 13 records\n"));
+    // Only the facular area, which an SRS does not measure, would change.
+    const QString prepocet = spust({"recompute", dir.path(), "--dry-run"}).out;
+    QCOMPARE(prepocet.count(QStringLiteral("facular area \"\" -> \"0\"")), 13);
+    QVERIFY2(!prepocet.contains("indices") && !prepocet.contains("time") && !prepocet.contains("normalised"), qPrintable(prepocet));
+    QVERIFY(spust({"info", dir.path()}).out.contains("method: heliographic (visual)\nradius: 125 mm\n"));
+
+    const QByteArray poprve = zkouska::obsah(dir.filePath("datax.dat"));
+    const Beh znovu = spust(QStringList {"import-srs", dir.path()} + soubory);
+    QCOMPARE(znovu.konec, 0);
+    QVERIFY(znovu.out.contains("05.01.1996 19960106SRS.txt: skipped, the store holds this SRS day already"));
+    QVERIFY(znovu.out.endsWith("0 stored, 0 replaced, 13 skipped; nothing written\n"));
+    const Beh nahrazeni = spust(QStringList {"import-srs", dir.path(), "--replace"} + soubory);
+    QVERIFY(nahrazeni.out.endsWith("0 stored, 13 replaced, 0 skipped; datax.dat saved\n"));
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), poprve);
+}
+
+void TestExport::importSrsKeepsTheMethodOfTheStore()
+{
+    QTemporaryDir dir;
+    data::TZaznam z = ulozeny(zaznam("01.03.2024", "Alfa"));
+    z.polomer = 100;
+    adresar(dir, zkouska::bajty({z}));
+    const Beh b = spust({"import-srs", dir.path(), zkouska::souborSrs("20150906SRS.txt")});
+    QCOMPARE(b.konec, 0);
+    QVERIFY(spust({"info", dir.path()}).out.contains("method: polar (projection)\nradius: 100 mm\n"));
+    // Two records are put in date order too, though the store's sort leaves two alone.
+    QCOMPARE(spust({"check", dir.path()}).out, QStringLiteral("0 problems in 2 records\n"));
+}
+
+void TestExport::importSrsRefusesBadFiles()
+{
+    QTemporaryDir dir;
+    const QString spatny = dir.filePath("spatny.txt");
+    QFile f(spatny);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(zkouska::obsah(zkouska::souborSrs("19960106SRS.txt")).replace("N12W41", "N1ZW41"));
+    f.close();
+    const Beh b = spust({"import-srs", dir.path(), zkouska::souborSrs("20150906SRS.txt"), spatny});
+    QCOMPARE(b.konec, 2);
+    QVERIFY2(b.err.contains(spatny + QStringLiteral(", řádek 11: poloha \"N1ZW41\"")), qPrintable(b.err));
+    QVERIFY(b.err.contains("nothing stored"));
+    QCOMPARE(b.out, QString());
+    QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
+}
+
 void TestExport::badArguments_data()
 {
     QTest::addColumn<QStringList>("argumenty");
@@ -308,6 +382,8 @@ void TestExport::badArguments_data()
     QTest::newRow("bad time") << QStringList {"ephemeris", "01.01.2024", "1260"} << "expected a date";
     QTest::newRow("bad option") << QStringList {"info", "--colour", "x"} << "Unknown option";
     QTest::newRow("render without output") << QStringList {"render", ".", "01.01.2024"} << "expected DIR DATE --out";
+    QTest::newRow("import without files") << QStringList {"import-srs", "."} << "wrong number of arguments";
+    QTest::newRow("import into nothing") << QStringList {"import-srs", "/nonexistent/helvarek", "x.txt"} << "no such directory";
     QTest::newRow("render to text") << QStringList {"render", ".", "01.01.2024", "--out", "x.txt"} << "expected DIR DATE --out";
 }
 
@@ -324,7 +400,7 @@ void TestExport::helpForEveryCommand()
 {
     const Beh prehled = spust({"--help"});
     QCOMPARE(prehled.konec, 0);
-    for (const char *prikaz : {"info", "ephemeris", "check", "recompute", "render", "ascii", "faculae-csv"}) {
+    for (const char *prikaz : {"info", "ephemeris", "check", "recompute", "render", "ascii", "faculae-csv", "import-srs"}) {
         QVERIFY(prehled.out.contains(QStringLiteral("  %1 ").arg(QString::fromLatin1(prikaz))));
         const Beh b = spust({QString::fromLatin1(prikaz), "--help"});
         QCOMPARE(b.konec, 0);

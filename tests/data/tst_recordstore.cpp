@@ -65,6 +65,7 @@ private Q_SLOTS:
     void storeCorrectionOfTwoKeepsOrder();
     void storeCopiesSummaryIntoStoredRecordOnly();
     void insertionBeyondCapacityRefused();
+    void capacityGrowsKeepingRecords();
     void newRecordTakesStationOfRecordOne();
     void warningAfter198New();
     void dateParsing_data();
@@ -427,6 +428,22 @@ void TestRecordStore::insertionBeyondCapacityRefused()
     s.pracovni.datum.setBytes("01.01.2000");
     QVERIFY(!s.ulozZadany(Rezim::Novy, {}).vlozeno);
     QVERIFY(!QFile::exists(datax()));
+}
+
+void TestRecordStore::capacityGrowsKeepingRecords()
+{
+    zapis(datax(), zkouska::bajty({zaznamDne("01.01.2024"), zaznamDne("02.01.2024", "B")}));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.zvetsiKapacitu(100);  // smaller: nothing changes
+    QCOMPARE(s.kapacita(), 2002);
+    s.zvetsiKapacitu(5000);
+    QCOMPARE(s.kapacita(), 5000);
+    QCOMPARE(datumy(s), (QStringList {"01.01.2024/A", "02.01.2024/B"}));
+    for (int i = s.pocetZaznamu(); i < 5000; ++i)
+        QVERIFY(s.vlozNovy());
+    QVERIFY(!s.vlozNovy());
+    QCOMPARE(s.zaznam(5000).pozorovatel.text(), QStringLiteral("B"));
 }
 
 void TestRecordStore::newRecordTakesStationOfRecordOne()

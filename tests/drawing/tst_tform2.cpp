@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/odpovedi.h"
+#include "../support/tiskpdf.h"
 
 #include "drawing/geometrie.h"
 #include "drawing/jpeg.h"
@@ -112,16 +113,6 @@ struct Okno {
 };
 
 // Page objects of a PDF file: "/Type /Page", not the page tree's "/Type /Pages".
-int stranPdf(const QString &cesta)
-{
-    static const QRegularExpression stranka(QStringLiteral("/Type\\s*/Page(?!s)"));
-    QRegularExpressionMatchIterator i = stranka.globalMatch(QString::fromLatin1(zkouska::obsah(cesta)));
-    int n = 0;
-    for (; i.hasNext(); i.next())
-        ++n;
-    return n;
-}
-
 // Bits per pixel of a BMP file.
 int bituBmp(const QString &cesta)
 {
@@ -237,7 +228,7 @@ void TestTForm2::printing()
     QCOMPARE(o.odpovedi.texty(), zpravy);
     QCOMPARE(QFile::exists(pdf), stran > 0);
     if (stran > 0)
-        QCOMPARE(stranPdf(pdf), stran);
+        QCOMPARE(zkouska::stranPdf(pdf), stran);
     QCOMPARE(dialogu > 0, pocet.toInt() > 0);
     QCOMPARE(std::memcmp(&o.store.pracovni, &pred, sizeof pred), 0);
     QCOMPARE(o.store.aktualni, vybrany);

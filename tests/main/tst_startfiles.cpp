@@ -1,14 +1,20 @@
 #include "../support/datovysoubor.h"
 
-#include "main/pozorovatele.h"
+#include "data/pozorovatele.h"
 #include "main/sidc.h"
 #include "main/startfiles.h"
+#include "entry/skala.h"
 #include "main/startup.h"
-#include "main/zarovnani.h"
+#include "data/zarovnani.h"
 
 #include <QtTest>
 
 using namespace app;
+using data::pridejPozorovatele;
+using data::seznamPozorovatelu;
+using data::doplnNaDelku;
+using data::zarovnejVpravo;
+using entry::skaluj;
 
 namespace {
 

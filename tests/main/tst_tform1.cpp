@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/odpovedi.h"
+#include "../support/srs.h"
 
 #include "entry/seznamdat.h"
 #include "entry/tform4.h"
@@ -7,13 +8,16 @@
 #include "drawing/jpeg.h"
 #include "drawing/tform2.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
 #include "main/nastroje.h"
-#include "main/obrazokna.h"
-#include "main/oknospanelem.h"
+#include "drawing/obrazokna.h"
+#include "main/oknoanalyzy.h"
 #include "main/startfiles.h"
+#include "entry/skala.h"
 #include "main/tform1.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,13 +68,19 @@ struct Program {
     }
 };
 
-// Stands in for an analysis window: remembers the commands of its panel.
-class NahradniOkno : public OknoSPanelem
+// Stands in for an analysis window: has a handler for every button of its panel and
+// remembers which ran.
+class NahradniOkno : public OknoAnalyzy
 {
 public:
-    using OknoSPanelem::OknoSPanelem;
+    NahradniOkno(StavBehu &stav, const QString &panel)
+        : OknoAnalyzy(stav, panel)
+    {
+        for (const Tlacitko &t : tlacitkaPanelu())
+            if (t.panel == panel && t.cil == Cil::Okno)
+                pridejObsluhy({{t.obsluha, [this, o = t.obsluha] { prikazy << o; }}});
+    }
     QStringList prikazy;
-    void prikaz(const QString &obsluha) override { prikazy << obsluha; }
 };
 
 QStringList viditelnePanely(const Program &p)
@@ -109,6 +119,7 @@ private Q_SLOTS:
     void entryFormFromMenuAndButton_data();
     void entryFormFromMenuAndButton();
     void textExports();
+    void importSrsFromTheMenu();
     void windowPicture_data();
     void windowPicture();
     void helpAndAboutBox();
@@ -138,7 +149,8 @@ void TestTForm1::startWithoutDataFile()
     p.spust();
     QCOMPARE(p.odpovedi.pocet(QStringLiteral("Form15")), 1);
     QTEST(p.okno->windowTitle(), "titulek");
-    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), !heliograficke);
+    // Measuring a photographed drawing is for the polar method only, once its window exists.
+    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), !heliograficke && p.okno->maPrikaz(QStringLiteral("zfota")));
     QCOMPARE(p.okno->store().pocetZaznamu(), 1);
     QCOMPARE(p.okno->store().zaznam(1).datum.text(), QStringLiteral("01.06.2024"));
     QCOMPARE(p.seznam()->count(), 1);
@@ -288,7 +300,7 @@ void TestTForm1::panelFollowsItsWindow()
     p.spust();
     QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
 
-    auto *okno = new NahradniOkno(panel);
+    auto *okno = new NahradniOkno(p.okno->stav(), panel);
     QPointer<NahradniOkno> hlidac(okno);
     p.okno->otevriOkno(okno);
     QCOMPARE(viditelnePanely(p), QStringList {panel});
@@ -307,7 +319,7 @@ void TestTForm1::resultsPanelControls()
     Program p;
     p.zapis(zkouska::denni(1, 3));
     p.spust();
-    auto *okno = new NahradniOkno(QStringLiteral("provysledky"));
+    auto *okno = new NahradniOkno(p.okno->stav(), QStringLiteral("provysledky"));
     p.okno->otevriOkno(okno);
     auto *typ = p.okno->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     QCOMPARE(typ->currentText(), QStringLiteral("vše"));
@@ -326,10 +338,18 @@ void TestTForm1::commandsWithoutTheirWindowDoNothing()
     p.zapis(zkouska::denni(1, 3));
     p.spust();
     const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
-    for (const char *nazev : {"zfota", "motylekz", "vysledekz"})
-        p.tlacitko(QString::fromLatin1(nazev))->click();
-    for (const char *nazev : {"graf", "map", "asyroz"})
-        p.okno->findChild<QAction *>(QString::fromLatin1(nazev))->trigger();
+    for (const char *nazev : {"zfota", "motylekz", "vysledekz"}) {
+        QToolButton *b = p.tlacitko(QString::fromLatin1(nazev));
+        QVERIFY(!b->isEnabled());
+        QVERIFY(b->toolTip().endsWith(napovedaNehotove));
+        b->click();
+    }
+    for (const char *nazev : {"graf", "map", "asyroz"}) {
+        QAction *a = p.okno->findChild<QAction *>(QString::fromLatin1(nazev));
+        QVERIFY(!a->isEnabled());
+        QCOMPARE(a->toolTip(), napovedaNehotove);
+        a->trigger();
+    }
     QCOMPARE(p.okno->findChildren<QMdiSubWindow *>().size(), oken);
     QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
     QVERIFY(p.odpovedi.videne.empty());
@@ -392,6 +412,57 @@ void TestTForm1::textExports()
     QVERIFY(QFile::exists(p.cesta("CSVsoubory/Polohy fakuli.csv")));
 }
 
+// "Import NOAA SRS…": several files from the dialog, stored as the library's import stores
+// them, a message with what was stored and skipped, and the date list on the latest day.
+void TestTForm1::importSrsFromTheMenu()
+{
+    Program p;
+    const std::vector<data::TZaznam> vlastni = {zkouska::zaznam("05.01.1996", "Alfa", 1125)};
+    p.zapis(vlastni);
+    p.spust();
+    QAction *polozka = p.okno->findChild<QAction *>(QStringLiteral("importSrs"));
+    QVERIFY(polozka);
+    QCOMPARE(polozka->text(), QStringLiteral("Import NOAA SRS…"));
+    QCOMPARE(qobject_cast<QMenu *>(polozka->parent())->title(), QStringLiteral("&Zadávání"));
+
+    p.odpovedi.kroky.push_back([](QDialog &d) { d.reject(); });
+    polozka->trigger();
+    QCOMPARE(p.odpovedi.texty(), QStringList {});
+    QCOMPARE(p.zaznamuV("datax.dat"), 1);
+
+    const QStringList soubory = zkouska::souboryFixturSrs();
+    p.odpovedi.kroky.push_back([&soubory](QDialog &d) {
+        auto &f = static_cast<QFileDialog &>(d);
+        QCOMPARE(f.fileMode(), QFileDialog::ExistingFiles);
+        f.setDirectory(zkouska::adresarSrs());
+        QStringList jmena;
+        for (const QString &s : soubory)
+            jmena << u'"' + QFileInfo(s).fileName() + u'"';
+        f.selectFile(jmena.join(u' '));
+        QCOMPARE(f.selectedFiles(), soubory);
+        QMetaObject::invokeMethod(&f, "accept");
+    });
+    polozka->trigger();
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("OpenDialogSrs")), 2);
+    const QStringList texty = p.odpovedi.texty();
+    QCOMPARE(texty.size(), 1);
+    QVERIFY2(texty[0].startsWith(QStringLiteral("Z NOAA SRS uloženo dnů: 12, přeskočeno: 1.\n"
+                                                "05.01.1996 (19960106SRS.txt): den má vlastní zákres, ten zůstává")),
+             qPrintable(texty[0]));
+    QCOMPARE(p.zaznamuV("datax.dat"), 13);
+    QCOMPARE(p.okno->store().aktualni, 13);
+    QCOMPARE(p.seznam()->count(), 13);
+    QCOMPARE(p.seznam()->currentItem()->text(), entry::radekSeznamu(13, QDate(2015, 9, 5)));
+    QVERIFY(p.okno->start().pozorovatele.contains(QStringLiteral("NOAA")));
+
+    QTemporaryDir knihovna;
+    QVERIFY(zkouska::zapis(knihovna.filePath("datax.dat"), vlastni));
+    data::RecordStore s;
+    spustit(s, knihovna.path(), dnes);
+    QVERIFY(importujSrs(s, soubory, {}).provedeno);
+    QCOMPARE(zkouska::obsah(p.cesta("datax.dat")), zkouska::obsah(knihovna.filePath("datax.dat")));
+}
+
 void TestTForm1::windowPicture_data()
 {
     QTest::addColumn<int>("odpoved");
@@ -408,7 +479,7 @@ void TestTForm1::windowPicture()
     Program p;
     p.zapis(zkouska::denni(1, 3));
     p.spust();
-    auto *okno = new NahradniOkno(QStringLiteral("prografy"));
+    auto *okno = new NahradniOkno(p.okno->stav(), QStringLiteral("prografy"));
     p.okno->otevriOkno(okno);
     okno->parentWidget()->resize(320, 240);
     QString otazka;
@@ -418,7 +489,7 @@ void TestTForm1::windowPicture()
         box.button(QMessageBox::StandardButton(odpoved))->click();
     });
     p.okno->ulozOkno(QStringLiteral("Asymetrie"));
-    QCOMPARE(otazka, otazkaUlozitOkno);
+    QCOMPARE(otazka, drawing::otazkaUlozitOkno);
     const QString cesta = p.adresar.filePath(QStringLiteral("Obrázek/Asymetrie.jpg"));
     QVERIFY2(p.odpovedi.texty().isEmpty(), qPrintable(p.odpovedi.texty().join(u'|')));
     QCOMPARE(QFile::exists(cesta), ulozen);
@@ -523,9 +594,9 @@ void TestTForm1::helpAndAboutBox()
     p.okno->findChild<QAction *>(QStringLiteral("About1"))->trigger();
     QCOMPARE(p.odpovedi.videne.size(), size_t(2));
     QCOMPARE(p.odpovedi.videne[0].text, seznamKlaves);
-    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(skaluj(650, skala), skaluj(270, skala)));
+    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(entry::skaluj(650, skala), entry::skaluj(270, skala)));
     QCOMPARE(p.odpovedi.videne[1].titulek, QStringLiteral("Vývojáři"));
-    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(skaluj(447, skala), skaluj(547, skala)));
+    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(entry::skaluj(447, skala), entry::skaluj(547, skala)));
 }
 
 void TestTForm1::narrowScreenCloses()
@@ -566,7 +637,7 @@ void TestTForm1::toolBarScaled()
     QCOMPARE(b->icon().availableSizes().value(0), QSize(strana, strana));
     QCOMPARE(b->toolTip(), QStringLiteral("Uložit data"));
     QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->icon().availableSizes().value(0), QSize(strana, strana));
-    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), skaluj(31, skala));
+    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), entry::skaluj(31, skala));
 }
 
 void TestTForm1::unreadableDataFileIsLeftAlone()

@@ -8,7 +8,7 @@
 
 // Pictures of the front child window saved as JPEG files in the folder Obrázek of the
 // program directory. The window grabs its client area; these functions do the rest.
-namespace app {
+namespace drawing {
 
 inline constexpr int kvalitaObrazkuOkna = 90;
 // The name of a window picture is at most 28 characters, as the windows set it.
@@ -41,4 +41,4 @@ data::Status ulozOknoJpg(const QImage &klientskaOblast, QStringView nazevObrazku
 data::Status ulozOkno(Odpoved odpoved, const QImage &klientskaOblast, QStringView nazevObrazku,
                       const QString &adresar);
 
-} // namespace app
+} // namespace drawing

@@ -2,7 +2,7 @@
 
 #include "data/cp1250.h"
 #include "drawing/jpeg.h"
-#include "main/exporty.h"
+#include "data/atomicfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 #include <array>
 #include <system_error>
 
-namespace app {
+namespace drawing {
 
 namespace {
 
@@ -91,7 +91,7 @@ data::Status ulozOknoJpg(const QImage &klientskaOblast, QStringView nazevObrazku
     if (obrazek.isNull())
         return data::Status::chyba(QStringLiteral("Okno je příliš malé, obrázek nebyl uložen."));
     const QString cesta = QDir(adresar).filePath(cestaObrazku(nazevObrazku));
-    if (const data::Status s = vytvorAdresar(QFileInfo(cesta).path()); !s)
+    if (const data::Status s = data::vytvorAdresar(QFileInfo(cesta).path()); !s)
         return s;
     return zapisJpg(obrazek, cesta);
 }
@@ -104,4 +104,4 @@ data::Status ulozOkno(Odpoved odpoved, const QImage &klientskaOblast, QStringVie
     return ulozOknoJpg(klientskaOblast, nazevObrazku, adresar);
 }
 
-} // namespace app
+} // namespace drawing

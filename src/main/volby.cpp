@@ -1,0 +1,87 @@
+#include "main/volby.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace app {
+
+VolbyStartu rozeberVolby(const QStringList &argumenty)
+{
+    const auto je = [&](const char *kratka, const char *dlouha) {
+        return argumenty.contains(QLatin1String(kratka)) || argumenty.contains(QLatin1String(dlouha));
+    };
+    VolbyStartu v;
+    if (je("-h", "--help")) {
+        v.akce = VolbyStartu::Napoveda;
+        return v;
+    }
+    if (je("-v", "--version")) {
+        v.akce = VolbyStartu::Verze;
+        return v;
+    }
+    for (const QString &a : argumenty) {
+        if (a == QLatin1String("--user-directory")) {
+            v.uzivatelskyAdresar = true;
+            continue;
+        }
+        v.akce = VolbyStartu::Chyba;
+        v.chyba = QStringLiteral("helvarek: unknown argument \"%1\"; see helvarek --help").arg(a);
+        return v;
+    }
+    return v;
+}
+
+QString napovedaProgramu()
+{
+    return QStringLiteral(
+        "Usage: helvarek [--user-directory]\n"
+        "Records the daily drawings of the solar photosphere made at an observatory, computes the\n"
+        "activity indices, redraws the drawings and produces graphs, synoptic maps and the report\n"
+        "files for the data centres. helvarek-export does the same work from a script.\n"
+        "\n"
+        "The program keeps all its files in its program directory: the directory it is started\n"
+        "from. The menu entry starts it in ~/Helvarek.\n"
+        "\n"
+        "The program needs a screen at least 1024 pixels wide. On a smaller screen it shows\n"
+        "\"Program je určen pro rozlišení 1024x768 a větší\" and exits.\n"
+        "\n"
+        "Keys of the drawing window:\n"
+        "  P, F1             recompute the indices and facular areas of all records\n"
+        "  Z, F11, V, F7     switch the group ovals on and off\n"
+        "  F8                save the drawing as a picture in Obrázek/\n"
+        "  F9                draw the day's magnetosphere data\n"
+        "  Ctrl+S            merge another data file\n"
+        "  F12               merge new days and facular fields from another file (at most 200 new\n"
+        "                    days at once)\n"
+        "  k                 list days entered twice\n"
+        "\n"
+
+        "Options:\n"
+        "  --user-directory  work in ~/Helvarek, created when missing (in the home directory\n"
+        "                    itself when it holds datax.dat and ~/Helvarek does not exist)\n"
+        "  -h, --help        show this help and exit\n"
+        "  -v, --version     show the version and exit\n"
+        "\n"
+        "Files:\n"
+        "  datax.dat         the daily records, 1774 bytes each, saved through a temporary file\n"
+        "  datax-zaloha.dat  backup of the records as they were loaded, written at close on request\n"
+        "  Zvetsit.zve       interface magnification in percent (101..199), created with 120\n"
+        "  pristroj.dat      six lines describing the observatory and instrument\n"
+        "  Popis.txt         seven lines describing the station, for the report files\n"
+        "  Motfakul.dat      supplementary data of the butterfly diagram\n"
+        "  SIDC/             reference sunspot numbers (dssnYYYY.dat), areas (Plochy.txt) and\n"
+        "                    radio flux (tok-10cm.txt)\n"
+        "  Magneto/yymmdd    magnetosphere data of one day\n"
+        "  Obrázek/          pictures of drawings and windows\n"
+        "Text files are in code page 1250 with CR LF line ends.\n");
+}
+
+QString uzivatelskyAdresar(const QString &domov)
+{
+    const QString vlastni = QDir(domov).filePath(QStringLiteral("Helvarek"));
+    if (!QFileInfo::exists(vlastni) && QFileInfo::exists(QDir(domov).filePath(QStringLiteral("datax.dat"))))
+        return QDir(domov).absolutePath();
+    return vlastni;
+}
+
+} // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The few options of the desktop program. Without options it works in the directory it is
+// started from; the menu entry starts it with --user-directory.
+namespace app {
+
+struct VolbyStartu {
+    enum Akce { Spustit, Napoveda, Verze, Chyba };
+    Akce akce = Spustit;
+    bool uzivatelskyAdresar = false;
+    QString chyba;
+};
+
+// Reads the arguments after the program name; --help and --version win over everything else.
+VolbyStartu rozeberVolby(const QStringList &argumenty);
+
+// The text of --help: options, the files of the program directory, the drawing window's keys.
+QString napovedaProgramu();
+
+// The per-user program directory under the home directory domov: domov/Helvarek, or domov itself
+// when it already holds datax.dat from earlier starts there and domov/Helvarek does not exist.
+QString uzivatelskyAdresar(const QString &domov);
+
+} // namespace app
