@@ -12,7 +12,7 @@ namespace {
 // CV of the whole disk: the same for any orientation of the disk.
 int cvZaznamu(const data::TZaznam &z)
 {
-    const data::TSouhrn s = astro::vypoctiIndexy(z, astro::efemeridyZaznamu(z).value_or(astro::Efemeridy {}));
+    const data::TSouhrn s = astro::indexyZaznamu(z);
     return s.sever.cv + s.jih.cv;
 }
 

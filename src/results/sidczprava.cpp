@@ -12,7 +12,7 @@ namespace {
 
 QString radekDne(int den, const data::TZaznam &z)
 {
-    const data::TSouhrn s = astro::vypoctiIndexy(z, astro::efemeridyZaznamu(z).value_or(astro::Efemeridy {}));
+    const data::TSouhrn s = astro::indexyZaznamu(z);
     const data::TPolokoule &n = s.sever;
     const data::TPolokoule &j = s.jih;
     const std::pair<int, const char16_t *> pole[] = {
