@@ -38,8 +38,8 @@ const data::RecordStore &store()
 results::Popis popis()
 {
     results::Popis p;
-    for (int i = 1; i <= 7; ++i)
-        p.radky[size_t(i)] = QStringLiteral("Řádek %1 popisu stanice").arg(i);
+    for (size_t i = 0; i < p.size(); ++i)
+        p[i] = QStringLiteral("Řádek %1 popisu stanice").arg(i + 1);
     return p;
 }
 

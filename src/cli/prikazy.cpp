@@ -402,7 +402,7 @@ int report(const QStringList &argumenty, Vystup &v)
         return SpatneZadani;
     }
     const results::Popis popis = results::nactiPopis(d->store.adresar());
-    if (druh != results::Zprava::Vlastni && popis[1].isEmpty())
+    if (druh != results::Zprava::Vlastni && popis[0].isEmpty())
         v.err << "note: no Popis.txt in " << a[1] << "; the report is written without the station description" << Qt::endl;
     const auto soubory = results::souboryZpravy(druh, d->store, zaznamy, popis, parser.value(pozorovatel));
     for (const results::SouborZpravy &s : soubory) {

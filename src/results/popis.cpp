@@ -1,22 +1,22 @@
 #include "popis.h"
 
-#include "data/atomicfile.h"
 #include "data/textfile.h"
+
+#include <QFile>
 
 namespace results {
 
 Popis nactiPopis(const QString &adresar)
 {
-    Popis p;
-    const data::Obsah obsah = data::nactiSoubor(adresar + QStringLiteral("/Popis.txt"), 64 * 1024);
-    p.existuje = obsah.existuje;
-    p.status = obsah.status;
-    if (!obsah.existuje || !obsah.status)
-        return p;
-    const QStringList radky = data::textfile::dekoduj(obsah.bajty);
-    for (int i = 1; i <= 7 && i <= radky.size(); ++i)
-        p.radky[size_t(i)] = radky[i - 1];
-    return p;
+    Popis popis;
+    QFile f(adresar + QStringLiteral("/Popis.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return popis;
+    // Seven lines are all that is read; a huge file is not read whole.
+    const QStringList radky = data::textfile::dekoduj(f.read(64 * 1024));
+    for (size_t i = 0; i < popis.size() && i < size_t(radky.size()); ++i)
+        popis[i] = radky[qsizetype(i)];
+    return popis;
 }
 
 } // namespace results

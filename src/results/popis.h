@@ -1,25 +1,16 @@
 #pragma once
 
-#include "data/status.h"
-
 #include <QString>
 
 #include <array>
 
-// Popis.txt: the station description the user keeps by hand; the program only reads it.
+// The station description "Popis.txt" that the report files carry.
 namespace results {
 
-// Lines 1..7: e-mail, the text after the month number, observer, station, instrument,
-// method, and the text after the SIDC report's first two lines.
-struct Popis {
-    std::array<QString, 8> radky;  // [1..7]; [0] unused
-    bool existuje = false;
-    data::Status status;
+using Popis = std::array<QString, 7>;
 
-    const QString &operator[](int i) const { return radky[size_t(i)]; }
-};
-
-// The first seven lines of adresar/Popis.txt; all empty when it is missing.
+// The first seven lines of adresar/Popis.txt (code page 1250); lines the file does not have,
+// or the whole file when it is missing or unreadable, stay empty.
 Popis nactiPopis(const QString &adresar);
 
 } // namespace results

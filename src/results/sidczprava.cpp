@@ -47,8 +47,8 @@ QByteArray souborSidc(const data::RecordStore &store, const ZaznamyMesice &mesic
 {
     QStringList radky;
     radky << QStringLiteral("SIDC") + maska::cislo(mesic.mesic.rok, u"0000") + maska::cislo(mesic.mesic.mesic, u"00") +
-                 popis[7]
-          << jedenRadek(pozorovatel) + QStringLiteral("(CZECH REP.)") + popis[7] << QString(6, u' ');
+                 popis[6]
+          << jedenRadek(pozorovatel) + QStringLiteral("(CZECH REP.)") + popis[6] << QString(6, u' ');
     for (int d = 1; d <= mesic.pocetDni; ++d) {
         const int k = mesic.dne[size_t(d)];
         radky << (k == 0 ? maska::cislo(d, u"00") + QStringLiteral(" 9999") : radekDne(d, store.zaznam(k)));
@@ -102,7 +102,7 @@ Certifikat certifikat(const data::RecordStore &store, const ZaznamyMesice &mesic
 
 QString zpravaPredZapisem(const Popis &popis, bool cv)
 {
-    if (!popis[1].isEmpty())
+    if (!popis[0].isEmpty())
         return QStringLiteral("Zapíší se data do souboru");
     return cv ? QStringLiteral("       Neni soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně")
               : QStringLiteral("       Není soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně");

@@ -240,11 +240,11 @@ void kresliTiskCv(QPainter &p, const RadkyCv &r, const Popis &popis, Mesic m, QS
     p.setFont(pismo(Pismo::Pevne, h2));
     const std::pair<QString, QString> hlavicka[] = {
         {QStringLiteral("Year"), QString::number(m.rok)},
-        {QStringLiteral("Month - number"), maska::cislo(m.mesic, u"00") + QStringLiteral(" - ") + popis[2]},
-        {QStringLiteral("Observer"), popis[3]},
-        {QStringLiteral("Station"), popis[4]},
-        {QStringLiteral("Instrument"), popis[5]},
-        {QStringLiteral("Method"), popis[6]},
+        {QStringLiteral("Month - number"), maska::cislo(m.mesic, u"00") + QStringLiteral(" - ") + popis[1]},
+        {QStringLiteral("Observer"), popis[2]},
+        {QStringLiteral("Station"), popis[3]},
+        {QStringLiteral("Instrument"), popis[4]},
+        {QStringLiteral("Method"), popis[5]},
     };
     int y = 3 * h2;
     for (const auto &[popisek, hodnota] : hlavicka) {

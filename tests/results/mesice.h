@@ -119,12 +119,9 @@ inline std::vector<data::TZaznam> brezen2001()
 // The station description of the golden files (Popis.txt of tst_report).
 inline results::Popis popisStanice()
 {
-    results::Popis p;
-    p.existuje = true;
-    p.radky = {QString(), QStringLiteral("obs@example.org"), QStringLiteral("spots"), QStringLiteral("J. Novák"),
+    return {QStringLiteral("obs@example.org"), QStringLiteral("spots"), QStringLiteral("J. Novák"),
                QStringLiteral("Hvězdárna"), QStringLiteral("Refraktor 80/1350"), QStringLiteral("projekce"),
                QStringLiteral(" ONDR")};
-    return p;
 }
 
 // Compares with the golden file tests/results/fixtures/<nazev>. Run the test with
