@@ -3,13 +3,15 @@
 #include "main/sestava.h"
 
 #include "data/zmenyzaznamu.h"
+#include "results/sestavavysledku.h"
 
 namespace app {
 
 Sestava sestavaProgramu()
 {
     Sestava s;
-    s.tabulky = [](data::ZmenyZaznamu &) {};
+    s.okna.push_back(results::oknoVysledku());
+    s.tabulky = [](data::ZmenyZaznamu &zmeny) { results::pridejAsymetrii(zmeny); };
     return s;
 }
 

@@ -3,16 +3,20 @@
 #include "kontrola.h"
 
 #include "astro/efemeridy.h"
+#include "astro/vypocty.h"
 #include "data/recordstore.h"
 #include "data/atomicfile.h"
 #include "drawing/geometrie.h"
 #include "drawing/jpeg.h"
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
+#include "drawing/obrazokna.h"
 #include "main/exporty.h"
 #include "main/importsrs.h"
 #include "main/startup.h"
 #include "data/pozorovatele.h"
+#include "astro/obdobi.h"
+#include "results/statistika.h"
 #include "results/popis.h"
 #include "results/sidczprava.h"
 #include "results/ulozeni.h"
@@ -52,13 +56,23 @@ std::unique_ptr<Data> nactiAdresar(const QString &adresar, Vystup &v)
     }
     auto d = std::make_unique<Data>();
     d->nacteni = d->store.nacti(QDir(adresar).absolutePath(), QDate::currentDate());
+    // Without records there is nothing to describe or export: the placeholder day the
+    // desktop program starts with is no data.
+    if (!d->nacteni.status) {
+        v.err << "helvarek-export: " << d->nacteni.status.zprava << Qt::endl;
+        return nullptr;
+    }
+    if (d->store.jenZastupny()) {
+        v.err << "helvarek-export: datax.dat in " << adresar << " holds no record with a date" << Qt::endl;
+        return nullptr;
+    }
     return d;
 }
 
 void vypisProblemy(const std::vector<Problem> &p, Vystup &v)
 {
     for (const Problem &x : p)
-        v.out << "problem: " << x.popis << '\n';
+        v.out << "problem: " << bezpecnyText(x.popis) << '\n';
 }
 
 // Parses the options of one command; prints help or the error. Returns false when the
@@ -123,15 +137,15 @@ int info(const QStringList &argumenty, Vystup &v)
     for (int k = 1; k <= s.pocetZaznamu(); ++k)
         zvlastnich += data::jeZvlastni(s.zaznam(k)) ? 1 : 0;
     v.out << "records: " << s.pocetZaznamu() << '\n'
-          << "first date: " << s.zaznam(1).datum.text() << '\n'
-          << "last date: " << s.zaznam(s.pocetZaznamu()).datum.text() << '\n'
+          << "first date: " << bezpecnyText(s.zaznam(1).datum.text()) << '\n'
+          << "last date: " << bezpecnyText(s.zaznam(s.pocetZaznamu()).datum.text()) << '\n'
           << "method: "
           << (!m.zvolena ? QStringLiteral("not chosen")
                          : m.heliograficke ? QStringLiteral("heliographic (visual)") : QStringLiteral("polar (projection)"))
           << '\n'
-          << "radius: " << m.R << " mm\n"
+          << "radius: " << (m.zvolena ? QString::number(m.R) + QStringLiteral(" mm") : QStringLiteral("none chosen")) << '\n'
           << "special records: " << zvlastnich << '\n'
-          << "observers: " << data::seznamPozorovatelu(s).join(QStringLiteral(", ")) << '\n';
+          << "observers: " << bezpecnyText(data::seznamPozorovatelu(s).join(QStringLiteral(", "))) << '\n';
     vypisProblemy(problemyNacteni(s, d->nacteni), v);
     return Uspech;
 }
@@ -148,7 +162,7 @@ int ephemeris(const QStringList &argumenty, Vystup &v)
     if (!rozeber(parser, prikazy()[1], argumenty, v, 1, konec, 1))
         return konec;
     const QStringList a = parser.positionalArguments();
-    const auto datum = data::ctiDatum(a[0].toLatin1());
+    const auto datum = datumPrikazu(a[0]);
     bool casOk = true;
     const int cas = a.size() > 1 ? a[1].toInt(&casOk) : 1200;
     bool presnostOk = false;
@@ -227,6 +241,12 @@ QStringList zmenyZaznamu(const data::TZaznam &puvodni, const data::TZaznam &novy
     QStringList zmeny;
     if (std::memcmp(&puvodni.souhrn, &novy.souhrn, sizeof novy.souhrn) != 0)
         zmeny << QStringLiteral("indices");
+    if (puvodni.rotace != novy.rotace || puvodni.l0 != novy.l0)
+        zmeny << QStringLiteral("rotation %1 -> %2, L0 %3 -> %4")
+                     .arg(int(puvodni.rotace))
+                     .arg(int(novy.rotace))
+                     .arg(int(puvodni.l0))
+                     .arg(int(novy.l0));
     if (puvodni.cas != novy.cas)
         zmeny << QStringLiteral("time %1 -> %2").arg(int(puvodni.cas)).arg(int(novy.cas));
     if (!(puvodni.plochaFakuli == novy.plochaFakuli))
@@ -235,16 +255,30 @@ QStringList zmenyZaznamu(const data::TZaznam &puvodni, const data::TZaznam &novy
     bezVypoctu.souhrn = puvodni.souhrn;
     bezVypoctu.cas = puvodni.cas;
     bezVypoctu.plochaFakuli = puvodni.plochaFakuli;
+    bezVypoctu.rotace = puvodni.rotace;
+    bezVypoctu.l0 = puvodni.l0;
     if (std::memcmp(&puvodni, &bezVypoctu, sizeof puvodni) != 0)
         zmeny << QStringLiteral("normalised as at start");
     return zmeny;
+}
+
+// Records whose date cannot be read: nothing can be computed for them.
+std::vector<int> necitelnaData(const data::RecordStore &s)
+{
+    std::vector<int> k;
+    for (int i = 1; i <= s.pocetZaznamu(); ++i)
+        if (!s.datumZaznamu(i))
+            k.push_back(i);
+    return k;
 }
 
 int recompute(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
     const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("Report what would change; write nothing."));
-    parser.addOption(zkouska);
+    const QCommandLineOption rotace(QStringLiteral("rotation"),
+                                    QStringLiteral("Recompute the stored Carrington rotation and L0 as well."));
+    parser.addOptions({zkouska, rotace});
     int konec = Uspech;
     const auto d = dataPrikazu(parser, QStringLiteral("recompute"), argumenty, v, konec);
     if (!d)
@@ -255,16 +289,29 @@ int recompute(const QStringList &argumenty, Vystup &v)
         v.err << "helvarek-export recompute: the file has no coordinate method yet; open it in Helvarek first" << Qt::endl;
         return SpatneZadani;
     }
-    if (s.pocetNaStartu() == 0) {
-        v.err << "helvarek-export recompute: datax.dat holds no records" << Qt::endl;
+    const std::vector<int> necitelne = necitelnaData(s);
+    if (int(necitelne.size()) == s.pocetZaznamu()) {
+        v.err << "helvarek-export recompute: no record of datax.dat has a readable date" << Qt::endl;
         return SpatneZadani;
     }
     if (!parser.isSet(zkouska) && !ulozeniBezpecne(*d, QStringLiteral("recompute"), v))
         return SpatneZadani;
     app::nastavMetodu(s, m.heliograficke, m.R, false);
 
-    const data::Obsah puvodni = data::nactiSoubor(s.adresar() + u'/' + data::RecordStore::nazevSouboru());
+    const data::Obsah puvodni = data::nactiCelySoubor(s.adresar() + u'/' + data::RecordStore::nazevSouboru(),
+                                                      data::RecordStore::nejvetsiSoubor);
+    std::vector<data::TZaznam> bezeZmeny;
+    for (const int k : necitelne)
+        bezeZmeny.push_back(s.zaznam(k));
     drawing::prepocitejZaznamy(s, {});
+    if (parser.isSet(rotace)) {
+        const data::Vypocty vypocty = astro::vypoctyZaznamu();
+        for (int k = 1; k <= s.pocetZaznamu(); ++k)
+            vypocty.efemeridy(s.zaznam(k));
+    }
+    for (size_t i = 0; i < necitelne.size(); ++i)
+        s.zaznam(necitelne[i]) = bezeZmeny[i];
+
     int zmenenych = 0;
     for (int k = 1; k <= s.pocetZaznamu() && qsizetype(k) * data::velikostZaznamu <= puvodni.bajty.size(); ++k) {
         data::TZaznam z;
@@ -273,18 +320,23 @@ int recompute(const QStringList &argumenty, Vystup &v)
         if (zmeny.isEmpty())
             continue;
         ++zmenenych;
-        v.out << "record " << k << " (" << s.zaznam(k).datum.text() << "): " << zmeny.join(QStringLiteral(", ")) << '\n';
+        v.out << "record " << k << " (" << bezpecnyText(s.zaznam(k).datum.text()) << "): " << zmeny.join(QStringLiteral(", "))
+              << '\n';
     }
+    for (const int k : necitelne)
+        v.out << "record " << k << ": unreadable date \"" << bezpecnyText(s.zaznam(k).datum.text())
+              << "\", left unchanged\n";
+    const int vysledek = necitelne.empty() ? Uspech : Nalezeno;
     if (parser.isSet(zkouska)) {
         v.out << zmenenych << " of " << s.pocetZaznamu() << " records would change; nothing written\n";
-        return Uspech;
+        return vysledek;
     }
     if (const data::Status st = s.uloz(); !st) {
         v.err << "helvarek-export recompute: " << st.zprava << Qt::endl;
         return SpatneZadani;
     }
     v.out << zmenenych << " of " << s.pocetZaznamu() << " records changed; datax.dat saved\n";
-    return Uspech;
+    return vysledek;
 }
 
 // The record of a date typed as dd.mm.yyyy, 0 when there is none.
@@ -305,7 +357,7 @@ bool ulozObrazek(const QImage &obrazek, const QString &cesta, int kvalita, QStri
         return r.ok;
     }
     // Bitmaps are 8-bit, as the drawing window writes them.
-    const QImage zapis = pripona == QLatin1String("bmp") ? obrazek.convertToFormat(QImage::Format_Indexed8) : obrazek;
+    const QImage zapis = pripona == QLatin1String("bmp") ? drawing::osmibitovy(obrazek) : obrazek;
     if (zapis.save(cesta, pripona == QLatin1String("bmp") ? "BMP" : "PNG"))
         return true;
     chyba = QStringLiteral("cannot write ") + cesta;
@@ -333,7 +385,7 @@ int render(const QStringList &argumenty, Vystup &v)
     const int q = parser.value(kvalita).toInt(&kvalitaOk);
     const QString soubor = parser.value(vystup);
     const QString pripona = QFileInfo(soubor).suffix().toLower();
-    const auto datum = data::ctiDatum(parser.positionalArguments()[1].toLatin1());
+    const auto datum = datumPrikazu(parser.positionalArguments()[1]);
     if (soubor.isEmpty() || !QStringList {"png", "bmp", "jpg", "jpeg"}.contains(pripona) || !sirkaOk || px < 100 ||
         px > 8000 || !kvalitaOk || q < 1 || q > 100 || !datum) {
         v.err << "helvarek-export render: expected DIR DATE --out FILE.png|.bmp|.jpg, a width 100..8000 and a quality 1..100"
@@ -419,6 +471,39 @@ int report(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// The measured or smoothed monthly statistics of the results window as text.
+int monthly(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption vyhlazene(QStringLiteral("smoothed"), QStringLiteral("The 13-month smoothed table."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("total (default), north or south."),
+                                       QStringLiteral("PART"), QStringLiteral("total"));
+    parser.addOptions({vyhlazene, polokoule});
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("monthly"), argumenty, v, konec);
+    if (!d)
+        return konec;
+    const QStringList casti {QStringLiteral("total"), QStringLiteral("north"), QStringLiteral("south")};
+    const qsizetype cast = casti.indexOf(parser.value(polokoule));
+    if (cast < 0) {
+        v.err << "helvarek-export monthly: --hemisphere is total, north or south" << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Oblast oblast = results::Oblast(cast + 1);
+    const results::Zaznamy zaznamy = results::zaznamyStore(d->store);
+    if (parser.isSet(vyhlazene) && !results::dostatekProVyhlazeni(results::rozsahZaznamu(zaznamy))) {
+        v.err << "helvarek-export monthly: Nedostatek dat pro měsíční vyhlazené" << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Statistika s = parser.isSet(vyhlazene) ? results::vyhlazenaStatistika(zaznamy, oblast)
+                                                          : results::namerenaStatistika(zaznamy, oblast);
+    if (s.vynechano > 0)
+        v.err << "helvarek-export monthly: " << s.vynechano
+              << " records left out (date unreadable or more than 200 years after the first)" << Qt::endl;
+    v.out << results::textTabulky(s.tabulka);
+    return Uspech;
+}
+
 QString stavDne(app::StavDne stav, bool zkouska)
 {
     switch (stav) {
@@ -498,11 +583,18 @@ QString prehled()
     for (const Prikaz &p : prikazy())
         t += QStringLiteral("  %1  %2\n").arg(p.nazev, -int(sirka)).arg(p.souhrn);
     t += QStringLiteral("\nhelvarek-export COMMAND --help describes a command.\n"
-                        "Exit status: 0 done, 1 check found problems, 2 bad arguments or data.\n");
+                        "Exit status: 0 done, 1 check found problems or recompute left unreadable records,\n"
+                        "2 bad arguments or data.\n");
     return t;
 }
 
 } // namespace
+
+bool kresli(const QString &nazev)
+{
+    const auto p = std::find_if(prikazy().begin(), prikazy().end(), [&](const Prikaz &x) { return x.nazev == nazev; });
+    return p != prikazy().end() && p->kresli;
+}
 
 const std::vector<Prikaz> &prikazy()
 {
@@ -515,16 +607,22 @@ const std::vector<Prikaz> &prikazy()
          QStringLiteral("Checks the data of DIR; exits with 1 when it finds problems."), check},
         {QStringLiteral("recompute"), QStringLiteral("recompute stored indices and facular areas, saved atomically"),
          QStringLiteral("Recomputes every record's indices and facular area, as the drawing window's key P, and saves\n"
-                        "datax.dat through a temporary file. --dry-run only reports the records that would change."),
+                        "datax.dat through a temporary file. --rotation recomputes the stored rotation and L0 too.\n"
+                        "--dry-run only reports the records that would change. Records whose date cannot be read\n"
+                        "are left unchanged and named; the exit status is then 1."),
          recompute},
         {QStringLiteral("render"), QStringLiteral("one day's drawing as a PNG, BMP or JPEG picture"),
-         QStringLiteral("Paints the drawing of DATE from DIR as the drawing window shows it."), render},
+         QStringLiteral("Paints the drawing of DATE from DIR as the drawing window shows it."), render, true},
         {QStringLiteral("ascii"), QStringLiteral("the groups of every record as DIR/SoubASCI.dat"),
          QStringLiteral("Writes the groups of every record to DIR/SoubASCI.dat, as the desktop program's \"Uložit jako ASCI\"."),
          ascii},
         {QStringLiteral("faculae-csv"), QStringLiteral("facular positions as DIR/CSVsoubory/Polohy fakuli.csv"),
          QStringLiteral("Writes the facular positions to DIR/CSVsoubory/Polohy fakuli.csv, as \"Polohy fakulí CSV\"."),
          facularCsv},
+        {QStringLiteral("monthly"), QStringLiteral("measured or smoothed monthly statistics as text"),
+         QStringLiteral("Prints the monthly statistics of DIR as the results window shows them (\"Naměřená\", or\n"
+                        "\"Vyhlazená\" with --smoothed) for the whole disk, the north or the south."),
+         monthly},
         {QStringLiteral("import-srs"), QStringLiteral("NOAA Solar Region Summaries as day records, saved atomically"),
          QStringLiteral("Makes each NOAA/SWPC Solar Region Summary a day record of DIR (observer \"NOAA\", station \"SWPC\",\n"
                         "one group per region) and saves datax.dat through a temporary file. Days the store holds already\n"

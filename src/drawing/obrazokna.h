@@ -29,6 +29,11 @@ QString bezpecnyNazevObrazku(QStringView nazevObrazku);
 // "Obrázek/" + the safe name + ".jpg", relative to the program directory.
 QString cestaObrazku(QStringView nazevObrazku);
 
+// The picture in 8 bits per pixel with a palette of its own colours, so that each pixel keeps
+// its exact colour; a picture of more than 256 colours keeps its 256 most frequent ones and
+// the other pixels take the nearest of them. Never dithered.
+QImage osmibitovy(const QImage &obrazek);
+
 // The client area without its rightmost 5 pixels, in 8 bits per pixel.
 QImage obrazekOkna(const QImage &klientskaOblast);
 

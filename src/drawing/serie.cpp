@@ -31,7 +31,7 @@ data::Status ulozBmp(const QImage &obrazek, const QString &cesta)
     QSaveFile f(cesta);
     if (!f.open(QIODevice::WriteOnly))
         return chybaZapisu(cesta, f.errorString());
-    if (!obrazek.convertToFormat(QImage::Format_Indexed8).save(&f, "BMP")) {
+    if (!drawing::osmibitovy(obrazek).save(&f, "BMP")) {
         f.cancelWriting();
         return chybaZapisu(cesta, QStringLiteral("obrázek se nepodařilo zakódovat"));
     }

@@ -157,6 +157,15 @@ void TForm3::vytvorOvladace()
     hlava->addWidget(Edit13, 1, 3);
     hlava->addWidget(Label16, 1, 4);
     hlava->addWidget(Edit25, 1, 5);
+    // The header keeps one layout in every mode: the special-record marker and the record
+    // number hold their room while hidden or empty, and the spare width goes to the right.
+    Label16->setMinimumWidth(sk(30));
+    for (QWidget *w : {static_cast<QWidget *>(Edit25), static_cast<QWidget *>(Label16)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    hlava->setColumnStretch(6, 1);
     int sloupec = 0;
     const std::pair<const char *, QLineEdit *> cisla[] = {
         {"PP", Edit4}, {"Obr.", Edit5}, {"Q", Edit6}, {"qc", Edit7}, {"fc", Edit8}, {"rc", Edit9}, {"F", Edit10},
@@ -200,6 +209,10 @@ void TForm3::vytvorOvladace()
     hlavni->addWidget(boxFakuli, 1);
     hlavni->addLayout(tlacitka);
     resize(sk(781), sk(560));
+    // Grid headers keep the style's own small font unless given the form's scaled one.
+    for (QTableWidget *t : {StringGrid1, StringGrid2})
+        for (QHeaderView *h : {t->horizontalHeader(), t->verticalHeader()})
+            h->setFont(font());
 
     connect(Edit11, &QLineEdit::textChanged, this, &TForm3::Edit11Change);
     connect(Edit12, &QLineEdit::textChanged, this, &TForm3::Edit12Change);
@@ -220,7 +233,7 @@ void TForm3::FormCreate()
             break;
         ComboBox1->addItem(p);
     }
-    const QString cisloVBehu = QString::number(store_.pocetZaznamu() - store_.pocetNaStartu() + 1);
+    const QString cisloVBehu = QString::number(store_.novychVBehu() + 1);
     if (nastaveni_.rezim != Rezim::Oprava) {
         Label16->setText(cisloVBehu);
         store_.pripravNovy();
@@ -425,7 +438,7 @@ void TForm3::HeliosClick()
 void TForm3::ukoncitClick()
 {
     prevezmiOvladace();
-    Label16->setText(QString::number(store_.pocetZaznamu() - store_.pocetNaStartu() + 1));
+    Label16->setText(QString::number(store_.novychVBehu() + 1));
     const Potvrzeni p = potvrd(f_, nastaveni_.rezim, store_, store_.pracovni, kontext());
     naplnOvladace();
     if (p.zaznam) {

@@ -55,13 +55,6 @@ QHash<qint64, int> dnyStore(const data::RecordStore &store, int vynechat)
     return dny;
 }
 
-// The untouched record of today that a store without datax.dat starts with.
-bool jenZacatecni(const data::RecordStore &store)
-{
-    return store.pocetNaStartu() == 0 && store.pocetZaznamu() == 1 && !store.zmenaDat &&
-           store.zaznam(1).pocskupin == 0;
-}
-
 // cislorot of the new records: per rotation, the numbers the store's other SRS records give
 // their regions, and the next number for a region's first appearance in date order.
 void ocisluj(std::vector<Kandidat *> &nove, const data::RecordStore &store, const QSet<int> &nahrazene)
@@ -95,25 +88,12 @@ void ocisluj(std::vector<Kandidat *> &nove, const data::RecordStore &store, cons
     }
 }
 
-// The store's sort never exchanges two records; the import puts two in date order as well.
-void seradDva(data::RecordStore &store)
-{
-    if (store.pocetZaznamu() != 2 || !(*store.datumZaznamu(2) < *store.datumZaznamu(1)))
-        return;
-    const data::TZaznam prvni = store.zaznam(1);
-    store.vyberZaznam(2);
-    store.aktualni = 1;
-    store.nahrad();
-    store.aktualni = 2;
-    store.pracovni = prvni;
-    store.nahrad();
-}
-
-void pridejRekord(data::RecordStore &store, const Kandidat &n, bool doZacatecniho)
+// A new day takes the place of the start placeholder, as the store's insertion does.
+void pridejRekord(data::RecordStore &store, const Kandidat &n)
 {
     store.pracovni = n.zaznam;
-    if (n.nahradit > 0 || doZacatecniho) {
-        store.aktualni = doZacatecniho ? 1 : n.nahradit;
+    if (n.nahradit > 0) {
+        store.aktualni = n.nahradit;
         store.nahrad();
     } else {
         store.vlozNovy();
@@ -245,8 +225,7 @@ Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyIm
         return vysledek;
     vysledek.provedeno = true;
 
-    const bool zacatecni = jenZacatecni(store);
-    const QHash<qint64, int> veStore = dnyStore(store, zacatecni ? 1 : 0);
+    const QHash<qint64, int> veStore = dnyStore(store, store.jenZastupny() ? 1 : 0);
     const data::Vypocty vypocty = astro::vypoctyZaznamu();
     const double R = store.polomerR > 0 ? store.polomerR : 125;
     std::vector<Kandidat> kandidati;
@@ -287,15 +266,11 @@ Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyIm
 
     ocisluj(nove, store, nahrazene);
     store.zvetsiKapacitu(store.pocetZaznamu() + int(nove.size()));
-    bool doZacatecniho = zacatecni;
     for (Kandidat *n : nove) {
         n->zaznam.souhrn = data::souhrnSHlavickou(vypocty.indexy(n->zaznam), n->zaznam);
-        pridejRekord(store, *n, doZacatecniho && n->nahradit == 0);
-        if (n->nahradit == 0)
-            doZacatecniho = false;
+        pridejRekord(store, *n);
     }
     store.seraditdata();
-    seradDva(store);
     // The latest day imported becomes the current record.
     store.pracovni = nove.back()->zaznam;
     store.vyberZaznam(store.najdiPodleData());

@@ -10,6 +10,10 @@
 // The small settings files of the program directory.
 namespace app {
 
+// The program directory, the one the program is started from. Files are addressed relative
+// to it, so that its name (which need not be valid text) is never decoded.
+inline QString adresarProgramu() { return QStringLiteral("."); }
+
 struct Zvetseni {
     float faktorZvetseni = 1.2f;
     data::Status status;

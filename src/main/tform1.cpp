@@ -15,6 +15,7 @@
 #include "data/pozorovatele.h"
 #include "main/obrazky.h"
 #include "main/oknoanalyzy.h"
+#include "main/rozvrhoken.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -128,22 +129,46 @@ void TForm1::FormCreate()
     skala_ = skalaPro(prostredi_.obrazovka.height(), start_.faktorZvetseni);
     entry::nastavRamecZprav({this, skala_, prostredi_.obrazovka.width() - 20});
 
-    setFont(entry::skalovanePismo(9, skala_));
+    const QFont pismo = entry::skalovanePismo(9, skala_);
+    setFont(pismo);
+    // The child windows' title bars take their font from the application, not from this window.
+    QApplication::setFont(pismo, "QMdiSubWindowTitleBar");
     move(0, 0);
     resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - entry::skaluj(28, skala_));
 
     vytvorMenu();
     vytvorPanely();
+    ukazMetodu();
+}
+
+// The messages and the method choice of the start are shown over the main window, once it is
+// on the screen.
+void TForm1::poZobrazeni()
+{
+    if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
+        entry::zprava(zpravaMalaObrazovka);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     for (const QString &z : std::as_const(start_.zpravy))
         entry::zprava(z);
-
     if (start_.volbaMetody) {
         const data::Metoda m = entry::vyberMetody();
         if (m.zvolena)
             nastavMetodu(store_, m.heliograficke, m.R, true);
+        ukazMetodu();
+        zakres_->update();
     }
+    for (int i = 0; i < opravenychDat_; ++i)
+        entry::zprava(entry::zpravaOpravy);
+}
+
+// The caption and the "Foto" button follow the file's coordinate method; the entry form reads
+// it whenever it opens.
+void TForm1::ukazMetodu()
+{
     if (auto *zfota = findChild<QToolButton *>(QStringLiteral("zfota")))
-        zfota->setEnabled(!store_.heliograficke);
+        zfota->setEnabled(!store_.heliograficke && maPrikaz(QStringLiteral("zfota")));
     setWindowTitle(titulekOkna(store_.heliograficke, store_.polomerR));
 }
 
@@ -219,10 +244,11 @@ void TForm1::vytvorPanely()
             b->setIcon(ikona4(zvetsenyObrazek4(obrazek4(t.obrazek4), skala_)));
         else
             b->setText(t.popis);
-        if (t.obrazek4 >= 0) {
+        // A tool button shows its picture at the style's small size unless told otherwise.
+        if (t.obrazek >= 0 || t.obrazek4 >= 0)
             b->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
+        if (t.obrazek4 >= 0)
             b->setCheckable(true);
-        }
         if (t.skupina > 0) {
             QButtonGroup *&g = skupiny[t.panel + QString::number(t.skupina)];
             if (!g)
@@ -260,34 +286,49 @@ void TForm1::vytvorOkna()
     const int vyskaOken = height() - menuBar()->sizeHint().height() - entry::skaluj(48, skala_) + 10;
 
     seznamDat_ = new entry::TForm4(store_, skala_);
-    seznamDat_->setFixedWidth(entry::skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    seznamDat_->setFixedWidth(std::max(entry::skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                       seznamDat_->sirkaOkna()));
     QMdiSubWindow *seznam = pridejOkno(seznamDat_, false);
-    const int sirka = prostredi_.obrazovka.width();
-    const int vlevo = sirka > 1024 ? entry::skaluj(804, skala_) : sirka - 220;
     seznam->adjustSize();
-    seznam->setGeometry(vlevo, entry::skaluj(1, skala_), seznam->width(), vyskaOken);
+    const RozvrhOken r = rozvrhOken(plochaOken(), prostredi_.obrazovka.width(), seznam->width(), vyskaOken, skala_);
+    seznam->setGeometry(r.seznam);
     connect(seznamDat_, &entry::TForm4::zaznamyOpraveny, &stav_.zmeny, &data::ZmenyZaznamu::oznam);
-    seznamDat_->FormCreate();
+    opravenychDat_ = seznamDat_->FormCreate();
 
     zakres_ = new drawing::TForm2(store_, skala_);
     QMdiSubWindow *zakres = pridejOkno(zakres_, false);
-    zakres->setGeometry(0, 0, vlevo, vyskaOken);
+    zakres->setGeometry(r.zakres);
     connect(zakres_, &drawing::TForm2::sirkaOkna, seznam, [seznam](int sirka) { seznam->move(sirka + 2, seznam->y()); });
     zakres_->FormCreate();
     ukazPanel(panelZakladni);
     connect(seznamDat_, &entry::TForm4::zaznamVybran, this, &TForm1::zaznamVybran);
     connect(seznamDat_, &entry::TForm4::magnetosfera, zakres_, &drawing::TForm2::nactiMagneto);
+    seznamDat_->preposilejKlavesy(zakres_);
+    // The keyboard starts in the date list: its arrows and the drawing's keys work at once.
+    mdi_->setActiveSubWindow(seznam);
+    seznamDat_->setFocus();
     connect(zakres_, &drawing::TForm2::zaznamyZmeneny, &stav_.zmeny, &data::ZmenyZaznamu::oznam);
 
     AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(entry::skaluj(96, skala_)), this);
     AboutBox_->hide();
 }
 
+// The room the child windows have: the client area of the multiple-document frame, worked out
+// before the window is shown and laid out.
+QSize TForm1::plochaOken()
+{
+    mdi_->ensurePolished();
+    const int ram = 2 * mdi_->frameWidth();
+    return QSize(width() - ram, height() - menuBar()->sizeHint().height() - ToolBar1_->height() - ram);
+}
+
 QMdiSubWindow *TForm1::pridejOkno(QWidget *okno, bool zaviratelne)
 {
     Qt::WindowFlags f = Qt::SubWindow;
+    // The two windows of the whole run are never maximised: a maximised drawing would lose its
+    // bottom and hide the date list.
     if (!zaviratelne)
-        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
     QMdiSubWindow *w = mdi_->addSubWindow(okno, f);
     if (zaviratelne)
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -453,6 +494,7 @@ void TForm1::zaznamVybran()
 
 void TForm1::zaznamyZmeneny()
 {
+    ukazMetodu();
     seznamDat_->ukazAktualni();
     zaznamVybran();
 }
@@ -586,9 +628,9 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *udalost)
 void TForm1::showEvent(QShowEvent *udalost)
 {
     QMainWindow::showEvent(udalost);
-    if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
-        entry::zprava(zpravaMalaObrazovka);
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    if (!zobrazeno_) {
+        zobrazeno_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::poZobrazeni, Qt::QueuedConnection);
     }
 }
 

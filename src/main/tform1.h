@@ -93,6 +93,8 @@ private:
     void vytvorMenu();
     void vytvorPanely();
     void FormCreate();
+    void poZobrazeni();
+    void ukazMetodu();
     void vytvorOkna();
     void ukazPanel(const QString &panel);
     void obnovPanel();
@@ -105,6 +107,7 @@ private:
     void zaznamyZmeneny();
     void vetsimensiClick();
     QMdiSubWindow *pridejOkno(QWidget *okno, bool zaviratelne);
+    QSize plochaOken();
     data::Rezim rezimZadavani() const;
     void zadavaniClick(const QString &polozka);
     void zaznamUlozen();
@@ -130,6 +133,8 @@ private:
     entry::TForm4 *seznamDat_ = nullptr;
     drawing::TForm2 *zakres_ = nullptr;
     entry::TAboutBox *AboutBox_ = nullptr;
+    int opravenychDat_ = 0;
+    bool zobrazeno_ = false;
 };
 
 } // namespace app

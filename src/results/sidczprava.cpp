@@ -1,7 +1,7 @@
 #include "sidczprava.h"
 
 #include "maska.h"
-#include "mesicnisoucty.h"
+#include "astro/mesicnisoucty.h"
 
 #include "astro/indexy.h"
 #include "data/textfile.h"
@@ -73,7 +73,7 @@ Certifikat certifikat(const data::RecordStore &store, const ZaznamyMesice &mesic
         if (const int k = mesic.dne[size_t(d)]) {
             const data::TZaznam &z = store.zaznam(k);
             const data::TSouhrn &s = z.souhrn;
-            const bool polokoule = znamaPolokoule(z);
+            const bool polokoule = astro::znamaPolokoule(z);
             const std::array<qint64, 8> hodnoty = {s.sever.g + s.jih.g, s.sever.f + s.jih.f, s.sever.r + s.jih.r,
                                                    s.sever.r, s.jih.r, s.rc, s.fpole, s.q};
             r.hodnoty[0] = textCasu(s.cas, QStringLiteral(" : "));

@@ -2,6 +2,7 @@
 
 #include "maska.h"
 
+#include "astro/mesicnisoucty.h"
 #include "data/textfile.h"
 
 namespace results {
@@ -103,14 +104,14 @@ QByteArray soubor(const data::RecordStore &store, const ZaznamyMesice &mesic, co
                   Hodnoty radekHodnot, Prumery radekPrumeru)
 {
     QStringList radky {hlavicka};
-    MesicniSoucty soucty;
+    astro::MesicniSoucty soucty;
     for (int d = 1; d <= mesic.pocetDni; ++d) {
         const int k = mesic.dne[size_t(d)];
         QString t = maska::cislo(d, u"00");
         if (k != 0) {
             const data::TZaznam &z = store.zaznam(k);
             t += QStringLiteral("   ") + textCasu(z.cas) + QStringLiteral("  ") + radekHodnot(hodnotyZaznamu(z));
-            pricistZaznam(soucty, z);
+            astro::pricistZaznam(soucty, z);
         }
         radky << t;
     }
@@ -201,7 +202,7 @@ Protokol protokol(const data::RecordStore &store, const ZaznamyMesice &mesic)
         p.a[0][i] = QLatin1StringView(hlavickaA[i]);
     for (size_t i = 0; i < hlavickaB.size(); ++i)
         p.b[0][i] = QLatin1StringView(hlavickaB[i]);
-    MesicniSoucty soucty;
+    astro::MesicniSoucty soucty;
     for (int d = 1; d <= mesic.pocetDni; ++d) {
         p.a[size_t(d)][0] = p.b[size_t(d)][0] = maska::cislo(d, u"00");
         const int k = mesic.dne[size_t(d)];
@@ -210,7 +211,7 @@ Protokol protokol(const data::RecordStore &store, const ZaznamyMesice &mesic)
         const data::TZaznam &z = store.zaznam(k);
         p.a[size_t(d)][1] = p.b[size_t(d)][1] = textCasu(z.cas);
         vyplnRadek(p, d, hodnotyZaznamu(z), u"0", 1);
-        pricistZaznam(soucty, z);
+        astro::pricistZaznam(soucty, z);
     }
     p.a[33][0] = p.b[33][0] = QStringLiteral("Suma");
     p.a[34][0] = p.b[34][0] = QStringLiteral("Prům.");
@@ -223,7 +224,7 @@ StranaProtokolu stranaProtokolu(const data::RecordStore &store, const ZaznamyMes
 {
     StranaProtokolu s;
     s.mesic = mesic.mesic;
-    MesicniSoucty soucty;
+    astro::MesicniSoucty soucty;
     int R = 0, G = 0, P = 0;
     for (int d = 1; d <= mesic.pocetDni; ++d) {
         const int k = mesic.dne[size_t(d)];
@@ -231,7 +232,7 @@ StranaProtokolu stranaProtokolu(const data::RecordStore &store, const ZaznamyMes
             continue;
         const data::TZaznam &z = store.zaznam(k);
         const auto h = hodnotyZaznamu(z);
-        const bool polokoule = znamaPolokoule(z);
+        const bool polokoule = astro::znamaPolokoule(z);
         const bool obycejny = !data::jeZvlastni(z);
         RadekProtokolu r;
         r.den = d;
@@ -244,7 +245,7 @@ StranaProtokolu stranaProtokolu(const data::RecordStore &store, const ZaznamyMes
                 r.bunky[size_t(j)] = QString::number(h[size_t(j + 1)]);
         }
         s.radky.push_back(r);
-        pricistZaznam(soucty, z);
+        astro::pricistZaznam(soucty, z);
         ++R;
         G += polokoule ? 1 : 0;
         P += obycejny ? 1 : 0;

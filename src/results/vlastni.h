@@ -1,7 +1,6 @@
 #pragma once
 
 #include "mesic.h"
-#include "mesicnisoucty.h"
 
 #include <QByteArray>
 #include <QString>

@@ -18,10 +18,14 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -47,7 +51,11 @@ struct Program {
     void spust(QSize velikost = obrazovka)
     {
         okno = std::make_unique<TForm1>(Prostredi {adresar.path(), dnes, velikost});
+        QVERIFY(odpovedi.videne.empty());
         okno->show();
+        // The start's messages and questions come once the window is on the screen.
+        QVERIFY(odpovedi.videne.empty());
+        QCoreApplication::sendPostedEvents(okno.get(), QEvent::MetaCall);
     }
     int zaznamuV(const char *soubor) const { return int(zkouska::obsah(cesta(soubor)).size() / data::velikostZaznamu); }
 
@@ -127,6 +135,12 @@ private Q_SLOTS:
     void toolBarScaled_data();
     void toolBarScaled();
     void unreadableDataFileIsLeftAlone();
+    void startDialogsOverTheShownWindow();
+    void methodFollowsAMerge();
+    void correctionAfterAScrollOpensTheDrawnDay();
+    void childWindowsFitTheScreen_data();
+    void childWindowsFitTheScreen();
+    void drawingKeysWorkFromTheDateList();
 };
 
 void TestTForm1::startWithoutDataFile_data()
@@ -156,10 +170,16 @@ void TestTForm1::startWithoutDataFile()
     QCOMPARE(p.seznam()->count(), 1);
     QVERIFY(!QFile::exists(p.cesta("datax.dat")));
 
+    // The placeholder day is never saved; the first stored entry takes its place.
     p.tlacitko(QStringLiteral("ulozit"))->click();
+    QVERIFY(!QFile::exists(p.cesta("datax.dat")));
+    p.okno->store().pripravNovy();
+    p.okno->store().pracovni.datum.setBytes("30.05.2024");
+    QVERIFY(p.okno->store().ulozZadany(data::Rezim::Novy, {}));
+    QCOMPARE(p.okno->store().pocetZaznamu(), 1);
     const QByteArray soubor = zkouska::obsah(p.cesta("datax.dat"));
     QCOMPARE(soubor.size(), data::velikostZaznamu);
-    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("01.06.2024"));
+    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("30.05.2024"));
     data::TZaznam prvni;
     std::memcpy(&prvni, soubor.constData(), sizeof prvni);
     QTEST(int(prvni.polomer), "polomer");
@@ -338,7 +358,7 @@ void TestTForm1::commandsWithoutTheirWindowDoNothing()
     p.zapis(zkouska::denni(1, 3));
     p.spust();
     const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
-    for (const char *nazev : {"zfota", "motylekz", "vysledekz"}) {
+    for (const char *nazev : {"zfota", "motylekz"}) {
         QToolButton *b = p.tlacitko(QString::fromLatin1(nazev));
         QVERIFY(!b->isEnabled());
         QVERIFY(b->toolTip().endsWith(napovedaNehotove));
@@ -637,6 +657,12 @@ void TestTForm1::toolBarScaled()
     QCOMPARE(b->icon().availableSizes().value(0), QSize(strana, strana));
     QCOMPARE(b->toolTip(), QStringLiteral("Uložit data"));
     QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->icon().availableSizes().value(0), QSize(strana, strana));
+    // Shown at that size too, not at the style's small icon size.
+    for (const char *nazev : {"ulozit", "menvet", "novyzakres"}) {
+        const QToolButton *t = p.tlacitko(QString::fromLatin1(nazev));
+        QCOMPARE(t->iconSize(), QSize(strana, strana));
+        QVERIFY(t->width() >= strana && t->height() >= strana);
+    }
     QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), entry::skaluj(31, skala));
 }
 
@@ -651,6 +677,174 @@ void TestTForm1::unreadableDataFileIsLeftAlone()
     QCOMPARE(p.odpovedi.texty().size(), 2);
     p.zavri();
     QVERIFY(QFileInfo(p.cesta("datax.dat")).isDir());
+}
+
+// The method choice and the date repair message come over the main window with its child
+// windows, not before any window is on the screen.
+void TestTForm1::startDialogsOverTheShownWindow()
+{
+    Program p;
+    std::vector<data::TZaznam> z = zkouska::denni(1, 4);
+    for (data::TZaznam &r : z)
+        r.polomer = 0;
+    z[1] = zkouska::zaznam("32.13.2024", "Alfa", 0);
+    p.zapis(z);
+    QStringList videne;
+    const auto nadOknem = [&](QDialog &d) {
+        videne << d.objectName();
+        QVERIFY(p.okno && p.okno->isVisible());
+        QCOMPARE(d.parentWidget(), p.okno.get());
+        QVERIFY(p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"))->isVisible());
+        QVERIFY(p.okno->seznamDat()->isVisible());
+    };
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        nadOknem(d);
+        d.findChild<QRadioButton *>(QStringLiteral("heliograficke"))->click();
+        zkouska::Odpovedi::klikni(d, "Potvrdit");
+    });
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        nadOknem(d);
+        zkouska::Odpovedi::klikni(d, "OK");
+    });
+    p.spust();
+    QCOMPARE(videne, (QStringList {QStringLiteral("Form15"), QStringLiteral("Form14")}));
+    QCOMPARE(p.odpovedi.texty(), QStringList {entry::zpravaOpravy});
+    QVERIFY(p.okno->windowTitle().contains(QStringLiteral("Heliografické")));
+    QVERIFY(!p.tlacitko(QStringLiteral("zfota"))->isEnabled());
+}
+
+// A merge switches a heliographic file to the polar method: the caption and "Foto" follow at
+// once, and so does the entry form.
+void TestTForm1::methodFollowsAMerge()
+{
+    Program p;
+    std::vector<data::TZaznam> z = zkouska::denni(1, 3);
+    z[0].polomer = 1125;
+    p.zapis(z);
+    QVERIFY(zkouska::zapis(p.cesta("jiny.dat"), zkouska::denni(10, 2)));
+    p.spust();
+    QVERIFY(p.okno->store().heliograficke);
+    QVERIFY(!p.tlacitko(QStringLiteral("zfota"))->isEnabled());
+
+    auto *zakres = p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"));
+    QTest::keyRelease(zakres, Qt::Key_S, Qt::ControlModifier);
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        auto &f = static_cast<QFileDialog &>(d);
+        f.selectFile(p.cesta("jiny.dat"));
+        QMetaObject::invokeMethod(&f, "accept");
+    });
+    zakres->findChild<QPushButton *>(QStringLiteral("vyberpri"))->click();
+    zakres->findChild<QPushButton *>(QStringLiteral("potvrditpri"))->click();
+    QCOMPARE(p.okno->store().pocetZaznamu(), 5);
+    QVERIFY(!p.okno->store().heliograficke);
+    QCOMPARE(p.okno->windowTitle(), titulekOkna(false, p.okno->store().polomerR));
+    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), p.okno->maPrikaz(QStringLiteral("zfota")));
+
+    bool polarni = false;
+    p.odpovedi.kroky.push_back([&](QDialog &f) {
+        // The facular count belongs to the polar method's form only.
+        polarni = !f.findChild<QWidget *>(QStringLiteral("Edit12"))->isHidden();
+        zkouska::Odpovedi::klikni(f, "Navrat");
+    });
+    p.tlacitko(QStringLiteral("opravazaz"))->click();
+    QVERIFY(polarni);
+}
+
+// "Oprava dat" after scrolling the date list corrects the day that is drawn, which is the
+// highlighted one when it is in view.
+void TestTForm1::correctionAfterAScrollOpensTheDrawnDay()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 120));
+    p.spust();
+    auto *posuvnik = p.okno->seznamDat()->findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));
+    QVERIFY(posuvnik->isEnabled());
+    posuvnik->setValue(posuvnik->minimum() + 10);
+    QVERIFY(p.seznam()->selectedItems().isEmpty());
+    p.seznam()->setCurrentRow(2);
+    const QString vybrany = p.seznam()->currentItem()->text();
+    posuvnik->setValue(posuvnik->maximum());
+    QString datum;
+    p.odpovedi.kroky.push_back([&](QDialog &f) {
+        datum = f.findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text();
+        zkouska::Odpovedi::klikni(f, "Navrat");
+    });
+    p.okno->findChild<QAction *>(QStringLiteral("oprava"))->trigger();
+    QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    ") + datum);
+    QCOMPARE(QString(vybrany.right(10)).replace(u' ', u'.'), datum);
+}
+
+void TestTForm1::childWindowsFitTheScreen_data()
+{
+    QTest::addColumn<QSize>("obrazovka");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+}
+
+// The drawing window and the date list, scroll bar included, lie whole inside the main
+// window's client area on every screen the program accepts; neither can be maximised, by its
+// title bar or its menu, to cover the other or lose the disk's bottom.
+void TestTForm1::childWindowsFitTheScreen()
+{
+    QFETCH(QSize, obrazovka);
+    Program p;
+    p.zapis(zkouska::denni(1, 300));
+    p.spust(obrazovka);
+    QVERIFY(p.odpovedi.videne.empty());
+    const QMdiArea *mdi = p.okno->findChild<QMdiArea *>(QStringLiteral("mdi"));
+    const QRect plocha = mdi->viewport()->rect();
+    const QList<QMdiSubWindow *> okna = mdi->subWindowList();
+    QCOMPARE(okna.size(), 2);
+    for (QMdiSubWindow *w : okna) {
+        QVERIFY2(plocha.contains(w->geometry()), qPrintable(w->widget()->objectName()));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, 4));
+        QVERIFY(!w->isMaximized());
+        for (QAction *a : w->systemMenu()->actions())
+            QVERIFY(!a->isVisible() || !a->text().contains(QStringLiteral("Ma")));
+    }
+    const auto *posuvnik = p.okno->seznamDat()->findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));
+    const QRect rp(posuvnik->mapTo(mdi->viewport(), QPoint(0, 0)), posuvnik->size());
+    QVERIFY(plocha.contains(rp));
+    QVERIFY(!p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"))->geometry().isEmpty());
+}
+
+// The keyboard starts in the date list; the drawing window's keys (V, Z, Esc, Ctrl+S …) work
+// from there without a click into the drawing, and the list's selection shows whether it has
+// the keyboard.
+void TestTForm1::drawingKeysWorkFromTheDateList()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 30));
+    p.spust();
+    QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+    QCOMPARE(QApplication::focusWidget(), p.seznam());
+    auto *zakres = p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"));
+    QVERIFY(zakres->ovaly());
+    QTest::keyClick(p.seznam(), Qt::Key_V);
+    QVERIFY(!zakres->ovaly());
+    QTest::keyClick(p.seznam(), Qt::Key_Z);
+    QVERIFY(zakres->ovaly());
+    QTest::keyClick(p.seznam(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(zakres->findChild<QGroupBox *>(QStringLiteral("slucovani"))->isVisible());
+    QTest::keyClick(p.seznam(), Qt::Key_Escape);
+    QVERIFY(zakres->findChild<QGroupBox *>(QStringLiteral("slucovani"))->isHidden());
+    // The list keeps its own keys.
+    QTest::keyClick(p.seznam(), Qt::Key_Up);
+    QCOMPARE(p.okno->store().aktualni, 29);
+    QVERIFY(p.odpovedi.videne.empty());
+
+    // The selected row is drawn in the highlight colour only while the list has the keyboard.
+    const auto barvaVyberu = [&] {
+        const QImage o = p.seznam()->grab().toImage();
+        const QRect r = p.seznam()->visualItemRect(p.seznam()->currentItem());
+        return o.pixelColor(p.seznam()->viewport()->mapTo(p.seznam(), QPoint(r.left() + 3, r.center().y())));
+    };
+    const auto modry = [](QColor c) { return c.blue() > c.red() + 60; };
+    QVERIFY(modry(barvaVyberu()));
+    zakres->setFocus();
+    QVERIFY(!modry(barvaVyberu()));
 }
 
 QTEST_MAIN(TestTForm1)

@@ -13,9 +13,14 @@ struct Beh {
     QString err;
 };
 
-inline Beh spust(const QStringList &argumenty)
+// bezPromennych: environment variables the run goes without.
+inline Beh spust(const QStringList &argumenty, const QStringList &bezPromennych = {})
 {
     QProcess p;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    for (const QString &n : bezPromennych)
+        prostredi.remove(n);
+    p.setProcessEnvironment(prostredi);
     p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
     p.waitForFinished(30000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};

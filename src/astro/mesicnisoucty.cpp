@@ -1,6 +1,6 @@
 #include "mesicnisoucty.h"
 
-namespace results {
+namespace astro {
 
 namespace {
 
@@ -53,4 +53,4 @@ void pricistZaznam(MesicniSoucty &s, const data::TZaznam &z)
     s[31] += z.q;
 }
 
-} // namespace results
+} // namespace astro

@@ -6,8 +6,9 @@
 #include <span>
 
 // The monthly accumulator of the statistics and reports and the rule that decides which
-// records count for the hemispheres.
-namespace results {
+// records count for the hemispheres. Here, below the results and graph windows, because both
+// read the sums and the asymmetry tables built on them.
+namespace astro {
 
 using Zaznamy = std::span<const data::TZaznam>;
 
@@ -40,4 +41,4 @@ bool znamaPolokoule(const data::TZaznam &z);
 // never added; hemisphere sums only when znamaPolokoule holds.
 void pricistZaznam(MesicniSoucty &s, const data::TZaznam &z);
 
-} // namespace results
+} // namespace astro

@@ -1,0 +1,137 @@
+#include "pohledstatistiky.h"
+
+#include "mrizka.h"
+#include "tiskstatistiky.h"
+
+#include "entry/skala.h"
+#include "entry/tform14.h"
+#include "main/stavbehu.h"
+
+#include <QPainter>
+#include <QTableView>
+
+namespace results {
+
+namespace {
+
+constexpr int sirkaSloupce = 55;
+constexpr int vyskaRadku = 16;
+constexpr int vyskaPisma = 12;
+// The printed layout is 704 units wide; a row is 15 units high.
+constexpr int sirkaRozvrhu = 704;
+constexpr int radekTisku = 15;
+
+} // namespace
+
+QString nazevOblasti(Oblast oblast)
+{
+    switch (oblast) {
+    case Oblast::Sever:
+        return QStringLiteral("sever");
+    case Oblast::Jih:
+        return QStringLiteral("jih");
+    case Oblast::Celkova:
+        break;
+    }
+    return QStringLiteral("celkový");
+}
+
+QString zpravaVynechanych(int vynechano)
+{
+    return QStringLiteral("Záznamy s nečitelným datem nebo s datem více než 200 let po prvním záznamu "
+                          "nejsou ve statistice započteny: %1.")
+        .arg(vynechano);
+}
+
+bool PohledStatistiky::vypln(const KontextPohledu &k)
+{
+    std::optional<Statistika> s = spocti(k);
+    if (!s)
+        return false;
+    skala_ = k.stav.skala;
+    if (s->vynechano > 0)
+        entry::zprava(zpravaVynechanych(s->vynechano));
+    model_.nastav(std::move(s->tabulka));
+    upravMrizku();
+    return true;
+}
+
+QWidget *PohledStatistiky::ovladani(QWidget *plocha)
+{
+    if (mrizka_)
+        return mrizka_;
+    mrizka_ = new QTableView(plocha);
+    mrizka_->setObjectName(QStringLiteral("StringGrid1"));
+    mrizka_->setHorizontalHeader(new HlavickaMrizky(Qt::Horizontal, mrizka_));
+    mrizka_->setVerticalHeader(new HlavickaMrizky(Qt::Vertical, mrizka_));
+    mrizka_->setItemDelegate(new DelegatBunky(mrizka_));
+    mrizka_->setModel(&model_);
+    mrizka_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mrizka_->setSelectionMode(QAbstractItemView::SingleSelection);
+    mrizka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mrizka_->setCornerButtonEnabled(false);
+    upravMrizku();
+    return mrizka_;
+}
+
+void PohledStatistiky::upravMrizku()
+{
+    if (!mrizka_)
+        return;
+    const auto s = [this](int n) { return entry::skaluj(n, skala_); };
+    mrizka_->setFont(pismoMrizky(s(vyskaPisma)));
+    for (QHeaderView *h : {mrizka_->horizontalHeader(), mrizka_->verticalHeader()}) {
+        h->setFont(mrizka_->font());
+        h->setMinimumSectionSize(1);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    mrizka_->horizontalHeader()->setDefaultSectionSize(s(sirkaSloupce));
+    mrizka_->horizontalHeader()->setFixedHeight(s(vyskaRadku));
+    mrizka_->verticalHeader()->setDefaultSectionSize(s(vyskaRadku));
+    mrizka_->verticalHeader()->setFixedWidth(s(sirkaSloupce));
+    mrizka_->setFixedWidth(s(sirkaMrizky()));
+    if (model_.rowCount() > 0 && !mrizka_->currentIndex().isValid())
+        mrizka_->setCurrentIndex(model_.index(0, 0));
+}
+
+app::RozvrhTisku PohledStatistiky::rozvrh(QSize strana) const
+{
+    const int b = app::meritkoStranky(strana.width(), sirkaRozvrhu);
+    const int naStranu = app::radkuNaStranu(strana.height(), 400, radekTisku * b);
+    const int kurzor = mrizka_ && mrizka_->currentIndex().isValid() ? mrizka_->currentIndex().row() + 1 : 1;
+    return app::rozvrhTisku(rozsah_, tabulka().radku - 1, kurzor, naStranu);
+}
+
+int PohledStatistiky::pocetStran(QSize strana) const
+{
+    return rozvrh(strana).stran;
+}
+
+void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (platno.tisk) {
+        const int b = app::meritkoStranky(platno.velikost.width(), sirkaRozvrhu);
+        const int naStranu = app::radkuNaStranu(platno.velikost.height(), 400, radekTisku * b);
+        const app::RozvrhTisku r = rozvrh(platno.velikost);
+        const int od = r.prvni + platno.strana * naStranu;
+        kresliStranuStatistiky(p, tabulka(), {b, platno.strana + 1, od, std::min(r.posledni, od + naStranu - 1)});
+        return;
+    }
+    RozmeryMrizky r {entry::skaluj(sirkaSloupce, skala_), entry::skaluj(vyskaRadku, skala_),
+                     pismoMrizky(entry::skaluj(vyskaPisma, skala_))};
+    if (mrizka_) {
+        r.pevna = mrizka_->palette().color(QPalette::Button);
+        r.bunka = mrizka_->palette().color(QPalette::Base);
+    }
+    const int prvni = mrizka_ ? std::max(0, mrizka_->rowAt(0)) + 1 : 1;
+    kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
+}
+
+QString PohledStatistiky::popisTisku(QSize strana) const
+{
+    const int b = app::meritkoStranky(strana.width(), sirkaRozvrhu);
+    const int naStranu = app::radkuNaStranu(strana.height(), 200, b * radekTisku);
+    return results::popisTisku(tabulka().radku, double(tabulka().radku) / naStranu);
+}
+
+} // namespace results
