@@ -1,13 +1,19 @@
 // The month's report files and result pages on the 20 000-record synthetic store with its
 // index blocks filled: each writer and each page model with the search of the month's
-// records, as the results window and helvarek-export run them, and that search alone.
+// records, as the results window and helvarek-export run them, that search alone, and one
+// paint of each page at the window's size.
 #include "synth.h"
 
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
 #include "results/cvzprava.h"
 #include "results/sidczprava.h"
+#include "results/strany.h"
 #include "results/vlastni.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <QTemporaryDir>
 
@@ -100,6 +106,44 @@ void BM_CvGrid(benchmark::State &state)
 }
 BENCHMARK(BM_CvGrid)->Unit(benchmark::kMillisecond);
 
+const results::Pristroj pristroj = {QStringLiteral("Hvězdárna"), QStringLiteral("Refraktor"), QStringLiteral("80"),
+                                    QStringLiteral("18"), QStringLiteral("1350"), QStringLiteral("Observatory")};
+
+template <typename F>
+void malujStranu(benchmark::State &state, QSize velikost, F kresli)
+{
+    QImage obraz(velikost, QImage::Format_RGB32);
+    for (auto _ : state) {
+        obraz.fill(Qt::white);
+        QPainter p(&obraz);
+        kresli(p);
+    }
+}
+
+void BM_PaintProtocolPage(benchmark::State &state)
+{
+    const results::StranaProtokolu s = results::stranaProtokolu(store(), results::zaznamyMesice(store(), mesic));
+    malujStranu(state, QSize(1900, 900), [&](QPainter &p) { results::kresliProtokol(p, s, pristroj, 12, 1900); });
+}
+BENCHMARK(BM_PaintProtocolPage)->Unit(benchmark::kMillisecond);
+
+void BM_PaintCertificate(benchmark::State &state)
+{
+    const results::Certifikat c = results::certifikat(store(), results::zaznamyMesice(store(), mesic));
+    malujStranu(state, QSize(1900, 900), [&](QPainter &p) { results::kresliCertifikat(p, c, pristroj, 1, 0); });
+}
+BENCHMARK(BM_PaintCertificate)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // Fonts need a GUI application; no display is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
