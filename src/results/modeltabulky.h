@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
+class QTableView;
+
 // The statistics grid as a table model, the delegate that draws its cells and the header
 // that draws its fixed row and column the same way.
 namespace results {
@@ -55,5 +57,18 @@ public:
 protected:
     void paintSection(QPainter *p, const QRect &bunka, int sekce) const override;
 };
+
+// A read-only grid of the results window over the model, its cells drawn as above, as a
+// child of plocha.
+QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget *plocha);
+
+// Sizes of a grid before scaling by skala: column width and row height (the fixed row and
+// column alike) and the font's height in pixels.
+struct VelikostMrizky {
+    int sirkaSloupce;
+    int vyskaRadku;
+    int vyskaPisma;
+};
+void nastavVelikost(QTableView *mrizka, const VelikostMrizky &v, int skala);
 
 } // namespace results

@@ -34,7 +34,8 @@ void PohledCv::spocti(const KontextPohledu &k)
     popis_ = k.popis;
     model_.nastav(tabulkaCv(mrizkaCv(k.stav.store, zaznamy())));
     radky_ = radkyCv(k.stav.store, zaznamy());
-    upravMrizku();
+    if (mrizka_)
+        nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
 }
 
 QString PohledCv::titulek(Oblast) const
@@ -46,33 +47,9 @@ QWidget *PohledCv::ovladani(QWidget *plocha)
 {
     if (mrizka_)
         return mrizka_;
-    mrizka_ = new QTableView(plocha);
-    mrizka_->setObjectName(QStringLiteral("StringGrid6"));
-    mrizka_->setHorizontalHeader(new HlavickaMrizky(Qt::Horizontal, mrizka_));
-    mrizka_->setVerticalHeader(new HlavickaMrizky(Qt::Vertical, mrizka_));
-    mrizka_->setItemDelegate(new DelegatBunky(mrizka_));
-    mrizka_->setModel(&model_);
-    mrizka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mrizka_->setCornerButtonEnabled(false);
-    upravMrizku();
+    mrizka_ = novaMrizka(QStringLiteral("StringGrid6"), &model_, plocha);
+    nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
     return mrizka_;
-}
-
-void PohledCv::upravMrizku()
-{
-    if (!mrizka_)
-        return;
-    const auto s = [this](int n) { return entry::skaluj(n, skala_); };
-    mrizka_->setFont(pismoMrizky(s(vyskaPisma)));
-    for (QHeaderView *h : {mrizka_->horizontalHeader(), mrizka_->verticalHeader()}) {
-        h->setFont(mrizka_->font());
-        h->setMinimumSectionSize(1);
-        h->setSectionResizeMode(QHeaderView::Fixed);
-    }
-    mrizka_->horizontalHeader()->setDefaultSectionSize(s(sirkaSloupce));
-    mrizka_->horizontalHeader()->setFixedHeight(s(vyskaRadku));
-    mrizka_->verticalHeader()->setDefaultSectionSize(s(vyskaRadku));
-    mrizka_->verticalHeader()->setFixedWidth(s(sirkaSloupce));
 }
 
 void PohledCv::kresli(QPainter &p, const app::Platno &platno) const

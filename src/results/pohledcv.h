@@ -26,8 +26,6 @@ protected:
     void spocti(const KontextPohledu &k) override;
 
 private:
-    void upravMrizku();
-
     QTableView *mrizka_ = nullptr;
     ModelTabulky model_;
     RadkyCv radky_;
