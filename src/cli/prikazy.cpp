@@ -438,8 +438,8 @@ int report(const QStringList &argumenty, Vystup &v)
         return konec;
     const QStringList a = parser.positionalArguments();
     const QStringList druhy {QStringLiteral("own"), QStringLiteral("sidc"), QStringLiteral("cv")};
-    const auto mesic = results::ctiMesic(a[2]);
-    if (!druhy.contains(a[0]) || !mesic) {
+    const results::OdpovedMesice mesic = results::rozeberMesic(a[2]);
+    if (!druhy.contains(a[0]) || mesic.stav != results::OdpovedMesice::Mesic) {
         v.err << "helvarek-export report: expected own, sidc or cv, then DIR and a month MM.YYYY" << Qt::endl;
         return SpatneZadani;
     }
@@ -448,7 +448,7 @@ int report(const QStringList &argumenty, Vystup &v)
     const auto d = nactiAdresar(a[1], v);
     if (!d)
         return SpatneZadani;
-    const results::ZaznamyMesice zaznamy = results::zaznamyMesice(d->store, *mesic);
+    const results::ZaznamyMesice zaznamy = results::zaznamyMesice(d->store, mesic.mesic);
     if (zaznamy.prazdny()) {
         v.err << "helvarek-export report: no records in " << a[2] << Qt::endl;
         return SpatneZadani;

@@ -59,19 +59,4 @@ QString textCasu(quint16 cas, const QString &oddelovac)
     return maska::cislo(cas / 100, u"00") + oddelovac + maska::cislo(cas % 100, u"00");
 }
 
-std::optional<Mesic> ctiMesic(QStringView text)
-{
-    qsizetype oddelovac = text.indexOf(u'.');
-    if (oddelovac < 0)
-        oddelovac = text.indexOf(u',');
-    if (oddelovac < 0)
-        return std::nullopt;
-    bool mesicOk = false, rokOk = false;
-    const int mesic = text.left(oddelovac).trimmed().toInt(&mesicOk);
-    const int rok = text.mid(oddelovac + 1).trimmed().toInt(&rokOk);
-    if (!mesicOk || !rokOk || mesic < 1 || mesic > 12 || rok < 1 || rok > 9999)
-        return std::nullopt;
-    return Mesic {rok, mesic};
-}
-
 } // namespace results

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zadanimesice.h"
+
 #include "data/recordstore.h"
 
 #include <array>
@@ -8,11 +10,8 @@
 // The month a report or page is made for, and its records day by day.
 namespace results {
 
-struct Mesic {
-    int rok = 0;
-    int mesic = 0;  // 1..12
-    bool operator==(const Mesic &) const = default;
-};
+// The month as the month prompt gives it.
+using Mesic = ZvolenyMesic;
 
 // Days of the month by the calendar (February 1900 has 28, February 2000 29).
 int pocetDni(Mesic m);
@@ -40,9 +39,5 @@ QString textCasu(quint16 cas, const QString &oddelovac = QStringLiteral(":"));
 
 // Records whose date cannot be read belong to no month.
 ZaznamyMesice zaznamyMesice(const data::RecordStore &store, Mesic m);
-
-// "mm.yyyy" or "m.yyyy" (a "," in place of the "."); nothing for any other text or a month
-// outside 1..12.
-std::optional<Mesic> ctiMesic(QStringView text);
 
 } // namespace results

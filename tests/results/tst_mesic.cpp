@@ -14,8 +14,6 @@ class TestMesic : public QObject
 private Q_SLOTS:
     void zaznamyMesice();
     void posledniZaznamSkladu();
-    void ctiMesic_data();
-    void ctiMesic();
 };
 
 void TestMesic::zaznamyMesice()
@@ -42,32 +40,6 @@ void TestMesic::posledniZaznamSkladu()
 {
     const auto s = mesice::sklad({den("03.12.2006", {}, {}), den("09.12.2006", {}, {}), den("09.12.2006", {}, {})});
     QCOMPARE(results::zaznamyMesice(s->store, {2006, 12}).denPoslednihoZaznamu, 9);
-}
-
-void TestMesic::ctiMesic_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("rok");
-    QTest::addColumn<int>("mesic");
-    QTest::newRow("mm.yyyy") << "03.2001" << 2001 << 3;
-    QTest::newRow("m.yyyy") << "2.2000" << 2000 << 2;
-    QTest::newRow("comma") << "12,1999" << 1999 << 12;
-    QTest::newRow("month 0") << "0.2001" << 0 << 0;
-    QTest::newRow("month 13") << "13.2001" << 0 << 0;
-    QTest::newRow("no separator") << "032001" << 0 << 0;
-    QTest::newRow("letters") << "x.2001" << 0 << 0;
-    QTest::newRow("empty") << "" << 0 << 0;
-}
-
-void TestMesic::ctiMesic()
-{
-    QFETCH(QString, text);
-    QFETCH(int, rok);
-    QFETCH(int, mesic);
-    const auto m = results::ctiMesic(text);
-    QCOMPARE(m.has_value(), rok != 0);
-    if (m)
-        QCOMPARE(*m, (Mesic {rok, mesic}));
 }
 
 QTEST_GUILESS_MAIN(TestMesic)
