@@ -55,6 +55,7 @@ void DelegatBunky::paint(QPainter *p, const QStyleOptionViewItem &volby, const Q
 
 HlavickaMrizky::HlavickaMrizky(Qt::Orientation smer, QWidget *rodic)
     : QHeaderView(smer, rodic)
+    , zarovnani_(smer == Qt::Horizontal ? Zarovnani::Stred : Zarovnani::Vpravo)
 {
     setSectionsClickable(false);
     setHighlightSections(false);
@@ -66,16 +67,17 @@ void HlavickaMrizky::paintSection(QPainter *p, const QRect &bunka, int sekce) co
     p->save();
     p->setFont(font());
     p->setPen(palette().buttonText().color());
-    kresliBunku(*p, bunka.adjusted(0, 0, -1, -1), text, orientation() == Qt::Horizontal ? Zarovnani::Stred : Zarovnani::Vpravo,
-                palette().button());
+    kresliBunku(*p, bunka.adjusted(0, 0, -1, -1), text, zarovnani_, palette().button());
     p->restore();
 }
 
-QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget *plocha)
+QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget *plocha, Zarovnani hlavicka)
 {
     auto *m = new QTableView(plocha);
     m->setObjectName(nazev);
-    m->setHorizontalHeader(new HlavickaMrizky(Qt::Horizontal, m));
+    auto *radek = new HlavickaMrizky(Qt::Horizontal, m);
+    radek->nastavZarovnani(hlavicka);
+    m->setHorizontalHeader(radek);
     m->setVerticalHeader(new HlavickaMrizky(Qt::Vertical, m));
     m->setItemDelegate(new DelegatBunky(m));
     m->setModel(model);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mrizka.h"
 #include "statistika.h"
 
 #include <QAbstractTableModel>
@@ -53,14 +54,20 @@ class HlavickaMrizky : public QHeaderView
 
 public:
     explicit HlavickaMrizky(Qt::Orientation smer, QWidget *rodic = nullptr);
+    // How the texts of a fixed row stand in their cells (centred unless set).
+    void nastavZarovnani(Zarovnani zarovnani) { zarovnani_ = zarovnani; }
 
 protected:
     void paintSection(QPainter *p, const QRect &bunka, int sekce) const override;
+
+private:
+    Zarovnani zarovnani_;
 };
 
 // A read-only grid of the results window over the model, its cells drawn as above, as a
-// child of plocha.
-QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget *plocha);
+// child of plocha; the header row's texts stand as hlavicka says.
+QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget *plocha,
+                       Zarovnani hlavicka = Zarovnani::Stred);
 
 // Sizes of a grid before scaling by skala: column width and row height (the fixed row and
 // column alike) and the font's height in pixels.

@@ -7,6 +7,7 @@
 #include "entry/tform14.h"
 #include "main/stavbehu.h"
 
+#include <QLabel>
 #include <QTableView>
 
 namespace results {
@@ -34,8 +35,19 @@ void PohledCv::spocti(const KontextPohledu &k)
     popis_ = k.popis;
     model_.nastav(tabulkaCv(mrizkaCv(k.stav.store, zaznamy())));
     radky_ = radkyCv(k.stav.store, zaznamy());
-    if (mrizka_)
-        nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
+    upravMrizku();
+}
+
+void PohledCv::upravMrizku()
+{
+    if (!mrizka_)
+        return;
+    nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
+    const int okraj = mrizka_->frameWidth();
+    roh_->setFont(mrizka_->font());
+    roh_->setContentsMargins(0, 0, 2, 0);
+    roh_->setGeometry(okraj, okraj, entry::skaluj(sirkaSloupce, skala_) - 1, entry::skaluj(vyskaRadku, skala_) - 1);
+    roh_->raise();
 }
 
 QString PohledCv::titulek(Oblast) const
@@ -47,8 +59,12 @@ QWidget *PohledCv::ovladani(QWidget *plocha)
 {
     if (mrizka_)
         return mrizka_;
-    mrizka_ = novaMrizka(QStringLiteral("StringGrid6"), &model_, plocha);
-    nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
+    // Every cell of this grid, its header row too, is right-aligned; the corner holds "Date".
+    mrizka_ = novaMrizka(QStringLiteral("StringGrid6"), &model_, plocha, Zarovnani::Vpravo);
+    roh_ = new QLabel(model_.tabulka().bunka(0, 0), mrizka_);
+    roh_->setObjectName(QStringLiteral("roh"));
+    roh_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    upravMrizku();
     return mrizka_;
 }
 

@@ -4,6 +4,7 @@
 #include "modeltabulky.h"
 #include "pohledmesice.h"
 
+class QLabel;
 class QTableView;
 
 // View 9, the CV results of a month: the grid StringGrid6, the printed page and the report file.
@@ -26,7 +27,10 @@ protected:
     void spocti(const KontextPohledu &k) override;
 
 private:
+    void upravMrizku();
+
     QTableView *mrizka_ = nullptr;
+    QLabel *roh_ = nullptr;
     ModelTabulky model_;
     RadkyCv radky_;
     Popis popis_;

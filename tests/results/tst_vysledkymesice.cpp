@@ -10,6 +10,7 @@
 #include "results/pohledvlastni.h"
 #include "results/ulozeni.h"
 
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QtTest>
@@ -228,7 +229,7 @@ void TestVysledkyMesice::cvMrizka()
     auto *m = f->findChild<QTableView *>(QStringLiteral("StringGrid6"));
     QVERIFY(m && m->isVisible());
     const Tabulka t = zMrizky(m);
-    QCOMPARE(t.bunka(0, 0), QString());
+    QCOMPARE(m->findChild<QLabel *>(QStringLiteral("roh"))->text(), QStringLiteral("Date"));
     QCOMPARE(t.bunka(0, 1), QStringLiteral("CV"));
     QCOMPARE(t.bunka(0, sloupcuCv - 1), QStringLiteral("40"));
     QCOMPARE(t.bunka(5, 0), QStringLiteral("5"));
