@@ -81,6 +81,7 @@ private Q_SLOTS:
     void cvMrizka();
     void tiskDoPdf_data();
     void tiskDoPdf();
+    void tiskCvBezTiskarny();
     void mesicZustavaPriZmeneZaznamu();
 };
 
@@ -266,6 +267,17 @@ void TestVysledkyMesice::tiskDoPdf()
     QCOMPARE(zkouska::stranPdf(pdf), 1);
     if (qEnvironmentVariableIsSet("HELVAREK_PAGES"))
         QFile::copy(pdf, qEnvironmentVariable("HELVAREK_PAGES") + u'/' + QString::fromLatin1(tlacitko) + QStringLiteral(".pdf"));
+}
+
+void TestVysledkyMesice::tiskCvBezTiskarny()
+{
+    // The CV page prints without a dialog; a printer that cannot start says so.
+    ProgramMesice p;
+    p.spust();
+    zkouska::TiskDoPdf tisk(p.cesta(QStringLiteral("chybi/slozka/tisk.pdf")));
+    p.otevriPohled("CVvysledky");
+    p.polozka("tiskvysl")->trigger();
+    QCOMPARE(p.odpovedi.texty().last(), entry::zpravaTiskNezahajen);
 }
 
 void TestVysledkyMesice::mesicZustavaPriZmeneZaznamu()
