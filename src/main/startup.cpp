@@ -46,6 +46,9 @@ Start spustit(data::RecordStore &store, const QString &adresar, QDate dnes)
     zpravyNacteni(store, s.nacteni, s.zpravy);
     s.pozorovatele = data::seznamPozorovatelu(store);
 
+    s.korona = data::nactiKoronu(adresar);
+    s.zpravy << s.korona.zpravy;
+
     s.sidc = nactiSidc(adresar, dnes.year());
     s.zpravy << s.sidc.zpravy;
 
