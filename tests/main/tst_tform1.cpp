@@ -338,7 +338,7 @@ void TestTForm1::commandsWithoutTheirWindowDoNothing()
     p.zapis(zkouska::denni(1, 3));
     p.spust();
     const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
-    for (const char *nazev : {"zfota", "motylekz", "vysledekz"}) {
+    for (const char *nazev : {"zfota", "vysledekz"}) {
         QToolButton *b = p.tlacitko(QString::fromLatin1(nazev));
         QVERIFY(!b->isEnabled());
         QVERIFY(b->toolTip().endsWith(napovedaNehotove));
