@@ -109,18 +109,12 @@ int posledniPlatnyZaznam(const data::RecordStore &store)
     return 0;
 }
 
-Motylek pripravMotylek(const data::RecordStore &store)
+Motylek prazdneTabulky(int rotace1, int kmax, QDate prvniDatum, int posledniRok)
 {
     Motylek m;
-    const Rozsah r = rozsahDat(store);
-    if (r.prvni == 0)
-        return m;
-    m.rotace1 = r.rotace1;
-    m.kmax = r.rotaceN - r.rotace1 + 1;
-    m.prvniDatum = *store.datumZaznamu(r.prvni);
-    const int rok1 = m.prvniDatum.year();
-    const int rokN = std::max(rok1, store.datumZaznamu(r.posledni)->year());
-
+    m.rotace1 = rotace1;
+    m.kmax = std::max(0, kmax);
+    m.prvniDatum = prvniDatum;
     SirkaRotace prazdna;
     prazdna.minN = 1000;
     prazdna.maxS = -1000;
@@ -129,37 +123,26 @@ Motylek pripravMotylek(const data::RecordStore &store)
     SirkaRoku prazdnyRok;
     prazdnyRok.minN = 100;
     prazdnyRok.maxS = -100;
-    m.roky.assign(size_t(rokN - rok1 + 3), prazdnyRok);
+    m.roky.assign(size_t(std::max(0, posledniRok - prvniDatum.year()) + 3), prazdnyRok);
+    return m;
+}
 
-    for (int i = r.prvni; i <= r.posledni; ++i) {
-        const data::TZaznam &z = store.zaznam(i);
-        if (data::jeZvlastni(z) || z.rotace < r.rotace1 || z.rotace > r.rotaceN)
-            continue;
-        const auto den = denZaznamu(z);
-        if (!den)
-            continue;
-        const int y = den->datum.year() - rok1 + 1;
-        if (y < 1 || y >= int(m.roky.size()))
-            continue;
-        const int k = z.rotace - r.rotace1 + 1;
-        const Orientace o(den->e);
-        for (int g = 1; g <= z.pocskupin; ++g) {
-            const data::TSkupina &s = z.skupiny(g);
-            if (data::jenPolokoule(s) != data::Polokoule::Neznama)
-                continue;
-            const Helio h = polarnahelio(s.vzd, s.uhel, o);
-            if (!std::isfinite(h.bhel) || !std::isfinite(h.Lhel))
-                continue;
-            SirkaRotace &rot = m.rotace[size_t(rotaceSkupiny(k, h.Lhel, den->e.L0) + posunRotaci)];
-            SirkaRoku &rok = m.roky[size_t(y)];
-            const int t = data::zaokrouhli(10 * h.bhel);
-            if (h.bhel > 0)
-                pridejSever(rot, rok, h.bhel, t);
-            else
-                pridejJih(rot, rok, h.bhel, t);
-        }
-    }
+void zapoctiSkupinu(Motylek &m, int k, int y, double b)
+{
+    const int i = k + posunRotaci;
+    if (i < 0 || i >= int(m.rotace.size()) || y < 1 || y >= int(m.roky.size()))
+        return;
+    SirkaRotace &rot = m.rotace[size_t(i)];
+    SirkaRoku &rok = m.roky[size_t(y)];
+    const int t = data::zaokrouhli(10 * b);
+    if (b > 0)
+        pridejSever(rot, rok, b, t);
+    else
+        pridejJih(rot, rok, b, t);
+}
 
+void dokonciTabulky(Motylek &m)
+{
     for (SirkaRotace &rot : m.rotace) {
         if (rot.countN > 0)
             rot.sumN /= float(rot.countN);
@@ -179,6 +162,36 @@ Motylek pripravMotylek(const data::RecordStore &store)
         if (rok.maxS == -100)
             rok.maxS = 0;
     }
+}
+
+Motylek pripravMotylek(const data::RecordStore &store)
+{
+    const Rozsah r = rozsahDat(store);
+    if (r.prvni == 0)
+        return {};
+    const QDate prvniDatum = *store.datumZaznamu(r.prvni);
+    Motylek m = prazdneTabulky(r.rotace1, r.rotaceN - r.rotace1 + 1, prvniDatum,
+                               std::max(prvniDatum.year(), store.datumZaznamu(r.posledni)->year()));
+    for (int i = r.prvni; i <= r.posledni; ++i) {
+        const data::TZaznam &z = store.zaznam(i);
+        if (data::jeZvlastni(z) || z.rotace < r.rotace1 || z.rotace > r.rotaceN)
+            continue;
+        const auto den = denZaznamu(z);
+        if (!den)
+            continue;
+        const int y = den->datum.year() - prvniDatum.year() + 1;
+        const int k = z.rotace - r.rotace1 + 1;
+        const Orientace o(den->e);
+        for (int g = 1; g <= z.pocskupin; ++g) {
+            const data::TSkupina &s = z.skupiny(g);
+            if (data::jenPolokoule(s) != data::Polokoule::Neznama)
+                continue;
+            const Helio h = polarnahelio(s.vzd, s.uhel, o);
+            if (std::isfinite(h.bhel) && std::isfinite(h.Lhel))
+                zapoctiSkupinu(m, rotaceSkupiny(k, h.Lhel, den->e.L0), y, h.bhel);
+        }
+    }
+    dokonciTabulky(m);
     return m;
 }
 

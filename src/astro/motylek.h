@@ -55,6 +55,13 @@ struct Motylek {
 // rotace1 to the last record's, and from each of its groups with a known position.
 Motylek pripravMotylek(const data::RecordStore &store);
 
+// The steps of pripravMotylek. Empty tables of indices −1 … kmax + 1 and of the years from
+// that of prvniDatum to posledniRok; one group's latitude b (degrees) added to rotation index k
+// and year index y; then the means, the smoothed means and the unused extremes set to 0.
+Motylek prazdneTabulky(int rotace1, int kmax, QDate prvniDatum, int posledniRok);
+void zapoctiSkupinu(Motylek &m, int k, int y, double b);
+void dokonciTabulky(Motylek &m);
+
 // The rotation a group belongs to, of its central-meridian passage: k, or k + 1 / k − 1 near 0°.
 int rotaceSkupiny(int k, double Lhel, double L0);
 

@@ -158,8 +158,9 @@ void kresliFakule(QPainter &p, const Geometrie &g, const PodkladMotylku &pod)
         const int x = (it->rotace - g.zaklad) * s + osaX;
         const int y1 = (2 * g.rovnik - it->hi * v.vyskaStupne) / 2;
         const int y2 = (2 * g.rovnik - it->lo * v.vyskaStupne) / 2;
+        // A bar takes the rows of the line, so a field of one vertex stays a row high.
         if (v.sloupceFakuli)
-            obdelnik(p, x - v.H, y1, x + s - s / 2 - v.H + 1, y2, barva);
+            obdelnik(p, x - v.H, y1, x + s - s / 2 - v.H + 1, y2 + 1, barva);
         else
             cara(p, x - v.H - 1, y1, x - v.H - 1, y2);
     }
