@@ -328,6 +328,19 @@ void Tform5::wheelEvent(QWheelEvent *udalost)
     posuv_->event(udalost);
 }
 
+// The main window's panel is reachable once the window is in its frame: the buttons take the
+// opening state.
+void Tform5::showEvent(QShowEvent *udalost)
+{
+    OknoAnalyzy::showEvent(udalost);
+    if (panelNastaven_)
+        return;
+    panelNastaven_ = true;
+    if (QToolButton *b = tlacitkoPanelu(QStringLiteral("skvrny")))
+        b->setChecked(true);
+    obnov();
+}
+
 void Tform5::zaznamyZmeneny()
 {
     OknoAnalyzy::zaznamyZmeneny();

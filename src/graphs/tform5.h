@@ -61,6 +61,7 @@ protected:
     void mousePressEvent(QMouseEvent *udalost) override;
     void mouseReleaseEvent(QMouseEvent *udalost) override;
     void wheelEvent(QWheelEvent *udalost) override;
+    void showEvent(QShowEvent *udalost) override;
     void zaznamyZmeneny() override;
 
 private:
@@ -83,6 +84,7 @@ private:
     bool stupnice_ = false;
     QString titulek_;
     int stiskY_ = 0;
+    bool panelNastaven_ = false;
     QMenuBar *menu_ = nullptr;
     QMenu *doplnkovaMenu_ = nullptr;
     QScrollBar *posuv_ = nullptr;

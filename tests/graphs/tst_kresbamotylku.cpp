@@ -82,6 +82,7 @@ private Q_SLOTS:
     void baseRotationAndAxes();
     void groupOnFiveDaysDrawnOnceAtItsMean();
     void groupNumberZeroNotDrawnButCounted();
+    void eachRecordInItsOwnOrientation();
     void oneVertexFieldIsAPoint();
     void verticesBeyondTheDiskAreSkipped();
     void supplementaryDataPresentAndBase_data();
@@ -159,6 +160,23 @@ void TestKresbaMotylku::groupNumberZeroNotDrawnButCounted()
                                                    .obrazek({}),
                                                cerna),
              0);
+}
+
+// Half a year apart B0 goes from −7° to +7°: a group 20° north, 40° east of the central
+// meridian, converted with the other day's orientation would be drawn some 10° off.
+void TestKresbaMotylku::eachRecordInItsOwnOrientation()
+{
+    data::TZaznam jaro = denMotylku(QDate(2014, 3, 6)), podzim = denMotylku(QDate(2014, 9, 8));
+    pridejSkupinu(jaro, 20, astro::efemeridyZaznamu(jaro)->L0 - 40, 1);
+    pridejSkupinu(podzim, 20, astro::efemeridyZaznamu(podzim)->L0 - 40, 1);
+    const zkouska::Ulozene u({jaro, podzim});
+    const Kresba k(u.store);
+    const QImage o = k.obrazek({});
+    for (const data::TZaznam &z : {jaro, podzim}) {
+        const std::vector<int> r = radky(o, z.rotace - 2100 + 50, cerna);
+        QVERIFY(!r.empty());
+        QVERIFY2(std::abs(r.front() - (rovnik - 62)) <= 1, qPrintable(QString::number(r.front())));
+    }
 }
 
 void TestKresbaMotylku::oneVertexFieldIsAPoint()
