@@ -386,14 +386,16 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption korona(QStringLiteral("corona"), QStringLiteral("The corona under the diagram (KoronaX)."));
     const QCommandLineOption velikost(QStringLiteral("size"), QStringLiteral("Canvas WxH in pixels (default: all rotations)."), QStringLiteral("WxH"));
     const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position in pixels (default 0)."), QStringLiteral("PX"), QStringLiteral("0"));
-    parser.addOptions({vystup, fakule, obe, sloupce, zoom, vyska, krivky, doplnkova, korona, velikost, posun});
+    const QCommandLineOption skala(QStringLiteral("scale"), QStringLiteral("Interface scale of the labels in percent, 100..400 (default 100)."), QStringLiteral("PCT"), QStringLiteral("100"));
+    parser.addOptions({vystup, fakule, obe, sloupce, zoom, vyska, krivky, doplnkova, korona, velikost, posun, skala});
     int konec = Uspech;
     const auto d = dataPrikazu(parser, QStringLiteral("butterfly"), argumenty, v, konec);
     if (!d)
         return konec;
 
     graphs::VolbyMotylku volby;
-    bool ok1 = false, ok2 = false, ok3 = false;
+    bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
+    const int procent = parser.value(skala).toInt(&ok4);
     volby.sirkaRotace = parser.value(zoom).toInt(&ok1);
     volby.vyskaStupne = parser.value(vyska).toInt(&ok2);
     volby.H = parser.value(posun).toInt(&ok3);
@@ -403,16 +405,17 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     volby.sloupceFakuli = parser.isSet(sloupce);
     volby.vse = parser.isSet(krivky);
     volby.doplnkova = parser.isSet(doplnkova);
-    volby.pismo = graphs::pismoMotylku(100);
+    volby.pismo = graphs::pismoMotylku(procent);
     const QString soubor = parser.value(vystup);
     const QString pripona = QFileInfo(soubor).suffix().toLower();
     const QStringList rozmer = parser.value(velikost).split(u'x');
     const bool zoomOk = ok1 && QList<int> {1, 2, 4, 8, 16}.contains(volby.sirkaRotace);
     if (soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(pripona) || !zoomOk || !ok2 ||
-        volby.vyskaStupne < 1 || volby.vyskaStupne > graphs::maxVyskaStupne || !ok3 || volby.H < 0 ||
+        volby.vyskaStupne < 1 || volby.vyskaStupne > graphs::maxVyskaStupne || !ok3 || volby.H < 0 || !ok4 ||
+        procent < 100 || procent > 400 ||
         (parser.isSet(velikost) && rozmer.size() != 2)) {
         v.err << "helvarek-export butterfly: expected DIR --out FILE.png|.jpg|.pdf, a zoom of 1, 2, 4, 8 or 16, a height 1..9"
-                 " and a size WxH"
+                 " a size WxH and a scale 100..400"
               << Qt::endl;
         return SpatneZadani;
     }
