@@ -15,6 +15,7 @@ const QColor mrizkaDeseti(180, 180, 180);
 const QColor mrizkaRotaci(220, 220, 220);
 const QColor osaBezMrizky(200, 200, 200);
 const QColor popisky(150, 150, 150);
+const QColor cerna(0, 0, 0);
 
 // A filled rectangle between two corners, the second corner's row and column left out, as
 // the program's rectangles have always been drawn.
@@ -52,15 +53,39 @@ auto odRotace(const std::vector<T> &radu, int rotace)
     return std::lower_bound(radu.begin(), radu.end(), rotace, [](const T &a, int r) { return a.rotace < r; });
 }
 
+// Band i (1..36 from the north pole) of a corona column: from Y − 5v up to Y.
+int spodekPasma(const Geometrie &g, int i)
+{
+    const int v = g.v.vyskaStupne;
+    return g.rovnik + v / 2 + (v * (10 * i - 180)) / 2;
+}
+
 void kresliKoronu(QPainter &p, const Geometrie &g, const PodkladMotylku &pod)
 {
     const int s = g.v.sirkaRotace, v = g.v.vyskaStupne;
-    for (auto it = odRotace(pod.korona, g.prvniVidena()); it != pod.korona.end() && it->rotace <= g.posledniVidena();
-         ++it) {
+    auto od = odRotace(pod.korona, g.prvniVidena());
+    auto po = od;
+    while (po != pod.korona.end() && po->rotace <= g.posledniVidena())
+        ++po;
+    if (od == po)
+        return;
+    // Up to 2 pixels per rotation each column reaches the next one, which covers it: the
+    // columns tile the strip, drawn as one picture of a pixel per rotation and band.
+    if (s <= 2 && po - od > 1 && (po - 1)->rotace - od->rotace == po - od - 1) {
+        QImage pas(int(po - od), 36, QImage::Format_RGB32);
+        for (auto it = od; it != po; ++it)
+            for (int i = 0; i < 36; ++i) {
+                const int sed = it->seda[size_t(i)];
+                pas.setPixel(int(it - od), i, qRgb(sed, sed, sed));
+            }
+        p.drawImage(QRect(g.x(od->rotace), spodekPasma(g, 1) - 5 * v, pas.width() * s, 36 * 5 * v), pas);
+        od = po - 1;  // the last column is wider than its step
+    }
+    for (auto it = od; it != po; ++it) {
         const int x = g.x(it->rotace);
         for (int i = 1; i <= 36; ++i) {
             const int sed = it->seda[size_t(i - 1)];
-            const int Y = g.rovnik + v / 2 + (v * (10 * i - 180)) / 2;
+            const int Y = spodekPasma(g, i);
             obdelnik(p, x, Y, x + s - s / 2 + 1, Y - 5 * v, QColor(sed, sed, sed));
         }
     }
@@ -141,10 +166,12 @@ void kresliDoplnkova(QPainter &p, const Geometrie &g, const PodkladMotylku &pod)
                 cara(p, x1, g.y(d.b1), x1, g.y(d.b2));
         });
     }
-    if (v.zobrazeni != Zobrazeni::Fakule)
+    if (v.zobrazeni != Zobrazeni::Fakule) {
+        const QColor barva(60, 60, 60);
         viditelne(pod.doplnkoveSkupiny, [&](const DoplnkovaZnacka &d, int x1, int x2) {
-            obdelnik(p, x1, g.y(d.b1) + 2, x2, g.y(d.b1) - 2, QColor(60, 60, 60));
+            obdelnik(p, x1, g.y(d.b1) + 2, x2, g.y(d.b1) - 2, barva);
         });
+    }
 }
 
 void kresliFakule(QPainter &p, const Geometrie &g, const PodkladMotylku &pod)
@@ -176,7 +203,7 @@ void kresliSkupiny(QPainter &p, const Geometrie &g, const Motylkovy &m)
     for (; it != sk.end() && it->k + m.tabulky.rotace1 - 1 <= g.posledniVidena(); ++it) {
         const int x = g.x(it->k + m.tabulky.rotace1 - 1);
         const int h = it->soucet[size_t(v.vyskaStupne)] / it->pocet;
-        obdelnik(p, x, g.rovnik + v.vyskaStupne / 2 - h, x + s - s / 2 + 1, g.rovnik - h - 2, Qt::black);
+        obdelnik(p, x, g.rovnik + v.vyskaStupne / 2 - h, x + s - s / 2 + 1, g.rovnik - h - 2, cerna);
     }
 }
 

@@ -13,71 +13,121 @@ namespace graphs {
 
 namespace {
 
-// A group's latitude in every vertical scale, added to its entry of rotation index k.
-void pridejSkupinu(std::vector<SkupinaRotace> &skupiny, int k, int cislorot, double b)
+// The groups of the rotation being read, by cislorot; records come in date order, so a
+// rotation's groups are gathered whole before the next rotation starts.
+class SberSkupin
 {
-    SkupinaRotace s;
-    s.k = k;
-    s.cislorot = cislorot;
-    s.pocet = 1;
-    for (int v = 1; v <= maxVyskaStupne; ++v)
-        s.soucet[size_t(v)] = qint32(std::trunc(v * b));
-    skupiny.push_back(s);
-}
-
-// Entries of one group and rotation merged into one, in the order of k and cislorot.
-std::vector<SkupinaRotace> sluc(std::vector<SkupinaRotace> skupiny)
-{
-    std::stable_sort(skupiny.begin(), skupiny.end(), [](const SkupinaRotace &a, const SkupinaRotace &b) {
-        return a.k != b.k ? a.k < b.k : a.cislorot < b.cislorot;
-    });
-    std::vector<SkupinaRotace> vysledek;
-    for (const SkupinaRotace &s : skupiny) {
-        if (!vysledek.empty() && vysledek.back().k == s.k && vysledek.back().cislorot == s.cislorot) {
-            SkupinaRotace &c = vysledek.back();
-            c.pocet += s.pocet;
-            for (size_t v = 1; v < c.soucet.size(); ++v)
-                c.soucet[v] += s.soucet[v];
-        } else {
-            vysledek.push_back(s);
-        }
+public:
+    void pridej(int k, int cislorot, double b)
+    {
+        if (k != k_)
+            odloz();
+        k_ = k;
+        SkupinaRotace &s = rotace_[size_t(cislorot)];
+        s.k = k;
+        s.cislorot = cislorot;
+        ++s.pocet;
+        for (int v = 1; v <= maxVyskaStupne; ++v)
+            s.soucet[size_t(v)] += qint32(std::trunc(v * b));
     }
-    return vysledek;
-}
+
+    // In the order of k and cislorot, one entry per group and rotation, even when records
+    // of a rotation came apart.
+    std::vector<SkupinaRotace> vysledek()
+    {
+        odloz();
+        std::stable_sort(hotove_.begin(), hotove_.end(), [](const SkupinaRotace &a, const SkupinaRotace &b) {
+            return a.k != b.k ? a.k < b.k : a.cislorot < b.cislorot;
+        });
+        std::vector<SkupinaRotace> v;
+        v.reserve(hotove_.size());
+        for (const SkupinaRotace &s : hotove_) {
+            if (!v.empty() && v.back().k == s.k && v.back().cislorot == s.cislorot) {
+                v.back().pocet += s.pocet;
+                for (size_t i = 1; i < s.soucet.size(); ++i)
+                    v.back().soucet[i] += s.soucet[i];
+            } else {
+                v.push_back(s);
+            }
+        }
+        return v;
+    }
+
+private:
+    void odloz()
+    {
+        for (SkupinaRotace &s : rotace_)
+            if (s.pocet > 0) {
+                hotove_.push_back(s);
+                s = {};
+            }
+    }
+
+    int k_ = 0;
+    std::array<SkupinaRotace, maxCislaRotace + 1> rotace_ {};
+    std::vector<SkupinaRotace> hotove_;
+};
 
 // A facular vertex as a distance and position angle for the conversion: packed degrees × 128
 // + millimetres, the millimetres × 10 being the distance.
-astro::Helio prevedVrchol(quint16 slovo, const astro::Orientace &o)
+struct PolohaVrcholu {
+    double vzd;
+    double uhel;
+};
+PolohaVrcholu polohaVrcholu(quint16 slovo)
 {
     const data::Vrchol v = data::dekodujVrchol(slovo);
-    return astro::polarnahelio(10.0 * v.mm, 10.0 * v.stupne, o);
+    return {10.0 * v.mm, 10.0 * v.stupne};
 }
 
-bool konecne(const astro::Helio &h)
+// The sine of a latitude that exists: a point off the disk has none.
+bool platnySinus(double s)
 {
-    return std::isfinite(h.bhel) && std::isfinite(h.lhel);
+    return std::isfinite(s) && std::abs(s) <= 1;
 }
 
 // The field's column and latitude range; nothing when its first vertex does not convert.
+// Only the first vertex needs its longitude; of the others the highest and lowest latitude
+// are those of the largest and smallest sine.
 std::optional<FakulaMotylku> fakulaZaznamu(const data::TFakule &f, int rotace, const astro::Orientace &o)
 {
-    const astro::Helio prvni = prevedVrchol(f.vrchol(1), o);
-    if (!konecne(prvni))
+    const PolohaVrcholu p = polohaVrcholu(f.vrchol(1));
+    const astro::Helio prvni = astro::polarnahelio(p.vzd, p.uhel, o);
+    if (!std::isfinite(prvni.bhel) || !std::isfinite(prvni.lhel))
         return std::nullopt;
+    double nejvys = astro::sinusSirky(p.vzd, p.uhel, o), nejniz = nejvys;
+    for (int i = 2; i <= 6 && f.vrchol(i) != 0; ++i) {
+        const PolohaVrcholu q = polohaVrcholu(f.vrchol(i));
+        const double s = astro::sinusSirky(q.vzd, q.uhel, o);
+        if (!platnySinus(s))
+            continue;
+        nejvys = std::max(nejvys, s);
+        nejniz = std::min(nejniz, s);
+    }
     FakulaMotylku fm;
     // The column of the field's central-meridian passage: the record's rotation, one more
     // when the field has passed 0° since.
     fm.rotace = rotace + int(std::floor((360 - o.L0 + prvni.lhel) / 360));
-    fm.hi = fm.lo = int(std::trunc(2 * prvni.bhel));
-    for (int i = 2; i <= 6 && f.vrchol(i) != 0; ++i) {
-        const astro::Helio h = prevedVrchol(f.vrchol(i), o);
-        if (!konecne(h))
-            continue;
-        const int b2 = int(std::trunc(2 * h.bhel));
-        fm.hi = std::max(fm.hi, b2);
-        fm.lo = std::min(fm.lo, b2);
-    }
+    fm.hi = int(std::trunc(2 * astro::sirkaZeSinu(nejvys)));
+    fm.lo = int(std::trunc(2 * astro::sirkaZeSinu(nejniz)));
     return fm;
+}
+
+// Fields of one column whose latitude ranges overlap drawn as one: the same pixels, far fewer
+// lines where many days of a rotation show the same region.
+std::vector<FakulaMotylku> slucFakule(std::vector<FakulaMotylku> f)
+{
+    std::sort(f.begin(), f.end(), [](const FakulaMotylku &a, const FakulaMotylku &b) {
+        return a.rotace != b.rotace ? a.rotace < b.rotace : a.lo < b.lo;
+    });
+    std::vector<FakulaMotylku> v;
+    for (const FakulaMotylku &x : f) {
+        if (!v.empty() && v.back().rotace == x.rotace && x.lo <= v.back().hi)
+            v.back().hi = std::max(v.back().hi, x.hi);
+        else
+            v.push_back(x);
+    }
+    return v;
 }
 
 } // namespace
@@ -93,7 +143,8 @@ PodkladMotylku pripravPodklad(const data::RecordStore &store)
     const int rotace1 = store.zaznam(prvni).rotace;
     p.posledniRotace = store.zaznam(posledni).rotace;
 
-    std::vector<SkupinaRotace> skupiny;
+    SberSkupin skupiny;
+    std::vector<FakulaMotylku> fakule;
     for (int i = prvni; i <= posledni; ++i) {
         const data::TZaznam &z = store.zaznam(i);
         if (data::jeZvlastni(z) || z.rotace < rotace1 || z.rotace > p.posledniRotace)
@@ -107,18 +158,17 @@ PodkladMotylku pripravPodklad(const data::RecordStore &store)
             const data::TSkupina &s = z.skupiny(g);
             if (s.cislorot < 1 || s.cislorot > maxCislaRotace || data::jenPolokoule(s) != data::Polokoule::Neznama)
                 continue;
-            const astro::Helio h = astro::polarnahelio(s.vzd, s.uhel, o);
-            if (std::isfinite(h.bhel))
-                pridejSkupinu(skupiny, k, s.cislorot, h.bhel);
+            const double b = astro::sirkaZeSinu(astro::sinusSirky(s.vzd, s.uhel, o));
+            if (std::isfinite(b))
+                skupiny.pridej(k, s.cislorot, b);
         }
         for (int f = 1; f <= z.pocfakuli; ++f)
             if (z.fakule(f).vrchol(1) != 0)
                 if (const auto fm = fakulaZaznamu(z.fakule(f), z.rotace, o))
-                    p.fakule.push_back(*fm);
+                    fakule.push_back(*fm);
     }
-    p.skupiny = sluc(std::move(skupiny));
-    std::stable_sort(p.fakule.begin(), p.fakule.end(),
-                     [](const FakulaMotylku &a, const FakulaMotylku &b) { return a.rotace < b.rotace; });
+    p.skupiny = skupiny.vysledek();
+    p.fakule = slucFakule(std::move(fakule));
     return p;
 }
 

@@ -51,7 +51,7 @@ struct PodkladMotylku {
     int rotaceC1 = 0;       // Carrington rotation of the first record by its ephemeris; 0 without records
     int posledniRotace = 0; // of the last record used
     std::vector<SkupinaRotace> skupiny;  // by k, then cislorot
-    std::vector<FakulaMotylku> fakule;   // by rotation
+    std::vector<FakulaMotylku> fakule;   // by rotation; overlapping ranges of a column as one
     bool doplnkovaData = false;          // Motfakul.dat is present (its first byte is not 0)
     std::vector<DoplnkovaZnacka> doplnkoveSkupiny;  // by rotation
     std::vector<DoplnkovaZnacka> doplnkoveFakule;   // by rotation

@@ -43,6 +43,7 @@ class TestMotylek : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void latitudeInTwoStepsIsTheConversionsOwn();
     void meansAndExtremesPerRotationAndYear();
     void groupRotationNearZeroLongitude_data();
     void groupRotationNearZeroLongitude();
@@ -55,6 +56,18 @@ private Q_SLOTS:
     void tablesSizedToTheData();
     void rebuiltWithTheRecordsNotAddedOnto();
 };
+
+void TestMotylek::latitudeInTwoStepsIsTheConversionsOwn()
+{
+    for (const QDate d : {QDate(2014, 3, 6), QDate(2014, 9, 8), QDate(1990, 12, 24)}) {
+        const Orientace o(efemeridy(d, 930));
+        for (int vzd = 0; vzd <= 1250; vzd += 25)
+            for (int uhel = 0; uhel < 3600; uhel += 45) {
+                const double b = sirkaZeSinu(sinusSirky(vzd, uhel, o));
+                QCOMPARE(b, polarnahelio(vzd, uhel, o).bhel);
+            }
+    }
+}
 
 void TestMotylek::meansAndExtremesPerRotationAndYear()
 {

@@ -5,6 +5,7 @@
 #include "graphs/kresbamotylku.h"
 
 #include <QImage>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace graphs;
@@ -85,10 +86,13 @@ private Q_SLOTS:
     void eachRecordInItsOwnOrientation();
     void oneVertexFieldIsAPoint();
     void verticesBeyondTheDiskAreSkipped();
+    void overlappingFieldsOfAColumn();
     void supplementaryDataPresentAndBase_data();
     void supplementaryDataPresentAndBase();
     void supplementaryWalksStayInTheirParts();
     void coronaUnderTheSpotsOfTheSameDays();
+    void coronaBandsAndColumns_data();
+    void coronaBandsAndColumns();
     void scrollingShiftsThePicture();
     void scrollRangeCoversTheData();
 };
@@ -204,20 +208,63 @@ void TestKresbaMotylku::oneVertexFieldIsAPoint()
 
 void TestKresbaMotylku::verticesBeyondTheDiskAreSkipped()
 {
+    const QDate d = denRotace(2200).addDays(10);
+    const auto cislo = [d](std::initializer_list<std::pair<int, int>> vrcholy) {
+        data::TZaznam z = denMotylku(d);
+        z.pocfakuli = 1;
+        int i = 0;
+        for (const auto &[stupne, mm] : vrcholy)
+            z.fakule(1).vrchol(++i) = data::zakodujVrchol(stupne, mm);
+        return Kresba(zkouska::Ulozene({z}).store).podklad.fakule;
+    };
+    // The first vertex beyond the limb (126..127 mm): the field is left out.
+    QVERIFY(cislo({{30, 127}, {200, 100}}).empty());
+    QVERIFY(cislo({{30, 126}, {200, 100}}).empty());
+    // A later vertex beyond it is left out of the field's range.
+    const auto s = cislo({{30, 40}, {35, 126}, {40, 100}});
+    const auto bez = cislo({{30, 40}, {40, 100}});
+    QCOMPARE(int(s.size()), 1);
+    QCOMPARE(s[0].hi, bez[0].hi);
+    QCOMPARE(s[0].lo, bez[0].lo);
+    QVERIFY(bez[0].hi != bez[0].lo);
+}
+
+// Two fields of one column whose ranges overlap give the pixels of both.
+void TestKresbaMotylku::overlappingFieldsOfAColumn()
+{
     data::TZaznam z = denMotylku(denRotace(2200).addDays(10));
     z.pocfakuli = 3;
-    z.fakule(1).vrchol(1) = data::zakodujVrchol(30, 127);  // beyond the limb: no latitude
-    z.fakule(1).vrchol(2) = data::zakodujVrchol(30, 40);
-    z.fakule(2).vrchol(1) = data::zakodujVrchol(30, 40);
-    z.fakule(2).vrchol(2) = data::zakodujVrchol(35, 126);
-    z.fakule(2).vrchol(3) = data::zakodujVrchol(40, 50);
-    z.fakule(3).vrchol(1) = data::zakodujVrchol(40, 50);
+    z.fakule(1).vrchol(1) = data::zakodujVrchol(20, 40);
+    z.fakule(1).vrchol(2) = data::zakodujVrchol(20, 80);
+    z.fakule(2).vrchol(1) = data::zakodujVrchol(20, 70);
+    z.fakule(2).vrchol(2) = data::zakodujVrchol(20, 110);
+    z.fakule(3).vrchol(1) = data::zakodujVrchol(160, 60);
     const zkouska::Ulozene u({z});
     const Kresba k(u.store);
     QCOMPARE(int(k.podklad.fakule.size()), 2);
-    const int b40 = k.podklad.fakule[0].lo, b50 = k.podklad.fakule[1].lo;
-    QCOMPARE(std::min(k.podklad.fakule[0].hi, k.podklad.fakule[0].lo), std::min(b40, b50));
-    QCOMPARE(std::max(k.podklad.fakule[0].hi, k.podklad.fakule[0].lo), std::max(b40, b50));
+    VolbyMotylku v;
+    v.zobrazeni = Zobrazeni::Fakule;
+    QImage ocekavany(platno, QImage::Format_RGB32);
+    {
+        // Each field alone, painted over one another.
+        QPainter p(&ocekavany);
+        ocekavany.fill(Qt::white);
+        for (int f = 1; f <= 3; ++f) {
+            data::TZaznam jen = z;
+            jen.pocfakuli = 1;
+            jen.fakule(1) = z.fakule(f);
+            Kresba jedna(zkouska::Ulozene({jen}).store);
+            QImage o = jedna.obrazek(v);
+            for (int y = 0; y < o.height(); ++y)
+                for (int x = 0; x < o.width(); ++x)
+                    if (o.pixel(x, y) == fakule)
+                        ocekavany.setPixel(x, y, fakule);
+        }
+    }
+    const QImage o = k.obrazek(v);
+    for (int y = 0; y < o.height(); ++y)
+        for (int x = 0; x < o.width(); ++x)
+            QVERIFY((o.pixel(x, y) == fakule) == (ocekavany.pixel(x, y) == fakule));
 }
 
 void TestKresbaMotylku::supplementaryDataPresentAndBase_data()
@@ -329,6 +376,65 @@ void TestKresbaMotylku::coronaUnderTheSpotsOfTheSameDays()
     QVERIFY(!radky(sSkupinou, x, cerna).empty());
     QVERIFY(!radky(sSkupinou, x + 1, cerna).empty());
     QVERIFY(radky(sSkupinou, x + 2, cerna).empty());
+}
+
+void TestKresbaMotylku::coronaBandsAndColumns_data()
+{
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("vyska");
+    QTest::addColumn<int>("posun");
+    QTest::newRow("1 per rotation") << 1 << 3 << 0;
+    QTest::newRow("2 per rotation, scrolled") << 2 << 2 << 333;
+    QTest::newRow("4 per rotation, taller") << 4 << 3 << 100;
+    QTest::newRow("16 per rotation, flat") << 16 << 1 << 2000;
+}
+
+// Every band of every rotation in view has its grey: rotation R's column begins at
+// (R − 1100) × sirka + 50 − H and band i spans 5 × vyska rows from the north pole down.
+void TestKresbaMotylku::coronaBandsAndColumns()
+{
+    QFETCH(int, sirka);
+    QFETCH(int, vyska);
+    QFETCH(int, posun);
+    PodkladMotylku p;
+    p.rotaceC1 = 1500;
+    p.posledniRotace = 1500;
+    QRandomGenerator g(7);
+    for (int R = 1160; R < 1460; ++R) {
+        KoronaRotace k;
+        k.rotace = R;
+        for (auto &s : k.seda)
+            s = quint8(g.bounded(200));
+        p.korona.push_back(k);
+    }
+    const astro::Motylek t;
+    VolbyMotylku v;
+    v.korona = true;
+    v.sirkaRotace = sirka;
+    v.vyskaStupne = vyska;
+    v.H = posun;
+    QImage o(platno, QImage::Format_RGB32);
+    {
+        QPainter malir(&o);
+        kresliMotylek(malir, platno, {t, p}, v);
+    }
+    int overeno = 0;
+    for (const KoronaRotace &k : p.korona) {
+        // The first column of each rotation may carry a grid line.
+        const int x = (k.rotace - 1100) * sirka + 50 - posun + (sirka > 1 ? 1 : 0);
+        if (x < 0 || x + sirka >= platno.width() || (x + posun - 50) % (100 * sirka) == 0)
+            continue;
+        for (int i = 1; i <= 36; ++i) {
+            const int y = rovnik - 90 * vyska + (i - 1) * 5 * vyska + (5 * vyska) / 2 + vyska / 2;
+            const int sed = k.seda[size_t(i - 1)];
+            QCOMPARE(o.pixel(x, y), qRgb(sed, sed, sed));
+            ++overeno;
+        }
+        // Beside a column of 4 pixels or more per rotation, white until the next one.
+        if (sirka >= 4)
+            QCOMPARE(o.pixel(x - 1 + sirka - sirka / 2 + 1, rovnik - 90 * vyska + 2), qRgb(255, 255, 255));
+    }
+    QVERIFY(overeno > 36 * 50);
 }
 
 void TestKresbaMotylku::scrollingShiftsThePicture()
