@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <optional>
+#include <thread>
 
 namespace graphs {
 
@@ -31,26 +33,11 @@ public:
             s.soucet[size_t(v)] += qint32(std::trunc(v * b));
     }
 
-    // In the order of k and cislorot, one entry per group and rotation, even when records
-    // of a rotation came apart.
-    std::vector<SkupinaRotace> vysledek()
+    // The entries gathered, one per group and rotation read without a break.
+    std::vector<SkupinaRotace> hotove()
     {
         odloz();
-        std::stable_sort(hotove_.begin(), hotove_.end(), [](const SkupinaRotace &a, const SkupinaRotace &b) {
-            return a.k != b.k ? a.k < b.k : a.cislorot < b.cislorot;
-        });
-        std::vector<SkupinaRotace> v;
-        v.reserve(hotove_.size());
-        for (const SkupinaRotace &s : hotove_) {
-            if (!v.empty() && v.back().k == s.k && v.back().cislorot == s.cislorot) {
-                v.back().pocet += s.pocet;
-                for (size_t i = 1; i < s.soucet.size(); ++i)
-                    v.back().soucet[i] += s.soucet[i];
-            } else {
-                v.push_back(s);
-            }
-        }
-        return v;
+        return std::move(hotove_);
     }
 
 private:
@@ -67,6 +54,27 @@ private:
     std::array<SkupinaRotace, maxCislaRotace + 1> rotace_ {};
     std::vector<SkupinaRotace> hotove_;
 };
+
+// In the order of k and cislorot, one entry per group and rotation, even when records of a
+// rotation came apart.
+std::vector<SkupinaRotace> slucSkupiny(std::vector<SkupinaRotace> skupiny)
+{
+    std::stable_sort(skupiny.begin(), skupiny.end(), [](const SkupinaRotace &a, const SkupinaRotace &b) {
+        return a.k != b.k ? a.k < b.k : a.cislorot < b.cislorot;
+    });
+    std::vector<SkupinaRotace> v;
+    v.reserve(skupiny.size());
+    for (const SkupinaRotace &s : skupiny) {
+        if (!v.empty() && v.back().k == s.k && v.back().cislorot == s.cislorot) {
+            v.back().pocet += s.pocet;
+            for (size_t i = 1; i < s.soucet.size(); ++i)
+                v.back().soucet[i] += s.soucet[i];
+        } else {
+            v.push_back(s);
+        }
+    }
+    return v;
+}
 
 // A facular vertex as a distance and position angle for the conversion: packed degrees × 128
 // + millimetres, the millimetres × 10 being the distance.
@@ -130,24 +138,19 @@ std::vector<FakulaMotylku> slucFakule(std::vector<FakulaMotylku> f)
     return v;
 }
 
-} // namespace
-
-PodkladMotylku pripravPodklad(const data::RecordStore &store)
-{
-    PodkladMotylku p;
-    const int prvni = astro::prvniPlatnyZaznam(store);
-    const int posledni = astro::posledniPlatnyZaznam(store);
-    if (prvni == 0)
-        return p;
-    p.rotaceC1 = astro::efemeridyZaznamu(store.zaznam(prvni))->rotaceC;
-    const int rotace1 = store.zaznam(prvni).rotace;
-    p.posledniRotace = store.zaznam(posledni).rotace;
-
-    SberSkupin skupiny;
+struct CastPodkladu {
+    std::vector<SkupinaRotace> skupiny;
     std::vector<FakulaMotylku> fakule;
-    for (int i = prvni; i <= posledni; ++i) {
+};
+
+// Records od … po of the rotations rotace1 … posledniRotace.
+CastPodkladu prectiZaznamy(const data::RecordStore &store, int od, int po, int rotace1, int posledniRotace)
+{
+    SberSkupin skupiny;
+    CastPodkladu c;
+    for (int i = od; i <= po; ++i) {
         const data::TZaznam &z = store.zaznam(i);
-        if (data::jeZvlastni(z) || z.rotace < rotace1 || z.rotace > p.posledniRotace)
+        if (data::jeZvlastni(z) || z.rotace < rotace1 || z.rotace > posledniRotace)
             continue;
         const auto e = astro::efemeridyZaznamu(z);
         if (!e)
@@ -165,9 +168,45 @@ PodkladMotylku pripravPodklad(const data::RecordStore &store)
         for (int f = 1; f <= z.pocfakuli; ++f)
             if (z.fakule(f).vrchol(1) != 0)
                 if (const auto fm = fakulaZaznamu(z.fakule(f), z.rotace, o))
-                    fakule.push_back(*fm);
+                    c.fakule.push_back(*fm);
     }
-    p.skupiny = skupiny.vysledek();
+    c.skupiny = skupiny.hotove();
+    return c;
+}
+
+} // namespace
+
+PodkladMotylku pripravPodklad(const data::RecordStore &store)
+{
+    PodkladMotylku p;
+    const int prvni = astro::prvniPlatnyZaznam(store);
+    const int posledni = astro::posledniPlatnyZaznam(store);
+    if (prvni == 0)
+        return p;
+    p.rotaceC1 = astro::efemeridyZaznamu(store.zaznam(prvni))->rotaceC;
+    const int rotace1 = store.zaznam(prvni).rotace;
+    p.posledniRotace = store.zaznam(posledni).rotace;
+
+    // Decades of records are read in a few parts side by side; the parts only read the store.
+    constexpr int nejmeneVCasti = 2500;
+    const int zaznamu = posledni - prvni + 1;
+    const int casti = std::clamp(std::min<int>(4, int(std::thread::hardware_concurrency())), 1,
+                                 std::max(1, zaznamu / nejmeneVCasti));
+    std::vector<std::future<CastPodkladu>> vysledky;
+    for (int c = 0; c < casti; ++c) {
+        const int od = prvni + int(qint64(zaznamu) * c / casti);
+        const int po = prvni + int(qint64(zaznamu) * (c + 1) / casti) - 1;
+        vysledky.push_back(std::async(c == 0 ? std::launch::deferred : std::launch::async, prectiZaznamy,
+                                      std::cref(store), od, po, rotace1, p.posledniRotace));
+    }
+    std::vector<SkupinaRotace> skupiny;
+    std::vector<FakulaMotylku> fakule;
+    for (auto &v : vysledky) {
+        CastPodkladu c = v.get();
+        skupiny.insert(skupiny.end(), c.skupiny.begin(), c.skupiny.end());
+        fakule.insert(fakule.end(), c.fakule.begin(), c.fakule.end());
+    }
+    p.skupiny = slucSkupiny(std::move(skupiny));
     p.fakule = slucFakule(std::move(fakule));
     return p;
 }
