@@ -1,5 +1,6 @@
 #include "../support/motylek.h"
 #include "../support/odpovedi.h"
+#include "../support/spustexport.h"
 #include "../support/tiskpdf.h"
 
 #include "graphs/tform5.h"
@@ -12,19 +13,8 @@
 
 namespace {
 
-struct Beh {
-    int konec = -1;
-    QString out;
-    QString err;
-};
-
-Beh spust(const QStringList &argumenty)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using zkouska::Beh;
+using zkouska::spust;
 
 std::vector<data::TZaznam> dvaRoky()
 {
