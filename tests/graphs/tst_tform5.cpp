@@ -76,6 +76,7 @@ private Q_SLOTS:
     void picture();
     void printing();
     void followsTheRecords();
+    void storeWithoutRotations();
 };
 
 void TestTform5::opening()
@@ -332,6 +333,23 @@ void TestTform5::followsTheRecords()
     stav.zmeny.oznam();
     QCOMPARE(m->pohledMotylku().podklad().skupiny.size(), skupin + 1);
     QCOMPARE(m->pohledMotylku().tabulky().sirkyRotaci(m->pohledMotylku().tabulky().kmax).countS, 1);
+}
+
+// A new data file holds one record of today without a rotation: the diagram is empty and
+// every button works.
+void TestTform5::storeWithoutRotations()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.06.2024")});
+    Tform5 *m = p.motylek();
+    for (const char *b : {"vlevo", "vpravo", "vetsi", "mensi", "fakule", "sirfakule", "skvrfak", "vyskvrn", "vyskhlaz",
+                          "hranice", "vse", "podkresleni"}) {
+        p.tlacitko(b)->click();
+        const QImage o = m->obrazek();
+        QCOMPARE(o.size(), m->size());
+    }
+    QCOMPARE(m->pohledMotylku().tabulky().kmax, 0);
+    QVERIFY(m->pohledMotylku().podklad().skupiny.empty());
 }
 
 QTEST_MAIN(TestTform5)
