@@ -60,9 +60,24 @@ void PohledMotylku::pripravKoronu()
     koronaPripravena_ = true;
 }
 
+QRect PohledMotylku::oblast(const app::Platno &platno) const
+{
+    const QRect cele(QPoint(0, 0), platno.velikost);
+    if (platno.tisk)
+        return cele;
+    const QRect r = cele.marginsRemoved(okraje);
+    return r.isValid() ? r : QRect(0, okraje.top(), std::max(1, cele.width()), 1);
+}
+
 void PohledMotylku::kresli(QPainter &p, const app::Platno &platno) const
 {
-    kresliMotylek(p, platno.velikost, {tabulky(), podklad_}, volby_);
+    const QRect r = oblast(platno);
+    p.save();
+    p.fillRect(QRect(QPoint(0, 0), platno.velikost), Qt::white);
+    p.translate(r.topLeft());
+    p.setClipRect(QRect(QPoint(0, 0), r.size()));
+    kresliMotylek(p, r.size(), {tabulky(), podklad_}, volby_);
+    p.restore();
 }
 
 Tform5::Tform5(app::StavBehu &stav)
@@ -83,6 +98,7 @@ Tform5::Tform5(app::StavBehu &stav)
     posuv_ = new QScrollBar(Qt::Horizontal, this);
     posuv_->setObjectName(QStringLiteral("HorzScrollBar"));
     rozvrh->addWidget(posuv_);
+    pohled_.okraje = QMargins(0, menu_->sizeHint().height(), 0, posuv_->sizeHint().height());
     connect(posuv_, &QScrollBar::valueChanged, this, [this](int h) {
         volby_.H = h;
         update();
@@ -232,7 +248,9 @@ void Tform5::stupnice()
     stupnice_ = !stupnice_;
     if (stupnice_)
         pohled_.prekryvy.nastav(QStringLiteral("stupnice"), [this](QPainter &p, const app::Platno &platno) {
-            kresliStupnici(p, platno.velikost, volby_);
+            const QRect r = pohled_.oblast(platno);
+            p.translate(r.topLeft());
+            kresliStupnici(p, r.size(), volby_);
         });
     else
         pohled_.prekryvy.smaz(QStringLiteral("stupnice"));
@@ -241,8 +259,8 @@ void Tform5::stupnice()
 
 void Tform5::tiskni()
 {
-    // The client area without its 5 rightmost columns, stretched over the page's width.
-    const QSize klient = size();
+    // The diagram without its 5 rightmost columns, stretched over the page's width.
+    const QSize klient = platno().size();
     if (klient.width() <= 5) {
         entry::zprava(zpravaUzkeOkno);
         return;
@@ -292,8 +310,9 @@ void Tform5::obnov()
     }
 
     const int rozsah = rozsahPosuvu(pohled_.podklad(), volby_);
-    posuv_->setRange(0, std::max(0, rozsah - width()));
-    posuv_->setPageStep(std::max(1, width()));
+    const int sirka = platno().width();
+    posuv_->setRange(0, std::max(0, rozsah - sirka));
+    posuv_->setPageStep(std::max(1, sirka));
     posuv_->setSingleStep(std::max(1, volby_.sirkaRotace * 10));
     volby_.H = posuv_->value();
     update();
@@ -301,13 +320,15 @@ void Tform5::obnov()
 
 void Tform5::obnovTitulek()
 {
-    setWindowTitle(titulek_ + QString(10, u' ') + QString::number(width()) + QStringLiteral(" x ") +
-                   QString::number(height()));
+    const QRect r = platno();
+    setWindowTitle(titulek_ + QString(10, u' ') + QString::number(r.width()) + QStringLiteral(" x ") +
+                   QString::number(r.height()));
 }
 
 void Tform5::resizeEvent(QResizeEvent *udalost)
 {
     OknoAnalyzy::resizeEvent(udalost);
+    pohled_.okraje = QMargins(0, menu_->sizeHint().height(), 0, posuv_->sizeHint().height());
     obnovTitulek();
     obnov();
 }

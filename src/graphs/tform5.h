@@ -5,6 +5,7 @@
 #include "main/oknoanalyzy.h"
 
 #include <QHash>
+#include <QMargins>
 
 class QAction;
 class QMenu;
@@ -27,6 +28,10 @@ public:
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
     const PodkladMotylku &podklad() const { return podklad_; }
+    // Where the diagram lies on a canvas: on the window and its picture between the window's
+    // menu and its scroll bar (okraje), on paper the whole page.
+    QRect oblast(const app::Platno &platno) const;
+    QMargins okraje;
     const astro::Motylek &tabulky() const;
     // Builds the corona's part when it is first asked for.
     void pripravKoronu();
@@ -55,6 +60,8 @@ public:
     int zakladniRotace() const { return graphs::zakladniRotace(pohled_.podklad(), volby_); }
     QAction *polozka(const QString &nazev) const { return polozky_.value(nazev); }
     QScrollBar *posuv() const { return posuv_; }
+    // The diagram's part of the client area, between the menu and the scroll bar.
+    QRect platno() const { return pohled_.oblast({size()}); }
 
 protected:
     void resizeEvent(QResizeEvent *udalost) override;

@@ -101,11 +101,11 @@ void TestExportMotylku::sameAsTheWindow()
             m->polozka(t)->trigger();
     m->posuv()->setValue(posun);
     QCOMPARE(m->volby().H, posun);
-    const QImage ocekavany = m->obrazek().convertToFormat(QImage::Format_RGB32);
+    const QImage ocekavany = m->obrazek().copy(m->platno()).convertToFormat(QImage::Format_RGB32);
 
     const QString cesta = dir.filePath(QStringLiteral("motylek.png"));
     const Beh b = spust(QStringList {"butterfly", dir.path(), "--out", cesta, "--size",
-                                     QStringLiteral("%1x%2").arg(m->width()).arg(m->height()), "--scroll",
+                                     QStringLiteral("%1x%2").arg(m->platno().width()).arg(m->platno().height()), "--scroll",
                                      QString::number(posun), "--scale", QString::number(okno.stav().skala)} +
                         volby);
     QVERIFY2(b.konec == 0, qPrintable(b.err));

@@ -86,7 +86,11 @@ void TestTform5::opening()
     Tform5 *m = p.motylek();
     QVERIFY(m);
     QVERIFY(m->windowTitle().startsWith(QStringLiteral("Motýlek   Skvrny          ")));
-    QVERIFY(m->windowTitle().endsWith(QStringLiteral("%1 x %2").arg(m->width()).arg(m->height())));
+    QVERIFY(m->windowTitle().endsWith(QStringLiteral("%1 x %2").arg(m->platno().width()).arg(m->platno().height())));
+    // The diagram lies between the window's menu and its scroll bar.
+    QVERIFY(m->platno().top() > 10);
+    QVERIFY(m->platno().bottom() < m->posuv()->geometry().top());
+    QCOMPARE(m->platno().width(), m->width());
     QVERIFY(!p.okno->findChild<QWidget *>(QStringLiteral("promotylek"))->isHidden());
     QVERIFY(p.okno->findChild<QWidget *>(QStringLiteral("zakladni"))->isHidden());
     QCOMPARE(m->volby().vyskaStupne, 3);
@@ -97,7 +101,7 @@ void TestTform5::opening()
     QVERIFY(m->polozka(QStringLiteral("vypnout"))->isChecked());
     // Without Motfakul.dat the menu "&Doplňková data" is not there.
     QVERIFY(!qobject_cast<QMenu *>(m->polozka(QStringLiteral("vypnout"))->parent())->menuAction()->isVisible());
-    QCOMPARE(m->posuv()->maximum(), 2000 - m->width());
+    QCOMPARE(m->posuv()->maximum(), 2000 - m->platno().width());
     QVERIFY(p.tlacitko("skvrny")->isChecked());
     QVERIFY(p.tlacitko("podkresleni")->isChecked());
     QVERIFY(!p.tlacitko("sirfakule")->isChecked());
@@ -134,7 +138,7 @@ void TestTform5::zoomButtonsAtTheirLimits()
         p.okno->findChild<QToolButton *>(tlacitko)->click();
     QCOMPARE(m->volby().vyskaStupne, vyska);
     QCOMPARE(m->volby().sirkaRotace, sirka);
-    QCOMPARE(m->posuv()->maximum(), sirka * 1000 + 1000 - m->width());
+    QCOMPARE(m->posuv()->maximum(), sirka * 1000 + 1000 - m->platno().width());
     if (tlacitko == QLatin1String("vpravo")) {
         p.tlacitko("vlevo")->click();
         QCOMPARE(m->volby().sirkaRotace, 8);
@@ -238,7 +242,7 @@ void TestTform5::coronaWithData()
     QCOMPARE(m->polozka(QStringLiteral("koronapod"))->text(), QStringLiteral("Podkreslit koronou"));
     QCOMPARE(m->zakladniRotace(), 1100);
     QVERIFY(!m->pohledMotylku().podklad().korona.empty());
-    QVERIFY(m->posuv()->maximum() >= (2153 - 1100) - m->width());
+    QVERIFY(m->posuv()->maximum() >= (2153 - 1100) - m->platno().width());
     p.tlacitko("podkreskorona")->click();
     QCOMPARE(m->polozka(QStringLiteral("koronapod"))->text(), QStringLiteral("Nekreslit koronu"));
     QCOMPARE(m->zakladniRotace(), 2100);
