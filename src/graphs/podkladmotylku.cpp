@@ -9,6 +9,7 @@
 #include <cmath>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace graphs {
@@ -196,8 +197,14 @@ PodkladMotylku pripravPodklad(const data::RecordStore &store)
     for (int c = 0; c < casti; ++c) {
         const int od = prvni + int(qint64(zaznamu) * c / casti);
         const int po = prvni + int(qint64(zaznamu) * (c + 1) / casti) - 1;
-        vysledky.push_back(std::async(c == 0 ? std::launch::deferred : std::launch::async, prectiZaznamy,
-                                      std::cref(store), od, po, rotace1, p.posledniRotace));
+        const auto spust = [&](std::launch jak) {
+            return std::async(jak, prectiZaznamy, std::cref(store), od, po, rotace1, p.posledniRotace);
+        };
+        try {
+            vysledky.push_back(spust(c == 0 ? std::launch::deferred : std::launch::async));
+        } catch (const std::system_error &) {
+            vysledky.push_back(spust(std::launch::deferred));  // no thread to be had: read it here
+        }
     }
     std::vector<SkupinaRotace> skupiny;
     std::vector<FakulaMotylku> fakule;

@@ -144,17 +144,14 @@ QRect Tform5::umisteni(QSize klient) const
     return {1, 1, std::max(100, klient.width() - 30), std::max(100, klient.height() - 5)};
 }
 
-QAction *Tform5::pridejPolozku(QMenu *menu, const QString &nazev, const QString &popis, bool zaskrtavaci)
+QAction *Tform5::pridejPolozku(QMenu *menu, const char *nazev, const QString &popis, const char *obsluha,
+                               bool zaskrtavaci)
 {
     QAction *a = menu ? menu->addAction(popis) : menu_->addAction(popis);
-    a->setObjectName(nazev);
+    a->setObjectName(QString::fromLatin1(nazev));
     a->setCheckable(zaskrtavaci);
-    QString obsluha = nazev + QStringLiteral("Click");
-    obsluha[0] = obsluha[0].toLower();
-    if (nazev == QLatin1String("Podkreslit1") || nazev == QLatin1String("Stupnice1"))
-        obsluha = nazev + QStringLiteral("Click");
-    connect(a, &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
-    polozky_.insert(nazev, a);
+    connect(a, &QAction::triggered, this, [this, o = QString::fromLatin1(obsluha)] { prikaz(o); });
+    polozky_.insert(a->objectName(), a);
     return a;
 }
 
@@ -162,26 +159,26 @@ void Tform5::vytvorMenu()
 {
     menu_ = new QMenuBar(this);
     menu_->setNativeMenuBar(false);
-    pridejPolozku(nullptr, QStringLiteral("konecmot"), QStringLiteral("&Zavřít"), false);
-    pridejPolozku(nullptr, QStringLiteral("tiskmot"), QStringLiteral("&Tisk "), false);
+    pridejPolozku(nullptr, "konecmot", QStringLiteral("&Zavřít"), "konecmotClick", false);
+    pridejPolozku(nullptr, "tiskmot", QStringLiteral("&Tisk "), "tiskmotClick", false);
 
     QMenu *zobrazeni = menu_->addMenu(QStringLiteral("&Zobrazeni"));
-    pridejPolozku(zobrazeni, QStringLiteral("skvrnymot"), QStringLiteral("&Skvrny"), true);
-    pridejPolozku(zobrazeni, QStringLiteral("Fakulemot"), QStringLiteral("&Fakule"), true);
-    pridejPolozku(zobrazeni, QStringLiteral("Celek1"), QStringLiteral("&Celek"), true);
+    pridejPolozku(zobrazeni, "skvrnymot", QStringLiteral("&Skvrny"), "skvrnymotClick", true);
+    pridejPolozku(zobrazeni, "Fakulemot", QStringLiteral("&Fakule"), "fakulemotClick", true);
+    pridejPolozku(zobrazeni, "Celek1", QStringLiteral("&Celek"), "celek1Click", true);
 
     QMenu *ohraniceni = menu_->addMenu(QStringLiteral("&Ohraničení"));
-    pridejPolozku(ohraniceni, QStringLiteral("vyskaskvrn"), QStringLiteral("Výška skvrn"), true);
-    pridejPolozku(ohraniceni, QStringLiteral("vyskahlazena"), QStringLiteral("Výška vyhlazená"), true);
-    pridejPolozku(ohraniceni, QStringLiteral("hranice"), QStringLiteral("Ohraničení"), true);
-    pridejPolozku(ohraniceni, QStringLiteral("vse"), QStringLiteral("Kreslit vše "), true);
-    pridejPolozku(ohraniceni, QStringLiteral("Podkreslit1"), QStringLiteral("Nepodkreslit"), true);
-    pridejPolozku(ohraniceni, QStringLiteral("koronapod"), QStringLiteral("Podkreslit koronu"), true);
+    pridejPolozku(ohraniceni, "vyskaskvrn", QStringLiteral("Výška skvrn"), "vyskaskvrnClick", true);
+    pridejPolozku(ohraniceni, "vyskahlazena", QStringLiteral("Výška vyhlazená"), "vyskahlazenaClick", true);
+    pridejPolozku(ohraniceni, "hranice", QStringLiteral("Ohraničení"), "hraniceClick", true);
+    pridejPolozku(ohraniceni, "vse", QStringLiteral("Kreslit vše "), "vseClick", true);
+    pridejPolozku(ohraniceni, "Podkreslit1", QStringLiteral("Nepodkreslit"), "Podkreslit1Click", true);
+    pridejPolozku(ohraniceni, "koronapod", QStringLiteral("Podkreslit koronu"), "koronapodClick", true);
 
     doplnkovaMenu_ = menu_->addMenu(QStringLiteral("&Doplňková data"));
-    pridejPolozku(doplnkovaMenu_, QStringLiteral("vypnout"), QStringLiteral("Zapnout"), true);
+    pridejPolozku(doplnkovaMenu_, "vypnout", QStringLiteral("Zapnout"), "vypnoutClick", true);
 
-    pridejPolozku(nullptr, QStringLiteral("Stupnice1"), QStringLiteral("&Stupnice"), true);
+    pridejPolozku(nullptr, "Stupnice1", QStringLiteral("&Stupnice"), "Stupnice1Click", true);
 }
 
 void Tform5::zobraz(Zobrazeni z)
