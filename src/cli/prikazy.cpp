@@ -441,7 +441,7 @@ int butterfly(const QStringList &argumenty, Vystup &v)
             return SpatneZadani;
         }
     }
-    const graphs::Motylkovy m {tabulky, podklad};
+    const graphs::DataMotylku m {tabulky, podklad};
     if (pripona == QLatin1String("pdf")) {
         QPdfWriter pdf(soubor);
         pdf.setResolution(96);

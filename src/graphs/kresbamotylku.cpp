@@ -1,5 +1,7 @@
 #include "kresbamotylku.h"
 
+#include "data/zaznam.h"
+
 #include <QFont>
 
 #include <algorithm>
@@ -193,7 +195,7 @@ void kresliFakule(QPainter &p, const Geometrie &g, const PodkladMotylku &pod)
     }
 }
 
-void kresliSkupiny(QPainter &p, const Geometrie &g, const Motylkovy &m)
+void kresliSkupiny(QPainter &p, const Geometrie &g, const DataMotylku &m)
 {
     const VolbyMotylku &v = g.v;
     const int s = v.sirkaRotace;
@@ -255,7 +257,7 @@ void kresliOhraniceni(QPainter &p, const Geometrie &g, const astro::Motylek &t)
         return;
     p.setPen(QPen(QColor(0, 0, 255), 1));
     const int s = g.v.sirkaRotace;
-    const double v0 = std::round(QDate(t.prvniDatum.year(), 1, 1).daysTo(t.prvniDatum) / 27.276) - 1;
+    const int v0 = data::zaokrouhli(QDate(t.prvniDatum.year(), 1, 1).daysTo(t.prvniDatum) / 27.276) - 1;
     const int x0 = g.x(t.rotace1) - s;
     for (int y = 1; y <= t.pocetRoku(); ++y) {
         const int xa = x0 + int(std::trunc(((y - 1) * 13.4 - v0) * s));
@@ -289,7 +291,7 @@ int rozsahPosuvu(const PodkladMotylku &p, const VolbyMotylku &v)
     return std::max(s * 1000 + 1000, dat);
 }
 
-void kresliMotylek(QPainter &p, QSize platno, const Motylkovy &m, const VolbyMotylku &v)
+void kresliMotylek(QPainter &p, QSize platno, const DataMotylku &m, const VolbyMotylku &v)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -30,7 +30,7 @@ struct VolbyMotylku {
     int pismo = 11;              // font height of the labels, pixels
 };
 
-struct Motylkovy {
+struct DataMotylku {
     const astro::Motylek &tabulky;
     const PodkladMotylku &podklad;
 };
@@ -44,7 +44,7 @@ int zakladniRotace(const PodkladMotylku &p, const VolbyMotylku &v);
 int rozsahPosuvu(const PodkladMotylku &p, const VolbyMotylku &v);
 
 // The whole diagram on a canvas of that size, white below; only the columns in view are drawn.
-void kresliMotylek(QPainter &p, QSize platno, const Motylkovy &m, const VolbyMotylku &v);
+void kresliMotylek(QPainter &p, QSize platno, const DataMotylku &m, const VolbyMotylku &v);
 
 // The latitude labels "90" … "-90" at x = 30 of the canvas, whatever the scroll position.
 void kresliStupnici(QPainter &p, QSize platno, const VolbyMotylku &v);
