@@ -287,7 +287,10 @@ int zakladniRotace(const PodkladMotylku &p, const VolbyMotylku &v)
 int rozsahPosuvu(const PodkladMotylku &p, const VolbyMotylku &v)
 {
     const int s = v.sirkaRotace;
-    const int dat = (p.posledniRotace + 2 - zakladniRotace(p, v)) * s + osaX + 100;
+    int posledni = p.posledniRotace;
+    if (v.korona && !p.korona.empty())
+        posledni = std::max(posledni, p.korona.back().rotace);
+    const int dat = (posledni + 2 - zakladniRotace(p, v)) * s + osaX + 100;
     return std::max(s * 1000 + 1000, dat);
 }
 

@@ -40,7 +40,7 @@ struct DataMotylku {
 int zakladniRotace(const PodkladMotylku &p, const VolbyMotylku &v);
 
 // Width of the scrolled area in pixels: sirkaRotace × 1000 + 1000, and far enough for the
-// last rotation of the data.
+// last rotation of the data (and of the corona under it).
 int rozsahPosuvu(const PodkladMotylku &p, const VolbyMotylku &v);
 
 // The whole diagram on a canvas of that size, white below; only the columns in view are drawn.

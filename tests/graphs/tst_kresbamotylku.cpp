@@ -475,8 +475,11 @@ void TestKresbaMotylku::scrollRangeCoversTheData()
         QVERIFY(rozsahPosuvu(p, v) >= (2450 - 1100 + 1) * s + 50);
         QVERIFY(rozsahPosuvu(p, v) >= s * 1000 + 1000);
     }
-    v.korona = false;
+    // Corona rotations past the records are in reach too.
+    p.korona.push_back({3200, {}});
     v.sirkaRotace = 1;
+    QVERIFY(rozsahPosuvu(p, v) >= 3200 - 1100 + 50);
+    v.korona = false;
     QCOMPARE(rozsahPosuvu(p, v), 2000);
 }
 

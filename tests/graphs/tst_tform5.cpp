@@ -72,6 +72,7 @@ private Q_SLOTS:
     void coronaWithoutData();
     void coronaWithData();
     void supplementaryDataMenu();
+    void supplementaryDataWithFirstByteZero();
     void equatorDragAndScrolling();
     void picture();
     void printing();
@@ -269,6 +270,22 @@ void TestTform5::supplementaryDataMenu()
     QCOMPARE(m->zakladniRotace(), 1200);
     m->polozka(QStringLiteral("vypnout"))->trigger();
     QCOMPARE(m->polozka(QStringLiteral("vypnout"))->text(), QStringLiteral("Zapnout"));
+    QCOMPARE(m->zakladniRotace(), 2100);
+}
+
+void TestTform5::supplementaryDataWithFirstByteZero()
+{
+    Program p;
+    QByteArray d(konecDoplnkovychDat, char(140));
+    d[0] = 0;
+    QFile f(p.cesta(QStringLiteral("Motfakul.dat")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(d);
+    f.close();
+    p.spust(rokDat());
+    Tform5 *m = p.motylek();
+    QVERIFY(!qobject_cast<QMenu *>(m->polozka(QStringLiteral("vypnout"))->parent())->menuAction()->isVisible());
+    QVERIFY(!m->pohledMotylku().podklad().doplnkovaData);
     QCOMPARE(m->zakladniRotace(), 2100);
 }
 
