@@ -1,5 +1,4 @@
 #include "../support/datovysoubor.h"
-#include "../support/spustexport.h"
 #include "../support/srs.h"
 
 #include "astro/vypocty.h"
@@ -17,8 +16,19 @@
 
 namespace {
 
-using zkouska::Beh;
-using zkouska::spust;
+struct Beh {
+    int konec = -1;
+    QString out;
+    QString err;
+};
+
+Beh spust(const QStringList &argumenty)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
 
 data::TZaznam zaznam(const char *datum, const char *pozorovatel)
 {
