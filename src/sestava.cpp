@@ -2,8 +2,10 @@
 // header above); main/ never includes the window folders, which build on main/.
 #include "main/sestava.h"
 
+#include "astro/motylek.h"
 #include "data/zmenyzaznamu.h"
 #include "graphs/tform10.h"
+#include "graphs/tform5.h"
 #include "graphs/tform6.h"
 #include "graphs/tform8.h"
 #include "measure/tform11.h"
@@ -33,7 +35,12 @@ Sestava sestavaProgramu()
     s.okna.push_back(results::oknoVysledku());
     s.okna.push_back({QStringLiteral("Form11"), {QStringLiteral("zfota")}, {},
                       [](StavBehu &stav, const QString &) { return new measure::TForm11(stav); }});
-    s.tabulky = [](data::ZmenyZaznamu &zmeny) { results::pridejAsymetrii(zmeny); };
+    s.okna.push_back({QStringLiteral("Form5"), {QStringLiteral("motylek1")}, {},
+                      [](StavBehu &stav, const QString &) { return new graphs::Tform5(stav); }});
+    s.tabulky = [](data::ZmenyZaznamu &zmeny) {
+        results::pridejAsymetrii(zmeny);
+        zmeny.pridejTabulku<astro::Motylek>(&astro::pripravMotylek);
+    };
     return s;
 }
 

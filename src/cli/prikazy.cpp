@@ -4,6 +4,8 @@
 
 #include "astro/efemeridy.h"
 #include "astro/vypocty.h"
+#include "astro/motylek.h"
+#include "data/korona.h"
 #include "data/recordstore.h"
 #include "data/atomicfile.h"
 #include "drawing/geometrie.h"
@@ -12,8 +14,11 @@
 #include "drawing/zakres.h"
 #include "graphs/obrazkygrafu.h"
 #include "drawing/obrazokna.h"
+#include "graphs/kresbamotylku.h"
+#include "graphs/podkladmotylku.h"
 #include "main/exporty.h"
 #include "main/importsrs.h"
+#include "main/startfiles.h"
 #include "main/startup.h"
 #include "data/pozorovatele.h"
 #include "astro/obdobi.h"
@@ -675,6 +680,106 @@ int monthly(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// The butterfly diagram of DIR over all its rotations, painted by the window's routine.
+int butterfly(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .jpg or .pdf."), QStringLiteral("FILE"));
+    const QCommandLineOption fakule(QStringLiteral("faculae"), QStringLiteral("The facular fields in place of the groups."));
+    const QCommandLineOption obe(QStringLiteral("both"), QStringLiteral("Groups and facular fields."));
+    const QCommandLineOption sloupce(QStringLiteral("bars"), QStringLiteral("Facular fields as bars."));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Pixels per rotation: 1, 2, 4, 8 or 16 (default 1)."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Pixels per degree of latitude, 1..9 (default 3)."), QStringLiteral("N"), QStringLiteral("3"));
+    const QCommandLineOption krivky(QStringLiteral("curves"), QStringLiteral("The mean, smoothed and envelope curves."));
+    const QCommandLineOption doplnkova(QStringLiteral("supplementary"), QStringLiteral("The supplementary data of Motfakul.dat."));
+    const QCommandLineOption korona(QStringLiteral("corona"), QStringLiteral("The corona under the diagram (KoronaX)."));
+    const QCommandLineOption velikost(QStringLiteral("size"), QStringLiteral("Canvas WxH in pixels (default: all rotations)."), QStringLiteral("WxH"));
+    const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position in pixels (default 0)."), QStringLiteral("PX"), QStringLiteral("0"));
+    const QCommandLineOption skala(QStringLiteral("scale"), QStringLiteral("Interface scale of the labels in percent, 100..400 (default 100)."), QStringLiteral("PCT"), QStringLiteral("100"));
+    parser.addOptions({vystup, fakule, obe, sloupce, zoom, vyska, krivky, doplnkova, korona, velikost, posun, skala});
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("butterfly"), argumenty, v, konec);
+    if (!d)
+        return konec;
+
+    graphs::VolbyMotylku volby;
+    bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
+    const int procent = parser.value(skala).toInt(&ok4);
+    volby.sirkaRotace = parser.value(zoom).toInt(&ok1);
+    volby.vyskaStupne = parser.value(vyska).toInt(&ok2);
+    volby.H = parser.value(posun).toInt(&ok3);
+    volby.zobrazeni = parser.isSet(obe)       ? graphs::Zobrazeni::SkvrnyAFakule
+                      : parser.isSet(fakule) ? graphs::Zobrazeni::Fakule
+                                             : graphs::Zobrazeni::Skvrny;
+    volby.sloupceFakuli = parser.isSet(sloupce);
+    volby.vse = parser.isSet(krivky);
+    volby.doplnkova = parser.isSet(doplnkova);
+    volby.pismo = graphs::pismoMotylku(procent);
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    const QStringList rozmer = parser.value(velikost).split(u'x');
+    const bool zoomOk = ok1 && QList<int> {1, 2, 4, 8, 16}.contains(volby.sirkaRotace);
+    if (soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(pripona) || !zoomOk || !ok2 ||
+        volby.vyskaStupne < 1 || volby.vyskaStupne > graphs::maxVyskaStupne || !ok3 || volby.H < 0 || !ok4 ||
+        procent < 100 || procent > 400 ||
+        (parser.isSet(velikost) && rozmer.size() != 2)) {
+        v.err << "helvarek-export butterfly: expected DIR --out FILE.png|.jpg|.pdf, a zoom of 1, 2, 4, 8 or 16, a height 1..9"
+                 " a size WxH and a scale 100..400"
+              << Qt::endl;
+        return SpatneZadani;
+    }
+
+    const astro::Motylek tabulky = astro::pripravMotylek(d->store);
+    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store);
+    graphs::nactiDoplnkovaData(podklad, app::nactiDoplnkovaData(d->store.adresar()).doplnkovaData);
+    if (parser.isSet(korona)) {
+        const data::KoronaData k = data::nactiKoronu(d->store.adresar());
+        if (k.prazdna()) {
+            v.err << "helvarek-export butterfly: no corona data (KoronaX) in " << d->store.adresar() << Qt::endl;
+            return SpatneZadani;
+        }
+        volby.korona = true;
+        podklad.korona = graphs::koronaPodMotylek(k);
+    }
+    QSize platno(graphs::rozsahPosuvu(podklad, volby), 180 * volby.vyskaStupne + 80);
+    if (parser.isSet(velikost)) {
+        bool w = false, h = false;
+        platno = QSize(rozmer[0].toInt(&w), rozmer[1].toInt(&h));
+        if (!w || !h || platno.width() < 10 || platno.height() < 10 || platno.width() > 40000 || platno.height() > 8000) {
+            v.err << "helvarek-export butterfly: a size from 10x10 to 40000x8000" << Qt::endl;
+            return SpatneZadani;
+        }
+    }
+    const graphs::DataMotylku m {tabulky, podklad};
+    if (pripona == QLatin1String("pdf")) {
+        QPdfWriter pdf(soubor);
+        pdf.setResolution(96);
+        pdf.setPageMargins({});
+        pdf.setPageSize(QPageSize(QSizeF(platno) * 72.0 / 96, QPageSize::Point));
+        QPainter malir;
+        if (!malir.begin(&pdf)) {
+            v.err << "helvarek-export butterfly: cannot write " << soubor << Qt::endl;
+            return SpatneZadani;
+        }
+        graphs::kresliMotylek(malir, platno, m, volby);
+        malir.end();
+    } else {
+        QImage obrazek(platno, QImage::Format_RGB32);
+        {
+            QPainter malir(&obrazek);
+            graphs::kresliMotylek(malir, platno, m, volby);
+        }
+        QString chyba;
+        if (!ulozObrazek(obrazek, soubor, 90, chyba)) {
+            v.err << "helvarek-export butterfly: " << chyba << Qt::endl;
+            return SpatneZadani;
+        }
+    }
+    v.out << "written: " << soubor << " (" << platno.width() << " x " << platno.height() << ", rotations "
+          << tabulky.rotace1 << " to " << tabulky.rotace1 + tabulky.kmax - 1 << ")\n";
+    return Uspech;
+}
+
 QString stavDne(app::StavDne stav, bool zkouska)
 {
     switch (stav) {
@@ -784,6 +889,10 @@ const std::vector<Prikaz> &prikazy()
          recompute},
         {QStringLiteral("render"), QStringLiteral("one day's drawing as a PNG, BMP or JPEG picture"),
          QStringLiteral("Paints the drawing of DATE from DIR as the drawing window shows it."), render, true},
+        {QStringLiteral("butterfly"), QStringLiteral("the butterfly diagram as a PNG, JPEG or PDF picture"),
+         QStringLiteral("Paints the butterfly diagram of DIR as its window shows it, over all rotations of the data\n"
+                        "unless --size gives the window's canvas."),
+         butterfly, true},
         {QStringLiteral("ascii"), QStringLiteral("the groups of every record as DIR/SoubASCI.dat"),
          QStringLiteral("Writes the groups of every record to DIR/SoubASCI.dat, as the desktop program's \"Uložit jako ASCI\"."),
          ascii},
