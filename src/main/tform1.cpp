@@ -449,7 +449,7 @@ void TForm1::otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane)
             polozky << a;
         }
     // No search among the children here: the window's frame is being taken apart.
-    connect(okno, &QObject::destroyed, this, [this, okno, polozky] {
+    connect(okno, &OknoAnalyzy::konci, this, [this, okno, polozky] {
         std::erase_if(otevrena_, [okno](const QPointer<OknoAnalyzy> &o) { return o.isNull() || o.data() == okno; });
         for (const QPointer<QAction> &a : polozky)
             if (a)
