@@ -3,6 +3,7 @@
 #include "drawing/geometrie.h"
 
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainter>
 #include <QPolygon>
 
@@ -174,6 +175,13 @@ void kresliRam(QPainter &p, const Mapa &m, const ModelMapy &model, QSize velikos
 }
 
 } // namespace
+
+QImage nactiObrazekMagnetosfery(const QString &adresar, int R)
+{
+    QImageReader r(adresar + QStringLiteral("/magnetOBR/On%1.bmp").arg(R));
+    r.setAllocationLimit(64);  // megabytes; the pictures are a few hundred pixels wide
+    return r.read();
+}
 
 int meritkoMapy(int vyska)
 {

@@ -31,6 +31,10 @@ struct VolbyMapy {
     int posunPasu = 0;           // vertical offset of the magnetosphere points, pixels
 };
 
+// The rotation picture "magnetOBR/On" + R + ".bmp"; a null image when it is missing, cannot be
+// read or would need more memory than a picture of the map can use.
+QImage nactiObrazekMagnetosfery(const QString &adresar, int R);
+
 // "Mapa otočky": layers, grid, faculae, groups, the table and the frame.
 void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &m, const VolbyMapy &v);
 
