@@ -3,7 +3,7 @@
 #include "synth.h"
 
 #include "data/recordstore.h"
-#include "main/pozorovatele.h"
+#include "data/pozorovatele.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +58,7 @@ void BM_LoadVsPlainRead(benchmark::State &state)
         t = Hodiny::now();
         data::RecordStore store;
         store.nacti(adresar(), QDate(2026, 12, 31));
-        benchmark::DoNotOptimize(app::seznamPozorovatelu(store));
+        benchmark::DoNotOptimize(data::seznamPozorovatelu(store));
         nacteni += sekundy(t);
     }
     state.counters["plain_read_ms"] = prosteCteni / double(state.iterations()) * 1e3;

@@ -77,12 +77,20 @@ Efemeridy efemeridy(QDate datum, quint16 cas)
     return efemeridy(quint16(rok), quint16(mesic), quint16(den), cas);
 }
 
-std::optional<Efemeridy> efemeridyZaznamu(const data::TZaznam &z)
+std::optional<DenZaznamu> denZaznamu(const data::TZaznam &z)
 {
     const auto datum = data::ctiDatum(z.datum.bytes());
     if (!datum)
         return std::nullopt;
-    return efemeridy(*datum, z.cas);
+    return DenZaznamu {*datum, efemeridy(*datum, z.cas)};
+}
+
+std::optional<Efemeridy> efemeridyZaznamu(const data::TZaznam &z)
+{
+    const auto den = denZaznamu(z);
+    if (!den)
+        return std::nullopt;
+    return den->e;
 }
 
 } // namespace astro

@@ -27,7 +27,13 @@ struct Efemeridy {
 Efemeridy efemeridy(quint16 rok, quint16 mesic, quint16 den, quint16 cas);
 Efemeridy efemeridy(QDate datum, quint16 cas);
 
+// A record's date and the Sun's orientation at its time.
+struct DenZaznamu {
+    QDate datum;
+    Efemeridy e;
+};
 // Of a record's datum and cas; nothing when its datum is not a readable date.
+std::optional<DenZaznamu> denZaznamu(const data::TZaznam &z);
 std::optional<Efemeridy> efemeridyZaznamu(const data::TZaznam &z);
 
 } // namespace astro

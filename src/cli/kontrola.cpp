@@ -3,6 +3,7 @@
 #include "astro/vypocty.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -38,7 +39,8 @@ void kontrolaVypoctu(const data::TZaznam &z, int k, const data::Vypocty &v, std:
     data::TZaznam znovu = z;
     v.efemeridy(znovu);
     if (znovu.rotace != z.rotace || znovu.l0 != z.l0)
-        p.push_back({k, QStringLiteral("%1: stored rotation %2 and L0 %3 differ from the computed %4 and %5")
+        p.push_back({k, QStringLiteral("%1: stored rotation %2 and L0 %3 differ from the computed %4 and %5 "
+                                       "(recompute --rotation repairs them)")
                             .arg(datumText(z))
                             .arg(int(z.rotace))
                             .arg(int(z.l0))
@@ -50,6 +52,26 @@ void kontrolaVypoctu(const data::TZaznam &z, int k, const data::Vypocty &v, std:
 }
 
 } // namespace
+
+QString bezpecnyText(const QString &text)
+{
+    QString t;
+    for (const QChar c : text) {
+        if (c == u'\\' || c.category() == QChar::Other_Control)
+            t += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            t += c;
+    }
+    return t;
+}
+
+std::optional<QDate> datumPrikazu(const QString &text)
+{
+    static const QRegularExpression tvar(QStringLiteral("^[0-9]{1,2}\\.[0-9]{1,2}\\.[0-9]{4}$"));
+    if (!tvar.match(text).hasMatch())
+        return std::nullopt;
+    return data::ctiDatum(text.toLatin1());
+}
 
 std::vector<Problem> problemyNacteni(const data::RecordStore &store, const data::ZpravaNacteni &n)
 {

@@ -2,7 +2,10 @@
 
 #include "data/recordstore.h"
 
+#include <QDate>
 #include <QString>
+
+#include <optional>
 
 #include <vector>
 
@@ -13,6 +16,13 @@ struct Problem {
     int zaznam = 0;  // record number, 0 for the file as a whole
     QString popis;
 };
+
+// A text of a record as it may be printed on a terminal: control characters (escape
+// sequences of a hostile file) and the backslash written as \xNN.
+QString bezpecnyText(const QString &text);
+
+// A date typed on the command line: dd.mm.yyyy with a four-digit year.
+std::optional<QDate> datumPrikazu(const QString &text);
 
 // What loading met: a cut trailing record, records after an empty date, counts over 40,
 // dates that cannot be read.

@@ -1,18 +1,30 @@
 #include "prikazy.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    // Pictures are painted off screen; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("helvarek-export"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(HELVAREK_VERSION));
+    // Messages are the commands' own: Qt's notes about the session (a missing runtime
+    // folder on a plain terminal) are not for the user of a command.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    // Only the commands that paint get a graphical application, painting off screen.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && cli::kresli(QString::fromLocal8Bit(argv[1]))) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("helvarek-export"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HELVAREK_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList argumenty = QGuiApplication::arguments().mid(1);
+    const QStringList argumenty = QCoreApplication::arguments().mid(1);
     if (argumenty == QStringList {QStringLiteral("--version")}) {
         out << "helvarek-export " << HELVAREK_VERSION << Qt::endl;
         return cli::Uspech;

@@ -3,15 +3,18 @@
 #include "kontrola.h"
 
 #include "astro/efemeridy.h"
+#include "astro/vypocty.h"
 #include "data/recordstore.h"
 #include "data/atomicfile.h"
 #include "drawing/geometrie.h"
 #include "drawing/jpeg.h"
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
+#include "drawing/obrazokna.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
 #include "main/startup.h"
-#include "main/pozorovatele.h"
+#include "data/pozorovatele.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace cli {
 
@@ -47,13 +51,23 @@ std::unique_ptr<Data> nactiAdresar(const QString &adresar, Vystup &v)
     }
     auto d = std::make_unique<Data>();
     d->nacteni = d->store.nacti(QDir(adresar).absolutePath(), QDate::currentDate());
+    // Without records there is nothing to describe or export: the placeholder day the
+    // desktop program starts with is no data.
+    if (!d->nacteni.status) {
+        v.err << "helvarek-export: " << d->nacteni.status.zprava << Qt::endl;
+        return nullptr;
+    }
+    if (d->store.jenZastupny()) {
+        v.err << "helvarek-export: datax.dat in " << adresar << " holds no record with a date" << Qt::endl;
+        return nullptr;
+    }
     return d;
 }
 
 void vypisProblemy(const std::vector<Problem> &p, Vystup &v)
 {
     for (const Problem &x : p)
-        v.out << "problem: " << x.popis << '\n';
+        v.out << "problem: " << bezpecnyText(x.popis) << '\n';
 }
 
 // Parses the options of one command; prints help or the error. Returns false when the
@@ -118,15 +132,15 @@ int info(const QStringList &argumenty, Vystup &v)
     for (int k = 1; k <= s.pocetZaznamu(); ++k)
         zvlastnich += data::jeZvlastni(s.zaznam(k)) ? 1 : 0;
     v.out << "records: " << s.pocetZaznamu() << '\n'
-          << "first date: " << s.zaznam(1).datum.text() << '\n'
-          << "last date: " << s.zaznam(s.pocetZaznamu()).datum.text() << '\n'
+          << "first date: " << bezpecnyText(s.zaznam(1).datum.text()) << '\n'
+          << "last date: " << bezpecnyText(s.zaznam(s.pocetZaznamu()).datum.text()) << '\n'
           << "method: "
           << (!m.zvolena ? QStringLiteral("not chosen")
                          : m.heliograficke ? QStringLiteral("heliographic (visual)") : QStringLiteral("polar (projection)"))
           << '\n'
-          << "radius: " << m.R << " mm\n"
+          << "radius: " << (m.zvolena ? QString::number(m.R) + QStringLiteral(" mm") : QStringLiteral("none chosen")) << '\n'
           << "special records: " << zvlastnich << '\n'
-          << "observers: " << app::seznamPozorovatelu(s).join(QStringLiteral(", ")) << '\n';
+          << "observers: " << bezpecnyText(data::seznamPozorovatelu(s).join(QStringLiteral(", "))) << '\n';
     vypisProblemy(problemyNacteni(s, d->nacteni), v);
     return Uspech;
 }
@@ -143,7 +157,7 @@ int ephemeris(const QStringList &argumenty, Vystup &v)
     if (!rozeber(parser, prikazy()[1], argumenty, v, 1, konec, 1))
         return konec;
     const QStringList a = parser.positionalArguments();
-    const auto datum = data::ctiDatum(a[0].toLatin1());
+    const auto datum = datumPrikazu(a[0]);
     bool casOk = true;
     const int cas = a.size() > 1 ? a[1].toInt(&casOk) : 1200;
     bool presnostOk = false;
@@ -204,12 +218,12 @@ int facularCsv(const QStringList &argumenty, Vystup &v)
 }
 
 // Loading problems that a save would turn into lost records: refused before writing.
-bool ulozeniBezpecne(const Data &d, Vystup &v)
+bool ulozeniBezpecne(const Data &d, const QString &prikaz, Vystup &v)
 {
     const data::ZpravaNacteni &n = d.nacteni;
     if (n.status && n.prebytecneBajty == 0 && n.prvniPrazdne == 0)
         return true;
-    v.err << "helvarek-export recompute: saving would drop data the loader could not use:\n";
+    v.err << "helvarek-export " << prikaz << ": saving would drop data the loader could not use:\n";
     for (const Problem &p : problemyNacteni(d.store, n))
         v.err << "  " << p.popis << '\n';
     v.err << "repair the file in Helvarek first" << Qt::endl;
@@ -222,6 +236,12 @@ QStringList zmenyZaznamu(const data::TZaznam &puvodni, const data::TZaznam &novy
     QStringList zmeny;
     if (std::memcmp(&puvodni.souhrn, &novy.souhrn, sizeof novy.souhrn) != 0)
         zmeny << QStringLiteral("indices");
+    if (puvodni.rotace != novy.rotace || puvodni.l0 != novy.l0)
+        zmeny << QStringLiteral("rotation %1 -> %2, L0 %3 -> %4")
+                     .arg(int(puvodni.rotace))
+                     .arg(int(novy.rotace))
+                     .arg(int(puvodni.l0))
+                     .arg(int(novy.l0));
     if (puvodni.cas != novy.cas)
         zmeny << QStringLiteral("time %1 -> %2").arg(int(puvodni.cas)).arg(int(novy.cas));
     if (!(puvodni.plochaFakuli == novy.plochaFakuli))
@@ -230,16 +250,30 @@ QStringList zmenyZaznamu(const data::TZaznam &puvodni, const data::TZaznam &novy
     bezVypoctu.souhrn = puvodni.souhrn;
     bezVypoctu.cas = puvodni.cas;
     bezVypoctu.plochaFakuli = puvodni.plochaFakuli;
+    bezVypoctu.rotace = puvodni.rotace;
+    bezVypoctu.l0 = puvodni.l0;
     if (std::memcmp(&puvodni, &bezVypoctu, sizeof puvodni) != 0)
         zmeny << QStringLiteral("normalised as at start");
     return zmeny;
+}
+
+// Records whose date cannot be read: nothing can be computed for them.
+std::vector<int> necitelnaData(const data::RecordStore &s)
+{
+    std::vector<int> k;
+    for (int i = 1; i <= s.pocetZaznamu(); ++i)
+        if (!s.datumZaznamu(i))
+            k.push_back(i);
+    return k;
 }
 
 int recompute(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
     const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("Report what would change; write nothing."));
-    parser.addOption(zkouska);
+    const QCommandLineOption rotace(QStringLiteral("rotation"),
+                                    QStringLiteral("Recompute the stored Carrington rotation and L0 as well."));
+    parser.addOptions({zkouska, rotace});
     int konec = Uspech;
     const auto d = dataPrikazu(parser, QStringLiteral("recompute"), argumenty, v, konec);
     if (!d)
@@ -250,16 +284,29 @@ int recompute(const QStringList &argumenty, Vystup &v)
         v.err << "helvarek-export recompute: the file has no coordinate method yet; open it in Helvarek first" << Qt::endl;
         return SpatneZadani;
     }
-    if (s.pocetNaStartu() == 0) {
-        v.err << "helvarek-export recompute: datax.dat holds no records" << Qt::endl;
+    const std::vector<int> necitelne = necitelnaData(s);
+    if (int(necitelne.size()) == s.pocetZaznamu()) {
+        v.err << "helvarek-export recompute: no record of datax.dat has a readable date" << Qt::endl;
         return SpatneZadani;
     }
-    if (!parser.isSet(zkouska) && !ulozeniBezpecne(*d, v))
+    if (!parser.isSet(zkouska) && !ulozeniBezpecne(*d, QStringLiteral("recompute"), v))
         return SpatneZadani;
     app::nastavMetodu(s, m.heliograficke, m.R, false);
 
-    const data::Obsah puvodni = data::nactiSoubor(s.adresar() + u'/' + data::RecordStore::nazevSouboru());
+    const data::Obsah puvodni = data::nactiCelySoubor(s.adresar() + u'/' + data::RecordStore::nazevSouboru(),
+                                                      data::RecordStore::nejvetsiSoubor);
+    std::vector<data::TZaznam> bezeZmeny;
+    for (const int k : necitelne)
+        bezeZmeny.push_back(s.zaznam(k));
     drawing::prepocitejZaznamy(s, {});
+    if (parser.isSet(rotace)) {
+        const data::Vypocty vypocty = astro::vypoctyZaznamu();
+        for (int k = 1; k <= s.pocetZaznamu(); ++k)
+            vypocty.efemeridy(s.zaznam(k));
+    }
+    for (size_t i = 0; i < necitelne.size(); ++i)
+        s.zaznam(necitelne[i]) = bezeZmeny[i];
+
     int zmenenych = 0;
     for (int k = 1; k <= s.pocetZaznamu() && qsizetype(k) * data::velikostZaznamu <= puvodni.bajty.size(); ++k) {
         data::TZaznam z;
@@ -268,18 +315,23 @@ int recompute(const QStringList &argumenty, Vystup &v)
         if (zmeny.isEmpty())
             continue;
         ++zmenenych;
-        v.out << "record " << k << " (" << s.zaznam(k).datum.text() << "): " << zmeny.join(QStringLiteral(", ")) << '\n';
+        v.out << "record " << k << " (" << bezpecnyText(s.zaznam(k).datum.text()) << "): " << zmeny.join(QStringLiteral(", "))
+              << '\n';
     }
+    for (const int k : necitelne)
+        v.out << "record " << k << ": unreadable date \"" << bezpecnyText(s.zaznam(k).datum.text())
+              << "\", left unchanged\n";
+    const int vysledek = necitelne.empty() ? Uspech : Nalezeno;
     if (parser.isSet(zkouska)) {
         v.out << zmenenych << " of " << s.pocetZaznamu() << " records would change; nothing written\n";
-        return Uspech;
+        return vysledek;
     }
     if (const data::Status st = s.uloz(); !st) {
         v.err << "helvarek-export recompute: " << st.zprava << Qt::endl;
         return SpatneZadani;
     }
     v.out << zmenenych << " of " << s.pocetZaznamu() << " records changed; datax.dat saved\n";
-    return Uspech;
+    return vysledek;
 }
 
 // The record of a date typed as dd.mm.yyyy, 0 when there is none.
@@ -300,7 +352,7 @@ bool ulozObrazek(const QImage &obrazek, const QString &cesta, int kvalita, QStri
         return r.ok;
     }
     // Bitmaps are 8-bit, as the drawing window writes them.
-    const QImage zapis = pripona == QLatin1String("bmp") ? obrazek.convertToFormat(QImage::Format_Indexed8) : obrazek;
+    const QImage zapis = pripona == QLatin1String("bmp") ? drawing::osmibitovy(obrazek) : obrazek;
     if (zapis.save(cesta, pripona == QLatin1String("bmp") ? "BMP" : "PNG"))
         return true;
     chyba = QStringLiteral("cannot write ") + cesta;
@@ -328,7 +380,7 @@ int render(const QStringList &argumenty, Vystup &v)
     const int q = parser.value(kvalita).toInt(&kvalitaOk);
     const QString soubor = parser.value(vystup);
     const QString pripona = QFileInfo(soubor).suffix().toLower();
-    const auto datum = data::ctiDatum(parser.positionalArguments()[1].toLatin1());
+    const auto datum = datumPrikazu(parser.positionalArguments()[1]);
     if (soubor.isEmpty() || !QStringList {"png", "bmp", "jpg", "jpeg"}.contains(pripona) || !sirkaOk || px < 100 ||
         px > 8000 || !kvalitaOk || q < 1 || q > 100 || !datum) {
         v.err << "helvarek-export render: expected DIR DATE --out FILE.png|.bmp|.jpg, a width 100..8000 and a quality 1..100"
@@ -363,6 +415,73 @@ int render(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+QString stavDne(app::StavDne stav, bool zkouska)
+{
+    switch (stav) {
+    case app::StavDne::Ulozen:
+        return zkouska ? QStringLiteral("would store") : QStringLiteral("stored");
+    case app::StavDne::Nahrazen:
+        return zkouska ? QStringLiteral("would replace") : QStringLiteral("replaced");
+    case app::StavDne::VeStore:
+        return QStringLiteral("skipped, the store holds this SRS day already (see --replace)");
+    case app::StavDne::Vlastni:
+        return QStringLiteral("skipped, the store holds an own record of the day, never replaced");
+    case app::StavDne::Zdvojen:
+        return QStringLiteral("skipped, an earlier file brings the same day");
+    }
+    return {};
+}
+
+int importSrs(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory; datax.dat is created when missing."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("NOAA SRS files."), QStringLiteral("FILE..."));
+    const QCommandLineOption nahradit(QStringLiteral("replace"), QStringLiteral("Replace SRS days already in the store."));
+    const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("List what would be stored; write nothing."));
+    parser.addOptions({nahradit, zkouska});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("import-srs"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec, std::numeric_limits<int>::max() - 2))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    if (!QFileInfo(a[0]).isDir()) {
+        v.err << "helvarek-export import-srs: no such directory: " << a[0] << Qt::endl;
+        return SpatneZadani;
+    }
+    Data d;
+    d.nacteni = d.store.nacti(QDir(a[0]).absolutePath(), QDate::currentDate());
+    if (!parser.isSet(zkouska) && !ulozeniBezpecne(d, p.nazev, v))
+        return SpatneZadani;
+    // A store without a method takes the heliographic one: the SRS gives heliographic positions.
+    const data::Metoda m = data::metodaZPolomeru(d.store.zaznam(1).polomer);
+    app::nastavMetodu(d.store, m.zvolena ? m.heliograficke : true, m.zvolena ? m.R : 125, false);
+
+    const bool jenZkouska = parser.isSet(zkouska);
+    const app::Import i = app::importujSrs(d.store, a.mid(1), {parser.isSet(nahradit), jenZkouska});
+    if (!i.provedeno) {
+        for (const QString &c : i.chyby)
+            v.err << "helvarek-export import-srs: " << c << '\n';
+        v.err << "nothing stored" << Qt::endl;
+        return SpatneZadani;
+    }
+    for (const app::DenImportu &den : i.dny)
+        v.out << data::textData(den.den) << ' ' << den.soubor.section(u'/', -1) << ": " << stavDne(den.stav, jenZkouska)
+              << " (" << den.skupin << " groups, " << den.skvrn << " spots)\n";
+    const int ulozeno = i.pocet(app::StavDne::Ulozen);
+    const int nahrazeno = i.pocet(app::StavDne::Nahrazen);
+    v.out << ulozeno << (jenZkouska ? " would be stored, " : " stored, ") << nahrazeno
+          << (jenZkouska ? " would be replaced, " : " replaced, ") << int(i.dny.size()) - ulozeno - nahrazeno << " skipped; ";
+    if (!i.chyby.isEmpty()) {
+        v.out << "datax.dat NOT saved\n";
+        for (const QString &c : i.chyby)
+            v.err << "helvarek-export import-srs: " << c << '\n';
+        return SpatneZadani;
+    }
+    v.out << (jenZkouska || ulozeno + nahrazeno == 0 ? "nothing written\n" : "datax.dat saved\n");
+    return Uspech;
+}
+
 QString prehled()
 {
     QString t = QStringLiteral("Usage: helvarek-export COMMAND [options] [arguments]\n\n"
@@ -375,11 +494,18 @@ QString prehled()
     for (const Prikaz &p : prikazy())
         t += QStringLiteral("  %1  %2\n").arg(p.nazev, -int(sirka)).arg(p.souhrn);
     t += QStringLiteral("\nhelvarek-export COMMAND --help describes a command.\n"
-                        "Exit status: 0 done, 1 check found problems, 2 bad arguments or data.\n");
+                        "Exit status: 0 done, 1 check found problems or recompute left unreadable records,\n"
+                        "2 bad arguments or data.\n");
     return t;
 }
 
 } // namespace
+
+bool kresli(const QString &nazev)
+{
+    const auto p = std::find_if(prikazy().begin(), prikazy().end(), [&](const Prikaz &x) { return x.nazev == nazev; });
+    return p != prikazy().end() && p->kresli;
+}
 
 const std::vector<Prikaz> &prikazy()
 {
@@ -392,16 +518,25 @@ const std::vector<Prikaz> &prikazy()
          QStringLiteral("Checks the data of DIR; exits with 1 when it finds problems."), check},
         {QStringLiteral("recompute"), QStringLiteral("recompute stored indices and facular areas, saved atomically"),
          QStringLiteral("Recomputes every record's indices and facular area, as the drawing window's key P, and saves\n"
-                        "datax.dat through a temporary file. --dry-run only reports the records that would change."),
+                        "datax.dat through a temporary file. --rotation recomputes the stored rotation and L0 too.\n"
+                        "--dry-run only reports the records that would change. Records whose date cannot be read\n"
+                        "are left unchanged and named; the exit status is then 1."),
          recompute},
         {QStringLiteral("render"), QStringLiteral("one day's drawing as a PNG, BMP or JPEG picture"),
-         QStringLiteral("Paints the drawing of DATE from DIR as the drawing window shows it."), render},
+         QStringLiteral("Paints the drawing of DATE from DIR as the drawing window shows it."), render, true},
         {QStringLiteral("ascii"), QStringLiteral("the groups of every record as DIR/SoubASCI.dat"),
          QStringLiteral("Writes the groups of every record to DIR/SoubASCI.dat, as the desktop program's \"Uložit jako ASCI\"."),
          ascii},
         {QStringLiteral("faculae-csv"), QStringLiteral("facular positions as DIR/CSVsoubory/Polohy fakuli.csv"),
          QStringLiteral("Writes the facular positions to DIR/CSVsoubory/Polohy fakuli.csv, as \"Polohy fakulí CSV\"."),
          facularCsv},
+        {QStringLiteral("import-srs"), QStringLiteral("NOAA Solar Region Summaries as day records, saved atomically"),
+         QStringLiteral("Makes each NOAA/SWPC Solar Region Summary a day record of DIR (observer \"NOAA\", station \"SWPC\",\n"
+                        "one group per region) and saves datax.dat through a temporary file. Days the store holds already\n"
+                        "are listed and left alone; --replace replaces earlier SRS days (never an own record).\n"
+                        "00:00 UT is stored as 24:00 of the day before, as the SRS writes it. A file that cannot be read\n"
+                        "stores nothing."),
+         importSrs},
     };
     return tabulka;
 }

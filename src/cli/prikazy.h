@@ -23,9 +23,12 @@ struct Prikaz {
     QString souhrn;
     QString napoveda;
     std::function<int(const QStringList &argumenty, Vystup &v)> spust;
+    bool kresli = false;  // paints, so it needs the graphical part of Qt
 };
 
 const std::vector<Prikaz> &prikazy();
+// True for a command that paints.
+bool kresli(const QString &nazev);
 
 int spust(const QStringList &argumenty, Vystup &v);
 

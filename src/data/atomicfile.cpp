@@ -1,40 +1,189 @@
 #include "atomicfile.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
 
 namespace data {
 
+namespace {
+
+const QString priponaDocasneho = QStringLiteral(".ukladani-");
+
+// A path as the messages show it: "./datax.dat" as "datax.dat".
+QString proZpravu(const QString &cesta)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(cesta));
+}
+
+// Writes all bytes to a descriptor and flushes them to the disk; the error number or 0.
+int zapisVse(int fd, QByteArrayView obsah)
+{
+    const char *p = obsah.data();
+    qsizetype zbyva = obsah.size();
+    while (zbyva > 0) {
+        const ssize_t n = ::write(fd, p, size_t(zbyva));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += n;
+        zbyva -= n;
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// A new file gets the permissions of the one it replaces, or those of any new file.
+void nastavPrava(int fd, const QByteArray &cil)
+{
+    struct stat st {};
+    if (::stat(cil.constData(), &st) == 0) {
+        ::fchmod(fd, st.st_mode & 07777);
+        return;
+    }
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    ::fchmod(fd, 0666 & ~maska);
+}
+
+Status chybaZapisu(const QString &cesta, bool bylSoubor, int cislo)
+{
+    if (bylSoubor)
+        return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen, předchozí obsah zůstal beze změny: %2.")
+                                 .arg(proZpravu(cesta), duvodChyby(cislo)));
+    return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen: %2.").arg(proZpravu(cesta), duvodChyby(cislo)));
+}
+
+} // namespace
+
+QString duvodChyby(int cislo)
+{
+    switch (cislo) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("na disku není volné místo");
+    case EROFS:
+        return QStringLiteral("disk je jen pro čtení");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("do složky nelze zapisovat (chybí oprávnění)");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("složka neexistuje");
+    case EFBIG:
+        return QStringLiteral("soubor by překročil největší povolenou velikost");
+    case EISDIR:
+        return QStringLiteral("na místě souboru je složka");
+    default:
+        return QString::fromLocal8Bit(std::strerror(cislo));
+    }
+}
+
 Status zapisAtomicky(const QString &cesta, QByteArrayView obsah)
 {
-    QSaveFile f(cesta);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        return Status::chyba(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(cesta, f.errorString()));
-    if (f.write(obsah.data(), obsah.size()) != obsah.size() || !f.commit()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen, předchozí obsah zůstal: %2")
-                                 .arg(cesta, why));
-    }
+    // Plain system calls on the encoded name: a relative path stays relative, so a folder
+    // whose name is not valid text is never decoded.
+    const QByteArray cil = QFile::encodeName(cesta);
+    const bool bylSoubor = QFileInfo::exists(cesta);
+    QByteArray docasny = QFile::encodeName(sablonaDocasneho(cesta));
+    const int fd = ::mkostemp(docasny.data(), O_CLOEXEC);
+    if (fd < 0)
+        return chybaZapisu(cesta, bylSoubor, errno);
+    nastavPrava(fd, cil);
+    int cislo = zapisVse(fd, obsah);
+    if (::close(fd) != 0 && cislo == 0)
+        cislo = errno;
+    if (cislo == 0 && ::rename(docasny.constData(), cil.constData()) != 0)
+        cislo = errno;
+    if (cislo == 0)
+        return {};
+    ::unlink(docasny.constData());
+    return chybaZapisu(cesta, bylSoubor, cislo);
+}
+
+QString sablonaDocasneho(const QString &cesta)
+{
+    return cesta + priponaDocasneho + QStringLiteral("XXXXXX");
+}
+
+bool jeDocasnyZapis(const QString &jmeno, const QString &nazev)
+{
+    static const QRegularExpression nahodne(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const QString zacatek = nazev + priponaDocasneho;
+    return jmeno.startsWith(zacatek) && nahodne.match(QStringView(jmeno).sliced(zacatek.size())).hasMatch();
+}
+
+Status otevriKCteni(QFile &f, qint64 nejvetsi)
+{
+    const QFileInfo info(f.fileName());
+    if (!info.isFile())
+        return Status::chyba(QStringLiteral("Položka %1 není obyčejný soubor (je to složka, roura nebo zařízení), "
+                                            "nic se z ní nečte a nic se do ní nezapíše.")
+                                 .arg(proZpravu(f.fileName())));
+    if (info.size() > nejvetsi)
+        return Status::chyba(QStringLiteral("Soubor %1 je příliš velký (%2 bajtů, nejvýše %3), nepoužije se.")
+                                 .arg(proZpravu(f.fileName()))
+                                 .arg(info.size())
+                                 .arg(nejvetsi));
+    if (!f.open(QIODevice::ReadOnly))
+        return Status::chyba(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(proZpravu(f.fileName()), f.errorString()));
     return {};
 }
 
-Obsah nactiSoubor(const QString &cesta, qint64 nejvic)
+Status vytvorAdresar(const QString &cesta)
+{
+    std::error_code chyba;
+    std::filesystem::create_directories(std::filesystem::path(cesta.toStdU16String()), chyba);
+    if (chyba)
+        return Status::chyba(QStringLiteral("Adresář %1 nelze vytvořit: %2")
+                                       .arg(QDir::toNativeSeparators(cesta),
+                                            QString::fromStdString(chyba.message())));
+    return {};
+}
+
+namespace {
+
+Obsah nacti(const QString &cesta, qint64 nejvetsi, qint64 nejvic)
 {
     Obsah o;
     QFile f(cesta);
-    if (!f.exists())
+    if (!QFileInfo::exists(cesta) && !QFileInfo(cesta).isSymLink())
         return o;
     o.existuje = true;
-    if (!f.open(QIODevice::ReadOnly)) {
-        o.status = Status::chyba(QStringLiteral("Soubor %1 nelze číst: %2").arg(cesta, f.errorString()));
+    if (Status s = otevriKCteni(f, nejvetsi); !s) {
+        o.status = std::move(s);
         return o;
     }
-    o.bajty = nejvic < 0 ? f.readAll() : f.read(nejvic);
+    o.bajty = f.read(std::min(nejvic, f.size()));
     if (f.error() != QFileDevice::NoError)
         o.status = Status::chyba(QStringLiteral("Chyba při čtení %1: %2").arg(cesta, f.errorString()));
     return o;
+}
+
+} // namespace
+
+Obsah nactiSoubor(const QString &cesta, qint64 nejvic)
+{
+    return nacti(cesta, std::numeric_limits<qint64>::max(), nejvic);
+}
+
+Obsah nactiCelySoubor(const QString &cesta, qint64 nejvetsi)
+{
+    return nacti(cesta, nejvetsi, nejvetsi);
 }
 
 } // namespace data

@@ -3,13 +3,30 @@
 #include "status.h"
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 
 namespace data {
 
 // Writes a whole file through a temporary file beside it, flushed and renamed over the old
-// one. On failure the previous file stays as it was and the message gives the system's text.
+// one. On failure the previous file stays as it was and the message names the reason.
 Status zapisAtomicky(const QString &cesta, QByteArrayView obsah);
+
+// Creates a folder with its parents; an existing folder is fine.
+Status vytvorAdresar(const QString &cesta);
+// The template of the temporary file zapisAtomicky writes cesta through.
+QString sablonaDocasneho(const QString &cesta);
+// True for the name of a temporary file that zapisAtomicky leaves behind when it is
+// interrupted while writing nazev.
+bool jeDocasnyZapis(const QString &jmeno, const QString &nazev);
+
+// Why a write failed, in words, for the error number of the system.
+QString duvodChyby(int cislo);
+
+// Opens a file for reading when it is a regular file of at most nejvetsi bytes; anything
+// else (a folder, a pipe, a device, a file too large for its format) gives a message and
+// nothing is read from it.
+Status otevriKCteni(QFile &f, qint64 nejvetsi);
 
 // Reads a whole file; a missing file gives an empty optional without a message.
 struct Obsah {
@@ -17,6 +34,9 @@ struct Obsah {
     QByteArray bajty;
     Status status;
 };
-Obsah nactiSoubor(const QString &cesta, qint64 nejvic = -1);
+// The first nejvic bytes of a regular file of any size.
+Obsah nactiSoubor(const QString &cesta, qint64 nejvic);
+// A whole regular file of at most nejvetsi bytes; a larger one is refused.
+Obsah nactiCelySoubor(const QString &cesta, qint64 nejvetsi);
 
 } // namespace data

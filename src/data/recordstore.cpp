@@ -2,7 +2,9 @@
 
 #include "atomicfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <numeric>
@@ -54,33 +56,48 @@ void RecordStore::alokuj(int kapacita)
     zaznamy_ = std::make_unique_for_overwrite<TZaznam[]>(size_t(kapacita));
 }
 
+namespace {
+
+// A name beside datax.dat that no file has yet: zaklad + ".dat", then zaklad + "-2.dat" ...
+QString volnyNazev(const QString &adresar, const QString &zaklad)
+{
+    QString nazev = zaklad + QStringLiteral(".dat");
+    for (int i = 2; QFileInfo::exists(adresar + u'/' + nazev) || QFileInfo(adresar + u'/' + nazev).isSymLink(); ++i)
+        nazev = zaklad + QStringLiteral("-%1.dat").arg(i);
+    return nazev;
+}
+
+} // namespace
+
+int RecordStore::nactiSoubor(QFile &f, ZpravaNacteni &zprava)
+{
+    if (Status s = otevriKCteni(f, nejvetsiSoubor); !s) {
+        zprava.status = std::move(s);
+        return 0;
+    }
+    const qint64 velikost = f.size();
+    const int vSouboru = int(velikost / velikostZaznamu);
+    zprava.prebytecneBajty = velikost % velikostZaznamu;
+    alokuj(vSouboru + rezerva);
+    const qint64 bajtu = qint64(vSouboru) * velikostZaznamu;
+    if (f.read(reinterpret_cast<char *>(zaznamy_.get()), bajtu) != bajtu) {
+        zprava.status = Status::chyba(QStringLiteral("Chyba při čtení %1: %2").arg(f.fileName(), f.errorString()));
+        return 0;
+    }
+    return vSouboru;
+}
+
 ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes)
 {
     adresar_ = adresar;
     nacteniSelhalo_ = false;
+    bocniKopie_.clear();
     ZpravaNacteni zprava;
     pracovni.datum.setText(textData(dnes));
 
     QFile f(adresar + u'/' + nazevSouboru());
-    zprava.souborExistuje = f.exists();
-    int vSouboru = 0;
-    if (zprava.souborExistuje) {
-        if (!f.open(QIODevice::ReadOnly)) {
-            zprava.status = Status::chyba(QStringLiteral("Soubor %1 nelze otevřít: %2")
-                                              .arg(f.fileName(), f.errorString()));
-        } else {
-            const qint64 velikost = f.size();
-            vSouboru = int(velikost / velikostZaznamu);
-            zprava.prebytecneBajty = velikost % velikostZaznamu;
-            alokuj(vSouboru + rezerva);
-            const qint64 bajtu = qint64(vSouboru) * velikostZaznamu;
-            if (f.read(reinterpret_cast<char *>(zaznamy_.get()), bajtu) != bajtu) {
-                zprava.status = Status::chyba(QStringLiteral("Chyba při čtení %1: %2")
-                                                  .arg(f.fileName(), f.errorString()));
-                vSouboru = 0;
-            }
-        }
-    }
+    zprava.souborExistuje = QFileInfo::exists(f.fileName()) || QFileInfo(f.fileName()).isSymLink();
+    const int vSouboru = zprava.souborExistuje ? nactiSoubor(f, zprava) : 0;
     pocetNaStartu_ = vSouboru;
     nacteniSelhalo_ = !zprava.status.ok;
 
@@ -92,8 +109,21 @@ ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes)
             break;
         }
     }
+    for (int k = platnych + 2; zprava.prvniPrazdne > 0 && k <= vSouboru; ++k) {
+        if (zaznam(k).datum.isEmpty())
+            continue;
+        if (zprava.datovanychZaPrazdnym++ == 0)
+            zprava.prvniDatumZaPrazdnym = zaznam(k).datum.text();
+    }
+    // Saving writes only what the store holds: keep the rest of the file first.
+    if (zprava.datovanychZaPrazdnym > 0 || zprava.prebytecneBajty > 0) {
+        bocniKopie_ = volnyNazev(adresar, QStringLiteral("datax-puvodni"));
+        zprava.bocniKopie = bocniKopie_;
+    }
 
-    if (platnych == 0) {
+    nactenych_ = platnych;
+    zastupny_ = platnych == 0;
+    if (zastupny_) {
         // No usable record: start as without a file, one record dated today.
         if (!zaznamy_)
             alokuj(rezerva);
@@ -115,12 +145,38 @@ ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes)
     return zprava;
 }
 
+QStringList RecordStore::odstranZbytkyUkladani() const
+{
+    QStringList odstranene;
+    const QDir slozka(adresar_);
+    for (const QString &jmeno : slozka.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const QString cesta = slozka.filePath(jmeno);
+        if (jeDocasnyZapis(jmeno, nazevSouboru()) && QFileInfo(cesta).isFile() && !QFileInfo(cesta).isSymLink() &&
+            QFile::remove(cesta))
+            odstranene << jmeno;
+    }
+    return odstranene;
+}
+
 Status RecordStore::uloz()
 {
     if (nacteniSelhalo_)
         return Status::chyba(QStringLiteral("Data se neukládají: soubor %1 se při startu nepodařilo "
                                             "načíst a jeho obsah se nesmí přepsat.")
                                  .arg(nazevSouboru()));
+    if (zastupny_)
+        return {};
+    if (!bocniKopie_.isEmpty()) {
+        const Obsah puvodni = nactiCelySoubor(adresar_ + u'/' + nazevSouboru(), nejvetsiSoubor);
+        Status s = puvodni.status;
+        if (s)
+            s = zapisAtomicky(adresar_ + u'/' + bocniKopie_, puvodni.bajty);
+        if (!s)
+            return Status::chyba(QStringLiteral("Data se neuložila: soubor %1 se nepodařilo zkopírovat do %2, "
+                                                "bez kopie by se část jeho záznamů ztratila. %3")
+                                     .arg(nazevSouboru(), bocniKopie_, s.zprava));
+        bocniKopie_.clear();
+    }
     if (polomerR == 0 && pocet_ > 0)
         polomerR = 125;
     if (pocet_ > 0)
@@ -130,6 +186,9 @@ Status RecordStore::uloz()
 
 Status RecordStore::ulozZalohu() const
 {
+    // Without loaded records there is nothing to keep; an older backup is not emptied.
+    if (zaloha_.empty())
+        return {};
     return zapisAtomicky(adresar_ + u'/' + nazevZalohy(),
                          jakoBajty(zaloha_.data(), int(zaloha_.size())));
 }
@@ -140,16 +199,30 @@ Status RecordStore::vlozNovy()
         return Status::chyba(QStringLiteral("Záznam nelze přidat: místo pro %1 záznamů je plné. "
                                             "Ulož data a spusť program znovu.")
                                  .arg(kapacita_));
-    ++pocet_;
+    if (zastupny_)
+        zastupny_ = false;  // the placeholder gives its place to the first entry
+    else
+        ++pocet_;
     aktualni = pocet_;
     zaznam(pocet_) = pracovni;
     return {};
 }
 
+void RecordStore::zvetsiKapacitu(int kapacita)
+{
+    if (kapacita <= kapacita_)
+        return;
+    std::unique_ptr<TZaznam[]> stare = std::move(zaznamy_);
+    alokuj(kapacita);
+    std::copy(stare.get(), stare.get() + pocet_, zaznamy_.get());
+}
+
 void RecordStore::nahrad()
 {
-    if (aktualni >= 1 && aktualni <= pocet_)
-        zaznam(aktualni) = pracovni;
+    if (aktualni < 1 || aktualni > pocet_)
+        return;
+    zaznam(aktualni) = pracovni;
+    zastupny_ = false;
 }
 
 std::optional<QDate> RecordStore::datumZaznamu(int k) const
@@ -159,8 +232,6 @@ std::optional<QDate> RecordStore::datumZaznamu(int k) const
 
 int RecordStore::seraditdata()
 {
-    if (pocet_ <= 2)
-        return 0;
     std::vector<qint64> dny(static_cast<size_t>(pocet_));
     for (int k = 1; k <= pocet_; ++k) {
         const auto d = datumZaznamu(k);

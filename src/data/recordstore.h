@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class QFile;
+
 namespace data {
 
 // What loading datax.dat met, for the messages shown at start and for checks.
@@ -19,6 +21,9 @@ struct ZpravaNacteni {
     bool souborExistuje = false;
     qint64 prebytecneBajty = 0;   // bytes after the last whole record, ignored
     int prvniPrazdne = 0;         // number of the first record with an empty date, 0 when none
+    int datovanychZaPrazdnym = 0; // records with a date after the first empty one, not used
+    QString prvniDatumZaPrazdnym; // the date of the first of them
+    QString bocniKopie;           // file name the file is copied to before the first save, or empty
     std::vector<int> nadLimit;    // records whose group or facular count is above 40
     Status status;                // an input/output error
 };
@@ -46,18 +51,33 @@ public:
     static constexpr int rezerva = 2000;
     static QString nazevSouboru() { return QStringLiteral("datax.dat"); }
     static QString nazevZalohy() { return QStringLiteral("datax-zaloha.dat"); }
+    // The largest datax.dat the store reads: far more records than any observing programme holds.
+    static constexpr qint64 nejvetsiSoubor = qint64(1) << 30;
 
     // Reads adresar/datax.dat whole; without the file the store holds the empty record of
     // dnes. Cuts the data at the first empty date and normalises every record.
+    // When saving would drop records or bytes of the file that the store does not hold, the
+    // file is first copied, once, to ZpravaNacteni::bocniKopie.
     ZpravaNacteni nacti(const QString &adresar, QDate dnes);
+    // Removes the temporary files that an interrupted save of datax.dat left beside it; gives
+    // their names.
+    QStringList odstranZbytkyUkladani() const;
 
+    // Writes records 1..pocetZaznamu; the placeholder record of a store without data is never
+    // written.
     Status uloz();
+    // Writes the records as loaded to datax-zaloha.dat; nothing when none were loaded.
     Status ulozZalohu() const;
 
     int pocetZaznamu() const { return pocet_; }
     int kapacita() const { return kapacita_; }
     int pocetNaStartu() const { return pocetNaStartu_; }
     int pocetZalohy() const { return int(zaloha_.size()); }
+    // The store holds only the record dated today that stands in for missing data; the first
+    // stored entry takes its place.
+    bool jenZastupny() const { return zastupny_; }
+    // Records added since the load (entered or merged); the placeholder is none of them.
+    int novychVBehu() const { return pocet_ - nactenych_ - (zastupny_ ? 1 : 0); }
     const QString &adresar() const { return adresar_; }
 
     // Record k = 1..pocetZaznamu.
@@ -72,6 +92,8 @@ public:
     bool heliograficke = false;
 
     Status vlozNovy();
+    // Makes room for at least kapacita records, keeping the records as they are.
+    void zvetsiKapacitu(int kapacita);
     void nahrad();
     // Sorts by calendar date, stable. Returns the number of the first record whose date
     // cannot be read (nothing is moved then), or 0.
@@ -88,10 +110,12 @@ public:
     // Prepares the working record for a new entry.
     void pripravNovy();
     // True once 198 records have been added in this run.
-    bool mnohoNovych() const { return pocet_ > pocetNaStartu_ + 197; }
+    bool mnohoNovych() const { return novychVBehu() > 197; }
 
 private:
     void alokuj(int kapacita);
+    // Reads the whole records of an existing datax.dat; their number, 0 on failure.
+    int nactiSoubor(QFile &f, ZpravaNacteni &zprava);
     void vlozSerazene(std::vector<qint64> &dny, int od);
     void seradPermutaci(const std::vector<qint64> &dny);
 
@@ -100,8 +124,11 @@ private:
     int pocet_ = 0;
     int kapacita_ = 0;
     int pocetNaStartu_ = 0;
+    int nactenych_ = 0;
     std::vector<TZaznam> zaloha_;
     bool nacteniSelhalo_ = false;  // never overwrite a datax.dat that could not be read
+    bool zastupny_ = false;
+    QString bocniKopie_;           // still to be made before the next save
 };
 
 // A "dd.mm.yyyy" text (day, month, year separated by dots) as a calendar date.

@@ -31,12 +31,33 @@ void chybaKonec(j_common_ptr c)
 
 void bezHlaseni(j_common_ptr) {}
 
+// A warning (level -1) means corrupt data: decoding stops at the first one.
+void varovaniKonci(j_common_ptr c, int uroven)
+{
+    if (uroven < 0) {
+        ++c->err->num_warnings;
+        chybaKonec(c);
+    }
+}
+
 void nastavChyby(Chyba &ch)
 {
     jpeg_std_error(&ch.mgr);
     ch.mgr.error_exit = chybaKonec;
     ch.mgr.output_message = bezHlaseni;
+    ch.mgr.emit_message = varovaniKonci;
     ch.zprava[0] = '\0';
+}
+
+// The reduction 1, 2, 4 or 8 that brings a picture within nejviceBodu, 0 when none does.
+unsigned zmenseniPro(JDIMENSION sirka, JDIMENSION vyska)
+{
+    for (unsigned m = 1; m <= 8; m *= 2) {
+        const quint64 body = quint64((sirka + m - 1) / m) * quint64((vyska + m - 1) / m);
+        if (body <= quint64(nejviceBodu))
+            return m;
+    }
+    return 0;
 }
 
 QImage proZapis(const QImage &obrazek, bool &sede)
@@ -69,27 +90,37 @@ bool zakoduj(jpeg_compress_struct &c, Chyba &ch, const QImage &data, bool sede, 
     return true;
 }
 
-bool dekoduj(jpeg_decompress_struct &d, Chyba &ch, const QByteArray &bajty, QImage &obrazek)
+enum class Dekodovani { Hotovo, Chyba, PrilisVelky };
+
+Dekodovani dekoduj(jpeg_decompress_struct &d, Chyba &ch, const QByteArray &bajty, QImage &obrazek, int &zmenseni)
 {
     if (setjmp(ch.skok))
-        return false;
+        return Dekodovani::Chyba;
     jpeg_create_decompress(&d);
+    d.mem->max_memory_to_use = nejvicePameti;
     jpeg_mem_src(&d, reinterpret_cast<const unsigned char *>(bajty.constData()),
                  static_cast<unsigned long>(bajty.size()));
     jpeg_read_header(&d, TRUE);
+    // What the header declares is checked before anything is allocated for it.
+    const unsigned m = zmenseniPro(d.image_width, d.image_height);
+    if (m == 0)
+        return Dekodovani::PrilisVelky;
+    zmenseni = int(m);
+    d.scale_num = 1;
+    d.scale_denom = m;
     const bool sede = d.jpeg_color_space == JCS_GRAYSCALE;
     d.out_color_space = sede ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_start_decompress(&d);
     obrazek = QImage(int(d.output_width), int(d.output_height),
                      sede ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (obrazek.isNull())
-        return false;
+        return Dekodovani::Chyba;
     while (d.output_scanline < d.output_height) {
         JSAMPLE *radek = obrazek.scanLine(int(d.output_scanline));
         jpeg_read_scanlines(&d, &radek, 1);
     }
     jpeg_finish_decompress(&d);
-    return true;
+    return Dekodovani::Hotovo;
 }
 
 } // namespace
@@ -124,25 +155,32 @@ Vysledek uloz(const QImage &obrazek, const QString &cesta, int kvalita)
 Nacteny nacti(const QString &cesta)
 {
     QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("Soubor %1 nelze otevřít: %2").arg(cesta, f.errorString())};
+    if (const data::Status s = data::otevriKCteni(f, nejvetsiSoubor); !s)
+        return {{}, s.zprava};
     const QByteArray bajty = f.readAll();
 
     jpeg_decompress_struct d {};
     Chyba ch;
     nastavChyby(ch);
     d.err = &ch.mgr;
-    QImage obrazek;
-    const bool ok = dekoduj(d, ch, bajty, obrazek);
-    // A cut file decodes to its end with grey filler and only a warning; here it is an error.
-    const bool poskozeny = ch.mgr.num_warnings > 0;
+    Nacteny n;
+    const Dekodovani vysledek = dekoduj(d, ch, bajty, n.obrazek, n.zmenseni);
+    const QSize rozmer(int(d.image_width), int(d.image_height));
     jpeg_destroy_decompress(&d);
-    if (!ok)
-        return {{}, QStringLiteral("Soubor %1 není čitelný obrázek JPEG: %2")
-                        .arg(cesta, QString::fromLocal8Bit(ch.zprava))};
-    if (poskozeny)
-        return {{}, QStringLiteral("Soubor %1 je poškozený nebo neúplný.").arg(cesta)};
-    return {obrazek, {}};
+    switch (vysledek) {
+    case Dekodovani::Hotovo:
+        return n;
+    case Dekodovani::PrilisVelky:
+        return {{}, QStringLiteral("Obrázek %1 je příliš velký (%2 × %3 bodů), nelze jej načíst.")
+                        .arg(cesta)
+                        .arg(rozmer.width())
+                        .arg(rozmer.height())};
+    case Dekodovani::Chyba:
+        break;
+    }
+    if (ch.mgr.num_warnings > 0)  // a cut file or corrupt data
+        return {{}, QStringLiteral("Soubor %1 je poškozený nebo neúplný: %2").arg(cesta, QString::fromLocal8Bit(ch.zprava))};
+    return {{}, QStringLiteral("Soubor %1 není čitelný obrázek JPEG: %2").arg(cesta, QString::fromLocal8Bit(ch.zprava))};
 }
 
 } // namespace drawing::jpeg

@@ -2,7 +2,7 @@
 
 #include "jpeg.h"
 
-#include "main/obrazokna.h"
+#include "drawing/obrazokna.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ data::Status ulozBmp(const QImage &obrazek, const QString &cesta)
     QSaveFile f(cesta);
     if (!f.open(QIODevice::WriteOnly))
         return chybaZapisu(cesta, f.errorString());
-    if (!obrazek.convertToFormat(QImage::Format_Indexed8).save(&f, "BMP")) {
+    if (!drawing::osmibitovy(obrazek).save(&f, "BMP")) {
         f.cancelWriting();
         return chybaZapisu(cesta, QStringLiteral("obrázek se nepodařilo zakódovat"));
     }
@@ -74,7 +74,7 @@ QString nazevZakresu(QDate datum)
 
 QString bezpecnaPredpona(const QString &predpona)
 {
-    return predpona.isEmpty() ? QString() : app::bezpecnyNazevObrazku(predpona);
+    return predpona.isEmpty() ? QString() : drawing::bezpecnyNazevObrazku(predpona);
 }
 
 QString nazevVSerii(const QString &predpona, QDate datum, FormatSerie format)
@@ -103,7 +103,7 @@ QImage namaluj(const data::TZaznam &z, const VolbyKresby &v, QSize velikost)
 
 QImage obrazekZakresu(const data::TZaznam &z, const VolbyKresby &v, QSize klient)
 {
-    return namaluj(z, v, QSize(klient.width() - app::orezVpravo, klient.height()));
+    return namaluj(z, v, QSize(klient.width() - drawing::orezVpravo, klient.height()));
 }
 
 // The page is painted as an image, the renderer's texts being drawn for an unscaled painter;
@@ -111,12 +111,12 @@ QImage obrazekZakresu(const data::TZaznam &z, const VolbyKresby &v, QSize klient
 // screen.
 void kresliStranu(QPainter &p, const data::TZaznam &z, const VolbyKresby &v, QSize klient, int sirkaStranky)
 {
-    if (klient.width() <= app::orezVpravo || klient.height() <= 0)
+    if (klient.width() <= drawing::orezVpravo || klient.height() <= 0)
         return;
     const int f = std::clamp(sirkaStranky / klient.width(), 1, 4);
     VolbyKresby vetsi = v;
     vetsi.meritko = quint16(v.meritko * f);
-    const QImage obrazek = namaluj(z, vetsi, QSize((klient.width() - app::orezVpravo) * f, klient.height() * f));
+    const QImage obrazek = namaluj(z, vetsi, QSize((klient.width() - drawing::orezVpravo) * f, klient.height() * f));
     p.drawImage(QRect(0, 0, sirkaStranky, int(qint64(sirkaStranky) * klient.height() / klient.width())), obrazek);
 }
 

@@ -1,5 +1,7 @@
 #include "slucovani.h"
 
+#include "data/atomicfile.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -65,8 +67,8 @@ SouborZaznamu nactiZaznamy(const QString &cesta, int nejvice)
 {
     SouborZaznamu s;
     QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly)) {
-        s.status = data::Status::chyba(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(cesta, f.errorString()));
+    if (data::Status st = data::otevriKCteni(f, data::RecordStore::nejvetsiSoubor); !st) {
+        s.status = std::move(st);
         return s;
     }
     const qint64 pocet = f.size() / data::velikostZaznamu;

@@ -4,13 +4,15 @@
 #include "magneto.h"
 #include "odecty.h"
 #include "prepocet.h"
+#include "rozmisteni.h"
 #include "slucovani.h"
 
 #include "entry/modalni.h"
 #include "entry/tform14.h"
-#include "main/exporty.h"
-#include "main/startfiles.h"
-#include "main/zarovnani.h"
+#include "entry/tiskarna.h"
+#include "data/atomicfile.h"
+#include "entry/vzhled.h"
+#include "data/zarovnani.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,10 +27,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -44,6 +46,7 @@ const QString otazkaBitmapy = QStringLiteral("Uložit bitmapu zákresu");
 const QString otazkaUlozitDatax = QStringLiteral("Uložit změny do souboru datax?");
 const QString napovedaTisku = QStringLiteral("Při oboustranném tisku , zapnout v panelu tiskárny. ");
 const QSize maleOkno(612, 535);
+const QString textStorno = QStringLiteral("Storno");
 constexpr int radkuPanelu = 31;
 
 QString zpravaNeniCislo(const QString &text)
@@ -51,13 +54,6 @@ QString zpravaNeniCislo(const QString &text)
     return QStringLiteral("\"%1\" není platné celé číslo.").arg(text);
 }
 
-// The wait cursor for the life of a long loop.
-struct Cekani {
-    Cekani() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Cekani() { QApplication::restoreOverrideCursor(); }
-    Cekani(const Cekani &) = delete;
-    Cekani &operator=(const Cekani &) = delete;
-};
 
 QPushButton *tlacitko(QWidget *rodic, const char *nazev, const QString &popis)
 {
@@ -86,10 +82,7 @@ TForm2::TForm2(data::RecordStore &store, int skala, QWidget *rodic)
     setObjectName(QStringLiteral("Form2"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QFont pismo(QStringLiteral("MS Sans Serif"));
-    pismo.setStyleHint(QFont::SansSerif);
-    pismo.setPointSize(app::skaluj(8, skala));
-    setFont(pismo);
+    setFont(entry::skalovanePismo(8, skala));
 
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAutoFillBackground(true);
@@ -110,9 +103,12 @@ void TForm2::vytvorOrientaci()
     GroupBox1_ = box(this, "GroupBox1", QStringLiteral("Orientace"));
     vyza_ = tlacitko(GroupBox1_, "vyza", QStringLiteral("Z - V"));
     seji_ = tlacitko(GroupBox1_, "seji", QStringLiteral("S - J"));
+    auto *storno = tlacitko(GroupBox1_, "StornoOrientace", textStorno);
     auto *l = new QHBoxLayout(GroupBox1_);
     l->addWidget(vyza_);
     l->addWidget(seji_);
+    l->addWidget(storno);
+    connect(storno, &QPushButton::clicked, this, [this] { zavriBox(GroupBox1_); });
     connect(vyza_, &QPushButton::clicked, this, &TForm2::vyzaClick);
     connect(seji_, &QPushButton::clicked, this, &TForm2::sejiClick);
 }
@@ -143,7 +139,10 @@ void TForm2::vytvorUlozeni()
     l->addWidget(LabelQ_, 2, 0);
     l->addWidget(Edit3_, 2, 1);
     l->addWidget(ok, 2, 3);
+    auto *storno = tlacitko(ulozzakresy_, "StornoUlozeni", textStorno);
+    l->addWidget(storno, 3, 3);
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(storno, &QPushButton::clicked, this, [this] { zavriBox(ulozzakresy_); });
 }
 
 void TForm2::vytvorTisk()
@@ -165,6 +164,9 @@ void TForm2::vytvorTisk()
     l->addWidget(StaticText1_, 0, 2);
     l->addWidget(tisk, 1, 0);
     l->addWidget(otaznik, 1, 2);
+    auto *storno = tlacitko(GroupBox2_, "StornoTisk", textStorno);
+    l->addWidget(storno, 2, 0);
+    connect(storno, &QPushButton::clicked, this, [this] { zavriBox(GroupBox2_); });
     connect(CheckBox1_, &QCheckBox::toggled, this, [this](bool zapnuto) {
         Edit1_->setVisible(zapnuto);
         StaticText1_->setVisible(zapnuto);
@@ -183,11 +185,11 @@ void TForm2::vytvorPanel()
     StringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
     StringGrid2_->horizontalHeader()->hide();
     StringGrid2_->verticalHeader()->hide();
-    StringGrid2_->horizontalHeader()->setDefaultSectionSize(app::skaluj(95, skala_));
-    StringGrid2_->verticalHeader()->setDefaultSectionSize(app::skaluj(24, skala_));
+    StringGrid2_->horizontalHeader()->setDefaultSectionSize(entry::skaluj(95, skala_));
+    StringGrid2_->verticalHeader()->setDefaultSectionSize(entry::skaluj(24, skala_));
     StringGrid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont f = font();
-    f.setPointSize(app::skaluj(16, skala_) * 3 / 4);
+    f.setPointSize(entry::skaluj(16, skala_) * 3 / 4);
     StringGrid2_->setFont(f);
     StringGrid2_->setItem(0, 0, new QTableWidgetItem(QStringLiteral(" Č. skupiny")));
     StringGrid2_->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Vzdál. stup.")));
@@ -195,8 +197,16 @@ void TForm2::vytvorPanel()
     auto *l = new QVBoxLayout(panel_);
     l->addWidget(StringGrid2_);
     l->addWidget(navrat);
-    panel_->resize(app::skaluj(2 * 95 + 30, skala_), app::skaluj(14 * 24 + 40, skala_));
-    connect(navrat, &QPushButton::clicked, panel_, &QWidget::hide);
+    // Both columns whole beside the grid's scroll bar.
+    const int sirkaMrizky = 2 * entry::skaluj(95, skala_) + StringGrid2_->verticalScrollBar()->sizeHint().width()
+                            + 2 * StringGrid2_->frameWidth() + 2;
+    StringGrid2_->setMinimumWidth(sirkaMrizky);
+    StringGrid2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel_->resize(panel_->sizeHint().width(), entry::skaluj(14 * 24 + 40, skala_));
+    connect(navrat, &QPushButton::clicked, this, [this] {
+        panel_->hide();
+        rozmistiBoxy();
+    });
 }
 
 void TForm2::vytvorSlucovani()
@@ -206,7 +216,7 @@ void TForm2::vytvorSlucovani()
     Label6_ = new QLabel(slucovani_);
     Label6_->setObjectName(QStringLiteral("Label6"));
     QFont f = font();
-    f.setPointSize(app::skaluj(10, skala_));
+    f.setPointSize(entry::skaluj(10, skala_));
     Label6_->setFont(f);
     potvrditpri_ = tlacitko(slucovani_, "potvrditpri", QStringLiteral("Sloučit"));
     potvrditpri_->setEnabled(false);
@@ -310,14 +320,58 @@ void TForm2::resizeEvent(QResizeEvent *)
         update();
 }
 
-// The panel keeps 10 pixels from the right edge; the boxes sit at the bottom right.
+// The panel keeps 10 pixels from the right edge; the open boxes stand beside one another from
+// the bottom right, in the order they were opened, never on top of one another or the panel.
 void TForm2::rozmistiBoxy()
 {
-    panel_->move(width() - 10 - panel_->width(), app::skaluj(10, skala_));
-    for (QGroupBox *g : {GroupBox1_, ulozzakresy_, GroupBox2_, slucovani_}) {
-        g->adjustSize();
-        g->move(std::max(0, width() - g->width() - 10), std::max(0, height() - g->height() - 10));
+    const int okraj = 10;
+    panel_->move(width() - okraj - panel_->width(), entry::skaluj(10, skala_));
+    std::erase_if(otevreneBoxy_, [](const QGroupBox *g) { return g->isHidden(); });
+    std::vector<QSize> velikosti;
+    for (QGroupBox *g : otevreneBoxy_) {
+        // Wide enough for its title too.
+        g->resize(g->sizeHint().expandedTo(g->minimumSizeHint()));
+        velikosti.push_back(g->size());
     }
+    const QRect zabrano = panel_->isHidden() ? QRect() : panel_->geometry();
+    const std::vector<QPoint> mista = drawing::rozmistiBoxy(size(), zabrano, velikosti, okraj);
+    for (size_t i = 0; i < mista.size(); ++i)
+        otevreneBoxy_[i]->move(mista[i]);
+}
+
+void TForm2::otevriBox(QGroupBox *box)
+{
+    box->show();
+    if (std::find(otevreneBoxy_.begin(), otevreneBoxy_.end(), box) == otevreneBoxy_.end())
+        otevreneBoxy_.push_back(box);
+    rozmistiBoxy();
+    box->raise();
+}
+
+// Storno and Esc: the box goes away and nothing is done; the merge box lets its file go.
+void TForm2::zavriBox(QGroupBox *box)
+{
+    if (box == slucovani_)
+        zrusitpriClick();
+    // The keyboard held by the box comes back to the drawing; held elsewhere, it stays there.
+    const QWidget *f = QApplication::focusWidget();
+    const bool vBoxu = f && box->isAncestorOf(f);
+    box->hide();
+    if (vBoxu)
+        setFocus();
+    rozmistiBoxy();
+}
+
+// The box Esc closes: the one holding the keyboard, else the one opened last.
+QGroupBox *TForm2::boxProEsc() const
+{
+    for (QGroupBox *g : otevreneBoxy_)
+        if (g->isVisible() && g->isAncestorOf(focusWidget()))
+            return g;
+    for (auto it = otevreneBoxy_.rbegin(); it != otevreneBoxy_.rend(); ++it)
+        if ((*it)->isVisible())
+            return *it;
+    return nullptr;
 }
 
 void TForm2::vetsimensi()
@@ -341,9 +395,10 @@ void TForm2::vetsimensi()
 
 void TForm2::SpeedButton2Click()
 {
-    GroupBox1_->setVisible(GroupBox1_->isHidden());
-    rozmistiBoxy();
-    GroupBox1_->raise();
+    if (GroupBox1_->isHidden())
+        otevriBox(GroupBox1_);
+    else
+        zavriBox(GroupBox1_);
 }
 
 void TForm2::vyzaClick()
@@ -408,7 +463,7 @@ void TForm2::pomocne()
     const auto sirka = [&fm](const QString &t) { return fm.horizontalAdvance(t); };
     for (int k = 1; k <= std::min<int>(z.pocskupin, radkuPanelu - 1); ++k) {
         const data::TSkupina &s = z.skupiny(k);
-        auto *skupina = new QTableWidgetItem(app::zarovnejVpravo(QString::number(s.cislorot), 30, sirka)
+        auto *skupina = new QTableWidgetItem(data::zarovnejVpravo(QString::number(s.cislorot), 30, sirka)
                                              + QStringLiteral("  ") + s.typ.text());
         skupina->setTextAlignment(Qt::AlignCenter);
         StringGrid2_->setItem(k, 0, skupina);
@@ -420,6 +475,7 @@ void TForm2::pomocne()
     }
     panel_->show();
     panel_->raise();
+    rozmistiBoxy();
 }
 
 void TForm2::zaznamVybran()
@@ -439,17 +495,13 @@ void TForm2::ukazUlozeni(FormatSerie format)
     Edit3_->setVisible(jpg);
     for (QSpinBox *s : {SpinEdit1_, SpinEdit2_})
         s->setMaximum(store_.pocetZaznamu());
-    ulozzakresy_->show();
-    rozmistiBoxy();
-    ulozzakresy_->raise();
+    otevriBox(ulozzakresy_);
 }
 
 void TForm2::ukazTisk()
 {
     Edit1_->setText(QStringLiteral("1"));
-    GroupBox2_->show();
-    rozmistiBoxy();
-    GroupBox2_->raise();
+    otevriBox(GroupBox2_);
 }
 
 void TForm2::Button4Click()
@@ -462,22 +514,19 @@ void TForm2::Button4Click()
     GroupBox2_->hide();
     if (*pocet == 0)
         return;
-    QPrinter tiskarna(QPrinter::HighResolution);
-    QPrintDialog dialog(&tiskarna, this);
-    if (entry::ukazModalne(dialog) != QDialog::Accepted)
+    const std::unique_ptr<QPrinter> tiskarna = entry::tiskarna(entry::VolbaTiskarny::Dialog, this);
+    if (!tiskarna)
         return;
     QPainter p;
-    if (!p.begin(&tiskarna)) {
-        entry::zprava(QStringLiteral("Tisk se nepodařilo zahájit."));
+    if (!entry::zacniTisk(p, *tiskarna))
         return;
-    }
     VolbyKresby v = volby();
     v.tisk = true;
-    const Cekani cekani;
+    const entry::Cekani cekani;
     for (int k = 0; k < *pocet; ++k) {
         if (k > 0)
-            tiskarna.newPage();
-        kresliStranu(p, store_.zaznam(store_.aktualni + k), v, size(), tiskarna.width());
+            tiskarna->newPage();
+        kresliStranu(p, store_.zaznam(store_.aktualni + k), v, size(), tiskarna->width());
     }
     p.end();
 }
@@ -500,7 +549,7 @@ void TForm2::Button1Click()
     }
     ulozzakresy_->hide();
     const QString slozka = QDir(store_.adresar()).filePath(slozkaObrazku);
-    if (const data::Status s = app::vytvorAdresar(slozka); !s) {
+    if (const data::Status s = data::vytvorAdresar(slozka); !s) {
         entry::zprava(s.zprava);
         return;
     }
@@ -511,7 +560,7 @@ void TForm2::Button1Click()
     v.tisk = format == FormatSerie::Bmp;
     v.ovaly = false;
     ovaly_ = false;
-    const Cekani cekani;
+    const entry::Cekani cekani;
     for (int k = od; k <= po; ++k) {
         const auto datum = store_.datumZaznamu(k);
         if (!datum)
@@ -536,7 +585,7 @@ void TForm2::jedenObrazek()
         v.tisk = true;
         const QString slozka = QDir(store_.adresar()).filePath(slozkaObrazku);
         const auto datum = store_.datumZaznamu(k);
-        data::Status s = app::vytvorAdresar(slozka);
+        data::Status s = data::vytvorAdresar(slozka);
         if (s && datum)
             s = ulozObrazekZakresu(obrazekZakresu(store_.pracovni, v, size()), QDir(slozka).filePath(nazevZakresu(*datum)),
                                    FormatSerie::Bmp, 0);
@@ -617,7 +666,7 @@ void TForm2::slouceniFakuli()
 
 void TForm2::prepocet()
 {
-    const Cekani cekani;
+    const entry::Cekani cekani;
     QProgressDialog prubeh(QStringLiteral("Přepočet záznamů"), QString(), 0, store_.pocetZaznamu(), this);
     prubeh.setObjectName(QStringLiteral("prubeh"));
     prubeh.setWindowModality(Qt::ApplicationModal);
@@ -631,6 +680,7 @@ void TForm2::prepocet()
     potlacitFakule_ = false;
     store_.zmenaDat = true;
     update();
+    Q_EMIT zaznamyZmeneny();
 }
 
 void TForm2::shodnaDataKlavesa()
@@ -659,11 +709,18 @@ void TForm2::nactiMagneto()
 bool TForm2::piseSe() const
 {
     const QWidget *f = focusWidget();
-    return f && f != this && f->isVisible() && (qobject_cast<const QLineEdit *>(f) || qobject_cast<const QAbstractSpinBox *>(f));
+    return f && f != this && f->isVisible() && f->hasFocus() && (qobject_cast<const QLineEdit *>(f) || qobject_cast<const QAbstractSpinBox *>(f));
 }
 
 void TForm2::keyPressEvent(QKeyEvent *udalost)
 {
+    if (udalost->key() == Qt::Key_Escape) {
+        if (QGroupBox *g = boxProEsc())
+            zavriBox(g);
+        else if (panel_->isVisible())
+            panel_->hide();
+        return;
+    }
     if (udalost->text() == QStringLiteral("k") && !piseSe())
         shodnaDataKlavesa();
     else
@@ -697,11 +754,8 @@ void TForm2::keyReleaseEvent(QKeyEvent *udalost)
         nactiMagneto();
         break;
     case Qt::Key_S:
-        if (udalost->modifiers() & Qt::ControlModifier) {
-            slucovani_->show();
-            rozmistiBoxy();
-            slucovani_->raise();
-        }
+        if (udalost->modifiers() & Qt::ControlModifier)
+            otevriBox(slucovani_);
         break;
     case Qt::Key_F12:
         slouceniFakuli();

@@ -48,7 +48,7 @@ public:
     bool ovaly() const { return ovaly_; }
 
 Q_SIGNALS:
-    // Records were added or changed in number: the date list refills and selects the current one.
+    // Records were added, merged or recomputed.
     void zaznamyZmeneny();
     // The window's outer width changed; the date list keeps to its right.
     void sirkaOkna(int sirka);
@@ -69,6 +69,9 @@ private:
     void vytvorPanel();
     void vytvorSlucovani();
     void rozmistiBoxy();
+    void otevriBox(QGroupBox *box);
+    void zavriBox(QGroupBox *box);
+    QGroupBox *boxProEsc() const;
 
     QWidget *ramec();
     QSize okraje();
@@ -125,6 +128,7 @@ private:
     QWidget *panel_;
     QTableWidget *StringGrid2_;
     QGroupBox *slucovani_;
+    std::vector<QGroupBox *> otevreneBoxy_;  // in the order they were opened
     QLabel *Label6_;
     QPushButton *potvrditpri_;
 };

@@ -7,7 +7,7 @@
 
 #include "astro/indexy.h"
 #include "data/recordstore.h"
-#include "main/zarovnani.h"
+#include "data/zarovnani.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -75,10 +75,33 @@ public:
         p.setBackgroundMode(rezim);
     }
 
+    // The text in a table column sirka logical units wide; a text wider than the column is
+    // written in a smaller font of this family so that neighbouring columns never run together.
+    void napisDoSloupce(QPainter &p, QPoint logicky, const QString &text, int sirka) const
+    {
+        const int mez = std::max(1, naPixely(sirka, S_));
+        if (metrika_.horizontalAdvance(text) <= mez)
+            return napis(p, logicky, text);
+        QFont mensi = font_;
+        int velikost = font_.pixelSize();
+        while (velikost > 1) {
+            velikost = std::max(1, velikost * mez / std::max(1, QFontMetrics(mensi).horizontalAdvance(text)));
+            mensi.setPixelSize(velikost);
+            if (QFontMetrics(mensi).horizontalAdvance(text) <= mez)
+                break;
+            --velikost;
+            mensi.setPixelSize(velikost);
+        }
+        const QPoint px = naPixely(logicky, S_);
+        p.setFont(mensi);
+        p.drawText(QPoint(px.x(), px.y() + QFontMetrics(mensi).ascent()), text);
+        p.setFont(font_);
+    }
+
     void napisy(QPainter &p, const std::vector<Napis> &texty) const
     {
         for (const Napis &n : texty)
-            napis(p, n.poloha, n.zarovnani ? app::zarovnejVpravo(n.text, n.zarovnani, sirkaVHlavnimOkne) : n.text);
+            napis(p, n.poloha, n.zarovnani ? data::zarovnejVpravo(n.text, n.zarovnani, sirkaVHlavnimOkne) : n.text);
     }
 
 private:
@@ -154,24 +177,28 @@ void pomocneSkvrny(QPainter &p, const data::TSkupina &s, QPoint stredZnacky, con
     }
 }
 
+// A column of the group table is 38 logical units wide; its text keeps 2 units clear of the next.
+constexpr int sirkaSloupce = 36;
+
 // The group's table column and, for an ordinary record, its number beside the marker, its
 // coordinates and the marker itself.
 void popisSkupiny(QPainter &p, const Pisar &pisar, int k, const data::TSkupina &s, const astro::Znacka &m,
                   bool zvlastni, const astro::Efemeridy &e, quint16 S)
 {
     const int x = 38 * k + 30;
+    const auto sloupec = [&](int y, const QString &text) { pisar.napisDoSloupce(p, {x, y}, text, sirkaSloupce); };
     p.setPen(QColor(0, 0, 255));
-    pisar.napis(p, {x, 600}, QString::number(s.pocet));
+    sloupec(600, QString::number(s.pocet));
     p.setPen(Qt::black);
-    pisar.napis(p, {x, 623}, QString::number(s.cislo));
-    pisar.napis(p, {x, 638}, QString::number(s.cislorot));
-    pisar.napis(p, {x, 540}, s.typ.text());
+    sloupec(623, QString::number(s.cislo));
+    sloupec(638, QString::number(s.cislorot));
+    sloupec(540, s.typ.text());
     if (zvlastni)
         return;
     const astro::Helio h = astro::polarnahelio(s.vzd, s.uhel, e);
     pisar.napis(p, {m.x + 2 * m.c + 2, m.y + m.c - 6}, QString::number(s.cislorot));
-    pisar.napis(p, {x, 580}, QString::number(h.Lhel, 'f', 1));
-    pisar.napis(p, {x, 560}, QString::number(h.bhel, 'f', 1));
+    sloupec(580, QString::number(h.Lhel, 'f', 1));
+    sloupec(560, QString::number(h.bhel, 'f', 1));
     p.setBrush(QColor(125, 125, 125));
     const int d = 2 * std::max(1, naPixely(m.c, S));
     p.drawEllipse(QRect(naPixely(m.x, S), naPixely(m.y, S), d, d));

@@ -72,20 +72,31 @@ void SeznamDat::ukaz(int k)
         posun(k);
 }
 
-std::optional<int> SeznamDat::dolu(int r)
+void SeznamDat::ukazBlizko(int k)
 {
-    if (!posouvani() || r != posledniRadek() || pozice_ >= maximum())
-        return std::nullopt;
-    posun(pozice_ + 1);
-    return posledniRadek();
+    if (!posouvani())
+        return;
+    if (k < prvni())
+        posun(k + posledniRadek());
+    else if (k > posledni())
+        posun(k);
 }
 
-std::optional<int> SeznamDat::nahoru(int r)
+int SeznamDat::pohni(int k, Pohyb pohyb)
 {
-    if (!posouvani() || r != 0 || prvni() <= 1)
-        return std::nullopt;
-    posun(pozice_ - posledniRadek());
-    return posledniRadek();
+    const int stranka = radku_;
+    int novy = k;
+    switch (pohyb) {
+    case Pohyb::Nahoru: novy = k - 1; break;
+    case Pohyb::Dolu: novy = k + 1; break;
+    case Pohyb::StrankaNahoru: novy = k - stranka; break;
+    case Pohyb::StrankaDolu: novy = k + stranka; break;
+    case Pohyb::Zacatek: novy = 1; break;
+    case Pohyb::Konec: novy = maximum(); break;
+    }
+    novy = std::clamp(novy, 1, std::max(1, maximum()));
+    ukazBlizko(novy);
+    return novy;
 }
 
 } // namespace entry

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace data { class RecordStore; }
 
 // Which records the date list shows and which one a row stands for.
@@ -18,6 +16,8 @@ inline const QString zpravaOpravy = QStringLiteral("Došlo k chybě zápisu data
 
 // Removes every record whose date cannot be read; the number of records removed.
 int opravNecitelnaData(data::RecordStore &store);
+
+enum class Pohyb { Nahoru, Dolu, StrankaNahoru, StrankaDolu, Zacatek, Konec };
 
 class SeznamDat
 {
@@ -44,11 +44,13 @@ public:
 
     // Brings record k into view, at the bottom when it was outside.
     void ukaz(int k);
+    // Brings record k into view scrolling as little as needed: to the top row when it lay
+    // above the rows shown, to the bottom row when below.
+    void ukazBlizko(int k);
 
-    // The row to select after an arrow key on row r when the key scrolls the list; nullopt when
-    // the list moves the selection itself.
-    std::optional<int> dolu(int r);
-    std::optional<int> nahoru(int r);
+    // The record a key of the list makes current instead of record k (1..count), scrolled into
+    // view as little as needed: one up or down, a page of rows up or down, the first or the last.
+    int pohni(int k, Pohyb pohyb);
 
 private:
     const data::RecordStore &store_;

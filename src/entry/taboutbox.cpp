@@ -1,7 +1,6 @@
 #include "taboutbox.h"
 
-#include "main/obrazky.h"
-#include "main/startfiles.h"
+#include "entry/skala.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -26,17 +25,17 @@ QLabel *popisek(const QString &text, int bodu, bool tucne, QWidget *rodic)
 
 } // namespace
 
-TAboutBox::TAboutBox(int skala, QWidget *rodic)
+TAboutBox::TAboutBox(int skala, const QImage &ikonaProgramu, QWidget *rodic)
     : QDialog(rodic)
 {
-    const auto s = [skala](int n) { return app::skaluj(n, skala); };
+    const auto s = [skala](int n) { return entry::skaluj(n, skala); };
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Vývojáři"));
     setFixedSize(s(447), s(547));
 
     auto *ikona = new QLabel(this);
     ikona->setObjectName(QStringLiteral("ProgramIcon"));
-    ikona->setPixmap(QPixmap::fromImage(app::ikonaProgramu(s(96))));
+    ikona->setPixmap(QPixmap::fromImage(ikonaProgramu));
     ikona->setAlignment(Qt::AlignCenter);
 
     auto *nazev = popisek(QStringLiteral("Helvarek"), s(20), true, this);

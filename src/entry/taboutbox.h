@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 namespace entry {
 
@@ -10,7 +11,8 @@ class TAboutBox : public QDialog
     Q_OBJECT
 
 public:
-    explicit TAboutBox(int skala, QWidget *rodic = nullptr);
+    // ikonaProgramu is shown at its own size, 96 pixels at scale 100.
+    TAboutBox(int skala, const QImage &ikonaProgramu, QWidget *rodic = nullptr);
 };
 
 } // namespace entry

@@ -3,7 +3,7 @@
 #include "entry/modalni.h"
 #include "entry/polomer.h"
 #include "entry/tform14.h"
-#include "main/startfiles.h"
+#include "entry/skala.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -25,7 +25,7 @@ TForm15::TForm15(int skala, QWidget *rodic)
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(QStringLiteral("Zadání souřadnic"));
     QFont f = font();
-    f.setPointSize(app::skaluj(10, skala));
+    f.setPointSize(entry::skaluj(10, skala));
     setFont(f);
 
     auto *skupina = new QGroupBox(QStringLiteral("Zadej souřadnice skupin"), this);
@@ -59,12 +59,12 @@ TForm15::TForm15(int skala, QWidget *rodic)
     tlacitka->addStretch();
     tlacitka->addWidget(potvrdit);
     auto *vse = new QVBoxLayout(this);
-    vse->setContentsMargins(app::skaluj(12, skala), app::skaluj(12, skala), app::skaluj(12, skala),
-                            app::skaluj(12, skala));
+    vse->setContentsMargins(entry::skaluj(12, skala), entry::skaluj(12, skala), entry::skaluj(12, skala),
+                            entry::skaluj(12, skala));
     vse->addWidget(skupina);
     vse->addLayout(polomer);
     vse->addLayout(tlacitka);
-    setFixedWidth(app::skaluj(420, skala));
+    setFixedWidth(entry::skaluj(420, skala));
 
     connect(RadioGroup1_, &QButtonGroup::idClicked, this, &TForm15::RadioGroup1Click);
     connect(potvrdit, &QPushButton::clicked, this, &TForm15::PotvrditClick);

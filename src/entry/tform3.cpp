@@ -3,9 +3,9 @@
 #include "entry/tform14.h"
 
 #include "astro/vypocty.h"
-#include "main/pozorovatele.h"
-#include "main/startfiles.h"
-#include "main/vzhled.h"
+#include "data/pozorovatele.h"
+#include "entry/skala.h"
+#include "entry/vzhled.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -84,7 +84,7 @@ Kontext TForm3::kontext() const
 void TForm3::vytvorOvladace()
 {
     const int s = nastaveni_.skala;
-    const auto sk = [s](int n) { return app::skaluj(n, s); };
+    const auto sk = [s](int n) { return entry::skaluj(n, s); };
     QFont pismo = font();
     pismo.setPointSizeF(8.0 * s / 100);
     setFont(pismo);
@@ -121,7 +121,7 @@ void TForm3::vytvorOvladace()
     Label16->setToolTip(QStringLiteral("Počet vložených záznamů na jedno otevření programu"));
     Label17 = new QLabel(QStringLiteral("Plocha se zadává v miliontinách "));
     Label17->setObjectName(QStringLiteral("Label17"));
-    app::obarvi(Label17, QPalette::WindowText, cervena);
+    entry::obarvi(Label17, QPalette::WindowText, cervena);
     Label17->hide();
     Helios = new QPushButton(textHeliosNaLb);
     Helios->setObjectName(QStringLiteral("Helios"));
@@ -157,6 +157,15 @@ void TForm3::vytvorOvladace()
     hlava->addWidget(Edit13, 1, 3);
     hlava->addWidget(Label16, 1, 4);
     hlava->addWidget(Edit25, 1, 5);
+    // The header keeps one layout in every mode: the special-record marker and the record
+    // number hold their room while hidden or empty, and the spare width goes to the right.
+    Label16->setMinimumWidth(sk(30));
+    for (QWidget *w : {static_cast<QWidget *>(Edit25), static_cast<QWidget *>(Label16)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    hlava->setColumnStretch(6, 1);
     int sloupec = 0;
     const std::pair<const char *, QLineEdit *> cisla[] = {
         {"PP", Edit4}, {"Obr.", Edit5}, {"Q", Edit6}, {"qc", Edit7}, {"fc", Edit8}, {"rc", Edit9}, {"F", Edit10},
@@ -200,6 +209,10 @@ void TForm3::vytvorOvladace()
     hlavni->addWidget(boxFakuli, 1);
     hlavni->addLayout(tlacitka);
     resize(sk(781), sk(560));
+    // Grid headers keep the style's own small font unless given the form's scaled one.
+    for (QTableWidget *t : {StringGrid1, StringGrid2})
+        for (QHeaderView *h : {t->horizontalHeader(), t->verticalHeader()})
+            h->setFont(font());
 
     connect(Edit11, &QLineEdit::textChanged, this, &TForm3::Edit11Change);
     connect(Edit12, &QLineEdit::textChanged, this, &TForm3::Edit12Change);
@@ -220,18 +233,18 @@ void TForm3::FormCreate()
             break;
         ComboBox1->addItem(p);
     }
-    const QString cisloVBehu = QString::number(store_.pocetZaznamu() - store_.pocetNaStartu() + 1);
+    const QString cisloVBehu = QString::number(store_.novychVBehu() + 1);
     if (nastaveni_.rezim != Rezim::Oprava) {
         Label16->setText(cisloVBehu);
         store_.pripravNovy();
     }
     if (nastaveni_.rezim == Rezim::Zvlastni) {
-        app::obarvi(this, QPalette::Window, cervena);
+        entry::obarvi(this, QPalette::Window, cervena);
         store_.pracovni.zvlastni.setBytes(data::znackaZvlastni());
     } else if (nastaveni_.zFotografie) {
-        app::obarvi(this, QPalette::Window, zFotografie);
+        entry::obarvi(this, QPalette::Window, zFotografie);
     } else if (nastaveni_.rezim == Rezim::Oprava && data::jeZvlastni(store_.pracovni)) {
-        app::obarvi(this, QPalette::Window, cervena);
+        entry::obarvi(this, QPalette::Window, cervena);
     }
 
     f_ = naplnFormular(store_.pracovni, kontext());
@@ -247,14 +260,14 @@ void TForm3::FormCreate()
         boxFakuli->hide();
         Edit12->hide();
         labelFakuli->hide();
-        StringGrid1->setFixedWidth(app::skaluj(410, nastaveni_.skala));
-        resize(width(), app::skaluj(365, nastaveni_.skala));
+        StringGrid1->setFixedWidth(entry::skaluj(410, nastaveni_.skala));
+        resize(width(), entry::skaluj(365, nastaveni_.skala));
     }
     if (nastaveni_.zFotografie) {
         boxSkupin->hide();
         boxFakuli->hide();
     }
-    app::obarvi(Helios, QPalette::Button, barvaHelios);
+    entry::obarvi(Helios, QPalette::Button, barvaHelios);
     Edit11Change();
     Edit12Change();
 }
@@ -325,7 +338,7 @@ void TForm3::nastavVzhledMrizky(QTableWidget *m, bool aktivni)
     m->setPalette(p);
     const QColor pevne = aktivni ? palette().color(QPalette::Button) : svetlePevne;
     for (QHeaderView *h : {m->horizontalHeader(), m->verticalHeader()})
-        app::obarvi(h, QPalette::Button, pevne);
+        entry::obarvi(h, QPalette::Button, pevne);
 }
 
 // A typed count: the grid's rows and look follow it; above 40 the message, after the grid
@@ -414,8 +427,8 @@ void TForm3::HeliosClick()
         return;
     }
     Helios->setText(f_.lb ? textHeliosNaPolarni : textHeliosZpet);
-    app::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
-    app::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
+    entry::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
+    entry::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
     boxFakuli->setVisible(!f_.lb);
     if (!f_.lb)
         Label17->hide();
@@ -425,11 +438,11 @@ void TForm3::HeliosClick()
 void TForm3::ukoncitClick()
 {
     prevezmiOvladace();
-    Label16->setText(QString::number(store_.pocetZaznamu() - store_.pocetNaStartu() + 1));
+    Label16->setText(QString::number(store_.novychVBehu() + 1));
     const Potvrzeni p = potvrd(f_, nastaveni_.rezim, store_, store_.pracovni, kontext());
     naplnOvladace();
     if (p.zaznam) {
-        app::pridejPozorovatele(pozorovatele_, p.zaznam->pozorovatel.text());
+        data::pridejPozorovatele(pozorovatele_, p.zaznam->pozorovatel.text());
         ComboBox1->clear();
         ComboBox1->addItems(pozorovatele_);
         ComboBox1->setCurrentText(p.zaznam->pozorovatel.text());

@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
-#include <system_error>
 
 namespace app {
 
@@ -73,7 +71,7 @@ QString textTypu(const data::TSkupina &s)
     return s.typ.isEmpty() ? QStringLiteral("***") : s.typ.text();
 }
 
-QString zacatekRadku(const DenZaznamu &den, quint16 cas, QChar oddelovac)
+QString zacatekRadku(const astro::DenZaznamu &den, quint16 cas, QChar oddelovac)
 {
     return data::textData(den.datum) + oddelovac + textCasu(cas) + oddelovac;
 }
@@ -81,12 +79,12 @@ QString zacatekRadku(const DenZaznamu &den, quint16 cas, QChar oddelovac)
 // Header, then the lines of every record in store order. A record whose date cannot be read
 // ends the export: its positions cannot be computed.
 ObsahExportu sestav(const data::RecordStore &store, const QString &hlavicka,
-                    const std::function<void(const data::TZaznam &, const DenZaznamu &, QStringList &)> &radky)
+                    const std::function<void(const data::TZaznam &, const astro::DenZaznamu &, QStringList &)> &radky)
 {
     QStringList vystup {hlavicka};
     for (int k = 1; k <= store.pocetZaznamu(); ++k) {
         const data::TZaznam &z = store.zaznam(k);
-        const auto den = denZaznamu(z);
+        const auto den = astro::denZaznamu(z);
         if (!den)
             return {{}, data::Status::chyba(QStringLiteral("Záznam %1 má nečitelné datum „%2“, "
                                                            "soubor nebyl uložen.")
@@ -116,30 +114,11 @@ int odvinutaDelka(int L, int l0)
 
 } // namespace
 
-std::optional<DenZaznamu> denZaznamu(const data::TZaznam &z)
-{
-    const auto datum = data::ctiDatum(z.datum.bytes());
-    if (!datum)
-        return std::nullopt;
-    return DenZaznamu {*datum, astro::efemeridy(*datum, z.cas)};
-}
-
 // Hours and minutes are written as stored, so a time the entry form let through unchecked
 // (1260) is not silently changed.
 QString textCasu(quint16 cas)
 {
     return cislice(cas / 100, 2) + u' ' + cislice(cas % 100, 2);
-}
-
-data::Status vytvorAdresar(const QString &cesta)
-{
-    std::error_code chyba;
-    std::filesystem::create_directories(std::filesystem::path(cesta.toStdU16String()), chyba);
-    if (chyba)
-        return data::Status::chyba(QStringLiteral("Adresář %1 nelze vytvořit: %2")
-                                       .arg(QDir::toNativeSeparators(cesta),
-                                            QString::fromStdString(chyba.message())));
-    return {};
 }
 
 QString cestaAscii(const QString &adresar)
@@ -152,7 +131,7 @@ QString zpravaAscii(const QString &adresar)
     return QStringLiteral("Data skvrn budou uložena do souboru ") + QDir::toNativeSeparators(cestaAscii(adresar));
 }
 
-QString radekAscii(const data::TZaznam &z, int k, const DenZaznamu &den)
+QString radekAscii(const data::TZaznam &z, int k, const astro::DenZaznamu &den)
 {
     const data::TSkupina &s = z.skupiny(k);
     const astro::Helio h = astro::polarnahelio(s.vzd, s.uhel, den.e);
@@ -165,7 +144,7 @@ QString radekAscii(const data::TZaznam &z, int k, const DenZaznamu &den)
 
 ObsahExportu obsahAscii(const data::RecordStore &store)
 {
-    return sestav(store, hlavickaAscii, [](const data::TZaznam &z, const DenZaznamu &den, QStringList &radky) {
+    return sestav(store, hlavickaAscii, [](const data::TZaznam &z, const astro::DenZaznamu &den, QStringList &radky) {
         for (int k = 1; k <= z.pocskupin; ++k)
             radky << radekAscii(z, k, den);
     });
@@ -226,7 +205,7 @@ QString zpravaPolohyFakuli(const QString &adresar)
 }
 
 // The masks "000." and "00." format whole numbers here, so no decimal point is written.
-QString radekPolohFakuli(const data::TZaznam &z, const DenZaznamu &den)
+QString radekPolohFakuli(const data::TZaznam &z, const astro::DenZaznamu &den)
 {
     QString radek = zacatekRadku(den, z.cas, u';');
     for (const PolohaFakule &p : polohyFakuli(z, den.e))
@@ -236,14 +215,14 @@ QString radekPolohFakuli(const data::TZaznam &z, const DenZaznamu &den)
 
 ObsahExportu obsahPolohFakuli(const data::RecordStore &store)
 {
-    return sestav(store, hlavickaPolohFakuli, [](const data::TZaznam &z, const DenZaznamu &den, QStringList &radky) {
+    return sestav(store, hlavickaPolohFakuli, [](const data::TZaznam &z, const astro::DenZaznamu &den, QStringList &radky) {
         radky << radekPolohFakuli(z, den);
     });
 }
 
 data::Status ulozPolohyFakuli(const data::RecordStore &store)
 {
-    if (const data::Status s = vytvorAdresar(adresarPolohFakuli(store.adresar())); !s)
+    if (const data::Status s = data::vytvorAdresar(adresarPolohFakuli(store.adresar())); !s)
         return s;
     return zapis(cestaPolohFakuli(store.adresar()), obsahPolohFakuli(store));
 }

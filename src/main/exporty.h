@@ -17,14 +17,6 @@
 // The files are built whole in memory and then written in one go.
 namespace app {
 
-// A record's date and the Sun's orientation at its time.
-struct DenZaznamu {
-    QDate datum;
-    astro::Efemeridy e;
-};
-// Nothing when the record's date cannot be read.
-std::optional<DenZaznamu> denZaznamu(const data::TZaznam &z);
-
 // cas (hours × 100 + minutes) as "hh nn".
 QString textCasu(quint16 cas);
 
@@ -33,9 +25,6 @@ struct ObsahExportu {
     QByteArray obsah;
     data::Status status;
 };
-
-// Creates a folder with its parents; an existing folder is fine.
-data::Status vytvorAdresar(const QString &cesta);
 
 // SoubASCI.dat: one fixed-column line per group.
 inline constexpr int delkaRadkuAscii = 100;
@@ -47,7 +36,7 @@ QString cestaAscii(const QString &adresar);
 QString zpravaAscii(const QString &adresar);
 
 // The line of group k of record z.
-QString radekAscii(const data::TZaznam &z, int k, const DenZaznamu &den);
+QString radekAscii(const data::TZaznam &z, int k, const astro::DenZaznamu &den);
 // Header and one line per group of every record, records in store order.
 ObsahExportu obsahAscii(const data::RecordStore &store);
 // Writes SoubASCI.dat into the store's program directory, replacing the old file only when
@@ -74,7 +63,7 @@ QString adresarPolohFakuli(const QString &adresar);
 QString cestaPolohFakuli(const QString &adresar);
 QString zpravaPolohyFakuli(const QString &adresar);
 
-QString radekPolohFakuli(const data::TZaznam &z, const DenZaznamu &den);
+QString radekPolohFakuli(const data::TZaznam &z, const astro::DenZaznamu &den);
 // Header and one line per record, records without faculae included.
 ObsahExportu obsahPolohFakuli(const data::RecordStore &store);
 // Creates CSVsoubory when missing and writes the file there, replacing the old file only when

@@ -1,5 +1,7 @@
 #include "entry/tform14.h"
 #include "main/obrazky.h"
+#include "main/startfiles.h"
+#include "main/prekladyqt.h"
 #include "main/stylnapoved.h"
 #include "main/tform1.h"
 #include "main/volby.h"
@@ -57,11 +59,12 @@ int main(int argc, char *argv[])
         vypis(volby.chyba + u'\n', stderr);
         return 2;
     }
+    app::nactiPrekladyQt(a);
     QApplication::setStyle(new app::StylNapoved);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app::ikonaProgramu(64))));
     if (volby.uzivatelskyAdresar && !doUzivatelskehoAdresare())
         return 1;
-    app::TForm1 w({QDir::currentPath(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
+    app::TForm1 w({app::adresarProgramu(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
     w.show();
     return QApplication::exec();
 }

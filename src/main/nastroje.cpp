@@ -254,6 +254,7 @@ const std::vector<PolozkaMenu> &polozkyMenu()
             polozka("novy", QStringLiteral("&Nový zákres"), "zadavani"),
             polozka("zvlastni", QStringLiteral("&Zvlášťní zákres"), "zadavani"),
             polozka("oprava", QStringLiteral("&Oprava  dat"), "zadavani"),
+            polozka("importSrs", QStringLiteral("Import NOAA SRS…"), "zadavani"),
             polozka("ulozitdata", QStringLiteral("&Uložit data"), "zadavani", Podmenu),
             polozka("ulozitdat", QStringLiteral("Uložit data"), "ulozitdata"),
             polozka("ulozASCI", QStringLiteral("Uložit jako ASCI"), "ulozitdata"),

@@ -93,7 +93,7 @@ namespace {
 void ctiPevnySoubor(const QString &cesta, int delkaRadku, const int (&pozice)[3], int sirka,
                     double nasobek, std::vector<quint16> &hodnoty, int &pocet, QStringList &zpravy)
 {
-    const data::Obsah obsah = data::nactiSoubor(cesta);
+    const data::Obsah obsah = data::nactiCelySoubor(cesta, nejvetsiSouborSidc);
     if (!obsah.existuje)
         return;
     if (!obsah.status) {
@@ -132,7 +132,7 @@ SidcData nactiSidc(const QString &adresar, int letosniRok)
             const QString nazev = podleMalych.value(QStringLiteral("dssn%1.dat").arg(rok));
             if (nazev.isEmpty())
                 continue;
-            const data::Obsah obsah = data::nactiSoubor(slozka.filePath(nazev));
+            const data::Obsah obsah = data::nactiCelySoubor(slozka.filePath(nazev), nejvetsiSouborSidc);
             if (!obsah.status) {
                 s.zpravy << obsah.status.zprava;
                 continue;

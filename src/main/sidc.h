@@ -10,6 +10,8 @@
 namespace app {
 
 inline constexpr int velikostSidcDenni = 100000;  // 33 333 days of three bytes
+// The largest SIDC file read: the area series since 1874 is under 2 MB.
+inline constexpr qint64 nejvetsiSouborSidc = qint64(8) << 20;
 
 struct SidcData {
     QByteArray sidcDenni = QByteArray(velikostSidcDenni, '\0');

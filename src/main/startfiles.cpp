@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -16,7 +18,7 @@ Zvetseni nactiZvetseni(const QString &adresar)
 {
     Zvetseni z;
     const QString cesta = adresar + u'/' + zvetsitZve;
-    const data::Obsah obsah = data::nactiSoubor(cesta, 64);
+    const data::Obsah obsah = data::nactiSoubor(cesta, 256);
     if (!obsah.existuje) {
         z.status = data::zapisAtomicky(cesta, "120");
         return z;
@@ -25,8 +27,13 @@ Zvetseni nactiZvetseni(const QString &adresar)
         z.status = obsah.status;
         return z;
     }
+    // Only the first line counts: a note written under the number does not undo it.
+    const qsizetype konecRadku = std::find_if(obsah.bajty.cbegin(), obsah.bajty.cend(),
+                                              [](char c) { return c == '\r' || c == '\n'; }) -
+                                 obsah.bajty.cbegin();
+    const QByteArray prvniRadek = obsah.bajty.first(konecRadku);
     bool ok = false;
-    const int procenta = obsah.bajty.trimmed().toInt(&ok);
+    const int procenta = prvniRadek.trimmed().toInt(&ok);
     if (ok && procenta >= 101 && procenta <= 199)
         z.faktorZvetseni = float(procenta) / 100;
     return z;

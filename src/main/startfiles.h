@@ -10,6 +10,10 @@
 // The small settings files of the program directory.
 namespace app {
 
+// The program directory, the one the program is started from. Files are addressed relative
+// to it, so that its name (which need not be valid text) is never decoded.
+inline QString adresarProgramu() { return QStringLiteral("."); }
+
 struct Zvetseni {
     float faktorZvetseni = 1.2f;
     data::Status status;
@@ -19,7 +23,6 @@ Zvetseni nactiZvetseni(const QString &adresar);
 
 // Interface scale in percent for a screen height in pixels.
 int skalaPro(int vyskaObrazovky, float faktorZvetseni);
-inline int skaluj(int n, int skala) { return n * skala / 100; }
 
 using Pristroj = std::array<QString, 6>;
 Pristroj vychoziPristroj();

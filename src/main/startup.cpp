@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "main/pozorovatele.h"
+#include "data/pozorovatele.h"
 
 namespace app {
 
@@ -15,11 +15,21 @@ void pridejChybu(QStringList &zpravy, const data::Status &s)
 void zpravyNacteni(const data::RecordStore &store, const data::ZpravaNacteni &n, QStringList &zpravy)
 {
     pridejChybu(zpravy, n.status);
-    if (n.prebytecneBajty > 0)
-        zpravy << QStringLiteral("Soubor %1 končí neúplným záznamem: posledních %2 bajtů se nepoužije. "
-                                 "Soubor se přepíše až při uložení dat.")
+    const QString kopie = n.bocniKopie.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" Před prvním uložením dat se celý soubor zkopíruje do %1.").arg(n.bocniKopie);
+    if (n.datovanychZaPrazdnym > 0)
+        zpravy << QStringLiteral("Záznam %1 souboru %2 nemá datum, data jím končí. Záznamů s datem za ním: %3 "
+                                 "(první z %4); program je nepoužije.%5")
+                      .arg(n.prvniPrazdne)
                       .arg(data::RecordStore::nazevSouboru())
-                      .arg(n.prebytecneBajty);
+                      .arg(n.datovanychZaPrazdnym)
+                      .arg(n.prvniDatumZaPrazdnym, kopie);
+    if (n.prebytecneBajty > 0)
+        zpravy << QStringLiteral("Soubor %1 končí neúplným záznamem: posledních %2 bajtů se nepoužije.%3")
+                      .arg(data::RecordStore::nazevSouboru())
+                      .arg(n.prebytecneBajty)
+                      .arg(kopie);
     for (const int k : n.nadLimit)
         zpravy << QStringLiteral("Záznam %1 (%2) uvádí více než 40 skupin nebo fakulí, použije se jich 40.")
                       .arg(k)
@@ -44,7 +54,10 @@ Start spustit(data::RecordStore &store, const QString &adresar, QDate dnes)
 
     s.nacteni = store.nacti(adresar, dnes);
     zpravyNacteni(store, s.nacteni, s.zpravy);
-    s.pozorovatele = seznamPozorovatelu(store);
+    if (const QStringList zbytky = store.odstranZbytkyUkladani(); !zbytky.isEmpty())
+        s.zpravy << QStringLiteral("Odstraněny dočasné soubory přerušeného ukládání dat: %1.")
+                        .arg(zbytky.join(QStringLiteral(", ")));
+    s.pozorovatele = data::seznamPozorovatelu(store);
 
     s.korona = data::nactiKoronu(adresar);
     s.zpravy << s.korona.zpravy;

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "drawing/obrazokna.h"
 #include "drawing/tform2.h"
 #include "entry/modalni.h"
 #include "entry/taboutbox.h"
@@ -7,20 +8,22 @@
 #include "entry/tform15.h"
 #include "entry/tform3.h"
 #include "entry/tform4.h"
+#include "entry/vzhled.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
+#include "data/pozorovatele.h"
 #include "main/obrazky.h"
-#include "main/obrazokna.h"
-#include "main/oknospanelem.h"
-#include "main/vzhled.h"
+#include "main/oknoanalyzy.h"
+#include "main/rozvrhoken.h"
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QMessageBox>
 #include <QBitmap>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -29,6 +32,8 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace app {
 
@@ -59,8 +64,9 @@ QIcon ikona4(const QImage &obrazek)
 
 } // namespace
 
-TForm1::TForm1(Prostredi prostredi)
+TForm1::TForm1(Prostredi prostredi, Sestava sestava)
     : prostredi_(std::move(prostredi))
+    , sestava_(std::move(sestava))
     , mdi_(new QMdiArea(this))
     , ToolBar1_(new QToolBar(this))
 {
@@ -73,7 +79,7 @@ TForm1::TForm1(Prostredi prostredi)
     ToolBar1_->setMovable(false);
     ToolBar1_->setFloatable(false);
     ToolBar1_->toggleViewAction()->setEnabled(false);
-    obarvi(ToolBar1_, QPalette::Window, barvaNastroju);
+    entry::obarvi(ToolBar1_, QPalette::Window, barvaNastroju);
     addToolBar(Qt::TopToolBarArea, ToolBar1_);
 
     prikazy_ = {
@@ -85,6 +91,7 @@ TForm1::TForm1(Prostredi prostredi)
         {QStringLiteral("novy"), [this] { zadavaniClick(QStringLiteral("novy")); }},
         {QStringLiteral("zvlastni"), [this] { zadavaniClick(QStringLiteral("zvlastni")); }},
         {QStringLiteral("oprava"), [this] { zadavaniClick(QStringLiteral("oprava")); }},
+        {QStringLiteral("importSrs"), [this] { importSrsClick(); }},
         {QStringLiteral("ulozASCI"), [this] { exportClick(zpravaAscii, ulozAscii); }},
         {QStringLiteral("Polohyfakul1"), [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
         {QStringLiteral("menvet"), [this] { vetsimensiClick(); }},
@@ -96,13 +103,20 @@ TForm1::TForm1(Prostredi prostredi)
     };
 
     FormCreate();
+    if (sestava_.tabulky)
+        sestava_.tabulky(stav_.zmeny);
     vytvorOkna();
+    connect(&stav_.zmeny, &data::ZmenyZaznamu::zmeneno, this, &TForm1::zaznamyZmeneny);
+    connect(&stav_.zmeny, &data::ZmenyZaznamu::vyberZmenen, this, &TForm1::zaznamyZmeneny);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &TForm1::jinaAktivni);
+    zakazNehotove();
 }
 
 TForm1::~TForm1()
 {
     // The panels go before the child windows, which must not switch them any more.
-    for (const QPointer<OknoSPanelem> &o : std::as_const(oknaPanelu_))
+    disconnect(mdi_, nullptr, this, nullptr);
+    for (const QPointer<OknoAnalyzy> &o : std::as_const(otevrena_))
         if (o)
             disconnect(o, nullptr, this, nullptr);
     entry::nastavRamecZprav({});
@@ -115,25 +129,46 @@ void TForm1::FormCreate()
     skala_ = skalaPro(prostredi_.obrazovka.height(), start_.faktorZvetseni);
     entry::nastavRamecZprav({this, skala_, prostredi_.obrazovka.width() - 20});
 
-    QFont pismo(QStringLiteral("MS Sans Serif"));
-    pismo.setStyleHint(QFont::SansSerif);
-    pismo.setPointSize(skaluj(9, skala_));
+    const QFont pismo = entry::skalovanePismo(9, skala_);
     setFont(pismo);
+    // The child windows' title bars take their font from the application, not from this window.
+    QApplication::setFont(pismo, "QMdiSubWindowTitleBar");
     move(0, 0);
-    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - skaluj(28, skala_));
+    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - entry::skaluj(28, skala_));
 
     vytvorMenu();
     vytvorPanely();
+    ukazMetodu();
+}
+
+// The messages and the method choice of the start are shown over the main window, once it is
+// on the screen.
+void TForm1::poZobrazeni()
+{
+    if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
+        entry::zprava(zpravaMalaObrazovka);
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     for (const QString &z : std::as_const(start_.zpravy))
         entry::zprava(z);
-
     if (start_.volbaMetody) {
         const data::Metoda m = entry::vyberMetody();
         if (m.zvolena)
             nastavMetodu(store_, m.heliograficke, m.R, true);
+        ukazMetodu();
+        zakres_->update();
     }
+    for (int i = 0; i < opravenychDat_; ++i)
+        entry::zprava(entry::zpravaOpravy);
+}
+
+// The caption and the "Foto" button follow the file's coordinate method; the entry form reads
+// it whenever it opens.
+void TForm1::ukazMetodu()
+{
     if (auto *zfota = findChild<QToolButton *>(QStringLiteral("zfota")))
-        zfota->setEnabled(!store_.heliograficke);
+        zfota->setEnabled(!store_.heliograficke && maPrikaz(QStringLiteral("zfota")));
     setWindowTitle(titulekOkna(store_.heliograficke, store_.polomerR));
 }
 
@@ -168,8 +203,8 @@ void TForm1::vytvorMenu()
 void TForm1::vytvorPanely()
 {
     const int sirkaObrazku = 20 * skala_ / 100;
-    const int vyskaTlacitka = skaluj(27, skala_);
-    ToolBar1_->setFixedHeight(skaluj(31, skala_));
+    const int vyskaTlacitka = entry::skaluj(27, skala_);
+    ToolBar1_->setFixedHeight(entry::skaluj(31, skala_));
     ToolBar1_->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
 
     auto *nosic = new QWidget(ToolBar1_);
@@ -182,8 +217,8 @@ void TForm1::vytvorPanely()
         panel->installEventFilter(this);
         auto *rada = new QHBoxLayout(panel);
         const int vlevo = nazev == QStringLiteral("prografy") ? 1 : 3;
-        rada->setContentsMargins(skaluj(vlevo, skala_), 0, 0, 0);
-        rada->setSpacing(skaluj(1, skala_));
+        rada->setContentsMargins(entry::skaluj(vlevo, skala_), 0, 0, 0);
+        rada->setSpacing(entry::skaluj(1, skala_));
         panel->hide();
         radaPanelu->addWidget(panel);
         panely_.insert(nazev, panel);
@@ -209,10 +244,11 @@ void TForm1::vytvorPanely()
             b->setIcon(ikona4(zvetsenyObrazek4(obrazek4(t.obrazek4), skala_)));
         else
             b->setText(t.popis);
-        if (t.obrazek4 >= 0) {
+        // A tool button shows its picture at the style's small size unless told otherwise.
+        if (t.obrazek >= 0 || t.obrazek4 >= 0)
             b->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
+        if (t.obrazek4 >= 0)
             b->setCheckable(true);
-        }
         if (t.skupina > 0) {
             QButtonGroup *&g = skupiny[t.panel + QString::number(t.skupina)];
             if (!g)
@@ -229,7 +265,7 @@ void TForm1::vytvorPanely()
     uprava->setObjectName(QStringLiteral("Label1"));
     uprava->setToolTip(QStringLiteral("Poslední úprava"));
     uprava->setToolTipDuration(dobaNapovedy);
-    rady.value(panelZakladni)->addSpacing(skaluj(10, skala_));
+    rady.value(panelZakladni)->addSpacing(entry::skaluj(10, skala_));
     rady.value(panelZakladni)->addWidget(uprava);
 
     auto *typ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
@@ -240,43 +276,59 @@ void TForm1::vytvorPanely()
     typ->setCurrentText(QStringLiteral("vše"));
     rady.value(QStringLiteral("provysledky"))->addWidget(typ);
     connect(typ, &QComboBox::currentIndexChanged, this, [this] {
-        if (OknoSPanelem *o = oknaPanelu_.value(QStringLiteral("provysledky")))
+        if (OknoAnalyzy *o = oknoPanelu(QStringLiteral("provysledky")))
             o->prikaz(QStringLiteral("polohy1Click"));
     });
 }
 
 void TForm1::vytvorOkna()
 {
-    const int vyskaOken = height() - menuBar()->sizeHint().height() - skaluj(48, skala_) + 10;
+    const int vyskaOken = height() - menuBar()->sizeHint().height() - entry::skaluj(48, skala_) + 10;
 
     seznamDat_ = new entry::TForm4(store_, skala_);
-    seznamDat_->setFixedWidth(skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    seznamDat_->setFixedWidth(std::max(entry::skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                       seznamDat_->sirkaOkna()));
     QMdiSubWindow *seznam = pridejOkno(seznamDat_, false);
-    const int sirka = prostredi_.obrazovka.width();
-    const int vlevo = sirka > 1024 ? skaluj(804, skala_) : sirka - 220;
     seznam->adjustSize();
-    seznam->setGeometry(vlevo, skaluj(1, skala_), seznam->width(), vyskaOken);
-    seznamDat_->FormCreate();
+    const RozvrhOken r = rozvrhOken(plochaOken(), prostredi_.obrazovka.width(), seznam->width(), vyskaOken, skala_);
+    seznam->setGeometry(r.seznam);
+    connect(seznamDat_, &entry::TForm4::zaznamyOpraveny, &stav_.zmeny, &data::ZmenyZaznamu::oznam);
+    opravenychDat_ = seznamDat_->FormCreate();
 
     zakres_ = new drawing::TForm2(store_, skala_);
     QMdiSubWindow *zakres = pridejOkno(zakres_, false);
-    zakres->setGeometry(0, 0, vlevo, vyskaOken);
+    zakres->setGeometry(r.zakres);
     connect(zakres_, &drawing::TForm2::sirkaOkna, seznam, [seznam](int sirka) { seznam->move(sirka + 2, seznam->y()); });
     zakres_->FormCreate();
     ukazPanel(panelZakladni);
     connect(seznamDat_, &entry::TForm4::zaznamVybran, this, &TForm1::zaznamVybran);
     connect(seznamDat_, &entry::TForm4::magnetosfera, zakres_, &drawing::TForm2::nactiMagneto);
-    connect(zakres_, &drawing::TForm2::zaznamyZmeneny, this, &TForm1::zaznamyZmeneny);
+    seznamDat_->preposilejKlavesy(zakres_);
+    // The keyboard starts in the date list: its arrows and the drawing's keys work at once.
+    mdi_->setActiveSubWindow(seznam);
+    seznamDat_->setFocus();
+    connect(zakres_, &drawing::TForm2::zaznamyZmeneny, &stav_.zmeny, &data::ZmenyZaznamu::oznam);
 
-    AboutBox_ = new entry::TAboutBox(skala_, this);
+    AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(entry::skaluj(96, skala_)), this);
     AboutBox_->hide();
+}
+
+// The room the child windows have: the client area of the multiple-document frame, worked out
+// before the window is shown and laid out.
+QSize TForm1::plochaOken()
+{
+    mdi_->ensurePolished();
+    const int ram = 2 * mdi_->frameWidth();
+    return QSize(width() - ram, height() - menuBar()->sizeHint().height() - ToolBar1_->height() - ram);
 }
 
 QMdiSubWindow *TForm1::pridejOkno(QWidget *okno, bool zaviratelne)
 {
     Qt::WindowFlags f = Qt::SubWindow;
+    // The two windows of the whole run are never maximised: a maximised drawing would lose its
+    // bottom and hide the date list.
     if (!zaviratelne)
-        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
     QMdiSubWindow *w = mdi_->addSubWindow(okno, f);
     if (zaviratelne)
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -288,8 +340,81 @@ QMdiSubWindow *TForm1::pridejOkno(QWidget *okno, bool zaviratelne)
 
 void TForm1::spust(const QString &prikaz)
 {
-    if (const auto it = prikazy_.constFind(prikaz); it != prikazy_.cend())
+    if (const auto it = prikazy_.constFind(prikaz); it != prikazy_.cend()) {
         (*it)();
+        return;
+    }
+    for (const PopisOkna &popis : sestava_.okna)
+        if (popis.prikazy.contains(prikaz))
+            return otevri(popis, prikaz);
+}
+
+bool TForm1::maPrikaz(const QString &prikaz) const
+{
+    return prikazy_.contains(prikaz) || std::any_of(sestava_.okna.begin(), sestava_.okna.end(), [&](const PopisOkna &p) {
+               return p.prikazy.contains(prikaz);
+           });
+}
+
+void TForm1::zakazNehotove()
+{
+    for (const PolozkaMenu &p : polozkyMenu()) {
+        if (p.druh == DruhPolozky::Podmenu || p.skryta || maPrikaz(p.nazev))
+            continue;
+        if (QAction *a = findChild<QAction *>(p.nazev)) {
+            a->setEnabled(false);
+            a->setToolTip(napovedaNehotove);
+        }
+    }
+    for (QMenu *m : menuBar()->findChildren<QMenu *>())
+        m->setToolTipsVisible(true);
+    for (const Tlacitko &t : tlacitkaPanelu()) {
+        if (t.cil != Cil::Hlavni || t.skryte || maPrikaz(t.obsluha))
+            continue;
+        if (auto *b = findChild<QToolButton *>(t.nazev)) {
+            b->setEnabled(false);
+            b->setToolTip(t.napoveda.isEmpty() ? napovedaNehotove : t.napoveda + QStringLiteral(" – ") + napovedaNehotove);
+        }
+    }
+}
+
+void TForm1::otevri(const PopisOkna &popis, const QString &prikaz)
+{
+    if (OknoAnalyzy *o = otevreneOkno(popis.nazev)) {
+        mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(o->parentWidget()));
+        o->prikaz(prikaz);
+        return;
+    }
+    OknoAnalyzy *okno = popis.vytvor(stav_, prikaz);
+    okno->setObjectName(popis.nazev);
+    otevriOkno(okno, popis.zakazane);
+}
+
+OknoAnalyzy *TForm1::otevreneOkno(const QString &nazev) const
+{
+    for (const QPointer<OknoAnalyzy> &o : otevrena_)
+        if (o && o->objectName() == nazev)
+            return o;
+    return nullptr;
+}
+
+OknoAnalyzy *TForm1::oknoPanelu(const QString &panel) const
+{
+    for (const QPointer<OknoAnalyzy> &o : otevrena_)
+        if (o && o->panel() == panel)
+            return o;
+    return nullptr;
+}
+
+// Analysis windows close when another child window of the main window becomes active; no
+// active child (a dialog or another program has the focus) is no reason to close.
+void TForm1::jinaAktivni(QMdiSubWindow *aktivni)
+{
+    if (!aktivni)
+        return;
+    for (const QPointer<OknoAnalyzy> &o : std::vector(otevrena_))
+        if (o && o->parentWidget() != aktivni)
+            o->deaktivovano();
 }
 
 void TForm1::tlacitkoClick(const Tlacitko &t)
@@ -299,26 +424,58 @@ void TForm1::tlacitkoClick(const Tlacitko &t)
         spust(t.obsluha);
         break;
     case Cil::Okno:
-        if (OknoSPanelem *o = oknaPanelu_.value(t.panel))
+        if (OknoAnalyzy *o = oknoPanelu(t.panel))
             o->prikaz(t.obsluha);
         break;
     case Cil::Zavrit:
-        if (OknoSPanelem *o = oknaPanelu_.value(t.panel))
-            o->parentWidget()->close();
+        if (OknoAnalyzy *o = oknoPanelu(t.panel))
+            o->zavri();
         break;
     }
 }
 
-void TForm1::otevriOkno(OknoSPanelem *okno)
+void TForm1::otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane)
 {
-    const QString panel = okno->panel();
-    oknaPanelu_.insert(panel, okno);
-    connect(okno, &QObject::destroyed, this, [this, panel] {
-        oknaPanelu_.remove(panel);
-        ukazPanel(panelZakladni);
+    otevrena_.emplace_back(okno);
+    QList<QPointer<QAction>> polozky;
+    for (const QString &nazev : zakazane)
+        if (QAction *a = findChild<QAction *>(nazev); a && a->isEnabled()) {
+            a->setEnabled(false);
+            polozky << a;
+        }
+    // No search among the children here: the window's frame is being taken apart.
+    connect(okno, &QObject::destroyed, this, [this, okno, polozky] {
+        std::erase_if(otevrena_, [okno](const QPointer<OknoAnalyzy> &o) { return o.isNull() || o.data() == okno; });
+        for (const QPointer<QAction> &a : polozky)
+            if (a)
+                a->setEnabled(true);
+        obnovPanel();
     });
-    pridejOkno(okno, true);
-    ukazPanel(panel);
+    // The panel's buttons whose handler the window does not have yet are disabled with a hint.
+    for (const Tlacitko &t : tlacitkaPanelu()) {
+        if (t.panel != okno->panel() || t.cil != Cil::Okno)
+            continue;
+        if (auto *b = findChild<QToolButton *>(t.nazev)) {
+            const bool hotove = okno->maObsluhu(t.obsluha);
+            b->setEnabled(hotove);
+            b->setToolTip(hotove ? t.napoveda : t.napoveda + QStringLiteral(" – ") + napovedaNehotove);
+        }
+    }
+    if (auto *typ = findChild<QComboBox *>(QStringLiteral("ComboBox1")); typ && okno->panel() == typ->parent()->objectName())
+        typ->setEnabled(okno->maObsluhu(QStringLiteral("polohy1Click")));
+    QMdiSubWindow *ramec = pridejOkno(okno, true);
+    ramec->setGeometry(okno->umisteni(mdi_->viewport()->size()));
+    okno->setFocus();
+    obnovPanel();
+}
+
+// The panel of the analysis window opened last that has one, else the basic panel.
+void TForm1::obnovPanel()
+{
+    for (auto it = otevrena_.crbegin(); it != otevrena_.crend(); ++it)
+        if (*it && !(*it)->panel().isEmpty())
+            return ukazPanel((*it)->panel());
+    ukazPanel(panelZakladni);
 }
 
 void TForm1::ukazPanel(const QString &panel)
@@ -337,6 +494,7 @@ void TForm1::zaznamVybran()
 
 void TForm1::zaznamyZmeneny()
 {
+    ukazMetodu();
     seznamDat_->ukazAktualni();
     zaznamVybran();
 }
@@ -380,43 +538,60 @@ void TForm1::zadavaniClick(const QString &polozka)
 
 void TForm1::zaznamUlozen()
 {
-    zaznamyZmeneny();
+    stav_.zmeny.oznam();
+}
+
+void TForm1::importSrsClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Import NOAA SRS"), store_.adresar(),
+                       QStringLiteral("NOAA SRS (*SRS.txt *.txt);;Všechny soubory (*)"));
+    dialog.setObjectName(QStringLiteral("OpenDialogSrs"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const Import i = [&] {
+        const entry::Cekani cekani;
+        return importujSrs(store_, dialog.selectedFiles(), {});
+    }();
+    if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0) {
+        start_.pozorovatele = data::seznamPozorovatelu(store_);
+        stav_.zmeny.oznam();
+    }
+    entry::zprava(zpravaImportu(i));
 }
 
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
 {
     entry::zprava(zprava(store_.adresar()));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const data::Status s = uloz(store_);
-    QApplication::restoreOverrideCursor();
+    const data::Status s = [&] {
+        const entry::Cekani cekani;
+        return uloz(store_);
+    }();
     if (!s)
         entry::zprava(s.zprava);
 }
 
+// An analysis window is painted by its view's routine; the others are rendered as they stand.
 QImage TForm1::predniOkno() const
 {
     const QList<QMdiSubWindow *> okna = mdi_->subWindowList(QMdiArea::StackingOrder);
     const QMdiSubWindow *predni = okna.isEmpty() ? nullptr : okna.last();
-    return predni && predni->widget() ? predni->widget()->grab().toImage() : QImage();
+    if (!predni || !predni->widget())
+        return {};
+    if (auto *analyza = qobject_cast<OknoAnalyzy *>(predni->widget()))
+        return analyza->obrazek();
+    return predni->widget()->grab().toImage();
 }
 
 void TForm1::ulozOkno(const QString &nazevObrazku)
 {
-    QMessageBox otazka(QMessageBox::Question, windowTitle(), otazkaUlozitOkno,
-                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    entry::ukazModalne(otazka);
-    const auto tlacitko = otazka.standardButton(otazka.clickedButton());
-    const Odpoved odpoved = tlacitko == QMessageBox::Yes ? Odpoved::Ano
-                            : tlacitko == QMessageBox::No ? Odpoved::Ne
-                                                          : Odpoved::Zrusit;
-    if (const data::Status s = app::ulozOkno(odpoved, predniOkno(), nazevObrazku, store_.adresar()); !s)
-        entry::zprava(s.zprava);
+    ulozObrazekOkna(predniOkno(), nazevObrazku, store_.adresar(), true, this);
 }
 
 void TForm1::ulozOknoJpg(const QString &nazevObrazku)
 {
-    if (const data::Status s = app::ulozOknoJpg(predniOkno(), nazevObrazku, store_.adresar()); !s)
-        entry::zprava(s.zprava);
+    ulozObrazekOkna(predniOkno(), nazevObrazku, store_.adresar(), false, this);
 }
 
 void TForm1::ulozitdatClick()
@@ -428,7 +603,7 @@ void TForm1::ulozitdatClick()
 void TForm1::posledni1Click()
 {
     store_.posledni();
-    zaznamyZmeneny();
+    stav_.zmeny.oznamVyber();
 }
 
 void TForm1::About1Click()
@@ -453,9 +628,9 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *udalost)
 void TForm1::showEvent(QShowEvent *udalost)
 {
     QMainWindow::showEvent(udalost);
-    if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
-        entry::zprava(zpravaMalaObrazovka);
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    if (!zobrazeno_) {
+        zobrazeno_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::poZobrazeni, Qt::QueuedConnection);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/recordstore.h"
+#include "main/sestava.h"
+#include "main/stavbehu.h"
 #include "main/startup.h"
 
 #include <QHash>
@@ -9,6 +11,7 @@
 #include <QSize>
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QMdiArea;
@@ -20,7 +23,7 @@ namespace entry { class TAboutBox; class TForm4; }
 
 namespace app {
 
-class OknoSPanelem;
+class OknoAnalyzy;
 struct Tlacitko;
 
 // What the program is started with: its directory, the day and the screen.
@@ -44,6 +47,9 @@ inline const QString seznamKlaves =
 // The date shown on the basic panel as the last change of the program.
 inline const QString posledniUprava = QStringLiteral("31.12.2026");
 
+// The hint of a menu item or button whose window is not part of the program yet.
+inline const QString napovedaNehotove = QStringLiteral("Zatím není k dispozici");
+
 // The main window: the frame of all child windows, with the menu and the tool panels. Creating it
 // reads the program directory; closing it saves the data.
 class TForm1 : public QMainWindow
@@ -51,19 +57,25 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TForm1(Prostredi prostredi);
+    // sestava: the analysis windows and derived tables (tests give their own).
+    explicit TForm1(Prostredi prostredi, Sestava sestava = sestavaProgramu());
     ~TForm1() override;
 
+    StavBehu &stav() { return stav_; }
     data::RecordStore &store() { return store_; }
     const Start &start() const { return start_; }
     int skala() const { return skala_; }
 
     // Runs the command of a menu item or a basic-panel button; a command whose window is not
-    // part of the program yet does nothing.
+    // part of the program yet does nothing (its item and button are disabled with a hint).
     void spust(const QString &prikaz);
+    bool maPrikaz(const QString &prikaz) const;
 
-    // Opens a child window with its own panel in place of the basic panel until it closes.
-    void otevriOkno(OknoSPanelem *okno);
+    // Opens an analysis window with its own panel in place of the basic panel until it
+    // closes; the menu items zakazane are disabled as long.
+    void otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane = {});
+    // The open analysis window of that objectName, or nullptr.
+    OknoAnalyzy *otevreneOkno(const QString &nazev) const;
 
     entry::TForm4 *seznamDat() const { return seznamDat_; }
 
@@ -81,16 +93,25 @@ private:
     void vytvorMenu();
     void vytvorPanely();
     void FormCreate();
+    void poZobrazeni();
+    void ukazMetodu();
     void vytvorOkna();
     void ukazPanel(const QString &panel);
+    void obnovPanel();
+    void otevri(const PopisOkna &popis, const QString &prikaz);
+    OknoAnalyzy *oknoPanelu(const QString &panel) const;
+    void jinaAktivni(QMdiSubWindow *aktivni);
+    void zakazNehotove();
     void tlacitkoClick(const Tlacitko &t);
     void zaznamVybran();
     void zaznamyZmeneny();
     void vetsimensiClick();
     QMdiSubWindow *pridejOkno(QWidget *okno, bool zaviratelne);
+    QSize plochaOken();
     data::Rezim rezimZadavani() const;
     void zadavaniClick(const QString &polozka);
     void zaznamUlozen();
+    void importSrsClick();
     QImage predniOkno() const;
     void exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &));
     void ulozitdatClick();
@@ -98,17 +119,22 @@ private:
     void About1Click();
 
     Prostredi prostredi_;
-    data::RecordStore store_;
-    Start start_;
-    int skala_ = 100;
+    Sestava sestava_;
+    StavBehu stav_;
+    // Short names for the parts of the run state the main window uses all over.
+    data::RecordStore &store_ = stav_.store;
+    Start &start_ = stav_.start;
+    int &skala_ = stav_.skala;
     QMdiArea *mdi_;
     QToolBar *ToolBar1_;
     QHash<QString, QWidget *> panely_;
-    QHash<QString, QPointer<OknoSPanelem>> oknaPanelu_;
+    std::vector<QPointer<OknoAnalyzy>> otevrena_;
     QHash<QString, std::function<void()>> prikazy_;
     entry::TForm4 *seznamDat_ = nullptr;
     drawing::TForm2 *zakres_ = nullptr;
     entry::TAboutBox *AboutBox_ = nullptr;
+    int opravenychDat_ = 0;
+    bool zobrazeno_ = false;
 };
 
 } // namespace app

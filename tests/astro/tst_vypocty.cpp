@@ -73,7 +73,7 @@ void TestVypocty::storingFillsComputedFields()
     // The record as written to datax.dat.
     RecordStore znovu;
     znovu.nacti(dir.path(), QDate(2026, 12, 31));
-    QCOMPARE(znovu.pocetZaznamu(), 2);
+    QCOMPARE(znovu.pocetZaznamu(), 1);  // the entry took the place of the placeholder
     znovu.pracovni.datum.setBytes("23.12.2026");
     const int k = znovu.najdiPodleData();
     QVERIFY(k > 0);

@@ -1,4 +1,5 @@
 #include "../support/datovysoubor.h"
+#include "../support/srs.h"
 
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
@@ -6,6 +7,7 @@
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
 #include "main/startup.h"
 #include "data/zaznam.h"
 
@@ -20,9 +22,13 @@ struct Beh {
     QString err;
 };
 
-Beh spust(const QStringList &argumenty)
+Beh spust(const QStringList &argumenty, const QStringList &bezPromennych = {})
 {
     QProcess p;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    for (const QString &n : bezPromennych)
+        prostredi.remove(n);
+    p.setProcessEnvironment(prostredi);
     p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
     p.waitForFinished(30000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
@@ -83,9 +89,22 @@ private Q_SLOTS:
     void recomputeRefusesToDropRecords();
     void renderPaintsAsTheWindow_data();
     void renderPaintsAsTheWindow();
+    void importSrsMatchesTheLibrary();
+    void importSrsKeepsTheMethodOfTheStore();
+    void importSrsRefusesBadFiles();
+    void renderBitmapKeepsTheDiskColour();
     void badArguments_data();
     void badArguments();
     void helpForEveryCommand();
+    void unreadableStoreLeavesOutputsAsTheyWere_data();
+    void unreadableStoreLeavesOutputsAsTheyWere();
+    void recomputeLeavesUnreadableDates();
+    void recomputeRefusesFileWithoutReadableDate();
+    void recomputeRotation();
+    void recordTextsPrintedEscaped();
+    void noSessionWarnings_data();
+    void noSessionWarnings();
+    void infoWithoutMethod();
 };
 
 void TestExport::initTestCase()
@@ -306,6 +325,98 @@ void TestExport::renderPaintsAsTheWindow()
     QCOMPARE(obrazek.convertToFormat(QImage::Format_RGB32), ocekavany);
 }
 
+// The command stores what the library's import stores, the records pass check and a
+// recomputation, and a second run writes nothing.
+void TestExport::importSrsMatchesTheLibrary()
+{
+    QTemporaryDir dir, knihovna;
+    const QStringList soubory = zkouska::souboryFixturSrs();
+    const Beh zkouska = spust(QStringList {"import-srs", dir.path(), "--dry-run"} + soubory);
+    QCOMPARE(zkouska.konec, 0);
+    QVERIFY2(zkouska.out.endsWith("13 would be stored, 0 would be replaced, 0 skipped; nothing written\n"), qPrintable(zkouska.out));
+    QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
+
+    const Beh b = spust(QStringList {"import-srs", dir.path()} + soubory);
+    QCOMPARE(b.konec, 0);
+    QVERIFY2(b.out.startsWith("05.01.1996 19960106SRS.txt: stored (2 groups, 49 spots)\n"
+                              "29.04.1996 19960430SRS.txt: stored (0 groups, 0 spots)\n"), qPrintable(b.out));
+    QVERIFY(b.out.endsWith("13 stored, 0 replaced, 0 skipped; datax.dat saved\n"));
+
+    data::RecordStore store;
+    store.nacti(knihovna.path(), QDate(2026, 12, 31));
+    app::nastavMetodu(store, true, 125, false);
+    QVERIFY(app::importujSrs(store, soubory, {}).provedeno);
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), zkouska::obsah(knihovna.filePath("datax.dat")));
+
+    QCOMPARE(spust({"check", dir.path()}).out, QStringLiteral("0 problems in 13 records\n"));
+    // Only the facular area, which an SRS does not measure, would change.
+    const QString prepocet = spust({"recompute", dir.path(), "--dry-run"}).out;
+    QCOMPARE(prepocet.count(QStringLiteral("facular area \"\" -> \"0\"")), 13);
+    QVERIFY2(!prepocet.contains("indices") && !prepocet.contains("time") && !prepocet.contains("normalised"), qPrintable(prepocet));
+    QVERIFY(spust({"info", dir.path()}).out.contains("method: heliographic (visual)\nradius: 125 mm\n"));
+
+    const QByteArray poprve = zkouska::obsah(dir.filePath("datax.dat"));
+    const Beh znovu = spust(QStringList {"import-srs", dir.path()} + soubory);
+    QCOMPARE(znovu.konec, 0);
+    QVERIFY(znovu.out.contains("05.01.1996 19960106SRS.txt: skipped, the store holds this SRS day already"));
+    QVERIFY(znovu.out.endsWith("0 stored, 0 replaced, 13 skipped; nothing written\n"));
+    const Beh nahrazeni = spust(QStringList {"import-srs", dir.path(), "--replace"} + soubory);
+    QVERIFY(nahrazeni.out.endsWith("0 stored, 13 replaced, 0 skipped; datax.dat saved\n"));
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), poprve);
+}
+
+void TestExport::importSrsKeepsTheMethodOfTheStore()
+{
+    QTemporaryDir dir;
+    data::TZaznam z = ulozeny(zaznam("01.03.2024", "Alfa"));
+    z.polomer = 100;
+    adresar(dir, zkouska::bajty({z}));
+    const Beh b = spust({"import-srs", dir.path(), zkouska::souborSrs("20150906SRS.txt")});
+    QCOMPARE(b.konec, 0);
+    QVERIFY(spust({"info", dir.path()}).out.contains("method: polar (projection)\nradius: 100 mm\n"));
+    // The two records come in date order.
+    QCOMPARE(spust({"check", dir.path()}).out, QStringLiteral("0 problems in 2 records\n"));
+}
+
+void TestExport::importSrsRefusesBadFiles()
+{
+    QTemporaryDir dir;
+    const QString spatny = dir.filePath("spatny.txt");
+    QFile f(spatny);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(zkouska::obsah(zkouska::souborSrs("19960106SRS.txt")).replace("N12W41", "N1ZW41"));
+    f.close();
+    const Beh b = spust({"import-srs", dir.path(), zkouska::souborSrs("20150906SRS.txt"), spatny});
+    QCOMPARE(b.konec, 2);
+    QVERIFY2(b.err.contains(spatny + QStringLiteral(", řádek 11: poloha \"N1ZW41\"")), qPrintable(b.err));
+    QVERIFY(b.err.contains("nothing stored"));
+    QCOMPARE(b.out, QString());
+    QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
+}
+
+// The 8-bit BMP has the drawing's own palette: the pale disk is exactly RGB(255, 255, 180).
+void TestExport::renderBitmapKeepsTheDiskColour()
+{
+    QTemporaryDir dir;
+    const QString data = adresar(dir, zkouska::bajty(opravovanaData()));
+    const QString png = dir.filePath("den.png");
+    const QString bmp = dir.filePath("den.bmp");
+    QCOMPARE(spust({"render", data, "02.03.2024", "--out", png}).konec, 0);
+    QCOMPARE(spust({"render", data, "02.03.2024", "--out", bmp}).konec, 0);
+    const QImage presny = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const QImage osmibit(bmp);
+    QCOMPARE(osmibit.format(), QImage::Format_Indexed8);
+    const QRgb disk = qRgb(255, 255, 180);
+    int disku = 0;
+    for (int y = 0; y < presny.height(); ++y)
+        for (int x = 0; x < presny.width(); ++x)
+            if (presny.pixel(x, y) == disk) {
+                ++disku;
+                QCOMPARE(osmibit.pixel(x, y), disk);
+            }
+    QVERIFY(disku > 100000);
+}
+
 void TestExport::badArguments_data()
 {
     QTest::addColumn<QStringList>("argumenty");
@@ -318,7 +429,12 @@ void TestExport::badArguments_data()
     QTest::newRow("bad time") << QStringList {"ephemeris", "01.01.2024", "1260"} << "expected a date";
     QTest::newRow("bad option") << QStringList {"info", "--colour", "x"} << "Unknown option";
     QTest::newRow("render without output") << QStringList {"render", ".", "01.01.2024"} << "expected DIR DATE --out";
+    QTest::newRow("import without files") << QStringList {"import-srs", "."} << "wrong number of arguments";
+    QTest::newRow("import into nothing") << QStringList {"import-srs", "/nonexistent/helvarek", "x.txt"} << "no such directory";
     QTest::newRow("render to text") << QStringList {"render", ".", "01.01.2024", "--out", "x.txt"} << "expected DIR DATE --out";
+    QTest::newRow("two-digit year") << QStringList {"ephemeris", "01.01.24"} << "expected a date";
+    QTest::newRow("render, two-digit year") << QStringList {"render", ".", "01.01.24", "--out", "x.png"}
+                                            << "expected DIR DATE --out";
 }
 
 void TestExport::badArguments()
@@ -334,12 +450,155 @@ void TestExport::helpForEveryCommand()
 {
     const Beh prehled = spust({"--help"});
     QCOMPARE(prehled.konec, 0);
-    for (const char *prikaz : {"info", "ephemeris", "check", "recompute", "render", "ascii", "faculae-csv"}) {
+    for (const char *prikaz : {"info", "ephemeris", "check", "recompute", "render", "ascii", "faculae-csv", "import-srs"}) {
         QVERIFY(prehled.out.contains(QStringLiteral("  %1 ").arg(QString::fromLatin1(prikaz))));
         const Beh b = spust({QString::fromLatin1(prikaz), "--help"});
         QCOMPARE(b.konec, 0);
         QVERIFY2(b.out.startsWith(QStringLiteral("Usage: helvarek-export %1 ").arg(QString::fromLatin1(prikaz))), qPrintable(b.out));
     }
+}
+
+void TestExport::unreadableStoreLeavesOutputsAsTheyWere_data()
+{
+    QTest::addColumn<QString>("prikaz");
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<QString>("chyba");
+    for (const char *prikaz : {"ascii", "faculae-csv", "info", "check"}) {
+        QTest::addRow("%s, folder named datax.dat", prikaz) << prikaz << "slozka" << "není obyčejný soubor";
+        QTest::addRow("%s, empty datax.dat", prikaz) << prikaz << "prazdny" << "holds no record with a date";
+        QTest::addRow("%s, first date empty", prikaz) << prikaz << "bezdata" << "holds no record with a date";
+    }
+}
+
+void TestExport::unreadableStoreLeavesOutputsAsTheyWere()
+{
+    QFETCH(QString, prikaz);
+    QFETCH(QString, druh);
+    QFETCH(QString, chyba);
+    QTemporaryDir dir;
+    if (druh == QLatin1String("slozka"))
+        QVERIFY(QDir(dir.path()).mkdir("datax.dat"));
+    else
+        adresar(dir, druh == QLatin1String("prazdny") ? QByteArray() : zkouska::bajty({zaznam("", "A"), zaznam("02.03.2024", "A")}));
+    QVERIFY(QDir(dir.path()).mkdir("CSVsoubory"));
+    for (const char *vystup : {"SoubASCI.dat", "CSVsoubory/Polohy fakuli.csv"}) {
+        QFile f(dir.filePath(vystup));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("older export\r\n");
+    }
+    const Beh b = spust({prikaz, dir.path()});
+    QCOMPARE(b.konec, 2);
+    QVERIFY2(b.err.contains(chyba), qPrintable(b.err));
+    QVERIFY2(b.out.isEmpty(), qPrintable(b.out));
+    QCOMPARE(zkouska::obsah(dir.filePath("SoubASCI.dat")), QByteArray("older export\r\n"));
+    QCOMPARE(zkouska::obsah(dir.filePath("CSVsoubory/Polohy fakuli.csv")), QByteArray("older export\r\n"));
+}
+
+void TestExport::recomputeLeavesUnreadableDates()
+{
+    std::vector<data::TZaznam> z = opravovanaData();
+    z.push_back(zaznam("32.13.2024", "A"));
+    const QByteArray datax = zkouska::bajty(z);
+    QTemporaryDir dir;
+    const Beh zkouska = spust({"recompute", adresar(dir, datax), "--dry-run"});
+    QCOMPARE(zkouska.konec, 1);
+    QVERIFY2(zkouska.out.contains("record 4: unreadable date \"32.13.2024\", left unchanged"), qPrintable(zkouska.out));
+    QVERIFY(!zkouska.out.contains("record 4 ("));
+
+    const Beh b = spust({"recompute", dir.path()});
+    QCOMPARE(b.konec, 1);
+    QVERIFY2(b.out.contains("record 4: unreadable date \"32.13.2024\", left unchanged"), qPrintable(b.out));
+    QVERIFY(b.out.contains("3 of 4 records changed; datax.dat saved"));
+    const QByteArray ulozeny = zkouska::obsah(dir.filePath("datax.dat"));
+    QCOMPARE(ulozeny.size(), datax.size());
+    // The unreadable record as it was loaded (only the start-up normalisation touches it).
+    data::TZaznam ctvrty = z[3];
+    data::normalizuj(ctvrty);
+    QCOMPARE(ulozeny.mid(3 * data::velikostZaznamu), zkouska::bajty({ctvrty}));
+    QVERIFY(ulozeny.left(3 * data::velikostZaznamu) != datax.left(3 * data::velikostZaznamu));
+}
+
+void TestExport::recomputeRefusesFileWithoutReadableDate()
+{
+    std::vector<data::TZaznam> z = {zaznam("32.13.2024", "A"), zaznam("x", "A")};
+    z[0].polomer = 125;
+    const QByteArray datax = zkouska::bajty(z);
+    QTemporaryDir dir;
+    const Beh b = spust({"recompute", adresar(dir, datax)});
+    QCOMPARE(b.konec, 2);
+    QVERIFY2(b.err.contains("no record of datax.dat has a readable date"), qPrintable(b.err));
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
+}
+
+void TestExport::recomputeRotation()
+{
+    std::vector<data::TZaznam> z = {ulozeny(zaznam("01.03.2024", "A")), ulozeny(zaznam("02.03.2024", "A"))};
+    const int rotace = z[1].rotace;
+    const int l0 = z[1].l0;
+    z[1].l0 = quint16(l0 + 3);
+    z[1].rotace = quint16(rotace - 1);
+    QTemporaryDir dir;
+    const Beh pred = spust({"check", adresar(dir, zkouska::bajty(z))});
+    QCOMPARE(pred.konec, 1);
+    QVERIFY2(pred.out.contains("(recompute --rotation repairs them)"), qPrintable(pred.out));
+
+    // Without the option the stored rotation stays as it is.
+    const Beh bez = spust({"recompute", dir.path(), "--dry-run"});
+    QVERIFY2(!bez.out.contains("rotation"), qPrintable(bez.out));
+    const Beh zkouska = spust({"recompute", dir.path(), "--rotation", "--dry-run"});
+    QCOMPARE(zkouska.konec, 0);
+    QVERIFY2(zkouska.out.contains(QStringLiteral("record 2 (02.03.2024): rotation %1 -> %2, L0 %3 -> %4")
+                                      .arg(rotace - 1).arg(rotace).arg(l0 + 3).arg(l0)),
+             qPrintable(zkouska.out));
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), zkouska::bajty(z));
+
+    QCOMPARE(spust({"recompute", dir.path(), "--rotation"}).konec, 0);
+    const Beh po = spust({"check", dir.path()});
+    QCOMPARE(po.out, QStringLiteral("0 problems in 2 records\n"));
+}
+
+void TestExport::recordTextsPrintedEscaped()
+{
+    std::vector<data::TZaznam> z = {ulozeny(zaznam("01.03.2024", "\x1b]2;owned\x07")), zaznam("\x1b[2J.3.24", "A")};
+    QTemporaryDir dir;
+    adresar(dir, zkouska::bajty(z));
+    for (const char *prikaz : {"info", "check"}) {
+        const Beh b = spust({prikaz, dir.path()});
+        QVERIFY2(!b.out.contains(QChar(0x1b)) && !b.out.contains(QChar(0x07)), prikaz);
+        QVERIFY2(b.out.contains("unreadable date \"\\x1b[2J.3.24\""), qPrintable(b.out));
+    }
+    QVERIFY(spust({"info", dir.path()}).out.contains("observers: \\x1b]2;owned\\x07, A\n"));
+}
+
+void TestExport::noSessionWarnings_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::newRow("info") << QStringList {"info"};
+    QTest::newRow("render") << QStringList {"render", "--out"};
+}
+
+// On a plain terminal (no session variables) a command prints its own lines only.
+void TestExport::noSessionWarnings()
+{
+    QFETCH(QStringList, argumenty);
+    QTemporaryDir dir;
+    adresar(dir, zkouska::bajty({ulozeny(zaznam("01.03.2024", "A"))}));
+    const QStringList a = argumenty[0] == QLatin1String("info")
+                              ? QStringList {"info", dir.path()}
+                              : QStringList {"render", dir.path(), "01.03.2024", "--out", dir.filePath("den.png")};
+    const Beh b = spust(a, {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+    QCOMPARE(b.konec, 0);
+    QCOMPARE(b.err, QString());
+}
+
+void TestExport::infoWithoutMethod()
+{
+    data::TZaznam z = ulozeny(zaznam("01.03.2024", "A"));
+    z.polomer = 0;
+    QTemporaryDir dir;
+    const Beh b = spust({"info", adresar(dir, zkouska::bajty({z}))});
+    QCOMPARE(b.konec, 0);
+    QVERIFY2(b.out.contains("method: not chosen\nradius: none chosen\n"), qPrintable(b.out));
 }
 
 QTEST_MAIN(TestExport)

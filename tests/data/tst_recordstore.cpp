@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 
+#include "data/atomicfile.h"
 #include "data/recordstore.h"
 
 #include <QtTest>
@@ -62,13 +63,21 @@ private Q_SLOTS:
     void sortRefusesUnreadableDate();
     void findByDateTakesFirst();
     void storeEnteredEarliestBecomesFirst();
-    void storeCorrectionOfTwoKeepsOrder();
+    void storeCorrectionOfTwoSorts();
     void storeCopiesSummaryIntoStoredRecordOnly();
     void insertionBeyondCapacityRefused();
+    void capacityGrowsKeepingRecords();
     void newRecordTakesStationOfRecordOne();
     void warningAfter198New();
     void dateParsing_data();
     void dateParsing();
+    void placeholderGivesPlaceToFirstEntry_data();
+    void placeholderGivesPlaceToFirstEntry();
+    void recordsAfterEmptyDateKeptInSideFile();
+    void sideFileThatCannotBeWrittenStopsTheSave();
+    void hugeOrNonRegularFileRefused_data();
+    void hugeOrNonRegularFileRefused();
+    void interruptedSaveLeavesTemporaryFileRemovedAtStart();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -193,6 +202,7 @@ void TestRecordStore::saveWritesRadiusWord()
     QFETCH(double, R);
     QFETCH(bool, helio);
     QFETCH(int, polomer);
+    zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020")}));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     s.polomerR = R;
@@ -240,6 +250,9 @@ void TestRecordStore::saveFailureKeepsPreviousFile()
 
     QVERIFY(!st.ok);
     QVERIFY2(st.zprava.contains(QStringLiteral("datax.dat")), qPrintable(st.zprava));
+    // The reason is named, and the old file did stay.
+    QVERIFY2(st.zprava.contains(QStringLiteral("překročil")), qPrintable(st.zprava));
+    QVERIFY2(st.zprava.contains(QStringLiteral("předchozí obsah zůstal")), qPrintable(st.zprava));
     QCOMPARE(zkouska::obsah(datax()), puvodni);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList {QStringLiteral("datax.dat")});
 }
@@ -248,12 +261,17 @@ void TestRecordStore::saveIntoMissingDirectoryFails()
 {
     RecordStore s;
     s.nacti(dir_->path() + QStringLiteral("/neni"), dnes);
+    s.pracovni = zaznamDne("01.01.2020");
+    QVERIFY(s.vlozNovy());
     const Status st = s.uloz();
     QVERIFY(!st.ok);
-    QVERIFY(!st.zprava.isEmpty());
+    QVERIFY2(st.zprava.contains(QStringLiteral("složka neexistuje")), qPrintable(st.zprava));
+    QVERIFY2(!st.zprava.contains(QStringLiteral("předchozí obsah")), qPrintable(st.zprava));  // there was none
     if (geteuid() != 0) {  // a read-only directory stops only users without root's rights
         RecordStore r;
         r.nacti(dir_->path(), dnes);
+        r.pracovni = zaznamDne("01.01.2020");
+        QVERIFY(r.vlozNovy());
         QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner);
         QVERIFY(!r.uloz().ok);
         QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -275,8 +293,8 @@ void TestRecordStore::sortOrder_data()
 {
     QTest::addColumn<QStringList>("vstup");
     QTest::addColumn<QStringList>("poradi");
-    QTest::newRow("two never exchanged") << QStringList {"02.01.2020/A", "01.01.2020/B"}
-                                         << QStringList {"02.01.2020/A", "01.01.2020/B"};
+    QTest::newRow("two are sorted") << QStringList {"02.01.2020/A", "01.01.2020/B"}
+                                    << QStringList {"01.01.2020/B", "02.01.2020/A"};
     QTest::newRow("calendar not text") << QStringList {"02.01.2020/A", "01.02.2019/B", "15.06.2019/C"}
                                        << QStringList {"01.02.2019/B", "15.06.2019/C", "02.01.2020/A"};
     QTest::newRow("equal dates keep order")
@@ -371,17 +389,19 @@ void TestRecordStore::storeEnteredEarliestBecomesFirst()
     QCOMPARE(zkouska::obsah(datax()).mid(0, 11), QByteArray("\x0A" "01.01.2019"));
 }
 
-void TestRecordStore::storeCorrectionOfTwoKeepsOrder()
+void TestRecordStore::storeCorrectionOfTwoSorts()
 {
+    // Two records entered in reverse date order come into order at the next stored entry.
     zapis(datax(), zkouska::bajty({zaznamDne("05.01.2020", "A"), zaznamDne("01.01.2020", "B")}));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     s.vyberZaznam(1);
     s.pracovni.q = 7;
     QVERIFY(s.ulozZadany(Rezim::Oprava, {}));
-    QCOMPARE(datumy(s), (QStringList {"05.01.2020/A", "01.01.2020/B"}));
-    QCOMPARE(int(s.zaznam(1).q), 7);
-    QCOMPARE(s.aktualni, 1);
+    QCOMPARE(datumy(s), (QStringList {"01.01.2020/B", "05.01.2020/A"}));
+    QCOMPARE(int(s.zaznam(2).q), 7);
+    QCOMPARE(s.aktualni, 2);  // the corrected record stays current
+    QCOMPARE(zkouska::datumZaznamu(zkouska::obsah(datax()), 1), QByteArray("01.01.2020"));
 }
 
 void TestRecordStore::storeCopiesSummaryIntoStoredRecordOnly()
@@ -414,6 +434,7 @@ void TestRecordStore::storeCopiesSummaryIntoStoredRecordOnly()
 
 void TestRecordStore::insertionBeyondCapacityRefused()
 {
+    zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020")}));
     RecordStore s;
     s.nacti(dir_->path(), dnes);
     for (int i = 1; i < s.kapacita(); ++i)
@@ -426,7 +447,23 @@ void TestRecordStore::insertionBeyondCapacityRefused()
     s.pripravNovy();
     s.pracovni.datum.setBytes("01.01.2000");
     QVERIFY(!s.ulozZadany(Rezim::Novy, {}).vlozeno);
-    QVERIFY(!QFile::exists(datax()));
+    QCOMPARE(zkouska::obsah(datax()).size(), velikostZaznamu);  // nothing written
+}
+
+void TestRecordStore::capacityGrowsKeepingRecords()
+{
+    zapis(datax(), zkouska::bajty({zaznamDne("01.01.2024"), zaznamDne("02.01.2024", "B")}));
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.zvetsiKapacitu(100);  // smaller: nothing changes
+    QCOMPARE(s.kapacita(), 2002);
+    s.zvetsiKapacitu(5000);
+    QCOMPARE(s.kapacita(), 5000);
+    QCOMPARE(datumy(s), (QStringList {"01.01.2024/A", "02.01.2024/B"}));
+    for (int i = s.pocetZaznamu(); i < 5000; ++i)
+        QVERIFY(s.vlozNovy());
+    QVERIFY(!s.vlozNovy());
+    QCOMPARE(s.zaznam(5000).pozorovatel.text(), QStringLiteral("B"));
 }
 
 void TestRecordStore::newRecordTakesStationOfRecordOne()
@@ -482,6 +519,151 @@ void TestRecordStore::dateParsing()
     QFETCH(QDate, datum);
     const auto d = ctiDatum(text);
     QCOMPARE(d.value_or(QDate()), datum);
+}
+
+
+void TestRecordStore::placeholderGivesPlaceToFirstEntry_data()
+{
+    QTest::addColumn<bool>("prazdnySoubor");
+    QTest::newRow("no datax.dat") << false;
+    QTest::newRow("empty datax.dat") << true;
+}
+
+void TestRecordStore::placeholderGivesPlaceToFirstEntry()
+{
+    QFETCH(bool, prazdnySoubor);
+    if (prazdnySoubor)
+        zapis(datax(), {});
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    QVERIFY(s.jenZastupny());
+    QVERIFY(s.uloz());
+    QCOMPARE(QFile::exists(datax()), prazdnySoubor);  // the placeholder day is never written
+    QCOMPARE(zkouska::obsah(datax()).size(), 0);
+
+    s.pripravNovy();
+    s.pracovni.datum.setBytes("15.12.2026");
+    s.pracovni.pozorovatel.setBytes("Alfa");
+    QVERIFY(s.ulozZadany(Rezim::Novy, {}));
+    QVERIFY(!s.jenZastupny());
+    // Nothing was loaded, so the closing backup leaves an older backup file as it is.
+    zapis(dir_->path() + QStringLiteral("/datax-zaloha.dat"), "older backup");
+    QVERIFY(s.ulozZalohu());
+    QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")), QByteArray("older backup"));
+    QCOMPARE(datumy(s), QStringList {"15.12.2026/Alfa"});
+    QCOMPARE(s.aktualni, 1);
+    const QByteArray soubor = zkouska::obsah(datax());
+    QCOMPARE(soubor.size(), velikostZaznamu);
+    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("15.12.2026"));
+
+    // The second entry is added beside the first.
+    s.pripravNovy();
+    s.pracovni.datum.setBytes("16.12.2026");
+    QVERIFY(s.ulozZadany(Rezim::Novy, {}));
+    QCOMPARE(zkouska::obsah(datax()).size(), 2 * velikostZaznamu);
+}
+
+void TestRecordStore::recordsAfterEmptyDateKeptInSideFile()
+{
+    const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020"), zaznamDne(""),
+                                               zaznamDne(""), zaznamDne("07.01.2020"), zaznamDne("08.01.2020")});
+    zapis(datax(), puvodni);
+    zapis(dir_->path() + QStringLiteral("/datax-puvodni.dat"), "older copy");  // never replaced
+    RecordStore s;
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    QCOMPARE(z.prvniPrazdne, 3);
+    QCOMPARE(z.datovanychZaPrazdnym, 2);
+    QCOMPARE(z.prvniDatumZaPrazdnym, QStringLiteral("07.01.2020"));
+    QCOMPARE(z.bocniKopie, QStringLiteral("datax-puvodni-2.dat"));
+    const QString kopie = dir_->path() + u'/' + z.bocniKopie;
+    QVERIFY(!QFile::exists(kopie));  // nothing is written at start
+
+    s.pripravNovy();
+    s.pracovni.datum.setBytes("03.01.2020");
+    QVERIFY(s.ulozZadany(Rezim::Novy, {}));
+    QCOMPARE(zkouska::obsah(kopie), puvodni);
+    QCOMPARE(zkouska::obsah(datax()).size(), 3 * velikostZaznamu);
+    QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-puvodni.dat")), QByteArray("older copy"));
+
+    // Once only: a later save leaves the copy of the file as it was at start.
+    s.pripravNovy();
+    s.pracovni.datum.setBytes("04.01.2020");
+    QVERIFY(s.ulozZadany(Rezim::Novy, {}));
+    QCOMPARE(zkouska::obsah(kopie), puvodni);
+    QCOMPARE(QDir(dir_->path()).entryList({QStringLiteral("datax-puvodni*")}).size(), 2);
+}
+
+void TestRecordStore::sideFileThatCannotBeWrittenStopsTheSave()
+{
+    const QByteArray puvodni = zkouska::bajty({zaznamDne(""), zaznamDne("07.01.2020")});
+    zapis(datax(), puvodni);
+    RecordStore s;
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    QVERIFY(s.jenZastupny());  // the first record has no date
+    QVERIFY(QDir(dir_->path()).mkdir(z.bocniKopie));
+    s.pripravNovy();
+    s.pracovni.datum.setBytes("03.01.2020");
+    const Ulozeni u = s.ulozZadany(Rezim::Novy, {});
+    QVERIFY(u.vlozeno);
+    QCOMPARE(u.zpravy.size(), 1);
+    QVERIFY2(u.zpravy[0].contains(z.bocniKopie), qPrintable(u.zpravy[0]));
+    QCOMPARE(zkouska::obsah(datax()), puvodni);
+}
+
+void TestRecordStore::hugeOrNonRegularFileRefused_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("sparse 30 GB file") << QStringLiteral("velky") << QStringLiteral("příliš velký");
+    QTest::newRow("named pipe") << QStringLiteral("roura") << QStringLiteral("není obyčejný soubor");
+}
+
+void TestRecordStore::hugeOrNonRegularFileRefused()
+{
+    QFETCH(QString, druh);
+    QFETCH(QString, zprava);
+    const qint64 velikost = qint64(30) << 30;
+    QVERIFY(druh == QLatin1String("velky") ? zkouska::ridkySoubor(datax(), velikost) : zkouska::pojmenovanaRoura(datax()));
+    RecordStore s;
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);  // returns at once, allocates nothing
+    QVERIFY(!z.status.ok);
+    QVERIFY2(z.status.zprava.contains(zprava), qPrintable(z.status.zprava));
+    QCOMPARE(s.pocetZaznamu(), 1);
+    QVERIFY(s.kapacita() <= RecordStore::rezerva);
+    s.pracovni = zaznamDne("01.01.2020");
+    QVERIFY(s.vlozNovy());
+    QVERIFY(!s.uloz().ok);  // nothing is written over it
+    const QFileInfo info(datax());
+    if (druh == QLatin1String("velky"))
+        QCOMPARE(info.size(), velikost);
+    else
+        QVERIFY(!info.isFile() && info.exists());
+    QVERIFY(QFile::remove(datax()));
+}
+
+void TestRecordStore::interruptedSaveLeavesTemporaryFileRemovedAtStart()
+{
+    zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020")}));
+    // Temporary files named as the writer names them, left by saves killed at the rename.
+    QStringList zbytky;
+    for (int i = 0; i < 2; ++i) {
+        QTemporaryFile t(sablonaDocasneho(datax()));
+        QVERIFY(t.open());
+        t.setAutoRemove(false);
+        QCOMPARE(t.write(zkouska::bajty(zkouska::denni(1, 3))), 3 * velikostZaznamu);
+        zbytky << QFileInfo(t.fileName()).fileName();
+    }
+    zbytky.sort();
+    // Names that only look alike stay.
+    for (const char *jmeno : {"datax.dat.backup", "datax.dat.ukladani-ab", "SoubASCI.dat.ukladani-AbCdEf",
+                              "xdatax.dat.ukladani-AbCdEf", "datax.dat.ukladani-AbCdEf.dat"})
+        zapis(dir_->path() + u'/' + QLatin1String(jmeno), "keep");
+
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    QCOMPARE(s.odstranZbytkyUkladani(), zbytky);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 6);
+    QCOMPARE(zkouska::obsah(datax()), zkouska::bajty({zaznamDne("01.01.2020")}));
 }
 
 QTEST_APPLESS_MAIN(TestRecordStore)

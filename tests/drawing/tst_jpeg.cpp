@@ -1,3 +1,5 @@
+#include "../support/datovysoubor.h"
+
 #include "drawing/jpeg.h"
 
 #include <QtTest>
@@ -27,6 +29,18 @@ QImage vzorek(QImage::Format format)
     return img;
 }
 
+// A small JPEG whose frame header declares another size.
+QByteArray sRozmerem(const QByteArray &jpeg, quint16 sirka, quint16 vyska)
+{
+    QByteArray b = jpeg;
+    const qsizetype sof = b.indexOf(QByteArray("\xFF\xC0", 2));
+    b[sof + 5] = char(vyska >> 8);
+    b[sof + 6] = char(vyska & 0xFF);
+    b[sof + 7] = char(sirka >> 8);
+    b[sof + 8] = char(sirka & 0xFF);
+    return b;
+}
+
 } // namespace
 
 class TestJpeg : public QObject
@@ -40,6 +54,9 @@ private Q_SLOTS:
     void badFiles_data();
     void badFiles();
     void unwritablePath();
+    void refusedBeforeDecoding_data();
+    void refusedBeforeDecoding();
+    void largePictureDecodedReduced();
 };
 
 void TestJpeg::roundTrip_data()
@@ -121,6 +138,58 @@ void TestJpeg::unwritablePath()
     QVERIFY(!v.ok);
     QVERIFY(!v.zprava.isEmpty());
     QVERIFY(jpeg::nacti(dir.filePath("neni.jpg")).obrazek.isNull());
+}
+
+void TestJpeg::refusedBeforeDecoding_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("header declares 60000 x 60000") << QStringLiteral("bomba") << QStringLiteral("60000 × 60000");
+    QTest::newRow("sparse 30 GB file") << QStringLiteral("velky") << QStringLiteral("příliš velký");
+    QTest::newRow("named pipe") << QStringLiteral("roura") << QStringLiteral("není obyčejný soubor");
+}
+
+// Each returns its message at once: nothing of the declared size is allocated and a pipe
+// is never opened.
+void TestJpeg::refusedBeforeDecoding()
+{
+    QFETCH(QString, druh);
+    QFETCH(QString, zprava);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("obraz.jpg"));
+    if (druh == QLatin1String("bomba")) {
+        QVERIFY(jpeg::uloz(vzorek(QImage::Format_RGB888), cesta, 90).ok);
+        QFile f(cesta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bomba = sRozmerem(f.readAll(), 60000, 60000);
+        f.close();
+        QFile w(cesta);
+        QVERIFY(w.open(QIODevice::WriteOnly));
+        w.write(bomba);
+    } else if (druh == QLatin1String("velky")) {
+        QVERIFY(zkouska::ridkySoubor(cesta, qint64(30) << 30));
+    } else {
+        QVERIFY(zkouska::pojmenovanaRoura(cesta));
+    }
+    const jpeg::Nacteny n = jpeg::nacti(cesta);
+    QVERIFY(n.obrazek.isNull());
+    QVERIFY2(n.zprava.contains(zprava), qPrintable(n.zprava));
+    QVERIFY(QFile::remove(cesta));
+}
+
+void TestJpeg::largePictureDecodedReduced()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("velky.jpg"));
+    QImage velky(5000, 4000, QImage::Format_RGB888);  // 20 million pixels
+    velky.fill(QColor(255, 255, 180));
+    QVERIFY(jpeg::uloz(velky, cesta, 50).ok);
+    const jpeg::Nacteny n = jpeg::nacti(cesta);
+    QVERIFY2(!n.obrazek.isNull(), qPrintable(n.zprava));
+    QCOMPARE(n.zmenseni, 2);
+    QCOMPARE(n.obrazek.size(), QSize(2500, 2000));
+    const QColor c = n.obrazek.pixelColor(1250, 1000);
+    QVERIFY(std::abs(c.red() - 255) <= 3 && std::abs(c.green() - 255) <= 3 && std::abs(c.blue() - 180) <= 3);
 }
 
 QTEST_GUILESS_MAIN(TestJpeg)

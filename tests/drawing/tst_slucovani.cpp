@@ -65,6 +65,8 @@ class TestSlucovani : public QObject
 private Q_SLOTS:
     void readingTheFile_data();
     void readingTheFile();
+    void hugeOrNonRegularFileRefused_data();
+    void hugeOrNonRegularFileRefused();
     void merging_data();
     void merging();
     void mergeBeyondTheCapacityChangesNothing();
@@ -94,6 +96,30 @@ void TestSlucovani::readingTheFile()
     QCOMPARE(int(s.zaznamy.size()), prijat ? pocet : 0);
     if (!prijat)
         QCOMPARE(s.status.zprava, zpravaMocZaznamu);
+}
+
+void TestSlucovani::hugeOrNonRegularFileRefused_data()
+{
+    QTest::addColumn<bool>("roura");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("sparse 30 GB file") << false << QStringLiteral("příliš velký");
+    QTest::newRow("named pipe") << true << QStringLiteral("není obyčejný soubor");
+}
+
+// F12 reads any file without a limit on its records: the size is checked before anything
+// is allocated, and a pipe is never opened.
+void TestSlucovani::hugeOrNonRegularFileRefused()
+{
+    QFETCH(bool, roura);
+    QFETCH(QString, zprava);
+    QTemporaryDir d;
+    const QString cesta = d.filePath(QStringLiteral("jiny.dat"));
+    QVERIFY(roura ? zkouska::pojmenovanaRoura(cesta) : zkouska::ridkySoubor(cesta, qint64(30) << 30));
+    const SouborZaznamu s = nactiZaznamy(cesta, 0);
+    QVERIFY(!s.status.ok);
+    QVERIFY2(s.status.zprava.contains(zprava), qPrintable(s.status.zprava));
+    QVERIFY(s.zaznamy.empty());
+    QVERIFY(QFile::remove(cesta));
 }
 
 void TestSlucovani::merging_data()

@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/odpovedi.h"
+#include "../support/tiskpdf.h"
 
 #include "drawing/geometrie.h"
 #include "drawing/jpeg.h"
@@ -112,16 +113,6 @@ struct Okno {
 };
 
 // Page objects of a PDF file: "/Type /Page", not the page tree's "/Type /Pages".
-int stranPdf(const QString &cesta)
-{
-    static const QRegularExpression stranka(QStringLiteral("/Type\\s*/Page(?!s)"));
-    QRegularExpressionMatchIterator i = stranka.globalMatch(QString::fromLatin1(zkouska::obsah(cesta)));
-    int n = 0;
-    for (; i.hasNext(); i.next())
-        ++n;
-    return n;
-}
-
 // Bits per pixel of a BMP file.
 int bituBmp(const QString &cesta)
 {
@@ -162,6 +153,7 @@ private Q_SLOTS:
     void keyPRecomputesEveryRecord();
     void ovalKeysAndDuplicateDates();
     void magnetosphereWithoutItsFolder();
+    void boxesNeverOverlapAndEachHasAWayOut();
 };
 
 void TestTForm2::sizeSwitch()
@@ -237,7 +229,7 @@ void TestTForm2::printing()
     QCOMPARE(o.odpovedi.texty(), zpravy);
     QCOMPARE(QFile::exists(pdf), stran > 0);
     if (stran > 0)
-        QCOMPARE(stranPdf(pdf), stran);
+        QCOMPARE(zkouska::stranPdf(pdf), stran);
     QCOMPARE(dialogu > 0, pocet.toInt() > 0);
     QCOMPARE(std::memcmp(&o.store.pracovni, &pred, sizeof pred), 0);
     QCOMPARE(o.store.aktualni, vybrany);
@@ -569,6 +561,58 @@ void TestTForm2::magnetosphereWithoutItsFolder()
     Okno o(dny(1));
     o.klavesa(Qt::Key_F9);
     QCOMPARE(o.odpovedi.texty(), QStringList {QStringLiteral("Nejsou data pro magnetosféru")});
+}
+
+// All boxes open at once stand side by side, clear of the distance panel; Esc closes the box
+// with the keyboard or else the last one opened, Storno its own box, and neither saves,
+// prints or merges anything.
+void TestTForm2::boxesNeverOverlapAndEachHasAWayOut()
+{
+    Okno o(dny(3), 1);
+    o.okno->pomocne();
+    o.okno->SpeedButton2Click();
+    o.okno->ukazUlozeni(FormatSerie::Bmp);
+    o.okno->ukazTisk();
+    o.klavesa(Qt::Key_S, Qt::ControlModifier);
+    const QStringList nazvy = {"GroupBox1", "ulozzakresy", "GroupBox2", "slucovani", "panel"};
+    const auto prekryvy = [&] {
+        QStringList p;
+        for (int i = 0; i < nazvy.size(); ++i)
+            for (int j = i + 1; j < nazvy.size(); ++j) {
+                const QWidget *a = o.okno->findChild<QWidget *>(nazvy[i]);
+                const QWidget *b = o.okno->findChild<QWidget *>(nazvy[j]);
+                if (a->isVisible() && b->isVisible() && a->geometry().intersects(b->geometry()))
+                    p << nazvy[i] + u'/' + nazvy[j];
+            }
+        return p;
+    };
+    for (const QString &n : nazvy) {
+        const QWidget *w = o.okno->findChild<QWidget *>(n);
+        QVERIFY2(w->isVisible(), qPrintable(n));
+        QVERIFY2(o.okno->rect().contains(w->geometry()), qPrintable(n));
+    }
+    QCOMPARE(prekryvy(), QStringList());
+
+    // Esc with the keyboard in the series box's prefix closes that box.
+    o.prvek<QLineEdit>("Edit2")->setFocus();
+    QTest::keyClick(o.prvek<QLineEdit>("Edit2"), Qt::Key_Escape);
+    QVERIFY(o.prvek<QGroupBox>("ulozzakresy")->isHidden());
+    // Then the last opened first: the merge box, then the print box.
+    QTest::keyClick(o.okno.get(), Qt::Key_Escape);
+    QVERIFY(o.prvek<QGroupBox>("slucovani")->isHidden());
+    o.klikni("StornoTisk");
+    QVERIFY(o.prvek<QGroupBox>("GroupBox2")->isHidden());
+    o.klikni("StornoOrientace");
+    QVERIFY(o.prvek<QGroupBox>("GroupBox1")->isHidden());
+    QTest::keyClick(o.okno.get(), Qt::Key_Escape);
+    QVERIFY(o.prvek<QWidget>("panel")->isHidden());
+
+    o.okno->ukazUlozeni(FormatSerie::Jpeg);
+    o.klikni("StornoUlozeni");
+    QVERIFY(o.prvek<QGroupBox>("ulozzakresy")->isHidden());
+    QVERIFY(o.obrazky().isEmpty());
+    QVERIFY(o.odpovedi.videne.empty());
+    QCOMPARE(o.store.pocetZaznamu(), 3);
 }
 
 QTEST_MAIN(TestTForm2)

@@ -5,6 +5,7 @@
 #include "drawing/zakres.h"
 
 #include "astro/vypocty.h"
+#include "drawing/obrazokna.h"
 #include "data/recordstore.h"
 
 #include <QtTest>
@@ -115,6 +116,9 @@ private Q_SLOTS:
     void damagedRecords();
     void recomputeAll();
     void samePictureUnderAMovedPainter();
+    void eightBitPictureKeepsItsColours();
+    void groupTableColumnsNeverOverlap_data();
+    void groupTableColumnsNeverOverlap();
 };
 
 void TestZakres::diskRadius_data()
@@ -410,6 +414,93 @@ void TestZakres::samePictureUnderAMovedPainter()
     kresliZakres(p, z, {});
     p.end();
     QCOMPARE(posunuty.copy(100, 75, 800, 700), primo.obraz);
+}
+
+// An 8-bit picture of a drawing takes the drawing's own colours: the pale disk stays one exact
+// colour instead of a dither of two palette colours, and a picture of at most 256 colours is
+// kept pixel for pixel.
+void TestZakres::eightBitPictureKeepsItsColours()
+{
+    data::TZaznam z = den();
+    pridejSkupinu(z);
+    z.pocfakuli = 1;
+    z.fakule(1) = zkouska::obdelnikFakule();
+    const Kresba k = nakresli(z);
+    const QImage osmibit = drawing::osmibitovy(k.obraz);
+    QCOMPARE(osmibit.format(), QImage::Format_Indexed8);
+    QCOMPARE(osmibit.size(), k.obraz.size());
+    QVERIFY(osmibit.colorCount() <= 256);
+
+    int disku = 0;
+    int jinych = 0;
+    QSet<QRgb> barvy;
+    for (int y = 0; y < k.obraz.height(); ++y)
+        for (int x = 0; x < k.obraz.width(); ++x) {
+            const QRgb puvodni = k.obraz.pixel(x, y);
+            barvy.insert(puvodni);
+            if (QColor(puvodni) == zluty) {
+                ++disku;
+                jinych += osmibit.pixel(x, y) != puvodni;
+            }
+        }
+    QVERIFY(disku > 100000);
+    QCOMPARE(jinych, 0);
+    QCOMPARE(osmibit.pixelColor(naPixely(QPoint(280, 120), 14)), zluty);
+    if (barvy.size() <= 256)
+        QCOMPARE(osmibit.convertToFormat(QImage::Format_RGB32), k.obraz);
+
+    // More than 256 colours: the frequent ones stay exact, the rest take the nearest.
+    QImage pestry(300, 10, QImage::Format_RGB32);
+    pestry.fill(zluty);
+    for (int x = 0; x < 300; ++x)
+        pestry.setPixel(x, 0, qRgb(x % 256, x / 256, 7));
+    const QImage zmenseny = drawing::osmibitovy(pestry);
+    QCOMPARE(zmenseny.colorCount(), 256);
+    QCOMPARE(zmenseny.pixelColor(5, 5), zluty);
+    const QColor blizky = zmenseny.pixelColor(299, 0);
+    QVERIFY(std::abs(blizky.red() - 43) + std::abs(blizky.green() - 1) + std::abs(blizky.blue() - 7) < 20);
+}
+
+void TestZakres::groupTableColumnsNeverOverlap_data()
+{
+    QTest::addColumn<int>("meritko");
+    QTest::newRow("window scale 14") << 14;
+    QTest::newRow("enlarged 16") << 16;
+    QTest::newRow("big screen 36") << 36;
+}
+
+// Five-digit group numbers side by side in the table under the disk: each stays inside its
+// column, so a clear gap is left before the next one ("1240912411" was the fault).
+void TestZakres::groupTableColumnsNeverOverlap()
+{
+    QFETCH(int, meritko);
+    const quint16 S = quint16(meritko);
+    data::TZaznam z = den();
+    for (int k = 0; k < 4; ++k) {
+        pridejSkupinu(z);
+        z.skupiny(k + 1).cislo = quint16(12409 + 2 * k);
+        z.skupiny(k + 1).cislorot = quint16(65 + k);
+    }
+    VolbyKresby v;
+    v.meritko = S;
+    Kresba k {QImage(naPixely(800, S), naPixely(700, S), QImage::Format_RGB32), {}};
+    k.obraz.fill(Qt::white);
+    QPainter p(&k.obraz);
+    kresliZakres(p, z, v);
+    p.end();
+
+    const auto tmave = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = naPixely(620, S); y < naPixely(640, S); ++y)
+            for (int x = x0; x < x1; ++x)
+                n += qGray(k.obraz.pixel(x, y)) < 160;
+        return n;
+    };
+    for (int sloupec = 1; sloupec <= 4; ++sloupec) {
+        const int zacatek = 38 * sloupec + 30;
+        QVERIFY2(tmave(naPixely(zacatek, S), naPixely(zacatek + 36, S)) > 0, "the number is written");
+        QCOMPARE(tmave(naPixely(zacatek + 36, S) + 1, naPixely(zacatek + 38, S)), 0);
+    }
 }
 
 QTEST_MAIN(TestZakres)

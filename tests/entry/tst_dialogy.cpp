@@ -33,6 +33,8 @@ private Q_SLOTS:
     void dateListShowsTheLastRecords();
     void dateListRowMakesTheRecordCurrent();
     void dateListArrowDownScrolls();
+    void dateListHighlightIsTheCurrentRecord();
+    void dateListRowsLineUp();
 };
 
 void TestDialogy::questionAnswers_data()
@@ -215,6 +217,8 @@ void TestDialogy::dateListShowsTheLastRecords()
     s.posuvnik()->setValue(100);
     QCOMPARE(s.seznam()->item(radku - 1)->text().left(5), QStringLiteral("  100"));
     QCOMPARE(s.store.aktualni, 200);
+    // Record 200 is scrolled out of view: no row stands for it.
+    QVERIFY(s.seznam()->selectedItems().isEmpty());
 
     Seznam vse(5, 500);
     QCOMPARE(vse.seznam()->count(), 5);
@@ -244,8 +248,99 @@ void TestDialogy::dateListArrowDownScrolls()
     QCOMPARE(s.seznam()->currentRow(), posledni);
     QCOMPARE(s.store.aktualni, 151);
     s.seznam()->setCurrentRow(0);
+    QCOMPARE(s.store.aktualni, 151 - posledni);
+    // Up on the top row scrolls by one to the day before.
     QTest::keyClick(s.seznam(), Qt::Key_Up);
-    QCOMPARE(s.posuvnik()->value(), 151 - posledni);
+    QCOMPARE(s.posuvnik()->value(), 150);
+    QCOMPARE(s.store.aktualni, 150 - posledni);
+    QCOMPARE(s.seznam()->currentRow(), 0);
+}
+
+// The highlighted row is the current record after every way of moving through the list;
+// scrolling alone never changes the current record.
+void TestDialogy::dateListHighlightIsTheCurrentRecord()
+{
+    Seznam s(200, 500);
+    const int radku = s.okno->seznam().posledniRadek() + 1;
+    QSignalSpy vybrany(s.okno.get(), &TForm4::zaznamVybran);
+    const auto zvyrazneny = [&]() -> int {
+        const QList<QListWidgetItem *> v = s.seznam()->selectedItems();
+        return v.size() == 1 ? s.okno->seznam().zaznamRadku(s.seznam()->row(v.first())) : 0;
+    };
+    const auto shoda = [&](const char *krok) {
+        const int k = s.store.aktualni;
+        const bool videt = s.okno->seznam().radekZaznamu(k) >= 0;
+        QVERIFY2(zvyrazneny() == (videt ? k : 0), krok);
+        QVERIFY2(std::memcmp(&s.store.pracovni, &s.store.zaznam(k), sizeof s.store.pracovni) == 0, krok);
+    };
+
+    s.posuvnik()->setValue(120);
+    shoda("scroll bar");
+    QCOMPARE(s.store.aktualni, 200);
+    s.seznam()->setCurrentRow(3);
+    QCOMPARE(s.store.aktualni, 120 - radku + 1 + 3);
+    shoda("click after the scroll");
+    const int kliknuty = s.store.aktualni;
+
+    QWheelEvent kolecko(QPointF(20, 20), s.seznam()->viewport()->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(s.seznam()->viewport(), &kolecko);
+    QVERIFY(s.posuvnik()->value() > 120);
+    QCOMPARE(s.store.aktualni, kliknuty);
+    shoda("wheel");
+
+    QTest::keyClick(s.seznam(), Qt::Key_PageDown);
+    QCOMPARE(s.store.aktualni, kliknuty + radku);
+    shoda("page down");
+    QTest::keyClick(s.seznam(), Qt::Key_PageUp);
+    QCOMPARE(s.store.aktualni, kliknuty);
+    shoda("page up");
+    QTest::keyClick(s.seznam(), Qt::Key_Home);
+    QCOMPARE(s.store.aktualni, 1);
+    QCOMPARE(s.posuvnik()->value(), radku);
+    shoda("home");
+    QTest::keyClick(s.seznam(), Qt::Key_Up);
+    QCOMPARE(s.store.aktualni, 1);
+    shoda("up on the first record");
+    s.posuvnik()->setValue(90);
+    QTest::keyClick(s.seznam(), Qt::Key_Down);
+    QCOMPARE(s.store.aktualni, 2);
+    QCOMPARE(s.posuvnik()->value(), radku + 1);
+    shoda("down with the current record out of view");
+    QTest::keyClick(s.seznam(), Qt::Key_End);
+    QCOMPARE(s.store.aktualni, 200);
+    QCOMPARE(s.posuvnik()->value(), 200);
+    shoda("end");
+    QCOMPARE(vybrany.size(), 6);
+}
+
+// The rows are painted as a table: the digits of every row sit in the same columns whatever
+// the widths of the font's space and digits.
+void TestDialogy::dateListRowsLineUp()
+{
+    Seznam s(200, 500);
+    s.okno->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.okno.get()));
+    s.posuvnik()->setValue(105);
+    const QImage cely = s.seznam()->grab().toImage();
+    const QImage obraz = cely.copy(QRect(s.seznam()->viewport()->mapTo(s.seznam(), QPoint(0, 0)), s.seznam()->viewport()->size()));
+    // The rightmost dark column of the record number (…99 / 100) and of the year ends in the
+    // same place on every row.
+    const int vyska = s.seznam()->visualItemRect(s.seznam()->item(0)).height();
+    QList<int> konce;
+    for (int r = 0; r < s.seznam()->count(); ++r) {
+        const QRect rect = s.seznam()->visualItemRect(s.seznam()->item(r));
+        int konec = -1;
+        for (int x = 0; x < obraz.width(); ++x)
+            for (int y = rect.top(); y < rect.top() + vyska && y < obraz.height(); ++y)
+                if (qGray(obraz.pixel(x, y)) < 100 && !s.seznam()->item(r)->isSelected())
+                    konec = std::max(konec, x);
+        if (konec >= 0)
+            konce << konec;
+    }
+    QVERIFY(konce.size() > 5);
+    for (int k : konce)
+        QCOMPARE(k, konce.first());
 }
 
 QTEST_MAIN(TestDialogy)

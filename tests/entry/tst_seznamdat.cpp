@@ -34,7 +34,8 @@ private Q_SLOTS:
     void windowOfRecords_data();
     void windowOfRecords();
     void scrollBarMovesTheWindow();
-    void arrowKeysScrollAtTheEdges();
+    void keysMoveTheCurrentRecord_data();
+    void keysMoveTheCurrentRecord();
     void recordOutsideTheWindowIsBroughtIntoView();
     void unreadableDatesAreRemoved();
     void lastRecordStaysEvenWhenUnreadable();
@@ -107,30 +108,45 @@ void TestSeznamDat::scrollBarMovesTheWindow()
     QCOMPARE(s.posledni(), 200);
 }
 
-void TestSeznamDat::arrowKeysScrollAtTheEdges()
+void TestSeznamDat::keysMoveTheCurrentRecord_data()
 {
-    Data d(zkouska::denni(1, 200));
+    QTest::addColumn<int>("zaznamu");
+    QTest::addColumn<int>("pozice");
+    QTest::addColumn<int>("aktualni");
+    QTest::addColumn<int>("pohyb");
+    QTest::addColumn<int>("novy");
+    QTest::addColumn<int>("prvni");
+    // 200 records, 20 rows; the window 81..100 is shown.
+    QTest::newRow("down inside") << 200 << 100 << 85 << int(Pohyb::Dolu) << 86 << 81;
+    QTest::newRow("down on the bottom row scrolls by one") << 200 << 100 << 100 << int(Pohyb::Dolu) << 101 << 82;
+    QTest::newRow("up on the top row scrolls by one") << 200 << 100 << 81 << int(Pohyb::Nahoru) << 80 << 80;
+    QTest::newRow("up on the first record stays") << 200 << 20 << 1 << int(Pohyb::Nahoru) << 1 << 1;
+    QTest::newRow("down on the last record stays") << 200 << 200 << 200 << int(Pohyb::Dolu) << 200 << 181;
+    QTest::newRow("page down") << 200 << 100 << 90 << int(Pohyb::StrankaDolu) << 110 << 91;
+    QTest::newRow("page up") << 200 << 100 << 90 << int(Pohyb::StrankaNahoru) << 70 << 70;
+    QTest::newRow("page up near the start") << 200 << 100 << 85 << int(Pohyb::StrankaNahoru) << 65 << 65;
+    QTest::newRow("page down near the end") << 200 << 200 << 195 << int(Pohyb::StrankaDolu) << 200 << 181;
+    QTest::newRow("home") << 200 << 100 << 90 << int(Pohyb::Zacatek) << 1 << 1;
+    QTest::newRow("end") << 200 << 100 << 90 << int(Pohyb::Konec) << 200 << 181;
+    QTest::newRow("current scrolled out of view, down") << 200 << 100 << 150 << int(Pohyb::Dolu) << 151 << 132;
+    QTest::newRow("current scrolled out above, up") << 200 << 100 << 30 << int(Pohyb::Nahoru) << 29 << 29;
+    QTest::newRow("all records fit") << 5 << 5 << 3 << int(Pohyb::StrankaDolu) << 5 << 1;
+}
+
+void TestSeznamDat::keysMoveTheCurrentRecord()
+{
+    QFETCH(int, zaznamu);
+    QFETCH(int, pozice);
+    QFETCH(int, aktualni);
+    QFETCH(int, pohyb);
+    Data d(zkouska::denni(1, zaznamu));
     SeznamDat s(d.store);
     s.nastavRadky(20);
-    s.posun(100);
-    QCOMPARE(s.dolu(5), std::nullopt);
-    QCOMPARE(s.dolu(19), std::optional(19));
-    QCOMPARE(s.posledni(), 101);
-    QCOMPARE(s.nahoru(3), std::nullopt);
-    QCOMPARE(s.nahoru(0), std::optional(19));
-    QCOMPARE(s.posledni(), 82);
-    QCOMPARE(s.zaznamRadku(19), 82);
-
-    s.posun(200);
-    QCOMPARE(s.dolu(19), std::nullopt);
-    s.posun(20);
-    QCOMPARE(s.nahoru(0), std::nullopt);
-
-    Data vse(zkouska::denni(1, 5));
-    SeznamDat bez(vse.store);
-    bez.nastavRadky(20);
-    QCOMPARE(bez.dolu(4), std::nullopt);
-    QCOMPARE(bez.nahoru(0), std::nullopt);
+    s.posun(pozice);
+    const int novy = s.pohni(aktualni, Pohyb(pohyb));
+    QTEST(novy, "novy");
+    QTEST(s.prvni(), "prvni");
+    QVERIFY(s.radekZaznamu(novy) >= 0);
 }
 
 void TestSeznamDat::recordOutsideTheWindowIsBroughtIntoView()

@@ -78,6 +78,7 @@ class TestTForm3 : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void headerFieldsKeepTheirPlaces();
     void confirm_data();
     void confirm();
     void newRecordIsSortedInAndSaved();
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void switchToLbAndBack();
     void heliographicFile();
     void returnStoresNothing();
+    void runNumberCountsEntriesOfThisRun();
 };
 
 void TestTForm3::confirm_data()
@@ -287,6 +289,57 @@ void TestTForm3::returnStoresNothing()
     QCOMPARE(d.soubor(), pred);
     QCOMPARE(d.store.pocetZaznamu(), 2);
     QVERIFY(!d.store.zmenaDat);
+}
+
+
+// The form numbers the entries of this run; the first start's placeholder day is not one.
+void TestTForm3::runNumberCountsEntriesOfThisRun()
+{
+    QTemporaryDir prazdny;
+    Data d({zkouska::zaznam("10.03.2024")});
+    d.store.nacti(prazdny.path(), QDate(2024, 6, 1));
+    const auto cislo = [&d] {
+        QString videno;
+        zkouska::Odpovedi odpovedi;
+        odpovedi.kroky.push_back([&](QDialog &f) {
+            videno = f.findChild<QLabel *>("Label16")->text();
+            zkouska::Odpovedi::klikni(f, "Navrat");
+        });
+        TForm3 form(d.store, d.pozorovatele, {Rezim::Novy, false, 100});
+        ukazModalne(form);
+        return videno;
+    };
+    QCOMPARE(cislo(), QStringLiteral("1"));
+    zkouska::Odpovedi odpovedi;
+    QVERIFY(zadej(d, Rezim::Novy, QStringList(hlavicka) << skupina, odpovedi));
+    QCOMPARE(d.store.pocetZaznamu(), 1);
+    QCOMPARE(cislo(), QStringLiteral("2"));
+}
+// The header fields stand in the same places in the new, special and correction modes, so a
+// date typed where the date box stands never lands in another field.
+void TestTForm3::headerFieldsKeepTheirPlaces()
+{
+    Data data(zkouska::denni(1, 3));
+    zkouska::Odpovedi odpovedi;
+    const auto mista = [&](Rezim rezim) {
+        QList<QRect> m;
+        odpovedi.kroky.push_back([&](QDialog &d) {
+            d.show();
+            for (const char *n : {"ComboBox1", "MaskEdit1", "Edit3", "Edit13", "Edit4", "Edit11"}) {
+                const QWidget *w = d.findChild<QWidget *>(QString::fromLatin1(n));
+                m << QRect(w->mapTo(&d, QPoint(0, 0)), w->size());
+            }
+            zkouska::Odpovedi::klikni(d, "Navrat");
+        });
+        TForm3 form(data.store, data.pozorovatele, {rezim, false, 100});
+        form.resize(900, 600);
+        ukazModalne(form);
+        return m;
+    };
+    const QList<QRect> novy = mista(Rezim::Novy);
+    QCOMPARE(novy.size(), 6);
+    QCOMPARE(mista(Rezim::Zvlastni), novy);
+    QCOMPARE(mista(Rezim::Oprava), novy);
 }
 
 QTEST_MAIN(TestTForm3)

@@ -17,7 +17,7 @@ quint16 zabal(Poloha p)
 // The Sun with its axis upright and the disk centre on the equator: uhel 0 is north,
 // uhel 900 west of the central meridian, and a position's latitude and longitude follow
 // from the geometry alone.
-DenZaznamu rovnyDen(double L0)
+astro::DenZaznamu rovnyDen(double L0)
 {
     astro::Efemeridy e;
     e.L0 = L0;

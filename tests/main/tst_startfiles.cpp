@@ -1,14 +1,24 @@
 #include "../support/datovysoubor.h"
 
-#include "main/pozorovatele.h"
+#include "data/pozorovatele.h"
 #include "main/sidc.h"
 #include "main/startfiles.h"
+#include "entry/skala.h"
 #include "main/startup.h"
-#include "main/zarovnani.h"
+#include "data/zarovnani.h"
 
 #include <QtTest>
 
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace app;
+using data::pridejPozorovatele;
+using data::seznamPozorovatelu;
+using data::doplnNaDelku;
+using data::zarovnejVpravo;
+using entry::skaluj;
 
 namespace {
 
@@ -70,6 +80,9 @@ private Q_SLOTS:
     void startupAsksForMethod();
     void closingSavesAndOffersBackup_data();
     void closingSavesAndOffersBackup();
+    void startupInFolderWithUndecodableName();
+    void startupRemovesInterruptedSave();
+    void hugeSidcFileRefused();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -92,6 +105,9 @@ void TestStartFiles::magnification_data()
     QTest::newRow("200 gives default") << QByteArray("200") << 1.2f;
     QTest::newRow("text gives default") << QByteArray("velký") << 1.2f;
     QTest::newRow("empty gives default") << QByteArray() << 1.2f;
+    QTest::newRow("first line of two") << QByteArray("150\r\n120\r\n") << 1.5f;
+    QTest::newRow("first line, LF") << QByteArray("150\nzvětšení pro nový monitor\n") << 1.5f;
+    QTest::newRow("second line ignored") << QByteArray("abc\n150") << 1.2f;
 }
 
 void TestStartFiles::magnification()
@@ -335,7 +351,10 @@ void TestStartFiles::startupWithCutRecords()
     QVERIFY(s.heliograficke);
     QCOMPARE(s.polomerR, 100.0);
     QCOMPARE(int(s.pracovni.polomer), 100);
-    QVERIFY(st.zpravy.isEmpty());
+    // The dated record after the empty one is named, with the side file that keeps it.
+    QCOMPARE(st.zpravy.size(), 1);
+    QVERIFY2(st.zpravy[0].contains(QStringLiteral("Záznamů s datem za ním: 1 (první z 06.01.2020)")), qPrintable(st.zpravy[0]));
+    QVERIFY2(st.zpravy[0].contains(QStringLiteral("datax-puvodni.dat")), qPrintable(st.zpravy[0]));
     QCOMPARE(st.sidc.pocetRokuSidc, 0);
 }
 
@@ -384,6 +403,58 @@ void TestStartFiles::closingSavesAndOffersBackup()
     QCOMPARE(QFile::exists(cesta("datax-zaloha.dat")), zmena && odpoved);
     if (zmena && odpoved)
         QCOMPARE(zkouska::obsah(cesta("datax-zaloha.dat")), puvodni);
+}
+
+void TestStartFiles::startupInFolderWithUndecodableName()
+{
+    // A folder name that is not valid UTF-8: files are found relative to the working folder.
+    const QByteArray jmeno = QFile::encodeName(dir_->path()) + "/poz\xe1rovani\xff";
+    QCOMPARE(::mkdir(jmeno.constData(), 0700), 0);
+    const QByteArray zaznamy = zkouska::bajty({zaznam("01.01.2020", "Alfa"), zaznam("02.01.2020", "Beta")});
+    const QByteArray datax = jmeno + "/datax.dat";
+    FILE *f = std::fopen(datax.constData(), "wb");
+    QVERIFY(f);
+    QCOMPARE(std::fwrite(zaznamy.constData(), 1, size_t(zaznamy.size()), f), size_t(zaznamy.size()));
+    std::fclose(f);
+    const QString puvodni = QDir::currentPath();
+    QCOMPARE(::chdir(jmeno.constData()), 0);
+    data::RecordStore s;
+    const Start st = spustit(s, adresarProgramu(), QDate(2026, 12, 31));
+    const bool zvetseniVeSlozce = ::access("Zvetsit.zve", F_OK) == 0;
+    QVERIFY(QDir::setCurrent(puvodni));
+    for (const char *n : {"/datax.dat", "/Zvetsit.zve"})
+        ::unlink((jmeno + n).constData());
+    ::rmdir(jmeno.constData());
+    QVERIFY2(st.zpravy.isEmpty(), qPrintable(st.zpravy.join(u'\n')));
+    QCOMPARE(s.pocetZaznamu(), 2);
+    QCOMPARE(st.pozorovatele, (QStringList {"Alfa", "Beta"}));
+    QVERIFY(zvetseniVeSlozce);
+}
+
+void TestStartFiles::startupRemovesInterruptedSave()
+{
+    zapis(cesta("datax.dat"), zkouska::bajty({zaznam("01.01.2020", "Alfa")}));
+    zapis(cesta("datax.dat.ukladani-QwErTy"), zkouska::bajty({zaznam("01.01.2020", "Alfa")}));
+    data::RecordStore s;
+    const Start st = spustit(s, dir_->path(), QDate(2026, 12, 31));
+    QCOMPARE(st.zpravy.size(), 1);
+    QVERIFY2(st.zpravy[0].contains(QStringLiteral("datax.dat.ukladani-QwErTy")), qPrintable(st.zpravy[0]));
+    QVERIFY(!QFile::exists(cesta("datax.dat.ukladani-QwErTy")));
+}
+
+void TestStartFiles::hugeSidcFileRefused()
+{
+    // Sparse files far beyond any reference series: refused before anything is read.
+    QVERIFY(QDir().mkpath(cesta("SIDC")));
+    for (const char *jmeno : {"SIDC/Plochy.txt", "SIDC/dssn2024.dat"})
+        QVERIFY(zkouska::ridkySoubor(cesta(jmeno), qint64(30) << 30));
+    const SidcData d = nactiSidc(dir_->path(), 2024);
+    QCOMPARE(d.zpravy.size(), 2);
+    for (const QString &z : d.zpravy)
+        QVERIFY2(z.contains(QStringLiteral("příliš velký")), qPrintable(z));
+    QCOMPARE(d.pocetPloch, 0);
+    QCOMPARE(d.pocetRokuSidc, 0);
+    QVERIFY(QFile::remove(cesta("SIDC/Plochy.txt")) && QFile::remove(cesta("SIDC/dssn2024.dat")));
 }
 
 QTEST_APPLESS_MAIN(TestStartFiles)

@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/odpovedi.h"
+#include "../support/srs.h"
 
 #include "entry/seznamdat.h"
 #include "entry/tform4.h"
@@ -7,17 +8,24 @@
 #include "drawing/jpeg.h"
 #include "drawing/tform2.h"
 #include "main/exporty.h"
+#include "main/importsrs.h"
 #include "main/nastroje.h"
-#include "main/obrazokna.h"
-#include "main/oknospanelem.h"
+#include "drawing/obrazokna.h"
+#include "main/oknoanalyzy.h"
 #include "main/startfiles.h"
+#include "entry/skala.h"
 #include "main/tform1.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -43,7 +51,11 @@ struct Program {
     void spust(QSize velikost = obrazovka)
     {
         okno = std::make_unique<TForm1>(Prostredi {adresar.path(), dnes, velikost});
+        QVERIFY(odpovedi.videne.empty());
         okno->show();
+        // The start's messages and questions come once the window is on the screen.
+        QVERIFY(odpovedi.videne.empty());
+        QCoreApplication::sendPostedEvents(okno.get(), QEvent::MetaCall);
     }
     int zaznamuV(const char *soubor) const { return int(zkouska::obsah(cesta(soubor)).size() / data::velikostZaznamu); }
 
@@ -64,13 +76,19 @@ struct Program {
     }
 };
 
-// Stands in for an analysis window: remembers the commands of its panel.
-class NahradniOkno : public OknoSPanelem
+// Stands in for an analysis window: has a handler for every button of its panel and
+// remembers which ran.
+class NahradniOkno : public OknoAnalyzy
 {
 public:
-    using OknoSPanelem::OknoSPanelem;
+    NahradniOkno(StavBehu &stav, const QString &panel)
+        : OknoAnalyzy(stav, panel)
+    {
+        for (const Tlacitko &t : tlacitkaPanelu())
+            if (t.panel == panel && t.cil == Cil::Okno)
+                pridejObsluhy({{t.obsluha, [this, o = t.obsluha] { prikazy << o; }}});
+    }
     QStringList prikazy;
-    void prikaz(const QString &obsluha) override { prikazy << obsluha; }
 };
 
 QStringList viditelnePanely(const Program &p)
@@ -109,6 +127,7 @@ private Q_SLOTS:
     void entryFormFromMenuAndButton_data();
     void entryFormFromMenuAndButton();
     void textExports();
+    void importSrsFromTheMenu();
     void windowPicture_data();
     void windowPicture();
     void helpAndAboutBox();
@@ -116,6 +135,12 @@ private Q_SLOTS:
     void toolBarScaled_data();
     void toolBarScaled();
     void unreadableDataFileIsLeftAlone();
+    void startDialogsOverTheShownWindow();
+    void methodFollowsAMerge();
+    void correctionAfterAScrollOpensTheDrawnDay();
+    void childWindowsFitTheScreen_data();
+    void childWindowsFitTheScreen();
+    void drawingKeysWorkFromTheDateList();
 };
 
 void TestTForm1::startWithoutDataFile_data()
@@ -138,16 +163,23 @@ void TestTForm1::startWithoutDataFile()
     p.spust();
     QCOMPARE(p.odpovedi.pocet(QStringLiteral("Form15")), 1);
     QTEST(p.okno->windowTitle(), "titulek");
-    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), !heliograficke);
+    // Measuring a photographed drawing is for the polar method only, once its window exists.
+    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), !heliograficke && p.okno->maPrikaz(QStringLiteral("zfota")));
     QCOMPARE(p.okno->store().pocetZaznamu(), 1);
     QCOMPARE(p.okno->store().zaznam(1).datum.text(), QStringLiteral("01.06.2024"));
     QCOMPARE(p.seznam()->count(), 1);
     QVERIFY(!QFile::exists(p.cesta("datax.dat")));
 
+    // The placeholder day is never saved; the first stored entry takes its place.
     p.tlacitko(QStringLiteral("ulozit"))->click();
+    QVERIFY(!QFile::exists(p.cesta("datax.dat")));
+    p.okno->store().pripravNovy();
+    p.okno->store().pracovni.datum.setBytes("30.05.2024");
+    QVERIFY(p.okno->store().ulozZadany(data::Rezim::Novy, {}));
+    QCOMPARE(p.okno->store().pocetZaznamu(), 1);
     const QByteArray soubor = zkouska::obsah(p.cesta("datax.dat"));
     QCOMPARE(soubor.size(), data::velikostZaznamu);
-    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("01.06.2024"));
+    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("30.05.2024"));
     data::TZaznam prvni;
     std::memcpy(&prvni, soubor.constData(), sizeof prvni);
     QTEST(int(prvni.polomer), "polomer");
@@ -288,7 +320,7 @@ void TestTForm1::panelFollowsItsWindow()
     p.spust();
     QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
 
-    auto *okno = new NahradniOkno(panel);
+    auto *okno = new NahradniOkno(p.okno->stav(), panel);
     QPointer<NahradniOkno> hlidac(okno);
     p.okno->otevriOkno(okno);
     QCOMPARE(viditelnePanely(p), QStringList {panel});
@@ -307,7 +339,7 @@ void TestTForm1::resultsPanelControls()
     Program p;
     p.zapis(zkouska::denni(1, 3));
     p.spust();
-    auto *okno = new NahradniOkno(QStringLiteral("provysledky"));
+    auto *okno = new NahradniOkno(p.okno->stav(), QStringLiteral("provysledky"));
     p.okno->otevriOkno(okno);
     auto *typ = p.okno->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     QCOMPARE(typ->currentText(), QStringLiteral("vše"));
@@ -326,10 +358,18 @@ void TestTForm1::commandsWithoutTheirWindowDoNothing()
     p.zapis(zkouska::denni(1, 3));
     p.spust();
     const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
-    for (const char *nazev : {"zfota", "motylekz", "vysledekz"})
-        p.tlacitko(QString::fromLatin1(nazev))->click();
-    for (const char *nazev : {"graf", "map", "asyroz"})
-        p.okno->findChild<QAction *>(QString::fromLatin1(nazev))->trigger();
+    for (const char *nazev : {"zfota", "motylekz", "vysledekz"}) {
+        QToolButton *b = p.tlacitko(QString::fromLatin1(nazev));
+        QVERIFY(!b->isEnabled());
+        QVERIFY(b->toolTip().endsWith(napovedaNehotove));
+        b->click();
+    }
+    for (const char *nazev : {"graf", "map", "asyroz"}) {
+        QAction *a = p.okno->findChild<QAction *>(QString::fromLatin1(nazev));
+        QVERIFY(!a->isEnabled());
+        QCOMPARE(a->toolTip(), napovedaNehotove);
+        a->trigger();
+    }
     QCOMPARE(p.okno->findChildren<QMdiSubWindow *>().size(), oken);
     QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
     QVERIFY(p.odpovedi.videne.empty());
@@ -392,6 +432,57 @@ void TestTForm1::textExports()
     QVERIFY(QFile::exists(p.cesta("CSVsoubory/Polohy fakuli.csv")));
 }
 
+// "Import NOAA SRS…": several files from the dialog, stored as the library's import stores
+// them, a message with what was stored and skipped, and the date list on the latest day.
+void TestTForm1::importSrsFromTheMenu()
+{
+    Program p;
+    const std::vector<data::TZaznam> vlastni = {zkouska::zaznam("05.01.1996", "Alfa", 1125)};
+    p.zapis(vlastni);
+    p.spust();
+    QAction *polozka = p.okno->findChild<QAction *>(QStringLiteral("importSrs"));
+    QVERIFY(polozka);
+    QCOMPARE(polozka->text(), QStringLiteral("Import NOAA SRS…"));
+    QCOMPARE(qobject_cast<QMenu *>(polozka->parent())->title(), QStringLiteral("&Zadávání"));
+
+    p.odpovedi.kroky.push_back([](QDialog &d) { d.reject(); });
+    polozka->trigger();
+    QCOMPARE(p.odpovedi.texty(), QStringList {});
+    QCOMPARE(p.zaznamuV("datax.dat"), 1);
+
+    const QStringList soubory = zkouska::souboryFixturSrs();
+    p.odpovedi.kroky.push_back([&soubory](QDialog &d) {
+        auto &f = static_cast<QFileDialog &>(d);
+        QCOMPARE(f.fileMode(), QFileDialog::ExistingFiles);
+        f.setDirectory(zkouska::adresarSrs());
+        QStringList jmena;
+        for (const QString &s : soubory)
+            jmena << u'"' + QFileInfo(s).fileName() + u'"';
+        f.selectFile(jmena.join(u' '));
+        QCOMPARE(f.selectedFiles(), soubory);
+        QMetaObject::invokeMethod(&f, "accept");
+    });
+    polozka->trigger();
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("OpenDialogSrs")), 2);
+    const QStringList texty = p.odpovedi.texty();
+    QCOMPARE(texty.size(), 1);
+    QVERIFY2(texty[0].startsWith(QStringLiteral("Z NOAA SRS uloženo dnů: 12, přeskočeno: 1.\n"
+                                                "05.01.1996 (19960106SRS.txt): den má vlastní zákres, ten zůstává")),
+             qPrintable(texty[0]));
+    QCOMPARE(p.zaznamuV("datax.dat"), 13);
+    QCOMPARE(p.okno->store().aktualni, 13);
+    QCOMPARE(p.seznam()->count(), 13);
+    QCOMPARE(p.seznam()->currentItem()->text(), entry::radekSeznamu(13, QDate(2015, 9, 5)));
+    QVERIFY(p.okno->start().pozorovatele.contains(QStringLiteral("NOAA")));
+
+    QTemporaryDir knihovna;
+    QVERIFY(zkouska::zapis(knihovna.filePath("datax.dat"), vlastni));
+    data::RecordStore s;
+    spustit(s, knihovna.path(), dnes);
+    QVERIFY(importujSrs(s, soubory, {}).provedeno);
+    QCOMPARE(zkouska::obsah(p.cesta("datax.dat")), zkouska::obsah(knihovna.filePath("datax.dat")));
+}
+
 void TestTForm1::windowPicture_data()
 {
     QTest::addColumn<int>("odpoved");
@@ -408,7 +499,7 @@ void TestTForm1::windowPicture()
     Program p;
     p.zapis(zkouska::denni(1, 3));
     p.spust();
-    auto *okno = new NahradniOkno(QStringLiteral("prografy"));
+    auto *okno = new NahradniOkno(p.okno->stav(), QStringLiteral("prografy"));
     p.okno->otevriOkno(okno);
     okno->parentWidget()->resize(320, 240);
     QString otazka;
@@ -418,7 +509,7 @@ void TestTForm1::windowPicture()
         box.button(QMessageBox::StandardButton(odpoved))->click();
     });
     p.okno->ulozOkno(QStringLiteral("Asymetrie"));
-    QCOMPARE(otazka, otazkaUlozitOkno);
+    QCOMPARE(otazka, drawing::otazkaUlozitOkno);
     const QString cesta = p.adresar.filePath(QStringLiteral("Obrázek/Asymetrie.jpg"));
     QVERIFY2(p.odpovedi.texty().isEmpty(), qPrintable(p.odpovedi.texty().join(u'|')));
     QCOMPARE(QFile::exists(cesta), ulozen);
@@ -523,9 +614,9 @@ void TestTForm1::helpAndAboutBox()
     p.okno->findChild<QAction *>(QStringLiteral("About1"))->trigger();
     QCOMPARE(p.odpovedi.videne.size(), size_t(2));
     QCOMPARE(p.odpovedi.videne[0].text, seznamKlaves);
-    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(skaluj(650, skala), skaluj(270, skala)));
+    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(entry::skaluj(650, skala), entry::skaluj(270, skala)));
     QCOMPARE(p.odpovedi.videne[1].titulek, QStringLiteral("Vývojáři"));
-    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(skaluj(447, skala), skaluj(547, skala)));
+    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(entry::skaluj(447, skala), entry::skaluj(547, skala)));
 }
 
 void TestTForm1::narrowScreenCloses()
@@ -566,7 +657,13 @@ void TestTForm1::toolBarScaled()
     QCOMPARE(b->icon().availableSizes().value(0), QSize(strana, strana));
     QCOMPARE(b->toolTip(), QStringLiteral("Uložit data"));
     QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->icon().availableSizes().value(0), QSize(strana, strana));
-    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), skaluj(31, skala));
+    // Shown at that size too, not at the style's small icon size.
+    for (const char *nazev : {"ulozit", "menvet", "novyzakres"}) {
+        const QToolButton *t = p.tlacitko(QString::fromLatin1(nazev));
+        QCOMPARE(t->iconSize(), QSize(strana, strana));
+        QVERIFY(t->width() >= strana && t->height() >= strana);
+    }
+    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), entry::skaluj(31, skala));
 }
 
 void TestTForm1::unreadableDataFileIsLeftAlone()
@@ -580,6 +677,174 @@ void TestTForm1::unreadableDataFileIsLeftAlone()
     QCOMPARE(p.odpovedi.texty().size(), 2);
     p.zavri();
     QVERIFY(QFileInfo(p.cesta("datax.dat")).isDir());
+}
+
+// The method choice and the date repair message come over the main window with its child
+// windows, not before any window is on the screen.
+void TestTForm1::startDialogsOverTheShownWindow()
+{
+    Program p;
+    std::vector<data::TZaznam> z = zkouska::denni(1, 4);
+    for (data::TZaznam &r : z)
+        r.polomer = 0;
+    z[1] = zkouska::zaznam("32.13.2024", "Alfa", 0);
+    p.zapis(z);
+    QStringList videne;
+    const auto nadOknem = [&](QDialog &d) {
+        videne << d.objectName();
+        QVERIFY(p.okno && p.okno->isVisible());
+        QCOMPARE(d.parentWidget(), p.okno.get());
+        QVERIFY(p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"))->isVisible());
+        QVERIFY(p.okno->seznamDat()->isVisible());
+    };
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        nadOknem(d);
+        d.findChild<QRadioButton *>(QStringLiteral("heliograficke"))->click();
+        zkouska::Odpovedi::klikni(d, "Potvrdit");
+    });
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        nadOknem(d);
+        zkouska::Odpovedi::klikni(d, "OK");
+    });
+    p.spust();
+    QCOMPARE(videne, (QStringList {QStringLiteral("Form15"), QStringLiteral("Form14")}));
+    QCOMPARE(p.odpovedi.texty(), QStringList {entry::zpravaOpravy});
+    QVERIFY(p.okno->windowTitle().contains(QStringLiteral("Heliografické")));
+    QVERIFY(!p.tlacitko(QStringLiteral("zfota"))->isEnabled());
+}
+
+// A merge switches a heliographic file to the polar method: the caption and "Foto" follow at
+// once, and so does the entry form.
+void TestTForm1::methodFollowsAMerge()
+{
+    Program p;
+    std::vector<data::TZaznam> z = zkouska::denni(1, 3);
+    z[0].polomer = 1125;
+    p.zapis(z);
+    QVERIFY(zkouska::zapis(p.cesta("jiny.dat"), zkouska::denni(10, 2)));
+    p.spust();
+    QVERIFY(p.okno->store().heliograficke);
+    QVERIFY(!p.tlacitko(QStringLiteral("zfota"))->isEnabled());
+
+    auto *zakres = p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"));
+    QTest::keyRelease(zakres, Qt::Key_S, Qt::ControlModifier);
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        auto &f = static_cast<QFileDialog &>(d);
+        f.selectFile(p.cesta("jiny.dat"));
+        QMetaObject::invokeMethod(&f, "accept");
+    });
+    zakres->findChild<QPushButton *>(QStringLiteral("vyberpri"))->click();
+    zakres->findChild<QPushButton *>(QStringLiteral("potvrditpri"))->click();
+    QCOMPARE(p.okno->store().pocetZaznamu(), 5);
+    QVERIFY(!p.okno->store().heliograficke);
+    QCOMPARE(p.okno->windowTitle(), titulekOkna(false, p.okno->store().polomerR));
+    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), p.okno->maPrikaz(QStringLiteral("zfota")));
+
+    bool polarni = false;
+    p.odpovedi.kroky.push_back([&](QDialog &f) {
+        // The facular count belongs to the polar method's form only.
+        polarni = !f.findChild<QWidget *>(QStringLiteral("Edit12"))->isHidden();
+        zkouska::Odpovedi::klikni(f, "Navrat");
+    });
+    p.tlacitko(QStringLiteral("opravazaz"))->click();
+    QVERIFY(polarni);
+}
+
+// "Oprava dat" after scrolling the date list corrects the day that is drawn, which is the
+// highlighted one when it is in view.
+void TestTForm1::correctionAfterAScrollOpensTheDrawnDay()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 120));
+    p.spust();
+    auto *posuvnik = p.okno->seznamDat()->findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));
+    QVERIFY(posuvnik->isEnabled());
+    posuvnik->setValue(posuvnik->minimum() + 10);
+    QVERIFY(p.seznam()->selectedItems().isEmpty());
+    p.seznam()->setCurrentRow(2);
+    const QString vybrany = p.seznam()->currentItem()->text();
+    posuvnik->setValue(posuvnik->maximum());
+    QString datum;
+    p.odpovedi.kroky.push_back([&](QDialog &f) {
+        datum = f.findChild<QLineEdit *>(QStringLiteral("MaskEdit1"))->text();
+        zkouska::Odpovedi::klikni(f, "Navrat");
+    });
+    p.okno->findChild<QAction *>(QStringLiteral("oprava"))->trigger();
+    QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    ") + datum);
+    QCOMPARE(QString(vybrany.right(10)).replace(u' ', u'.'), datum);
+}
+
+void TestTForm1::childWindowsFitTheScreen_data()
+{
+    QTest::addColumn<QSize>("obrazovka");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+}
+
+// The drawing window and the date list, scroll bar included, lie whole inside the main
+// window's client area on every screen the program accepts; neither can be maximised, by its
+// title bar or its menu, to cover the other or lose the disk's bottom.
+void TestTForm1::childWindowsFitTheScreen()
+{
+    QFETCH(QSize, obrazovka);
+    Program p;
+    p.zapis(zkouska::denni(1, 300));
+    p.spust(obrazovka);
+    QVERIFY(p.odpovedi.videne.empty());
+    const QMdiArea *mdi = p.okno->findChild<QMdiArea *>(QStringLiteral("mdi"));
+    const QRect plocha = mdi->viewport()->rect();
+    const QList<QMdiSubWindow *> okna = mdi->subWindowList();
+    QCOMPARE(okna.size(), 2);
+    for (QMdiSubWindow *w : okna) {
+        QVERIFY2(plocha.contains(w->geometry()), qPrintable(w->widget()->objectName()));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, 4));
+        QVERIFY(!w->isMaximized());
+        for (QAction *a : w->systemMenu()->actions())
+            QVERIFY(!a->isVisible() || !a->text().contains(QStringLiteral("Ma")));
+    }
+    const auto *posuvnik = p.okno->seznamDat()->findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));
+    const QRect rp(posuvnik->mapTo(mdi->viewport(), QPoint(0, 0)), posuvnik->size());
+    QVERIFY(plocha.contains(rp));
+    QVERIFY(!p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"))->geometry().isEmpty());
+}
+
+// The keyboard starts in the date list; the drawing window's keys (V, Z, Esc, Ctrl+S …) work
+// from there without a click into the drawing, and the list's selection shows whether it has
+// the keyboard.
+void TestTForm1::drawingKeysWorkFromTheDateList()
+{
+    Program p;
+    p.zapis(zkouska::denni(1, 30));
+    p.spust();
+    QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+    QCOMPARE(QApplication::focusWidget(), p.seznam());
+    auto *zakres = p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"));
+    QVERIFY(zakres->ovaly());
+    QTest::keyClick(p.seznam(), Qt::Key_V);
+    QVERIFY(!zakres->ovaly());
+    QTest::keyClick(p.seznam(), Qt::Key_Z);
+    QVERIFY(zakres->ovaly());
+    QTest::keyClick(p.seznam(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(zakres->findChild<QGroupBox *>(QStringLiteral("slucovani"))->isVisible());
+    QTest::keyClick(p.seznam(), Qt::Key_Escape);
+    QVERIFY(zakres->findChild<QGroupBox *>(QStringLiteral("slucovani"))->isHidden());
+    // The list keeps its own keys.
+    QTest::keyClick(p.seznam(), Qt::Key_Up);
+    QCOMPARE(p.okno->store().aktualni, 29);
+    QVERIFY(p.odpovedi.videne.empty());
+
+    // The selected row is drawn in the highlight colour only while the list has the keyboard.
+    const auto barvaVyberu = [&] {
+        const QImage o = p.seznam()->grab().toImage();
+        const QRect r = p.seznam()->visualItemRect(p.seznam()->currentItem());
+        return o.pixelColor(p.seznam()->viewport()->mapTo(p.seznam(), QPoint(r.left() + 3, r.center().y())));
+    };
+    const auto modry = [](QColor c) { return c.blue() > c.red() + 60; };
+    QVERIFY(modry(barvaVyberu()));
+    zakres->setFocus();
+    QVERIFY(!modry(barvaVyberu()));
 }
 
 QTEST_MAIN(TestTForm1)

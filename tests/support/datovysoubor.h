@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+
 // Data files for the tests, written as the program writes them.
 namespace zkouska {
 
@@ -69,6 +71,19 @@ inline QByteArray datumZaznamu(const QByteArray &soubor, int k)
 {
     const qsizetype zacatek = qsizetype(k - 1) * data::velikostZaznamu;
     return soubor.mid(zacatek + 1, quint8(soubor.at(zacatek)));
+}
+
+// A sparse file of velikost bytes, as truncate makes it: it takes no disk space.
+inline bool ridkySoubor(const QString &cesta, qint64 velikost)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::WriteOnly) && f.resize(velikost);
+}
+
+// A named pipe: opening it for reading waits for a writer for ever.
+inline bool pojmenovanaRoura(const QString &cesta)
+{
+    return ::mkfifo(QFile::encodeName(cesta).constData(), 0600) == 0;
 }
 
 } // namespace zkouska

@@ -8,7 +8,7 @@
 
 // Pictures of the front child window saved as JPEG files in the folder Obrázek of the
 // program directory. The window grabs its client area; these functions do the rest.
-namespace app {
+namespace drawing {
 
 inline constexpr int kvalitaObrazkuOkna = 90;
 // The name of a window picture is at most 28 characters, as the windows set it.
@@ -29,6 +29,11 @@ QString bezpecnyNazevObrazku(QStringView nazevObrazku);
 // "Obrázek/" + the safe name + ".jpg", relative to the program directory.
 QString cestaObrazku(QStringView nazevObrazku);
 
+// The picture in 8 bits per pixel with a palette of its own colours, so that each pixel keeps
+// its exact colour; a picture of more than 256 colours keeps its 256 most frequent ones and
+// the other pixels take the nearest of them. Never dithered.
+QImage osmibitovy(const QImage &obrazek);
+
 // The client area without its rightmost 5 pixels, in 8 bits per pixel.
 QImage obrazekOkna(const QImage &klientskaOblast);
 
@@ -41,4 +46,4 @@ data::Status ulozOknoJpg(const QImage &klientskaOblast, QStringView nazevObrazku
 data::Status ulozOkno(Odpoved odpoved, const QImage &klientskaOblast, QStringView nazevObrazku,
                       const QString &adresar);
 
-} // namespace app
+} // namespace drawing

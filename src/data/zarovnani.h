@@ -5,7 +5,7 @@
 #include <functional>
 
 // Padding of texts in tables and reports.
-namespace app {
+namespace data {
 
 // Right-aligns a text to a width in pixels, a space counting as 3 pixels; at most 15 spaces.
 // sirkaTextu gives the pixel width of a text in the canvas font.
@@ -14,4 +14,4 @@ QString zarovnejVpravo(const QString &text, int sirka, const std::function<int(c
 // Right-aligns a text to n characters with at most 15 leading spaces.
 QString doplnNaDelku(const QString &text, int n);
 
-} // namespace app
+} // namespace data

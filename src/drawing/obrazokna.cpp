@@ -2,16 +2,19 @@
 
 #include "data/cp1250.h"
 #include "drawing/jpeg.h"
-#include "main/exporty.h"
+#include "data/atomicfile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <system_error>
+#include <vector>
 
-namespace app {
+namespace drawing {
 
 namespace {
 
@@ -56,7 +59,75 @@ data::Status zapisJpg(const QImage &obrazek, const QString &cesta)
     return {};
 }
 
+// The colours of a picture with how many pixels have each, the most frequent first.
+std::vector<std::pair<QRgb, qsizetype>> cetnostiBarev(const QImage &obrazek)
+{
+    QHash<QRgb, qsizetype> pocty;
+    for (int y = 0; y < obrazek.height(); ++y) {
+        const auto *radek = reinterpret_cast<const QRgb *>(obrazek.constScanLine(y));
+        for (int x = 0; x < obrazek.width(); ++x)
+            ++pocty[radek[x] | 0xff000000u];
+    }
+    std::vector<std::pair<QRgb, qsizetype>> barvy;
+    barvy.reserve(pocty.size());
+    for (auto it = pocty.cbegin(); it != pocty.cend(); ++it)
+        barvy.emplace_back(it.key(), it.value());
+    std::sort(barvy.begin(), barvy.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    return barvy;
+}
+
+int nejblizsi(const QList<QRgb> &paleta, QRgb barva)
+{
+    int nejlepsi = 0;
+    int vzdalenost = std::numeric_limits<int>::max();
+    for (int i = 0; i < paleta.size(); ++i) {
+        const int dr = qRed(paleta[i]) - qRed(barva);
+        const int dg = qGreen(paleta[i]) - qGreen(barva);
+        const int db = qBlue(paleta[i]) - qBlue(barva);
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < vzdalenost) {
+            vzdalenost = d;
+            nejlepsi = i;
+        }
+    }
+    return nejlepsi;
+}
+
 } // namespace
+
+QImage osmibitovy(const QImage &obrazek)
+{
+    if (obrazek.isNull())
+        return {};
+    const QImage rgb = obrazek.convertToFormat(QImage::Format_RGB32);
+    const auto barvy = cetnostiBarev(rgb);
+    QList<QRgb> paleta;
+    QHash<QRgb, int> index;
+    for (const auto &[barva, pocet] : barvy) {
+        if (paleta.size() == 256)
+            break;
+        index.insert(barva, int(paleta.size()));
+        paleta.append(barva);
+    }
+    QImage vysledek(rgb.size(), QImage::Format_Indexed8);
+    vysledek.setColorTable(paleta);
+    vysledek.setDotsPerMeterX(rgb.dotsPerMeterX());
+    vysledek.setDotsPerMeterY(rgb.dotsPerMeterY());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *radek = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *cil = vysledek.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb barva = radek[x] | 0xff000000u;
+            auto it = index.constFind(barva);
+            if (it == index.cend())
+                it = index.insert(barva, nejblizsi(paleta, barva));
+            cil[x] = uchar(*it);
+        }
+    }
+    return vysledek;
+}
 
 QString bezpecnyNazevObrazku(QStringView nazevObrazku)
 {
@@ -81,8 +152,7 @@ QImage obrazekOkna(const QImage &klientskaOblast)
 {
     if (klientskaOblast.width() <= orezVpravo || klientskaOblast.height() <= 0)
         return {};
-    return klientskaOblast.copy(0, 0, klientskaOblast.width() - orezVpravo, klientskaOblast.height())
-        .convertToFormat(QImage::Format_Indexed8);
+    return osmibitovy(klientskaOblast.copy(0, 0, klientskaOblast.width() - orezVpravo, klientskaOblast.height()));
 }
 
 data::Status ulozOknoJpg(const QImage &klientskaOblast, QStringView nazevObrazku, const QString &adresar)
@@ -91,7 +161,7 @@ data::Status ulozOknoJpg(const QImage &klientskaOblast, QStringView nazevObrazku
     if (obrazek.isNull())
         return data::Status::chyba(QStringLiteral("Okno je příliš malé, obrázek nebyl uložen."));
     const QString cesta = QDir(adresar).filePath(cestaObrazku(nazevObrazku));
-    if (const data::Status s = vytvorAdresar(QFileInfo(cesta).path()); !s)
+    if (const data::Status s = data::vytvorAdresar(QFileInfo(cesta).path()); !s)
         return s;
     return zapisJpg(obrazek, cesta);
 }
@@ -104,4 +174,4 @@ data::Status ulozOkno(Odpoved odpoved, const QImage &klientskaOblast, QStringVie
     return ulozOknoJpg(klientskaOblast, nazevObrazku, adresar);
 }
 
-} // namespace app
+} // namespace drawing

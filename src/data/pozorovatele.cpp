@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace app {
+namespace data {
 
 namespace {
 
@@ -48,4 +48,4 @@ void pridejPozorovatele(QStringList &pozorovatele, const QString &jmeno)
     seradBajtove(pozorovatele);
 }
 
-} // namespace app
+} // namespace data

@@ -1,4 +1,4 @@
-#include "main/obrazokna.h"
+#include "drawing/obrazokna.h"
 
 #include "drawing/jpeg.h"
 
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QtTest>
 
-using namespace app;
+using namespace drawing;
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-namespace data { class RecordStore; }
+namespace data {
 
-namespace app {
+class RecordStore;
 
 inline constexpr int maxPozorovatelu = 200;
 
@@ -16,4 +16,4 @@ QStringList seznamPozorovatelu(const data::RecordStore &store);
 // when the list is full; the list stays sorted.
 void pridejPozorovatele(QStringList &pozorovatele, const QString &jmeno);
 
-} // namespace app
+} // namespace data

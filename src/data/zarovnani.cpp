@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace app {
+namespace data {
 
 namespace {
 constexpr int maxMezer = 15;
@@ -23,4 +23,4 @@ QString doplnNaDelku(const QString &text, int n)
     return QString(std::min<qsizetype>(n - text.size(), maxMezer), u' ') + text;
 }
 
-} // namespace app
+} // namespace data

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace data {
+
+class RecordStore;
+
+// The one notice that the records changed (an entry stored, files merged, areas recomputed,
+// unreadable dates repaired). The tables derived from the records are kept here for the run
+// and rebuilt on every notice before any window hears of it, so no table is ever stale.
+class ZmenyZaznamu : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ZmenyZaznamu(const RecordStore &store)
+        : store_(store)
+    {
+    }
+
+    // Keeps the table T that spocti builds from the records; it is built at once.
+    template <class T>
+    void pridejTabulku(std::function<T(const RecordStore &)> spocti)
+    {
+        auto tabulka = std::make_shared<T>(spocti(store_));
+        tabulky_.push_back({typeid(T), tabulka, [tabulka, spocti = std::move(spocti)](const RecordStore &s) {
+                                *tabulka = spocti(s);
+                            }});
+    }
+
+    // The table T as last built; nothing when no table T was added.
+    template <class T>
+    const T *tabulka() const
+    {
+        for (const Tabulka &t : tabulky_)
+            if (t.typ == typeid(T))
+                return static_cast<const T *>(t.hodnota.get());
+        return nullptr;
+    }
+
+    // The records changed: rebuilds every table, then emits zmeneno.
+    void oznam();
+    // Another record became current (aktualni), the records themselves stayed as they were.
+    void oznamVyber() { Q_EMIT vyberZmenen(); }
+
+Q_SIGNALS:
+    void zmeneno();
+    void vyberZmenen();
+
+private:
+    struct Tabulka {
+        std::type_index typ;
+        std::shared_ptr<void> hodnota;
+        std::function<void(const RecordStore &)> prepocti;
+    };
+    const RecordStore &store_;
+    std::vector<Tabulka> tabulky_;
+};
+
+} // namespace data

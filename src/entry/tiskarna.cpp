@@ -1,0 +1,46 @@
+#include "tiskarna.h"
+
+#include "entry/modalni.h"
+#include "entry/tform14.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace entry {
+
+namespace {
+
+ZdrojTiskaren &zdroj()
+{
+    static ZdrojTiskaren z;
+    return z;
+}
+
+} // namespace
+
+void nastavZdrojTiskaren(ZdrojTiskaren z)
+{
+    zdroj() = std::move(z);
+}
+
+std::unique_ptr<QPrinter> tiskarna(VolbaTiskarny volba, QWidget *rodic)
+{
+    std::unique_ptr<QPrinter> t = zdroj() ? zdroj()() : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (volba == VolbaTiskarny::Dialog) {
+        QPrintDialog dialog(t.get(), rodic);
+        if (ukazModalne(dialog) != QDialog::Accepted)
+            return nullptr;
+    }
+    return t;
+}
+
+bool zacniTisk(QPainter &p, QPrinter &tiskarna)
+{
+    if (p.begin(&tiskarna))
+        return true;
+    zprava(zpravaTiskNezahajen);
+    return false;
+}
+
+} // namespace entry

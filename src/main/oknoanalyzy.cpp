@@ -1,0 +1,173 @@
+#include "oknoanalyzy.h"
+
+#include "drawing/obrazokna.h"
+#include "entry/modalni.h"
+#include "entry/tform14.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QToolButton>
+
+namespace app {
+
+OknoAnalyzy::OknoAnalyzy(StavBehu &stav, QString panel, QWidget *rodic)
+    : QWidget(rodic)
+    , stav_(stav)
+    , panel_(std::move(panel))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&stav_.zmeny, &data::ZmenyZaznamu::zmeneno, this, &OknoAnalyzy::zaznamyZmeneny);
+}
+
+QToolButton *OknoAnalyzy::tlacitkoPanelu(const QString &nazev) const
+{
+    return window()->findChild<QToolButton *>(nazev);
+}
+
+void OknoAnalyzy::pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy)
+{
+    for (const auto &[nazev, obsluha] : obsluhy)
+        obsluhy_.insert(nazev, obsluha);
+}
+
+bool OknoAnalyzy::prikaz(const QString &obsluha)
+{
+    const auto it = obsluhy_.constFind(obsluha);
+    if (it == obsluhy_.cend())
+        return false;
+    const Obsluha o = *it;  // a copy: the handler may change the table
+    ++beziObsluh_;
+    o();
+    --beziObsluh_;
+    if (beziObsluh_ == 0 && zavritPoObsluze_)
+        zavri();
+    return true;
+}
+
+void OknoAnalyzy::zavri()
+{
+    if (beziObsluh_ > 0) {
+        zavritPoObsluze_ = true;
+        return;
+    }
+    zavritPoObsluze_ = false;
+    // The MDI frame closes with its window and frees both.
+    if (parentWidget())
+        parentWidget()->close();
+    else
+        close();
+}
+
+void OknoAnalyzy::deaktivovano()
+{
+    FormDeactivate();
+}
+
+void OknoAnalyzy::ukazPohled(Pohled *pohled)
+{
+    pohled_ = pohled;
+    if (pohled_)
+        pohled_->naplnit();
+    update();
+}
+
+void OknoAnalyzy::zaznamyZmeneny()
+{
+    if (pohled_)
+        pohled_->naplnit();
+    update();
+}
+
+QImage OknoAnalyzy::obrazek()
+{
+    if (!pohled_)
+        return grab().toImage();
+    QImage obr(size(), QImage::Format_RGB32);
+    obr.fill(palette().color(backgroundRole()));
+    QPainter p(&obr);
+    const Platno platno {size()};
+    pohled_->kresli(p, platno);
+    pohled_->prekryvy.kresli(p, platno);
+    return obr;
+}
+
+void OknoAnalyzy::tiskni(entry::VolbaTiskarny volba)
+{
+    if (!pohled_)
+        return;
+    const std::unique_ptr<QPrinter> t = entry::tiskarna(volba, this);
+    if (!t)
+        return;
+    QPainter p;
+    if (!entry::zacniTisk(p, *t))
+        return;
+    const QSize strana(t->width(), t->height());
+    const int stran = pohled_->pocetStran(strana);
+    for (int i = 0; i < stran; ++i) {
+        if (i > 0)
+            t->newPage();
+        const Platno platno {strana, true, i};
+        pohled_->kresli(p, platno);
+        pohled_->prekryvy.kresli(p, platno);
+    }
+    p.end();
+}
+
+void OknoAnalyzy::ulozObrazek(bool sOtazkou)
+{
+    ulozObrazekOkna(obrazek(), nazevObrazku(), stav_.store.adresar(), sOtazkou, this);
+}
+
+void OknoAnalyzy::paintEvent(QPaintEvent *)
+{
+    if (!pohled_)
+        return;
+    QPainter p(this);
+    const Platno platno {size()};
+    pohled_->kresli(p, platno);
+    pohled_->prekryvy.kresli(p, platno);
+}
+
+void OknoAnalyzy::keyPressEvent(QKeyEvent *udalost)
+{
+    if (udalost->key() == Qt::Key_F8) {
+        ulozObrazek(true);
+        return;
+    }
+    QWidget::keyPressEvent(udalost);
+}
+
+void OknoAnalyzy::closeEvent(QCloseEvent *udalost)
+{
+    // A close from outside (the frame's button, the application) during a handler waits too.
+    if (beziObsluh_ > 0) {
+        zavritPoObsluze_ = true;
+        udalost->ignore();
+        return;
+    }
+    FormClose();
+    udalost->accept();
+}
+
+void ulozObrazekOkna(const QImage &klientskaOblast, const QString &nazevObrazku, const QString &adresar,
+                     bool sOtazkou, QWidget *rodic)
+{
+    drawing::Odpoved odpoved = drawing::Odpoved::Ano;
+    if (sOtazkou) {
+        QMessageBox otazka(QMessageBox::Question, rodic ? rodic->window()->windowTitle() : QString(),
+                           drawing::otazkaUlozitOkno, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                           rodic);
+        entry::ukazModalne(otazka);
+        const auto tlacitko = otazka.standardButton(otazka.clickedButton());
+        odpoved = tlacitko == QMessageBox::Yes  ? drawing::Odpoved::Ano
+                  : tlacitko == QMessageBox::No ? drawing::Odpoved::Ne
+                                                : drawing::Odpoved::Zrusit;
+    }
+    if (const data::Status s = drawing::ulozOkno(odpoved, klientskaOblast, nazevObrazku, adresar); !s)
+        entry::zprava(s.zprava);
+}
+
+} // namespace app

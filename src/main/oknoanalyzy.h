@@ -1,0 +1,100 @@
+#pragma once
+
+#include "main/pohled.h"
+#include "main/stavbehu.h"
+
+#include "entry/skala.h"
+#include "entry/tiskarna.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QToolButton;
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+namespace app {
+
+// The base of the analysis windows (graphs, maps, results, tables). While one is open the
+// main window shows its tool panel in place of the basic one, sends it the panel's button
+// commands by handler name, and puts the basic panel back when it closes. The window shows
+// one view at a time, painted by the view's one routine on the screen, into pictures (F8)
+// and on paper.
+class OknoAnalyzy : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // panel: the main window's tool panel of this window, empty for none.
+    OknoAnalyzy(StavBehu &stav, QString panel, QWidget *rodic = nullptr);
+
+    const QString &panel() const { return panel_; }
+
+    using Obsluha = std::function<void()>;
+    bool maObsluhu(const QString &obsluha) const { return obsluhy_.contains(obsluha); }
+    // Runs the handler of that name (a panel button, a menu item of the window); false when
+    // the window has none. A close asked for while a handler runs waits until it returns.
+    bool prikaz(const QString &obsluha);
+
+    // Closes the window, or once the running handler returns.
+    void zavri();
+    // Another child window of the main window became active. Most analysis windows close
+    // then (FormDeactivate); a dialog of the window's own never counts.
+    void deaktivovano();
+
+    // The current view painted at the client size: the window's picture (F8).
+    QImage obrazek();
+    // The picture's name in "Obrázek", the caption unless the window says otherwise.
+    virtual QString nazevObrazku() const { return windowTitle(); }
+
+    // Where the window goes in the main window's client area of that size.
+    virtual QRect umisteni(QSize klient) const { return QRect(QPoint(0, 0), klient); }
+
+protected:
+    StavBehu &stav() const { return stav_; }
+    int s(int n) const { return entry::skaluj(n, stav_.skala); }
+    // A button of the main window's tool panels (to show, hide or press it), or nullptr.
+    QToolButton *tlacitkoPanelu(const QString &nazev) const;
+
+    void pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy);
+
+    // The view painted from now on (owned by the window; nullptr for none) after it is filled.
+    void ukazPohled(Pohled *pohled);
+    Pohled *pohled() const { return pohled_; }
+
+    // The records changed: the view is filled again and repainted.
+    virtual void zaznamyZmeneny();
+    // Losing activation to another child window: closes.
+    virtual void FormDeactivate() { zavri(); }
+    // Before the window goes: the window's own clean-up (the current record, scaling).
+    virtual void FormClose() {}
+
+    // Prints the current view, each page painted by the view's routine at the page's size.
+    void tiskni(entry::VolbaTiskarny volba);
+    // Saves the picture through the main window's picture rule: after the question
+    // "Uložit bitmapu okna" (F8), or without asking.
+    void ulozObrazek(bool sOtazkou);
+
+    void paintEvent(QPaintEvent *udalost) override;
+    void keyPressEvent(QKeyEvent *udalost) override;
+    void closeEvent(QCloseEvent *udalost) override;
+
+private:
+    StavBehu &stav_;
+    QString panel_;
+    QHash<QString, Obsluha> obsluhy_;
+    Pohled *pohled_ = nullptr;
+    int beziObsluh_ = 0;
+    bool zavritPoObsluze_ = false;
+};
+
+// Saves a window picture as "Obrázek/" + nazevObrazku + ".jpg" in adresar: after the
+// question otazkaUlozitOkno (yes / no / cancel) or without asking; problems as messages.
+void ulozObrazekOkna(const QImage &klientskaOblast, const QString &nazevObrazku, const QString &adresar,
+                     bool sOtazkou, QWidget *rodic);
+
+} // namespace app

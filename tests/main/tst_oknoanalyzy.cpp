@@ -1,0 +1,410 @@
+#include "../support/datovysoubor.h"
+#include "../support/odpovedi.h"
+#include "../support/tiskpdf.h"
+
+#include "drawing/jpeg.h"
+#include "drawing/obrazokna.h"
+#include "entry/tform14.h"
+#include "entry/tform4.h"
+#include "main/nastroje.h"
+#include "main/oknoanalyzy.h"
+#include "main/tform1.h"
+
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace app;
+
+namespace {
+
+const QDate dnes(2024, 6, 1);
+const QSize obrazovka(1920, 1080);
+
+// The left half black, the right half white, at any canvas size; remembers its canvases.
+class PulenyPohled : public Pohled
+{
+public:
+    int naplneni = 0;
+    int stran = 1;
+    mutable std::vector<Platno> platna;
+
+    void naplnit() override { ++naplneni; }
+    void kresli(QPainter &p, const Platno &platno) const override
+    {
+        platna.push_back(platno);
+        const QSize v = platno.velikost;
+        p.fillRect(QRect(QPoint(0, 0), v), Qt::white);
+        p.fillRect(QRect(0, 0, v.width() / 2, v.height()), Qt::black);
+    }
+    int pocetStran(QSize) const override { return stran; }
+};
+
+// An analysis window of the results panel with a few handlers of its buttons.
+class ZkusebniOkno : public OknoAnalyzy
+{
+public:
+    PulenyPohled pohled;
+    QStringList spustene;
+    std::function<void()> vObsluze;  // what the handler "celkovynamClick" does
+    bool zivyPoObsluze = false;
+
+    explicit ZkusebniOkno(StavBehu &stav)
+        : OknoAnalyzy(stav, QStringLiteral("provysledky"))
+    {
+        setWindowTitle(QStringLiteral("Výsledky"));
+        pridejObsluhy({
+            {QStringLiteral("celkovynamClick"), [this] {
+                 spustene << QStringLiteral("celkovynamClick");
+                 if (vObsluze)
+                     vObsluze();
+                 zivyPoObsluze = true;  // the window still exists here
+             }},
+            {QStringLiteral("severnamClick"), [this] { spustene << QStringLiteral("severnamClick"); }},
+            {QStringLiteral("vysledky1"), [this] { spustene << QStringLiteral("vysledky1"); }},
+        });
+    }
+    using OknoAnalyzy::tlacitkoPanelu;
+    using OknoAnalyzy::tiskni;
+    using OknoAnalyzy::ukazPohled;
+    QRect umisteni(QSize klient) const override { return QRect(5, 1, klient.width() - 20, klient.height() - 40); }
+};
+
+// A table derived from the records: how many there are and how often it was built.
+struct PocetZaznamu {
+    int pocet = 0;
+    int sestaveni = 0;
+};
+
+struct Program {
+    QTemporaryDir adresar;
+    zkouska::Odpovedi odpovedi;
+    std::unique_ptr<TForm1> okno;
+    int sestaveniTabulky = 0;
+
+    QString cesta(const char *soubor) const { return adresar.filePath(QString::fromLatin1(soubor)); }
+    void spust(const std::vector<data::TZaznam> &zaznamy)
+    {
+        QVERIFY(zkouska::zapis(cesta("datax.dat"), zaznamy));
+        Sestava s;
+        s.okna.push_back({QStringLiteral("Form9"), {QStringLiteral("vysledky1"), QStringLiteral("graf")},
+                          {QStringLiteral("graf")},
+                          [](StavBehu &stav, const QString &) { return new ZkusebniOkno(stav); }});
+        s.tabulky = [this](data::ZmenyZaznamu &zmeny) {
+            zmeny.pridejTabulku<PocetZaznamu>([this](const data::RecordStore &store) {
+                return PocetZaznamu {store.pocetZaznamu(), ++sestaveniTabulky};
+            });
+        };
+        okno = std::make_unique<TForm1>(Prostredi {adresar.path(), dnes, obrazovka}, std::move(s));
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+    }
+    ZkusebniOkno *vysledky() const
+    {
+        return static_cast<ZkusebniOkno *>(okno->otevreneOkno(QStringLiteral("Form9")));
+    }
+    QToolButton *tlacitko(const QString &nazev) const { return okno->findChild<QToolButton *>(nazev); }
+    QAction *polozka(const char *nazev) const { return okno->findChild<QAction *>(QString::fromLatin1(nazev)); }
+    QMdiArea *mdi() const { return okno->findChild<QMdiArea *>(); }
+    QMdiSubWindow *ramecSeznamu() const { return qobject_cast<QMdiSubWindow *>(okno->seznamDat()->parentWidget()); }
+    bool viditelny(const QString &panel) const { return !okno->findChild<QWidget *>(panel)->isHidden(); }
+    const PocetZaznamu &tabulka() const { return *okno->stav().zmeny.tabulka<PocetZaznamu>(); }
+};
+
+void smazOdlozene()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestOknoAnalyzy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensOnceWithItsPanel();
+    void panelButtonsReachAHandler_data();
+    void panelButtonsReachAHandler();
+    void programButtonsReachAHandler();
+    void closesWhenAnotherChildBecomesActive();
+    void ownDialogDoesNotClose();
+    void closingWaitsForTheHandler();
+    void pictureIsPaintedNotGrabbed();
+    void printsEveryPageOfTheView();
+    void printerThatCannotStart();
+    void recordsChangedRebuildsTablesAndViews();
+};
+
+void TestOknoAnalyzy::opensOnceWithItsPanel()
+{
+    Program p;
+    p.spust(zkouska::denni(1, 3));
+    QVERIFY(p.polozka("graf")->isEnabled());
+    p.tlacitko(QStringLiteral("vysledekz"))->click();
+    QPointer<ZkusebniOkno> okno = p.vysledky();
+    QVERIFY(okno);
+    QVERIFY(p.viditelny(QStringLiteral("provysledky")));
+    QVERIFY(!p.viditelny(panelZakladni));
+    QVERIFY(!p.polozka("graf")->isEnabled());
+    const QSize klient = p.mdi()->viewport()->size();
+    QCOMPARE(okno->parentWidget()->geometry(), QRect(5, 1, klient.width() - 20, klient.height() - 40));
+
+    // Opening again brings the same window forward and hands it the command.
+    p.ramecSeznamu()->raise();
+    p.okno->spust(QStringLiteral("vysledky1"));
+    QCOMPARE(p.vysledky(), okno.data());
+    QCOMPARE(p.mdi()->activeSubWindow(), okno->parentWidget());
+    QCOMPARE(okno->spustene, QStringList {QStringLiteral("vysledky1")});
+
+    p.tlacitko(QStringLiteral("SpeedButton9"))->click();
+    smazOdlozene();
+    QVERIFY(okno.isNull());
+    QVERIFY(p.viditelny(panelZakladni));
+    QVERIFY(!p.viditelny(QStringLiteral("provysledky")));
+    QVERIFY(p.polozka("graf")->isEnabled());
+}
+
+void TestOknoAnalyzy::panelButtonsReachAHandler_data()
+{
+    QTest::addColumn<QString>("tlacitko");
+    QTest::addColumn<bool>("obsluha");
+    QTest::newRow("handled") << "namercelek" << true;
+    QTest::newRow("second handled") << "namersever" << true;
+    QTest::newRow("view not built") << "namerjih" << false;
+    QTest::newRow("other view not built") << "vlastniv" << false;
+}
+
+// A panel button whose handler the window has runs it; the others are disabled with a hint.
+void TestOknoAnalyzy::panelButtonsReachAHandler()
+{
+    QFETCH(QString, tlacitko);
+    QFETCH(bool, obsluha);
+    Program p;
+    p.spust(zkouska::denni(1, 3));
+    p.okno->spust(QStringLiteral("vysledky1"));
+    ZkusebniOkno *okno = p.vysledky();
+    QToolButton *b = p.tlacitko(tlacitko);
+    QCOMPARE(b->isEnabled(), obsluha);
+    QCOMPARE(b->toolTip().endsWith(napovedaNehotove), !obsluha);
+    b->click();
+    const auto t = std::find_if(tlacitkaPanelu().begin(), tlacitkaPanelu().end(),
+                                [&](const Tlacitko &t) { return t.nazev == tlacitko; });
+    QCOMPARE(okno->spustene, obsluha ? QStringList {t->obsluha} : QStringList {});
+    QCOMPARE(okno->tlacitkoPanelu(tlacitko), b);
+}
+
+// Every button of every panel and every menu item either reaches a command or handler of the
+// program as it is built, or is disabled with the hint; checked on the program's own windows.
+void TestOknoAnalyzy::programButtonsReachAHandler()
+{
+    zkouska::Odpovedi odpovedi;
+    QTemporaryDir adresar;
+    QVERIFY(zkouska::zapis(adresar.filePath(QStringLiteral("datax.dat")), zkouska::denni(1, 3)));
+    TForm1 w({adresar.path(), dnes, obrazovka});
+    w.show();
+    for (const PolozkaMenu &m : polozkyMenu()) {
+        if (m.druh == DruhPolozky::Podmenu || m.skryta)
+            continue;
+        const QAction *a = w.findChild<QAction *>(m.nazev);
+        QVERIFY2(a->isEnabled() == w.maPrikaz(m.nazev), qPrintable(m.nazev));
+        QVERIFY2(a->isEnabled() || a->toolTip() == napovedaNehotove, qPrintable(m.nazev));
+    }
+    for (const Tlacitko &t : tlacitkaPanelu()) {
+        if (t.cil != Cil::Hlavni || t.skryte || t.nazev == QStringLiteral("zfota"))
+            continue;
+        const QToolButton *b = w.findChild<QToolButton *>(t.nazev);
+        QVERIFY2(b->isEnabled() == w.maPrikaz(t.obsluha), qPrintable(t.nazev));
+        QVERIFY2(b->isEnabled() || b->toolTip().endsWith(napovedaNehotove), qPrintable(t.nazev));
+    }
+    for (const PopisOkna &popis : sestavaProgramu().okna) {
+        w.spust(popis.prikazy.value(0));
+        OknoAnalyzy *o = w.otevreneOkno(popis.nazev);
+        QVERIFY2(o, qPrintable(popis.nazev));
+        for (const Tlacitko &t : tlacitkaPanelu()) {
+            if (t.panel != o->panel() || t.cil != Cil::Okno || t.skryte)
+                continue;
+            const QToolButton *b = w.findChild<QToolButton *>(t.nazev);
+            QVERIFY2(b->isEnabled() == o->maObsluhu(t.obsluha), qPrintable(t.nazev));
+            QVERIFY2(b->isEnabled() || b->toolTip().endsWith(napovedaNehotove), qPrintable(t.nazev));
+        }
+        o->zavri();
+        smazOdlozene();
+    }
+}
+
+void TestOknoAnalyzy::closesWhenAnotherChildBecomesActive()
+{
+    Program p;
+    p.spust(zkouska::denni(1, 3));
+    p.okno->spust(QStringLiteral("vysledky1"));
+    QPointer<ZkusebniOkno> okno = p.vysledky();
+    QCOMPARE(p.mdi()->activeSubWindow(), okno->parentWidget());
+    p.mdi()->setActiveSubWindow(p.ramecSeznamu());
+    smazOdlozene();
+    QVERIFY(okno.isNull());
+    QVERIFY(p.viditelny(panelZakladni));
+    QVERIFY(p.polozka("graf")->isEnabled());
+}
+
+// Messages, questions and prompts of a handler take the focus from the main window; the
+// window stays.
+void TestOknoAnalyzy::ownDialogDoesNotClose()
+{
+    Program p;
+    p.spust(zkouska::denni(1, 3));
+    p.okno->spust(QStringLiteral("vysledky1"));
+    QPointer<ZkusebniOkno> okno = p.vysledky();
+    okno->vObsluze = [] {
+        entry::zprava(QStringLiteral("Zpráva"));
+        entry::dotaz(QStringLiteral("Otázka?"));
+        entry::zadani(QStringLiteral("Zadej měsíc a rok ? (2.2000)"), QString());
+    };
+    p.odpovedi.dotazy = {true};
+    p.tlacitko(QStringLiteral("namercelek"))->click();
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("Form14")), 3);
+    QCoreApplication::processEvents();
+    smazOdlozene();
+    QVERIFY(okno);
+    QVERIFY(okno->zivyPoObsluze);
+    QVERIFY(p.viditelny(QStringLiteral("provysledky")));
+}
+
+// Another child window becoming active while a handler shows a dialog closes the window only
+// once the handler has returned.
+void TestOknoAnalyzy::closingWaitsForTheHandler()
+{
+    Program p;
+    p.spust(zkouska::denni(1, 3));
+    p.okno->spust(QStringLiteral("vysledky1"));
+    QPointer<ZkusebniOkno> okno = p.vysledky();
+    okno->vObsluze = [&] { entry::zprava(QStringLiteral("Zpráva")); };
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        p.mdi()->setActiveSubWindow(p.ramecSeznamu());
+        smazOdlozene();
+        QVERIFY(okno);
+        zkouska::Odpovedi::klikni(d, "OK");
+    });
+    p.tlacitko(QStringLiteral("namercelek"))->click();
+    QVERIFY(okno);
+    QVERIFY(okno->zivyPoObsluze);
+    smazOdlozene();
+    QVERIFY(okno.isNull());
+    QVERIFY(p.viditelny(panelZakladni));
+}
+
+// F8 saves the view as painted by its routine, even when other windows cover the window.
+void TestOknoAnalyzy::pictureIsPaintedNotGrabbed()
+{
+    Program p;
+    p.spust(zkouska::denni(1, 3));
+    p.okno->spust(QStringLiteral("vysledky1"));
+    ZkusebniOkno *okno = p.vysledky();
+    okno->ukazPohled(&okno->pohled);
+    okno->parentWidget()->resize(420, 300);
+    // The date list lies over the window, which keeps the activation.
+    p.ramecSeznamu()->raise();
+    p.ramecSeznamu()->move(okno->parentWidget()->pos());
+    p.odpovedi.kroky.push_back([](QDialog &d) {
+        static_cast<QMessageBox &>(d).button(QMessageBox::Yes)->click();
+    });
+    QTest::keyClick(okno, Qt::Key_F8);
+    const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(p.adresar.filePath(QStringLiteral("Obrázek/Výsledky.jpg")));
+    QCOMPARE(n.obrazek.size(), QSize(okno->width() - drawing::orezVpravo, okno->height()));
+    QVERIFY(qGray(n.obrazek.pixel(5, n.obrazek.height() / 2)) < 40);
+    QVERIFY(qGray(n.obrazek.pixel(n.obrazek.width() - 5, n.obrazek.height() / 2)) > 215);
+    QCOMPARE(okno->pohled.platna.back().velikost, okno->size());
+    QVERIFY(!okno->pohled.platna.back().tisk);
+}
+
+void TestOknoAnalyzy::printsEveryPageOfTheView()
+{
+    Program p;
+    p.spust(zkouska::denni(1, 3));
+    p.okno->spust(QStringLiteral("vysledky1"));
+    ZkusebniOkno *okno = p.vysledky();
+    okno->ukazPohled(&okno->pohled);
+    okno->pohled.stran = 3;
+    const QString pdf = p.adresar.filePath(QStringLiteral("tisk.pdf"));
+    const zkouska::TiskDoPdf tisk(pdf);
+    okno->pohled.platna.clear();
+    okno->tiskni(entry::VolbaTiskarny::Vychozi);
+    QCOMPARE(zkouska::stranPdf(pdf), 3);
+    QCOMPARE(int(okno->pohled.platna.size()), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(okno->pohled.platna[i].tisk);
+        QCOMPARE(okno->pohled.platna[i].strana, i);
+        QVERIFY(okno->pohled.platna[i].velikost.width() > okno->width());
+    }
+    QVERIFY(p.odpovedi.videne.empty());
+
+    // With the printer dialog: cancelling prints nothing.
+    QFile::remove(pdf);
+    p.odpovedi.kroky.push_back([](QDialog &d) { d.reject(); });
+    okno->tiskni(entry::VolbaTiskarny::Dialog);
+    QVERIFY(!QFile::exists(pdf));
+    p.odpovedi.kroky.push_back([](QDialog &d) { d.accept(); });
+    okno->tiskni(entry::VolbaTiskarny::Dialog);
+    QCOMPARE(zkouska::stranPdf(pdf), 3);
+}
+
+void TestOknoAnalyzy::printerThatCannotStart()
+{
+    Program p;
+    p.spust(zkouska::denni(1, 3));
+    p.okno->spust(QStringLiteral("vysledky1"));
+    ZkusebniOkno *okno = p.vysledky();
+    okno->ukazPohled(&okno->pohled);
+    const zkouska::TiskDoPdf tisk(p.adresar.filePath(QStringLiteral("chybi/slozka/tisk.pdf")));
+    okno->pohled.platna.clear();
+    okno->tiskni(entry::VolbaTiskarny::Vychozi);
+    QCOMPARE(p.odpovedi.texty(), QStringList {entry::zpravaTiskNezahajen});
+    QVERIFY(okno->pohled.platna.empty());
+}
+
+// Each change of the records rebuilds the derived tables before an open window fills its
+// view again: unreadable dates repaired at start, "p" in the drawing window, a stored entry.
+void TestOknoAnalyzy::recordsChangedRebuildsTablesAndViews()
+{
+    Program p;
+    std::vector<data::TZaznam> zaznamy = zkouska::denni(1, 4);
+    zaznamy[2].datum.setText(QStringLiteral("31.02.2024"));
+    p.spust(zaznamy);
+    QCOMPARE(p.tabulka().pocet, 3);
+    const int poStartu = p.tabulka().sestaveni;
+
+    p.okno->spust(QStringLiteral("vysledky1"));
+    ZkusebniOkno *okno = p.vysledky();
+    okno->ukazPohled(&okno->pohled);
+    QCOMPARE(okno->pohled.naplneni, 1);
+    int naplneniPriSestaveni = -1;
+    connect(&p.okno->stav().zmeny, &data::ZmenyZaznamu::zmeneno, okno,
+            [&] { naplneniPriSestaveni = p.tabulka().sestaveni; }, Qt::DirectConnection);
+
+    QWidget *zakres = p.okno->findChild<QWidget *>(QStringLiteral("Form2"));
+    QTest::keyRelease(zakres, Qt::Key_P);
+    QCOMPARE(p.tabulka().sestaveni, poStartu + 1);
+    QCOMPARE(naplneniPriSestaveni, poStartu + 1);
+    QCOMPARE(okno->pohled.naplneni, 2);
+
+    // F12: two new days merged from a file, not saved.
+    QVERIFY(zkouska::zapis(p.cesta("fakule.dat"), zkouska::denni(10, 2)));
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        auto &f = static_cast<QFileDialog &>(d);
+        f.selectFile(p.cesta("fakule.dat"));
+        QMetaObject::invokeMethod(&f, "accept");
+    });
+    p.odpovedi.dotazy = {false, false};
+    QTest::keyRelease(zakres, Qt::Key_F12);
+    QCOMPARE(p.okno->store().pocetZaznamu(), 5);
+    QCOMPARE(p.tabulka().pocet, 5);
+    QCOMPARE(p.tabulka().sestaveni, poStartu + 2);
+    QCOMPARE(okno->pohled.naplneni, 3);
+}
+
+QTEST_MAIN(TestOknoAnalyzy)
+#include "tst_oknoanalyzy.moc"
