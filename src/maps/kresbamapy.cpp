@@ -241,7 +241,7 @@ int radkuVysokeMapy(int vyska, int s)
     return std::max(0, (vyska - 30) / (40 * std::max(1, s)));
 }
 
-void kresliVysokouMapu(QPainter &p, QSize velikost, const std::vector<ModelMapy> &rotace, int s, bool tisk)
+void kresliVysokouMapu(QPainter &p, QSize velikost, std::span<const ModelMapy> rotace, int s, bool tisk)
 {
     if (velikost.isEmpty() || rotace.empty())
         return;

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <span>
+
 class QPainter;
 
 // Painting of the synoptic maps and the corona views on any painter (window, picture,
@@ -41,7 +43,7 @@ void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &m, const Vol
 // "Dlouhá  mapa": up to 16 rotations side by side.
 void kresliDlouhouMapu(QPainter &p, QSize velikost, const std::vector<ModelMapy> &rotace, int s);
 // "Vysoká  mapa": rotations in rows; printing moves them 200 pixels down with a larger font.
-void kresliVysokouMapu(QPainter &p, QSize velikost, const std::vector<ModelMapy> &rotace, int s, bool tisk);
+void kresliVysokouMapu(QPainter &p, QSize velikost, std::span<const ModelMapy> rotace, int s, bool tisk);
 // Rows of the tall map that fit a client height.
 int radkuVysokeMapy(int vyska, int s);
 

@@ -339,7 +339,7 @@ void TestMapa::smallAndEmptyCanvases()
     QPainter p(&obr);
     kresliMapuOtocky(p, velikost, m, {});
     kresliDlouhouMapu(p, velikost, {m}, meritkoPrehledu(velikost.width()));
-    kresliVysokouMapu(p, velikost, {m}, meritkoPrehledu(velikost.width()), false);
+    kresliVysokouMapu(p, velikost, std::span(&m, 1), meritkoPrehledu(velikost.width()), false);
     kresliDveMapy(p, velikost, m, m);
     p.end();
     if (velikost.isEmpty())
@@ -383,7 +383,8 @@ void TestMapa::longAndTallMapsPlaceGroups()
     obr.fill(Qt::white);
     {
         QPainter p(&obr);
-        kresliVysokouMapu(p, obr.size(), {m, m}, 1, false);
+        const std::vector<ModelMapy> dve {m, m};
+        kresliVysokouMapu(p, obr.size(), dve, 1, false);
     }
     QCOMPARE(radkuVysokeMapy(510, 1), 12);
     // row 1: centre y = (80 + 60) / 2 = 70; x = 20 + 18 + Round(480 − 180 × 2.666666 / 2) = 278
