@@ -145,7 +145,7 @@ void kresliSkupiny(QPainter &p, const Mapa &m, const ModelMapy &model, const Vol
 void kresliTabulku(QPainter &p, const Mapa &m, const ModelMapy &model, QSize velikost)
 {
     p.setPen(Qt::black);
-    p.setFont(pismo(velikost.width() < 1000, 11 * m.a / 16));
+    p.setFont(pismo(velikost.width() < 1000, 8 * m.a / 16));
     const std::vector<const SkupinaMapy *> poradi = podleDelky(model);
     for (size_t n = 0; n < poradi.size(); ++n) {
         const int c = int(n / 24) + 1;
@@ -280,24 +280,29 @@ void kresliDveMapy(QPainter &p, QSize velikost, const ModelMapy &horni, const Mo
     const int d = std::max(1, (H / 2 - H / 6) / 12);
     const int y1 = d * 4083 / H + H / 10;
     const int a = meritkoMapy(H);
-    p.setFont(pismo(false, std::max(8, d)));
+    const double krok = 12 * W / 27.673;  // one day
+    const QFont popisy = pismo(false, std::max(6, d * 3 / 5));
+    const QFont dny = pismo(true, std::max(5, int(krok / 4)));
     for (int n = 0; n < 2; ++n) {
         const ModelMapy &m = n == 0 ? horni : dolni;
         const int y = y1 + 12 * d * n;
         const int stred = y + 5 * d;
+        p.setFont(popisy);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QColor(200, 200, 200));
         for (int b = -50; b <= 50; b += 10) {
             const int yb = stred - 10 * d * b / 100;
+            p.setPen(QColor(200, 200, 200));
             p.drawLine(W, yb, 13 * W, yb);
             p.setPen(Qt::black);
-            text(p, W / 2 - 4, yb - d / 2, QString::number(b));
-            p.setPen(QColor(200, 200, 200));
+            const QString t = QString::number(b);
+            text(p, W - 3 - p.fontMetrics().horizontalAdvance(t), yb - p.fontMetrics().height() / 2, t);
         }
         p.setPen(Qt::black);
         p.drawRect(W, y, 12 * W, 10 * d);
-        for (int L = 330; L >= 30; L -= 30)
-            text(p, 13 * W - 12 * W * L / 360 - 8, y + 10 * d + 2, QString::number(L));
+        for (int L = 330; L >= 30; L -= 30) {
+            const QString t = QString::number(L);
+            text(p, 13 * W - 12 * W * L / 360 - p.fontMetrics().horizontalAdvance(t) / 2, y + 10 * d + 1, t);
+        }
         text(p, 2, stred - 2 * d, QStringLiteral("Rotace"));
         text(p, 2, stred - d, QString::number(m.R));
         if (m.prvni) {
@@ -307,16 +312,17 @@ void kresliDveMapy(QPainter &p, QSize velikost, const ModelMapy &horni, const Mo
             const double den = QDate(1940, 1, 1).daysTo(m.prvni->datum) + f - zacatek;
             const double zlomek = den - std::floor(den);
             const QDate prvniDen = QDate(1940, 1, 1).addDays(qint64(std::floor(den)));
-            text(p, W, y - 3 * d, QStringLiteral("Rok ") + QString::number(prvniDen.year()));
+            text(p, 2, y - p.fontMetrics().height() - 1, QStringLiteral("Rok ") + QString::number(prvniDen.year()));
+            p.setFont(dny);
             const int tiku = zlomek <= 0.673 ? 30 : 29;
-            const double krok = 12 * W / 27.673;
             for (int k = 1; k <= tiku; ++k) {
                 const int x = W + int((k - zlomek) * krok);
                 if (x > 13 * W)
                     break;
                 const QDate dt = prvniDen.addDays(k);
-                p.drawLine(x, y, x, y - d / 2);
-                text(p, x - 6, y - 3 * d / 2, QStringLiteral("%1.%2").arg(dt.day()).arg(dt.month()));
+                const QString t = QStringLiteral("%1.%2").arg(dt.day()).arg(dt.month());
+                p.drawLine(x, y, x, y - d / 3);
+                text(p, x - p.fontMetrics().horizontalAdvance(t) / 2, y - d / 3 - p.fontMetrics().height(), t);
             }
         }
         for (const SkupinaMapy &g : m.skupiny) {

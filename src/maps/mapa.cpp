@@ -214,7 +214,7 @@ ModelMapy pripravMapu(const IndexRotaci &index, int R, bool sFakulemi)
         const auto datum = data::ctiDatum(z.datum.bytes());
         if (!datum)
             continue;
-        if (!m.prvni)
+        if (!m.prvni && z.rotace == R)
             m.prvni = PrvniZaznam {*datum, z.cas, z.l0};
         const astro::Efemeridy e = astro::efemeridy(*datum, z.cas);
         const astro::Orientace o(e);

@@ -87,7 +87,8 @@ struct FakuleMapy {
     bool polygon = true;           // drawn as a polygon (the record's rotation is near R)
 };
 
-// The first record of a rotation, as the two-map layout places its day ticks.
+// The rotation's first record (that of its list entry): the two-map layout places its day
+// ticks by it, the corona under the map starts at its date.
 struct PrvniZaznam {
     QDate datum;
     int cas = 0;
