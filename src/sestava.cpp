@@ -3,12 +3,15 @@
 #include "main/sestava.h"
 
 #include "data/zmenyzaznamu.h"
+#include "maps/tform7.h"
 
 namespace app {
 
 Sestava sestavaProgramu()
 {
     Sestava s;
+    s.okna.push_back({QStringLiteral("Form7"), {QStringLiteral("map")}, {QStringLiteral("map")},
+                      [](StavBehu &stav, const QString &) { return new maps::TForm7(stav); }});
     s.tabulky = [](data::ZmenyZaznamu &) {};
     return s;
 }

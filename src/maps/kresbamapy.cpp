@@ -197,7 +197,7 @@ void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &model, const
 {
     if (velikost.isEmpty())
         return;
-    const Mapa m {meritkoMapy(velikost.height())};
+    const Mapa m {v.meritko > 0 ? v.meritko : meritkoMapy(velikost.height())};
     if (!v.srovnani) {
         if (v.obrazekMagnetosfery && !v.obrazekMagnetosfery->isNull())
             p.drawImage(QRect(QPoint(m.px(20), m.px(40)), QPoint(m.px(740), m.px(400))), *v.obrazekMagnetosfery);
@@ -206,12 +206,14 @@ void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &model, const
         if (v.magnetosfera)
             kresliMagnetosferu(p, m.a, *v.magnetosfera, v.posunPasu);
     }
-    kresliSit(p, m);
+    if (v.sit)
+        kresliSit(p, m);
     kresliFakule(p, m, model, v);
     if (v.skupiny)
         kresliSkupiny(p, m, model, v);
-    kresliRam(p, m, model, velikost);
-    if (!v.srovnani)
+    if (v.ram)
+        kresliRam(p, m, model, velikost);
+    if (!v.srovnani && v.tabulka)
         kresliTabulku(p, m, model, velikost);
 }
 

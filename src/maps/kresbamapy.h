@@ -31,6 +31,10 @@ struct VolbyMapy {
     const BunkyKorony *korona = nullptr;
     const VrstvaMagnetosfery *magnetosfera = nullptr;
     int posunPasu = 0;           // vertical offset of the magnetosphere points, pixels
+    int meritko = 0;             // the scale a; 0 takes it from the height
+    bool sit = true;             // grid
+    bool ram = true;             // frame and title
+    bool tabulka = true;         // the table under the map (never in comparison mode)
 };
 
 // The rotation picture "magnetOBR/On" + R + ".bmp"; a null image when it is missing, cannot be

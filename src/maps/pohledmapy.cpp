@@ -32,6 +32,9 @@ void PohledMapy::naplnit()
     if (!n.R)
         return;
     const int R = *n.R;
+    // Each of the two maps needs its rotation's first record: without a list entry, no map.
+    if (n.rozlozeni == Rozlozeni::DveNadSebou && !polozkaRotace(seznamRotaci(store_), R))
+        return;
     int pocet = 1;
     switch (n.rozlozeni) {
     case Rozlozeni::Dlouha: pocet = 16; break;
