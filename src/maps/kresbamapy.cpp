@@ -69,14 +69,10 @@ void kresliKoronuPodMapou(QPainter &p, const Mapa &m, const BunkyKorony &b)
         }
 }
 
-void kresliMagnetosferu(QPainter &p, int a, const VrstvaMagnetosfery &v, int posun)
+// Pixel of a magnetosphere point: x = (760a − 2aL − 20a) div 16, y = (220a − 2ab) div 16.
+QPoint bodMagnetosfery(const BodMagnetosfery &b, int a)
 {
-    for (const BodMagnetosfery &b : v.body) {
-        const auto c = barvaMagnetosfery(b.v);
-        const int x = int((760 * a - 2 * a * double(b.L) - 20 * a) / 16);
-        const int y = int((220 * a - 2 * a * double(b.b)) / 16) + posun;
-        p.fillRect(x, y, 1, 1, QColor(c[0], c[1], c[2]));
-    }
+    return {int((760 * a - 2 * a * double(b.L) - 20 * a) / 16), int((220 * a - 2 * a * double(b.b)) / 16)};
 }
 
 void kresliSit(QPainter &p, const Mapa &m)
@@ -176,6 +172,20 @@ void kresliRam(QPainter &p, const Mapa &m, const ModelMapy &model, QSize velikos
 
 } // namespace
 
+QImage obrazekMagnetosfery(const VrstvaMagnetosfery &v, int a, QSize velikost)
+{
+    QImage obr(velikost, QImage::Format_ARGB32);
+    obr.fill(Qt::transparent);
+    for (const BodMagnetosfery &b : v.body) {
+        const QPoint x = bodMagnetosfery(b, a);
+        if (!obr.rect().contains(x))
+            continue;
+        const auto c = barvaMagnetosfery(b.v);
+        reinterpret_cast<QRgb *>(obr.scanLine(x.y()))[x.x()] = qRgb(c[0], c[1], c[2]);
+    }
+    return obr;
+}
+
 QImage nactiObrazekMagnetosfery(const QString &adresar, int R)
 {
     QImageReader r(adresar + QStringLiteral("/magnetOBR/On%1.bmp").arg(R));
@@ -203,8 +213,10 @@ void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &model, const
             p.drawImage(QRect(QPoint(m.px(20), m.px(40)), QPoint(m.px(740), m.px(400))), *v.obrazekMagnetosfery);
         if (v.korona)
             kresliKoronuPodMapou(p, m, *v.korona);
-        if (v.magnetosfera)
-            kresliMagnetosferu(p, m.a, *v.magnetosfera, v.posunPasu);
+        if (v.obrazekVrstvy)
+            p.drawImage(0, v.posunPasu, *v.obrazekVrstvy);
+        else if (v.magnetosfera)
+            p.drawImage(0, v.posunPasu, obrazekMagnetosfery(*v.magnetosfera, m.a, velikost));
     }
     if (v.sit)
         kresliSit(p, m);

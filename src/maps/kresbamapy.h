@@ -30,6 +30,7 @@ struct VolbyMapy {
     const QImage *obrazekMagnetosfery = nullptr;
     const BunkyKorony *korona = nullptr;
     const VrstvaMagnetosfery *magnetosfera = nullptr;
+    const QImage *obrazekVrstvy = nullptr;  // the magnetosphere points drawn already (obrazekMagnetosfery)
     int posunPasu = 0;           // vertical offset of the magnetosphere points, pixels
     int meritko = 0;             // the scale a; 0 takes it from the height
     bool sit = true;             // grid
@@ -40,6 +41,10 @@ struct VolbyMapy {
 // The rotation picture "magnetOBR/On" + R + ".bmp"; a null image when it is missing, cannot be
 // read or would need more memory than a picture of the map can use.
 QImage nactiObrazekMagnetosfery(const QString &adresar, int R);
+
+// The magnetosphere points of a map of scale a on a transparent picture of that size, so that
+// a repaint draws one picture instead of every point.
+QImage obrazekMagnetosfery(const VrstvaMagnetosfery &v, int a, QSize velikost);
 
 // "Mapa otočky": layers, grid, faculae, groups, the table and the frame.
 void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &m, const VolbyMapy &v);

@@ -91,6 +91,14 @@ void PohledMapy::kresli(QPainter &p, const app::Platno &platno) const
         v.srovnani = n.srovnani;
         v.korona = bunky_ ? &*bunky_ : nullptr;
         v.magnetosfera = vrstva_;
+        if (vrstva_) {
+            const int a = meritkoMapy(velikost.height());
+            if (klicVrstvy_ != std::tuple(vrstva_, a, velikost)) {
+                obrazekVrstvy_ = obrazekMagnetosfery(*vrstva_, a, velikost);
+                klicVrstvy_ = {vrstva_, a, velikost};
+            }
+            v.obrazekVrstvy = &obrazekVrstvy_;
+        }
         v.obrazekMagnetosfery = obrazek_;
         v.posunPasu = n.posunPasu;
         kresliMapuOtocky(p, velikost, modely_[0], v);

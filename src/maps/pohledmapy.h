@@ -7,6 +7,9 @@
 #include "main/pohled.h"
 
 #include <QHash>
+
+#include <map>
+#include <tuple>
 #include <QImage>
 
 #include <memory>
@@ -79,6 +82,9 @@ private:
     std::map<int, VrstvaMagnetosfery> vrstvy_;
     std::map<int, QImage> obrazky_;
     const VrstvaMagnetosfery *vrstva_ = nullptr;
+    // The points of the shown layer as a picture, for the scale and size last painted.
+    mutable QImage obrazekVrstvy_;
+    mutable std::tuple<const VrstvaMagnetosfery *, int, QSize> klicVrstvy_ {};
     const QImage *obrazek_ = nullptr;
 };
 

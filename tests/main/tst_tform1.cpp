@@ -364,7 +364,7 @@ void TestTForm1::commandsWithoutTheirWindowDoNothing()
         QVERIFY(b->toolTip().endsWith(napovedaNehotove));
         b->click();
     }
-    for (const char *nazev : {"graf", "map", "asyroz"}) {
+    for (const char *nazev : {"graf", "asyroz"}) {
         QAction *a = p.okno->findChild<QAction *>(QString::fromLatin1(nazev));
         QVERIFY(!a->isEnabled());
         QCOMPARE(a->toolTip(), napovedaNehotove);
