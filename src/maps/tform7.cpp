@@ -495,16 +495,20 @@ void TForm7::koronaView(Rozlozeni r)
     prepocitej();
 }
 
+// A layer is switched on only with its data: otherwise one message, and it stays off.
+bool TForm7::prepniVrstvu(bool zapnuto, bool maData, const QString &zprava)
+{
+    if (!zapnuto && !maData) {
+        entry::zprava(zprava);
+        return false;
+    }
+    return !zapnuto;
+}
+
 void TForm7::koronapodClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
-    // The data are checked when the layer is switched on: one message, and the layer stays off.
-    if (!n.korona && stav().start.korona.prazdna()) {
-        entry::zprava(nejsouDataKorony);
-        n.korona = false;
-    } else {
-        n.korona = !n.korona;
-    }
+    n.korona = prepniVrstvu(n.korona, !stav().start.korona.prazdna(), nejsouDataKorony);
     koronaPod_->setChecked(n.korona);
     koronazap->setChecked(n.korona);
     prepocitej();
@@ -513,12 +517,7 @@ void TForm7::koronapodClick()
 void TForm7::magnetoSferaClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
-    if (!n.magnetosfera && !drawing::jeSlozkaMagneta(stav().store.adresar())) {
-        entry::zprava(nejsouDataMagnetosfery);
-        n.magnetosfera = false;
-    } else {
-        n.magnetosfera = !n.magnetosfera;
-    }
+    n.magnetosfera = prepniVrstvu(n.magnetosfera, drawing::jeSlozkaMagneta(stav().store.adresar()), nejsouDataMagnetosfery);
     magnetzap->setChecked(n.magnetosfera);
     prepocitej();
 }
@@ -526,12 +525,8 @@ void TForm7::magnetoSferaClick()
 void TForm7::magnetoObrazekClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
-    if (!n.obrazekMagnetosfery && !drawing::jeSlozkaMagneta(stav().store.adresar())) {
-        entry::zprava(nejsouDataMagnetosfery);
-        n.obrazekMagnetosfery = false;
-    } else {
-        n.obrazekMagnetosfery = !n.obrazekMagnetosfery;
-    }
+    n.obrazekMagnetosfery =
+        prepniVrstvu(n.obrazekMagnetosfery, drawing::jeSlozkaMagneta(stav().store.adresar()), nejsouDataMagnetosfery);
     magnobr->setChecked(n.obrazekMagnetosfery);
     prepocitej();
 }

@@ -59,6 +59,7 @@ private:
     void vyberRotace(int polozka);
     void ukaz(Rozlozeni r);
     void koronaView(Rozlozeni r);
+    bool prepniVrstvu(bool zapnuto, bool maData, const QString &zprava);
     void koronapodClick();
     void magnetoSferaClick();
     void magnetoObrazekClick();

@@ -8,6 +8,8 @@
 #include "main/tform1.h"
 #include "maps/tform7.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void printsToPdf_data();
     void printsToPdf();
     void closesOnDeactivation();
+    void coronaViewsNameTheirPictures();
 };
 
 void TestTForm7::opensOnTheCurrentRecordsRotation()
@@ -262,6 +265,32 @@ void TestTForm7::closesOnDeactivation()
     QVERIFY(m.isNull());
     QVERIFY(p.tlacitko("mapam")->isChecked());
     QVERIFY(p.okno->findChild<QWidget *>(QStringLiteral("promapu"))->isHidden());
+}
+
+void TestTForm7::coronaViewsNameTheirPictures()
+{
+    Program p;
+    QVERIFY(QDir(p.adresar->path()).mkdir(QStringLiteral("KoronaX")));
+    QByteArray t;
+    for (int d = 1; d <= 31; ++d) {
+        t += "1 1940 1 " + QByteArray::number(d);
+        for (int f = 4; f < 78; ++f)
+            t += " 10";
+        t += "\r\n";
+    }
+    QFile f(p.adresar->filePath(QStringLiteral("KoronaX/HR1940.csv")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(t);
+    f.close();
+    p.spust(zaznamy());
+    TForm7 *m = p.mapa();
+    p.tlacitko("koronagraf")->click();
+    QCOMPARE(m->nazevObrazku(), QStringLiteral("Korona_graf1328"));  // position 1 is rotation 1327 + 1
+    p.tlacitko("koronaitensit")->click();
+    QCOMPARE(m->nazevObrazku(), QStringLiteral("Korona_motyl"));
+    p.tlacitko("koronsku")->click();
+    QCOMPARE(m->nazevObrazku(), QStringLiteral("Korona 01.01.1940"));
+    QVERIFY(p.odpovedi.videne.empty());
 }
 
 QTEST_MAIN(TestTForm7)
