@@ -14,9 +14,14 @@ PohledMapy::PohledMapy(const data::RecordStore &store, const data::KoronaData &k
 {
 }
 
-void PohledMapy::naplnit()
+void PohledMapy::zaznamyZmeneny()
 {
     index_ = std::make_unique<IndexRotaci>(store_);
+    naplnit();
+}
+
+void PohledMapy::naplnit()
+{
     modely_.clear();
     bunky_.reset();
     vrstva_ = nullptr;

@@ -55,7 +55,10 @@ public:
 
     NastaveniMapy nastaveni;
 
+    // The rotation index is built when the view is made and again when the records change;
+    // naplnit prepares what the current settings show.
     void naplnit() override;
+    void zaznamyZmeneny();
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
     const IndexRotaci &index() const { return *index_; }

@@ -52,7 +52,6 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
 {
     setWindowTitle(QStringLiteral("Mapa"));
     const data::RecordStore &store = stav.store;
-    seznam_ = seznamRotaci(store);
     // The map's rotation is the window's own; the working record is left alone.
     const int k = store.aktualni >= 1 && store.aktualni <= store.pocetZaznamu() ? store.aktualni : store.pocetZaznamu();
     if (k >= 1)
@@ -66,8 +65,7 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     velikost_->setObjectName(QStringLiteral("velikost"));
     seznamRotaci_ = new QListWidget(this);
     seznamRotaci_->setObjectName(QStringLiteral("ListBox1"));
-    for (const PolozkaRotace &r : seznam_)
-        seznamRotaci_->addItem(QString::number(r.rotace));
+    naplnSeznam();
     seznamRotaci_->hide();
     connect(seznamRotaci_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *i) { vyberRotace(seznamRotaci_->row(i)); });
@@ -342,6 +340,30 @@ QImage TForm7::obrazekMapy() const
     return maps::obrazekMapy(pohled_, plocha().size());
 }
 
+void TForm7::naplnSeznam()
+{
+    seznam_ = seznamRotaci(stav().store);
+    seznamRotaci_->clear();
+    for (const PolozkaRotace &r : seznam_)
+        seznamRotaci_->addItem(QString::number(r.rotace));
+}
+
+void TForm7::zaznamyZmeneny()
+{
+    naplnSeznam();
+    pohled_.zaznamyZmeneny();
+    update();
+}
+
+void TForm7::smazKresby()
+{
+    pohled_.prekryvy.smaz(QStringLiteral("histogram"));
+    pohled_.prekryvy.smaz(QStringLiteral("porovnani"));
+    pohled_.prekryvy.smaz(QStringLiteral("magnetosferaZvlast"));
+    for (; textu_ > 0; --textu_)
+        pohled_.prekryvy.smaz(QStringLiteral("text%1").arg(textu_));
+}
+
 void TForm7::FormDeactivate()
 {
     if (QToolButton *b = tlacitkoPanelu(QStringLiteral("mapam")))
@@ -453,6 +475,7 @@ void TForm7::vyberRotace(int polozka)
     if (polozka < 0 || polozka >= int(seznam_.size()))
         return;
     pohled_.nastaveni.R = seznam_[size_t(polozka)].rotace;
+    smazKresby();
     seznamRotaci_->hide();
     setFocus();
     prepocitej();
@@ -461,6 +484,8 @@ void TForm7::vyberRotace(int polozka)
 void TForm7::ukaz(Rozlozeni r)
 {
     NastaveniMapy &n = pohled_.nastaveni;
+    if (n.rozlozeni != r)
+        smazKresby();
     n.rozlozeni = r;
     for (QScrollBar *b : {ScrollBar1, ScrollBar2, posuvMotyla_})
         b->hide();

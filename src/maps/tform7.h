@@ -42,6 +42,7 @@ public:
 
 protected:
     void FormDeactivate() override;
+    void zaznamyZmeneny() override;
     void paintEvent(QPaintEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
     void mousePressEvent(QMouseEvent *udalost) override;
@@ -73,6 +74,9 @@ private:
     void magnetosferaZvlast();
 
     void prepocitej();   // view filled again and repainted
+    void naplnSeznam();
+    // What was drawn on request over one map (histogram, typed texts, comparison) goes with it.
+    void smazKresby();
     void titulek();
     void velikostOkna(int sirka, int vyska);
     void pas(bool horni, const QString &vrstva);

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void printsToPdf();
     void closesOnDeactivation();
     void coronaViewsNameTheirPictures();
+    void newRecordsReachTheList();
 };
 
 void TestTForm7::opensOnTheCurrentRecordsRotation()
@@ -291,6 +292,22 @@ void TestTForm7::coronaViewsNameTheirPictures()
     p.tlacitko("koronsku")->click();
     QCOMPARE(m->nazevObrazku(), QStringLiteral("Korona 01.01.1940"));
     QVERIFY(p.odpovedi.videne.empty());
+}
+
+void TestTForm7::newRecordsReachTheList()
+{
+    Program p;
+    p.spust(zaznamy());
+    TForm7 *m = p.mapa();
+    const size_t pred = m->rotace().size();
+    app::StavBehu &stav = p.okno->stav();
+    stav.store.pracovni = zkouska::denMapy(QDate(2024, 5, 1));
+    zkouska::pridejSkupinuMapy(stav.store.pracovni, 9, 100, 5);
+    QVERIFY(stav.store.vlozNovy());
+    stav.zmeny.oznam();
+    QCOMPARE(m->rotace().size(), pred + 1);
+    QCOMPARE(m->rotace().back().rotace, 2283);
+    QCOMPARE(m->pohledMapy().index().posledniRotace(), 2283);
 }
 
 QTEST_MAIN(TestTForm7)
