@@ -672,17 +672,24 @@ void TForm7::potvrditPorovnani()
     zadavani_->hide();
     mapaOtocky_->setChecked(false);
     const int a = meritkoMapy(plocha().height());
-    std::shared_ptr<std::vector<BodPorovnani>> body;
-    {
-        entry::Cekani cekani;
-        body = std::make_shared<std::vector<BodPorovnani>>(porovnaniMagnetosfery(stav().store.adresar(), *o.zadani));
-    }
+    QProgressDialog prubeh(QStringLiteral("Počítá se"), QStringLiteral("Zrušit"), 0, 1, this);
+    prubeh.setWindowModality(Qt::WindowModal);
+    prubeh.setMinimumDuration(500);
+    const auto nactene = porovnaniMagnetosfery(stav().store.adresar(), *o.zadani, [&](int hotovo, int celkem) {
+        prubeh.setMaximum(celkem);
+        prubeh.setValue(hotovo);
+        return !prubeh.wasCanceled();
+    });
+    prubeh.close();
+    mapaOtocky_->setChecked(true);
+    if (!nactene)
+        return;
+    const auto body = std::make_shared<std::vector<BodPorovnani>>(*nactene);
     pohled_.nastaveni.rozlozeni = Rozlozeni::Prazdne;
     const ZadaniPorovnani z = *o.zadani;
     pohled_.prekryvy.nastav(QStringLiteral("porovnani"), [body, z, a](QPainter &p, const app::Platno &) {
         kresliPorovnaniMagnetosfery(p, *body, z, a);
     });
-    mapaOtocky_->setChecked(true);
     prepocitej();
 }
 

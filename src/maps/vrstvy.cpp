@@ -250,7 +250,8 @@ OvereniPorovnani overPorovnani(const QString &od, const QString &po, const QStri
     return o;
 }
 
-std::vector<BodPorovnani> porovnaniMagnetosfery(const QString &adresar, const ZadaniPorovnani &z)
+std::optional<std::vector<BodPorovnani>> porovnaniMagnetosfery(const QString &adresar, const ZadaniPorovnani &z,
+                                                               const std::function<bool(int, int)> &pokracuj)
 {
     std::vector<BodPorovnani> body;
     const double zaklad = (z.otocka * 360.0 - 651960 + 107.6) / 13.1985;
@@ -267,6 +268,8 @@ std::vector<BodPorovnani> porovnaniMagnetosfery(const QString &adresar, const Za
                                           });
             if (!slozka)
                 return body;
+            if (pokracuj && !pokracuj((c - 1) * dnuPorovnani + d + 1, z.cykly * dnuPorovnani))
+                return std::nullopt;
         }
     }
     return body;

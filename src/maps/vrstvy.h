@@ -116,6 +116,9 @@ struct BodPorovnani {
     float b = 0;
     quint8 v = 0;
 };
-std::vector<BodPorovnani> porovnaniMagnetosfery(const QString &adresar, const ZadaniPorovnani &z);
+// The points of every cycle's 70 days; pokracuj(hotovo, celkem) is asked after every day and
+// ends the reading (nothing is returned) when it says no.
+std::optional<std::vector<BodPorovnani>> porovnaniMagnetosfery(const QString &adresar, const ZadaniPorovnani &z,
+                                                               const std::function<bool(int, int)> &pokracuj = {});
 
 } // namespace maps

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void summaryCanBeCancelled();
     void comparisonFields_data();
     void comparisonFields();
+    void comparisonPoints();
     void rotationPicture();
 
 private:
@@ -325,6 +326,34 @@ void TestVrstvy::comparisonFields()
     QCOMPARE(o.zprava.isEmpty(), platne);
     if (platne)
         QCOMPARE(o.zadani->meritko, 2);
+}
+
+void TestVrstvy::comparisonPoints()
+{
+    // Cycle 1 after rotation 2281 reads 70 days from the start of 2282 (13 March 2024); the
+    // centre point of 25 March (centre column 213) lies at b ≈ B0 = −7°.
+    zapis(cesta(QStringLiteral("Magneto/240325")), denniSoubor(213, {bod(213, 6), bod(250, 6)}));
+    ZadaniPorovnani z;
+    z.od = 0;
+    z.po = -10;
+    z.cykly = 2;
+    z.otocka = 2281;
+    const auto body = porovnaniMagnetosfery(dir_->path(), z);
+    QVERIFY(body);
+    QCOMPARE(body->size(), size_t(2));  // both lie within 40° of the meridian and in the latitude band
+    QCOMPARE((*body)[0].cyklus, 1);
+    QCOMPARE((*body)[0].posunRotace, 0);
+    QVERIFY((*body)[0].b < 0 && (*body)[0].b > -10);
+    z.od = 30;
+    z.po = 20;
+    QVERIFY(porovnaniMagnetosfery(dir_->path(), z)->empty());
+    int dotazu = 0, celkem = 0;
+    QVERIFY(!porovnaniMagnetosfery(dir_->path(), z, [&](int, int vsech) {
+        celkem = vsech;
+        return ++dotazu < 5;
+    }));
+    QCOMPARE(dotazu, 5);
+    QCOMPARE(celkem, 140);
 }
 
 void TestVrstvy::rotationPicture()
