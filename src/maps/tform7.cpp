@@ -257,28 +257,35 @@ void TForm7::vytvorSrovnani()
     Panelsrovnani = new QGroupBox(this);
     Panelsrovnani->setObjectName(QStringLiteral("Panelsrovnani"));
     auto *v = new QVBoxLayout(Panelsrovnani);
-    const auto box = [&](const QString &titul, bool horni, std::initializer_list<std::pair<const char *, QString>> tlacitka) {
+    struct Tlacitko {
+        const char *nazev;
+        QString text;
+        QString vrstva;  // empty: "Mazání"
+    };
+    const auto box = [&](const QString &titul, bool horni, std::initializer_list<Tlacitko> tlacitka) {
         auto *b = new QGroupBox(titul, Panelsrovnani);
         auto *l = new QVBoxLayout(b);
-        for (const auto &[nazev, text] : tlacitka) {
-            auto *t = new QPushButton(text, b);
-            t->setObjectName(QString::fromLatin1(nazev));
-            l->addWidget(t);
-            const QString vrstva = QString::fromLatin1(nazev).mid(1).toLower();
-            if (vrstva == QLatin1String("azanihor") || vrstva == QLatin1String("azanidol"))
-                connect(t, &QPushButton::clicked, this, [this, horni] { smazPas(horni); });
+        for (const Tlacitko &t : tlacitka) {
+            auto *tl = new QPushButton(t.text, b);
+            tl->setObjectName(QString::fromLatin1(t.nazev));
+            l->addWidget(tl);
+            if (t.vrstva.isEmpty())
+                connect(tl, &QPushButton::clicked, this, [this, horni] { smazPas(horni); });
             else
-                connect(t, &QPushButton::clicked, this, [this, horni, vrstva] { pas(horni, vrstva); });
+                connect(tl, &QPushButton::clicked, this, [this, horni, v = t.vrstva] { pas(horni, v); });
         }
         v->addWidget(b);
         return l;
     };
+    const QString skvrny = QStringLiteral("skvrna"), fakule = QStringLiteral("fakule"), korona = QStringLiteral("korona"),
+                  magnet = QStringLiteral("magnet");
     box(QStringLiteral("Horní"), true,
-        {{"Hskvrna", QStringLiteral("Skvrny")}, {"Hfakule", QStringLiteral("Fakule")}, {"Hkorona", QStringLiteral("Korona")},
-         {"Hmagnet", QStringLiteral("Magnetosféra")}, {"mazaniHor", QStringLiteral("Mazání")}});
+        {{"Hskvrna", QStringLiteral("Skvrny"), skvrny}, {"Hfakule", QStringLiteral("Fakule"), fakule},
+         {"Hkorona", QStringLiteral("Korona"), korona}, {"Hmagnet", QStringLiteral("Magnetosféra"), magnet},
+         {"mazaniHor", QStringLiteral("Mazání"), {}}});
     QVBoxLayout *dolni = box(QStringLiteral("Dolní"), false,
-                              {{"Dfakule", QStringLiteral("Fakule")}, {"Dkorona", QStringLiteral("Korona")},
-                               {"Dmagnet", QStringLiteral("Magnetosféra")}, {"MazaniDol", QStringLiteral("Mazání")}});
+                              {{"Dfakule", QStringLiteral("Fakule"), fakule}, {"Dkorona", QStringLiteral("Korona"), korona},
+                               {"Dmagnet", QStringLiteral("Magnetosféra"), magnet}, {"MazaniDol", QStringLiteral("Mazání"), {}}});
     posunPopis_ = new QLabel(QStringLiteral("0"), Panelsrovnani);
     ScrollBar3 = new QScrollBar(Qt::Horizontal, Panelsrovnani);
     ScrollBar3->setObjectName(QStringLiteral("ScrollBar3"));

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace maps;
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void closesOnDeactivation();
     void coronaViewsNameTheirPictures();
     void newRecordsReachTheList();
+    void comparisonStrips();
 };
 
 void TestTForm7::opensOnTheCurrentRecordsRotation()
@@ -308,6 +310,30 @@ void TestTForm7::newRecordsReachTheList()
     QCOMPARE(m->rotace().size(), pred + 1);
     QCOMPARE(m->rotace().back().rotace, 2283);
     QCOMPARE(m->pohledMapy().index().posledniRotace(), 2283);
+}
+
+void TestTForm7::comparisonStrips()
+{
+    Program p;
+    p.spust(zaznamy());
+    TForm7 *m = p.mapa();
+    p.tlacitko("srovnan")->click();
+    QVERIFY(m->findChild<QWidget *>(QStringLiteral("Panelsrovnani"))->isVisible());
+    const auto klikni = [&](const char *n) { m->findChild<QPushButton *>(QString::fromLatin1(n))->click(); };
+    klikni("Hskvrna");
+    QVERIFY(m->pohledMapy().prekryvy.ma(QStringLiteral("horni:skvrna")));
+    klikni("Dkorona");  // no corona data
+    QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Nejsou další data")});
+    klikni("Dfakule");
+    QVERIFY(m->pohledMapy().prekryvy.ma(QStringLiteral("dolni:fakule")));
+    m->findChild<QScrollBar *>(QStringLiteral("ScrollBar3"))->setValue(12);
+    QCOMPARE(p.odpovedi.texty().last(), QStringLiteral("Zatím posuv fakulí nefunguje"));
+    klikni("mazaniHor");
+    QVERIFY(!m->pohledMapy().prekryvy.ma(QStringLiteral("horni:skvrna")));
+    QVERIFY(m->pohledMapy().prekryvy.ma(QStringLiteral("dolni:fakule")));
+    p.tlacitko("srovnan")->click();
+    QVERIFY(!m->pohledMapy().prekryvy.ma(QStringLiteral("dolni:fakule")));
+    QVERIFY(m->findChild<QWidget *>(QStringLiteral("Panelsrovnani"))->isHidden());
 }
 
 QTEST_MAIN(TestTForm7)
