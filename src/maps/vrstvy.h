@@ -16,7 +16,6 @@
 // magnetosphere day files projected onto the map, the summary magn.dat, the comparison.
 namespace maps {
 
-// ---- corona
 
 // Value i (1..72) of day den of the store.
 inline int hodnotaKorony(const data::KoronaData &k, qint64 den, int i) { return k.bajt(den, 5 + i); }
@@ -49,7 +48,6 @@ std::vector<KruhSkupiny> skupinyDne(const data::RecordStore &store, QDate den);
 // Position angle of the solar axis (radians) for the real corona view, approximately.
 double osaSlunce(QDate den);
 
-// ---- magnetosphere
 
 // A point of a day file: column c, row h (from 1 at the top), level v 0..63, its word.
 struct BodSnimku {
