@@ -10,18 +10,26 @@
 #include "drawing/jpeg.h"
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
+#include "graphs/obrazkygrafu.h"
 #include "drawing/obrazokna.h"
 #include "main/exporty.h"
 #include "maps/pohledmapy.h"
 #include "main/importsrs.h"
 #include "main/startup.h"
 #include "data/pozorovatele.h"
+#include "astro/obdobi.h"
+#include "results/statistika.h"
+#include "results/popis.h"
+#include "results/sidczprava.h"
+#include "results/ulozeni.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <cstring>
@@ -416,6 +424,258 @@ int render(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// The month's report files of DIR, written atomically where the results window writes them.
+int report(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("own, sidc or cv."));
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("MONTH"), QStringLiteral("The month as MM.YYYY."));
+    const QCommandLineOption pozorovatel(QStringLiteral("observer"),
+                                         QStringLiteral("Observer text of the SIDC report (default \"OBSERVR. \")."),
+                                         QStringLiteral("TEXT"), results::vychoziPozorovatel);
+    const QCommandLineOption prepsat(QStringLiteral("force"), QStringLiteral("Replace an existing SIDC report."));
+    parser.addOptions({pozorovatel, prepsat});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("report"); });
+    if (!rozeber(parser, p, argumenty, v, 3, konec))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    const QStringList druhy {QStringLiteral("own"), QStringLiteral("sidc"), QStringLiteral("cv")};
+    const results::OdpovedMesice mesic = results::rozeberMesic(a[2]);
+    if (!druhy.contains(a[0]) || mesic.stav != results::OdpovedMesice::Mesic) {
+        v.err << "helvarek-export report: expected own, sidc or cv, then DIR and a month MM.YYYY" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto druh = a[0] == druhy[0] ? results::Zprava::Vlastni
+                      : a[0] == druhy[1] ? results::Zprava::Sidc : results::Zprava::Cv;
+    const auto d = nactiAdresar(a[1], v);
+    if (!d)
+        return SpatneZadani;
+    const results::ZaznamyMesice zaznamy = results::zaznamyMesice(d->store, mesic.mesic);
+    if (zaznamy.prazdny()) {
+        v.err << "helvarek-export report: no records in " << a[2] << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Popis popis = results::nactiPopis(d->store.adresar());
+    if (druh != results::Zprava::Vlastni && popis[0].isEmpty())
+        v.err << "note: no Popis.txt in " << a[1] << "; the report is written without the station description" << Qt::endl;
+    const auto soubory = results::souboryZpravy(druh, d->store, zaznamy, popis, parser.value(pozorovatel));
+    for (const results::SouborZpravy &s : soubory) {
+        if (druh == results::Zprava::Sidc && !parser.isSet(prepsat) && QFileInfo::exists(s.cesta)) {
+            v.err << "helvarek-export report: " << s.cesta << " exists; --force replaces it" << Qt::endl;
+            return Nalezeno;
+        }
+        if (const data::Status st = results::ulozSoubor(s.cesta, s.obsah); !st) {
+            v.err << "helvarek-export report: " << st.zprava << Qt::endl;
+            return SpatneZadani;
+        }
+        v.out << "written: " << s.cesta << '\n';
+    }
+    return Uspech;
+}
+
+// A PDF of one page, A4 landscape at the resolution of printed pages.
+bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba)
+{
+    QPdfWriter pdf(cesta);
+    pdf.setResolution(graphs::rozliseniTisku);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    QPainter p;
+    if (!p.begin(&pdf)) {
+        chyba = QStringLiteral("cannot write ") + cesta;
+        return false;
+    }
+    kresli(p, QSize(pdf.width(), pdf.height()));
+    return p.end();
+}
+
+struct VolbyGrafu {
+    QString druh;
+    bool vyhlazeny = false;
+    std::optional<graphs::FormaAsymetrie> asymetrie;
+    graphs::TypAsymetrie obdobi = graphs::TypAsymetrie::Zaznamovy;
+    QString polokoule;
+    QSize velikost;
+    std::optional<qint64> posun;
+};
+
+int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &soubor, Vystup &v)
+{
+    const graphs::Zaznamy z(&s.zaznam(1), size_t(s.pocetZaznamu()));
+    const bool pdf = QFileInfo(soubor).suffix().toLower() == QLatin1String("pdf");
+    std::function<void(QPainter &, QSize)> stranka;
+    QImage obrazek;
+    if (g.asymetrie) {
+        const int rada = int(*graphs::radaPodleExportu(g.druh));
+        const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(z);
+        const graphs::ModelAsymetrie m = graphs::pripravAsymetrii(z, rada, g.obdobi, *g.asymetrie,
+                                                                  graphs::ctiTabulku(t.asymetrieMesicni),
+                                                                  graphs::ctiTabulku(t.asymetrieRocni));
+        obrazek = graphs::obrazekAsymetrie(m, {4, g.posun.value_or(0), false}, g.velikost);
+        stranka = [&](QPainter &p, QSize st) { graphs::kresliStranuAsymetrie(p, st, obrazek); };
+    } else if (g.vyhlazeny) {
+        graphs::ModelVyhlazeny m;
+        m.hlavni = graphs::pripravVyhlazene(z, int(*graphs::radaPodleExportu(g.druh)));
+        m.Y0 = m.hlavni.mesicni.Y0;
+        graphs::VolbyVyhlazeneho vv;
+        vv.H = g.polokoule == QLatin1String("north") ? graphs::Cast::Sever
+               : g.polokoule == QLatin1String("south") ? graphs::Cast::Jih
+               : g.polokoule == QLatin1String("all")   ? graphs::Cast::SeverAJih
+                                                        : graphs::Cast::Celek;
+        vv.posun = g.posun.value_or(0);
+        vv.rozsah = qint64(g.velikost.width() + 200) * vv.W;
+        obrazek = graphs::obrazekVyhlazeneho(m, vv, g.velikost);
+        stranka = [m, vv](QPainter &p, QSize st) { graphs::kresliStranuVyhlazeneho(p, st, m, vv); };
+    } else {
+        graphs::StavDenniho d;
+        d.rada = *graphs::radaPodleExportu(g.druh);
+        d.typ = g.polokoule == QLatin1String("north") ? graphs::TypZobrazeni::Sever
+                : g.polokoule == QLatin1String("south") ? graphs::TypZobrazeni::Jih
+                : g.polokoule == QLatin1String("total") ? graphs::TypZobrazeni::Celkovy
+                                                         : graphs::TypZobrazeni::Vsechny;
+        d.posun = g.posun.value_or(graphs::pocatecniPosun(graphs::casovaOsa(z, d.D)));
+        obrazek = graphs::obrazekDenniho(z, d, g.velikost);
+        stranka = [z, d](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, z, d); };
+    }
+    QString chyba;
+    const bool ok = pdf ? ulozPdf(soubor, stranka, chyba) : ulozObrazek(obrazek, soubor, 90, chyba);
+    if (!ok) {
+        v.err << "helvarek-export graph: " << chyba << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << soubor << '\n';
+    return Uspech;
+}
+
+int graph(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("g, f, r, cv, sn, rb, area, corrected, faculae or ecw."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("total, north, south or all (default all: three panels;\nwith --smoothed: total)."), QStringLiteral("H"));
+    const QCommandLineOption vyhlazeny(QStringLiteral("smoothed"), QStringLiteral("The smoothed graph: monthly means and the 13-month curve."));
+    const QCommandLineOption asymetrie(QStringLiteral("asymmetry"), QStringLiteral("The north-south asymmetry: difference or ratio."), QStringLiteral("FORM"));
+    const QCommandLineOption obdobi(QStringLiteral("period"), QStringLiteral("Of the asymmetry: record (default), month or year."), QStringLiteral("P"), QStringLiteral("record"));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .jpg or .pdf (a printed page)."), QStringLiteral("FILE"));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width of the window in pixels (default 1200)."), QStringLiteral("PX"), QStringLiteral("1200"));
+    const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Height of the window in pixels (default 800)."), QStringLiteral("PX"), QStringLiteral("800"));
+    const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position (default: as the window opens)."), QStringLiteral("PX"));
+    parser.addOptions({polokoule, vyhlazeny, asymetrie, obdobi, vystup, sirka, vyska, posun});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("graph"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    VolbyGrafu g;
+    g.druh = parser.positionalArguments()[1];
+    g.vyhlazeny = parser.isSet(vyhlazeny);
+    g.polokoule = parser.value(polokoule);
+    bool okS = false, okV = false, okP = true;
+    g.velikost = QSize(parser.value(sirka).toInt(&okS), parser.value(vyska).toInt(&okV));
+    if (parser.isSet(posun))
+        g.posun = parser.value(posun).toLongLong(&okP);
+    if (parser.isSet(asymetrie)) {
+        const QString f = parser.value(asymetrie);
+        if (f == QLatin1String("difference"))
+            g.asymetrie = graphs::FormaAsymetrie::Rozdilova;
+        else if (f == QLatin1String("ratio"))
+            g.asymetrie = graphs::FormaAsymetrie::Podilova;
+    }
+    const QStringList obdobi3 {QStringLiteral("record"), QStringLiteral("month"), QStringLiteral("year")};
+    g.obdobi = graphs::TypAsymetrie(obdobi3.indexOf(parser.value(obdobi)) + 1);
+    const QString soubor = parser.value(vystup);
+    const auto rada = graphs::radaPodleExportu(g.druh);
+    const bool jenDenni = rada && (*rada == graphs::RadaDenni::fakule || *rada == graphs::RadaDenni::svz);
+    const bool spatne = soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(QFileInfo(soubor).suffix().toLower()) ||
+                        !rada || ((g.vyhlazeny || parser.isSet(asymetrie)) && jenDenni) || (parser.isSet(asymetrie) && !g.asymetrie) ||
+                        (g.vyhlazeny && parser.isSet(asymetrie)) || !obdobi3.contains(parser.value(obdobi)) ||
+                        !(g.polokoule.isEmpty() || QStringList {"total", "north", "south", "all"}.contains(g.polokoule)) ||
+                        !okS || !okV || !okP || g.velikost.width() < 200 || g.velikost.height() < 200 ||
+                        g.velikost.width() > 8000 || g.velikost.height() > 8000;
+    if (spatne) {
+        v.err << "helvarek-export graph: expected DIR KIND --out FILE.png|.jpg|.pdf; KIND g f r cv sn rb area corrected"
+                 " (faculae and ecw only for the daily graph), a size 200..8000; see --help" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        return SpatneZadani;
+    return kresliGraf(d->store, g, soubor, v);
+}
+
+int table(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory (the table needs no data)."));
+    parser.addPositionalArgument(QStringLiteral("YEAR"), QStringLiteral("Year of the table."));
+    const QCommandLineOption stranka(QStringLiteral("months"), QStringLiteral("First month of the page: 1, 5 or 9 (default 1)."), QStringLiteral("M"), QStringLiteral("1"));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .bmp or .pdf."), QStringLiteral("FILE"));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 900: the window's scale)."), QStringLiteral("PX"), QStringLiteral("900"));
+    parser.addOptions({stranka, vystup, sirka});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("table"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    bool okS = false;
+    const int px = parser.value(sirka).toInt(&okS);
+    const auto rok = graphs::rokTabulky(parser.positionalArguments()[1]);
+    const int prvni = parser.value(stranka).toInt();
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    if (!rok || !QList<int> {1, 5, 9}.contains(prvni) || !okS || px < 100 || px > 8000 ||
+        !QStringList {"png", "bmp", "pdf"}.contains(pripona)) {
+        v.err << "helvarek-export table: expected DIR YEAR --out FILE.png|.bmp|.pdf, a page 1, 5 or 9 and a width 100..8000"
+              << Qt::endl;
+        return SpatneZadani;
+    }
+    const graphs::StranaTabulky s = graphs::stranaTabulky(*rok, prvni - 1);
+    QString chyba;
+    const int k = graphs::meritkoStranky(px);
+    const bool ok = pripona == QLatin1String("pdf")
+                        ? ulozPdf(soubor, [&](QPainter &malir, QSize st) { graphs::kresliTabulku(malir, s, graphs::meritkoStranky(st.width()), 0); }, chyba)
+                        : ulozObrazek(graphs::obrazekTabulky(s, k, 0, QSize(900 * k / 16, 1000 * k / 16)), soubor, 90, chyba);
+    if (!ok) {
+        v.err << "helvarek-export table: " << chyba << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << soubor << '\n';
+    return Uspech;
+}
+
+// The measured or smoothed monthly statistics of the results window as text.
+int monthly(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption vyhlazene(QStringLiteral("smoothed"), QStringLiteral("The 13-month smoothed table."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("total (default), north or south."),
+                                       QStringLiteral("PART"), QStringLiteral("total"));
+    parser.addOptions({vyhlazene, polokoule});
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("monthly"), argumenty, v, konec);
+    if (!d)
+        return konec;
+    const QStringList casti {QStringLiteral("total"), QStringLiteral("north"), QStringLiteral("south")};
+    const qsizetype cast = casti.indexOf(parser.value(polokoule));
+    if (cast < 0) {
+        v.err << "helvarek-export monthly: --hemisphere is total, north or south" << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Oblast oblast = results::Oblast(cast + 1);
+    const results::Zaznamy zaznamy = results::zaznamyStore(d->store);
+    if (parser.isSet(vyhlazene) && !results::dostatekProVyhlazeni(results::rozsahZaznamu(zaznamy))) {
+        v.err << "helvarek-export monthly: Nedostatek dat pro měsíční vyhlazené" << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Statistika s = parser.isSet(vyhlazene) ? results::vyhlazenaStatistika(zaznamy, oblast)
+                                                          : results::namerenaStatistika(zaznamy, oblast);
+    if (s.vynechano > 0)
+        v.err << "helvarek-export monthly: " << s.vynechano
+              << " records left out (date unreadable or more than 200 years after the first)" << Qt::endl;
+    v.out << results::textTabulky(s.tabulka);
+    return Uspech;
+}
+
 // A synoptic map of DIR as the map window paints it: a picture, or a printed page as PDF.
 int map(const QStringList &argumenty, Vystup &v)
 {
@@ -593,6 +853,14 @@ const std::vector<Prikaz> &prikazy()
         {QStringLiteral("faculae-csv"), QStringLiteral("facular positions as DIR/CSVsoubory/Polohy fakuli.csv"),
          QStringLiteral("Writes the facular positions to DIR/CSVsoubory/Polohy fakuli.csv, as \"Polohy fakulí CSV\"."),
          facularCsv},
+        {QStringLiteral("graph"), QStringLiteral("a daily, smoothed or asymmetry graph as PNG, JPEG or a PDF page"),
+         QStringLiteral("Paints the graph of KIND from DIR as the graph windows show it; a .pdf is the printed page."), graph, true},
+        {QStringLiteral("table"), QStringLiteral("the yearly table of L0, B0 and P as a picture or a PDF page"),
+         QStringLiteral("Paints four months of the yearly coordinate table of YEAR, as \"Souřadnice středu slunce\" shows it."), table, true},
+        {QStringLiteral("monthly"), QStringLiteral("measured or smoothed monthly statistics as text"),
+         QStringLiteral("Prints the monthly statistics of DIR as the results window shows them (\"Naměřená\", or\n"
+                        "\"Vyhlazená\" with --smoothed) for the whole disk, the north or the south."),
+         monthly},
         {QStringLiteral("import-srs"), QStringLiteral("NOAA Solar Region Summaries as day records, saved atomically"),
          QStringLiteral("Makes each NOAA/SWPC Solar Region Summary a day record of DIR (observer \"NOAA\", station \"SWPC\",\n"
                         "one group per region) and saves datax.dat through a temporary file. Days the store holds already\n"
@@ -600,6 +868,12 @@ const std::vector<Prikaz> &prikazy()
                         "00:00 UT is stored as 24:00 of the day before, as the SRS writes it. A file that cannot be read\n"
                         "stores nothing."),
          importSrs},
+        {QStringLiteral("report"), QStringLiteral("a month's own results, SIDC or CV report file"),
+         QStringLiteral("Writes the report of MONTH from DIR where the results window's \"Uložit do souboru\" writes it:\n"
+                        "own: Vlastni/VL-MM_YYYY.Txt and VLR-MM_YYYY.Txt; sidc: Mesice/YYYYMM.txt, an existing one\n"
+                        "only with --force (exit 1 otherwise); cv: CVdata/CV-MM_YYYY.Txt. Popis.txt of DIR gives the\n"
+                        "station description."),
+         report},
     };
     return tabulka;
 }

@@ -40,6 +40,13 @@ Tlacitko ctyrstavove(Tlacitko t, int obrazek4)
     return t;
 }
 
+// One of the buttons of a radio group of the panel: the one pressed stays down.
+Tlacitko vSkupine(Tlacitko t, int skupina)
+{
+    t.skupina = skupina;
+    return t;
+}
+
 Tlacitko skryte(Tlacitko t)
 {
     t.skryte = true;
@@ -201,11 +208,11 @@ std::vector<Tlacitko> provysledky()
         obrazek("promapovy", 8, "udajmapaClick"),
         obrazek("velikost", 47, "velikyClick"),
         text("SpeedButton1", "BezaktivityClick", QStringLiteral("Bez")),
-        text("asme", "dataasimClick", QStringLiteral("M")),
-        text("asro", "dataasimClick", QStringLiteral("R")),
-        text("polohy", "polohy1Click", QStringLiteral("P")),
-        text("polohym", "polohy1Click", QStringLiteral("RM")),
-        text("polohyr", "polohy1Click", QStringLiteral("PR")),
+        vSkupine(text("asme", "dataasimClick", QStringLiteral("M")), 1),
+        vSkupine(text("asro", "dataasimClick", QStringLiteral("R")), 1),
+        vSkupine(text("polohy", "polohy1Click", QStringLiteral("P")), 2),
+        vSkupine(text("polohym", "polohy1Click", QStringLiteral("RM")), 2),
+        vSkupine(text("polohyr", "polohy1Click", QStringLiteral("PR")), 2),
         skryte(text("AsinTXT", "asimtxt", QStringLiteral("TXT"))),
         skryte(text("zapidosoudorutxt", "polohytext", QStringLiteral("TXT"))),
         text("SpeedButton8", "namdocsv", QStringLiteral("Do CSV souboru")),

@@ -358,13 +358,13 @@ void TestTForm1::commandsWithoutTheirWindowDoNothing()
     p.zapis(zkouska::denni(1, 3));
     p.spust();
     const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
-    for (const char *nazev : {"zfota", "motylekz", "vysledekz"}) {
+    for (const char *nazev : {"motylekz"}) {
         QToolButton *b = p.tlacitko(QString::fromLatin1(nazev));
         QVERIFY(!b->isEnabled());
         QVERIFY(b->toolTip().endsWith(napovedaNehotove));
         b->click();
     }
-    for (const char *nazev : {"graf", "asyroz"}) {
+    for (const char *nazev : {"motylek1"}) {
         QAction *a = p.okno->findChild<QAction *>(QString::fromLatin1(nazev));
         QVERIFY(!a->isEnabled());
         QCOMPARE(a->toolTip(), napovedaNehotove);

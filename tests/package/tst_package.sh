@@ -18,7 +18,7 @@ deb=$(ls "$work"/helvarek_*.deb)
 [ "$(dpkg-parsechangelog -l "$src/desktop/changelog" -S Version)" = "$version" ] ||
     fail "desktop/changelog names no entry for $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-turbo fonts-dejavu-extra; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-turbo fonts-dejavu-extra fonts-liberation; do
     grep -q "$lib" <<< "$depends" || fail "Depends lacks $lib: $depends"
 done
 

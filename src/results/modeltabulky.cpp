@@ -1,0 +1,104 @@
+#include "modeltabulky.h"
+
+#include "mrizka.h"
+
+#include "entry/skala.h"
+
+#include <QPainter>
+#include <QTableView>
+
+namespace results {
+
+void ModelTabulky::nastav(Tabulka t)
+{
+    beginResetModel();
+    tabulka_ = std::move(t);
+    endResetModel();
+}
+
+int ModelTabulky::rowCount(const QModelIndex &rodic) const
+{
+    return rodic.isValid() ? 0 : std::max(0, tabulka_.radku - 1);
+}
+
+int ModelTabulky::columnCount(const QModelIndex &rodic) const
+{
+    return rodic.isValid() ? 0 : std::max(0, tabulka_.sloupcu - 1);
+}
+
+QVariant ModelTabulky::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    return tabulka_.bunka(index.row() + 1, index.column() + 1);
+}
+
+QVariant ModelTabulky::headerData(int sekce, Qt::Orientation smer, int role) const
+{
+    if (role != Qt::DisplayRole || sekce < 0)
+        return {};
+    if (smer == Qt::Horizontal)
+        return sekce < columnCount() ? QVariant(tabulka_.bunka(0, sekce + 1)) : QVariant();
+    return sekce < rowCount() ? QVariant(tabulka_.bunka(sekce + 1, 0)) : QVariant();
+}
+
+void DelegatBunky::paint(QPainter *p, const QStyleOptionViewItem &volby, const QModelIndex &index) const
+{
+    const bool vybrana = volby.state & QStyle::State_Selected;
+    const QPalette &paleta = volby.palette;
+    p->save();
+    p->setFont(volby.font);
+    p->setPen(vybrana ? paleta.highlightedText().color() : paleta.text().color());
+    kresliBunku(*p, volby.rect, index.data().toString(), Zarovnani::Vpravo, vybrana ? paleta.highlight() : paleta.base());
+    p->restore();
+}
+
+HlavickaMrizky::HlavickaMrizky(Qt::Orientation smer, QWidget *rodic)
+    : QHeaderView(smer, rodic)
+    , zarovnani_(smer == Qt::Horizontal ? Zarovnani::Stred : Zarovnani::Vpravo)
+{
+    setSectionsClickable(false);
+    setHighlightSections(false);
+}
+
+void HlavickaMrizky::paintSection(QPainter *p, const QRect &bunka, int sekce) const
+{
+    const QString text = model() ? model()->headerData(sekce, orientation()).toString() : QString();
+    p->save();
+    p->setFont(font());
+    p->setPen(palette().buttonText().color());
+    kresliBunku(*p, bunka.adjusted(0, 0, -1, -1), text, zarovnani_, palette().button());
+    p->restore();
+}
+
+QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget *plocha, Zarovnani hlavicka)
+{
+    auto *m = new QTableView(plocha);
+    m->setObjectName(nazev);
+    auto *radek = new HlavickaMrizky(Qt::Horizontal, m);
+    radek->nastavZarovnani(hlavicka);
+    m->setHorizontalHeader(radek);
+    m->setVerticalHeader(new HlavickaMrizky(Qt::Vertical, m));
+    m->setItemDelegate(new DelegatBunky(m));
+    m->setModel(model);
+    m->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m->setCornerButtonEnabled(false);
+    return m;
+}
+
+void nastavVelikost(QTableView *mrizka, const VelikostMrizky &v, int skala)
+{
+    const auto s = [skala](int n) { return entry::skaluj(n, skala); };
+    mrizka->setFont(pismoMrizky(s(v.vyskaPisma)));
+    for (QHeaderView *h : {mrizka->horizontalHeader(), mrizka->verticalHeader()}) {
+        h->setFont(mrizka->font());
+        h->setMinimumSectionSize(1);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    mrizka->horizontalHeader()->setDefaultSectionSize(s(v.sirkaSloupce));
+    mrizka->horizontalHeader()->setFixedHeight(s(v.vyskaRadku));
+    mrizka->verticalHeader()->setDefaultSectionSize(s(v.vyskaRadku));
+    mrizka->verticalHeader()->setFixedWidth(s(v.sirkaSloupce));
+}
+
+} // namespace results

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "astro/mesicnisoucty.h"
+#include "popis.h"
+#include "zadanimesice.h"
+
+#include "main/pohled.h"
+#include "main/stranky.h"
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace app { struct StavBehu; }
+
+// One view of the results window. The window owns the views it has opened, shows one at a
+// time and gives it what it needs through KontextPohledu.
+namespace results {
+
+using astro::Oblast;
+
+struct KontextPohledu {
+    const app::StavBehu &stav;  // the records, the start-up state, the derived tables
+    const Popis &popis;         // the station description, Popis.txt
+    Oblast oblast = Oblast::Celkova;  // views 5 and 6
+    // Asks for a month until one with records is typed; nothing when the user gives up.
+    // The month is the window's own (TForm9::zvolenyMesic), never the ephemeris date.
+    std::function<std::optional<ZvolenyMesic>()> zadejMesic;
+    // Whether a button of the main window's panel provysledky is down ("asme", "polohym" …).
+    std::function<bool(const QString &tlacitko)> stisknuto;
+    // The default printer's page in device pixels, for the page estimate of the print panel.
+    std::function<QSize()> velikostStrany;
+    // True when the view is filled again because the records changed: a view of a month
+    // keeps its month and asks nothing.
+    bool obnova = false;
+    // Makes record k current; the date list and the drawing window follow.
+    std::function<void(int k)> vyberZaznam;
+};
+
+// How "&Tisk" prints a view.
+enum class DruhTisku {
+    Zadny,    // prints nothing
+    Panelem,  // through the print panel GroupBox1 with its three ranges (views 5, 6, 8)
+    Primo,    // straight to the printer, pages by pocetStran and kresli
+};
+
+// Fill, paint, print: vypln computes what the view shows (when it is chosen, when its part
+// of the Sun changes, when the records change); kresli (app::Pohled) only draws it, on the
+// window, into the F8 picture and on each printed page (Platno::tisk, Platno::strana from 0).
+class PohledVysledku : public app::Pohled
+{
+public:
+    // False when there is nothing to show (a cancelled prompt, too little data; a message has
+    // said why): the window stays as it was.
+    virtual bool vypln(const KontextPohledu &k) = 0;
+
+    // The caption of the window while the view is shown.
+    virtual QString titulek(Oblast oblast) const = 0;
+
+    // A key typed in the window while the view is shown; true when the view changed and is to
+    // be painted again.
+    virtual bool klavesa(const QString &text)
+    {
+        Q_UNUSED(text);
+        return false;
+    }
+
+    // The page is drawn with the instrument lines of pristroj.dat: while the line the view
+    // shows is empty, the window shows the instrument panel in place of the page.
+    virtual bool potrebujePristroj() const { return false; }
+
+    // The controls the view shows in the window (a grid), created on first use as children of
+    // plocha; nullptr for a view drawn on the window.
+    virtual QWidget *ovladani(QWidget *plocha)
+    {
+        Q_UNUSED(plocha);
+        return nullptr;
+    }
+
+    virtual DruhTisku druhTisku() const { return DruhTisku::Primo; }
+    // Label6 of the print panel for pages of that size, and the range chosen there; both only
+    // for views printed through the panel.
+    virtual QString popisTisku(QSize strana) const
+    {
+        Q_UNUSED(strana);
+        return {};
+    }
+    virtual void nastavRozsahTisku(app::RozsahTisku rozsah) { Q_UNUSED(rozsah); }
+
+    // Views printed straight ask for the printer in the printer dialog when this is true.
+    virtual bool tiskDialogem() const { return false; }
+
+    // "Do CSV souboru" on the main window's panel is shown with this view.
+    virtual bool csvTlacitko() const { return false; }
+
+    // A command of the window that the view carries out (listed in prikazyPohledu, pohledy.h):
+    // "&Uložit do souboru", a CSV export, a panel button of the view.
+    virtual void prikaz(const QString &obsluha, const KontextPohledu &k)
+    {
+        Q_UNUSED(obsluha);
+        Q_UNUSED(k);
+    }
+};
+
+} // namespace results

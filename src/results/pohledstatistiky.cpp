@@ -1,0 +1,120 @@
+#include "pohledstatistiky.h"
+
+#include "mrizka.h"
+#include "tiskstatistiky.h"
+
+#include "entry/skala.h"
+#include "entry/tform14.h"
+#include "main/stavbehu.h"
+
+#include <QPainter>
+#include <QTableView>
+
+namespace results {
+
+namespace {
+
+constexpr int sirkaSloupce = 55;
+constexpr int vyskaRadku = 16;
+constexpr int vyskaPisma = 12;
+// The printed layout is 704 units wide; a row is 15 units high.
+constexpr int sirkaRozvrhu = 704;
+constexpr int radekTisku = 15;
+
+} // namespace
+
+QString nazevOblasti(Oblast oblast)
+{
+    switch (oblast) {
+    case Oblast::Sever:
+        return QStringLiteral("sever");
+    case Oblast::Jih:
+        return QStringLiteral("jih");
+    case Oblast::Celkova:
+        break;
+    }
+    return QStringLiteral("celkový");
+}
+
+QString zpravaVynechanych(int vynechano)
+{
+    return QStringLiteral("Záznamy s nečitelným datem nebo s datem více než 200 let po prvním záznamu "
+                          "nejsou ve statistice započteny: %1.")
+        .arg(vynechano);
+}
+
+bool PohledStatistiky::vypln(const KontextPohledu &k)
+{
+    std::optional<Statistika> s = spocti(k);
+    if (!s)
+        return false;
+    skala_ = k.stav.skala;
+    if (s->vynechano > 0)
+        entry::zprava(zpravaVynechanych(s->vynechano));
+    model_.nastav(std::move(s->tabulka));
+    upravMrizku();
+    return true;
+}
+
+QWidget *PohledStatistiky::ovladani(QWidget *plocha)
+{
+    if (mrizka_)
+        return mrizka_;
+    mrizka_ = novaMrizka(QStringLiteral("StringGrid1"), &model_, plocha);
+    mrizka_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mrizka_->setSelectionMode(QAbstractItemView::SingleSelection);
+    upravMrizku();
+    return mrizka_;
+}
+
+void PohledStatistiky::upravMrizku()
+{
+    if (!mrizka_)
+        return;
+    nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
+    mrizka_->setFixedWidth(entry::skaluj(sirkaMrizky(), skala_));
+    if (model_.rowCount() > 0 && !mrizka_->currentIndex().isValid())
+        mrizka_->setCurrentIndex(model_.index(0, 0));
+}
+
+app::RozvrhTisku PohledStatistiky::rozvrh(QSize strana) const
+{
+    const int b = app::meritkoStranky(strana.width(), sirkaRozvrhu);
+    const int naStranu = app::radkuNaStranu(strana.height(), 400, radekTisku * b);
+    const int kurzor = mrizka_ && mrizka_->currentIndex().isValid() ? mrizka_->currentIndex().row() + 1 : 1;
+    return app::rozvrhTisku(rozsah_, tabulka().radku - 1, kurzor, naStranu);
+}
+
+int PohledStatistiky::pocetStran(QSize strana) const
+{
+    return rozvrh(strana).stran;
+}
+
+void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (platno.tisk) {
+        const int b = app::meritkoStranky(platno.velikost.width(), sirkaRozvrhu);
+        const int naStranu = app::radkuNaStranu(platno.velikost.height(), 400, radekTisku * b);
+        const app::RozvrhTisku r = rozvrh(platno.velikost);
+        const int od = r.prvni + platno.strana * naStranu;
+        kresliStranuStatistiky(p, tabulka(), {b, platno.strana + 1, od, std::min(r.posledni, od + naStranu - 1)});
+        return;
+    }
+    RozmeryMrizky r {entry::skaluj(sirkaSloupce, skala_), entry::skaluj(vyskaRadku, skala_),
+                     pismoMrizky(entry::skaluj(vyskaPisma, skala_))};
+    if (mrizka_) {
+        r.pevna = mrizka_->palette().color(QPalette::Button);
+        r.bunka = mrizka_->palette().color(QPalette::Base);
+    }
+    const int prvni = mrizka_ ? std::max(0, mrizka_->rowAt(0)) + 1 : 1;
+    kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
+}
+
+QString PohledStatistiky::popisTisku(QSize strana) const
+{
+    const int b = app::meritkoStranky(strana.width(), sirkaRozvrhu);
+    const int naStranu = app::radkuNaStranu(strana.height(), 200, b * radekTisku);
+    return results::popisTisku(tabulka().radku, double(tabulka().radku) / naStranu);
+}
+
+} // namespace results

@@ -1,0 +1,455 @@
+#include "tform9.h"
+
+#include "pohledy.h"
+#include "pristroj.h"
+#include "ulozeni.h"
+
+#include "astro/obdobi.h"
+#include "entry/tform14.h"
+#include "main/tform1.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace results {
+
+namespace {
+
+// An item of the menu: a submenu (pohled −1), a view with its part of the Sun, or a command.
+struct Polozka {
+    const char *nazev;
+    QString popis;
+    const char *rodic;  // "" for the menu bar
+    int pohled = 0;     // 0 for a command
+    Oblast oblast = Oblast::Celkova;
+    const char *obsluha = "";  // the handler shared with the panel provysledky
+};
+
+constexpr int podmenu = -1;
+
+const std::vector<Polozka> &polozkyMenu()
+{
+    using enum Oblast;
+    static const std::vector<Polozka> p = {
+        {"zavritvys", QStringLiteral("&Zavřit"), ""},
+        {"vybervys", QStringLiteral("&Výběr "), "", podmenu},
+        {"vlastni", QStringLiteral("&Vlastní"), "vybervys", 1, Celkova, "vlastniClick"},
+        {"oficialni", QStringLiteral("S&IDC výsledky"), "vybervys", 2, Celkova, "oficialniClick"},
+        {"CVvysledek", QStringLiteral("CV výsledky"), "vybervys", 9, Celkova, "CVvysledekClick"},
+        {"Statistika", QStringLiteral("&Statistika"), "vybervys", podmenu},
+        {"namerena", QStringLiteral("&Naměřená"), "Statistika", podmenu},
+        {"celkovynam", QStringLiteral("&Celková"), "namerena", 5, Celkova, "celkovynamClick"},
+        {"severnam", QStringLiteral("&Sever"), "namerena", 5, Sever, "severnamClick"},
+        {"jihnam", QStringLiteral("&Jih"), "namerena", 5, Jih, "jihnamClick"},
+        {"vyhlazena", QStringLiteral("&Vyhlazená"), "Statistika", podmenu},
+        {"celkovyvyr", QStringLiteral("&Celková"), "vyhlazena", 6, Celkova, "celkovyvyrClick"},
+        {"severvyr", QStringLiteral("&Sever"), "vyhlazena", 6, Sever, "severvyrClick"},
+        {"jihvyr", QStringLiteral("&Jih"), "vyhlazena", 6, Jih, "jihvyrClick"},
+        {"pozorovatele", QStringLiteral("&Pozorovatelé"), "Statistika", 4, Celkova, "pozorovateleClick"},
+        {"vyskit", QStringLiteral("Výskyt  typu &skupiny"), "Statistika", 7, Celkova, "vyskitClick"},
+        {"Vvojskupin1", QStringLiteral("Vývo&j skupin"), "Statistika", 3, Celkova, "Vvojskupin1Click"},
+        {"udajmapa", QStringLiteral("Údaje pro mapu"), "Statistika", 8, Celkova, "udajmapaClick"},
+        {"Polohy", QStringLiteral("Polohy skupin"), "Statistika", podmenu},
+        {"polohy1", QStringLiteral("Polohy"), "Polohy", 13, Celkova, "polohy1Click"},
+        {"Polohym", QStringLiteral("Polohy měsic"), "Polohy", 13, Celkova, "PolohymClick"},
+        {"Polohyr", QStringLiteral("Polohy roční"), "Polohy", 13, Celkova, "PolohyrClick"},
+        {"veliky", QStringLiteral("Velikost skupin"), "vybervys", 10, Celkova, "velikyClick"},
+        {"Bezaktivity", QStringLiteral("Bez  aktivity"), "vybervys", 11, Celkova, "BezaktivityClick"},
+        {"dataasim", QStringLiteral("Data asymetrie"), "vybervys", 12, Celkova, "dataasimClick"},
+        {"tiskvysl", QStringLiteral("&Tisk"), "", 0, Celkova, "tiskvyslClick"},
+        {"pristroj", QStringLiteral("Aktuální  &přístroj"), "", 0, Celkova, "pristrojClick"},
+        {"dosouboru", QStringLiteral("&Uložit do souboru"), "", 0, Celkova, "dosouboruClick"},
+        {"doCSV", QStringLiteral("Uložit do CSV"), "", 0, Celkova, "doCSVClick"},
+        {"oficCSV", QStringLiteral("Uložit Oficiální do souboru CSV"), "", 0, Celkova, "oficCSVClick"},
+    };
+    return p;
+}
+
+// The three save items and the views they are shown in.
+bool viditelnaVPohledu(const QString &polozka, int pohled)
+{
+    if (polozka == QLatin1String("dosouboru"))
+        return pohled == 1 || pohled == 2 || pohled == 9;
+    if (polozka == QLatin1String("doCSV"))
+        return pohled == 4;
+    if (polozka == QLatin1String("oficCSV"))
+        return pohled == 2;
+    return true;
+}
+
+constexpr int rozsahPosuvu = 1000;
+
+} // namespace
+
+TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
+    : OknoAnalyzy(stav, QStringLiteral("provysledky"), rodic)
+    , popis_(nactiPopis(stav.store.adresar()))
+    , MainMenu1_(new QMenuBar(this))
+    , plocha_(new QWidget(this))
+    , posuv_(new QScrollBar(Qt::Vertical, this))
+    , GroupBox1_(new PanelTisku(stav.skala, this))
+    , Panel1_(new PanelPristroje(stav.skala, this))
+{
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(QStringLiteral("Výsledky"));
+    MainMenu1_->setObjectName(QStringLiteral("MainMenu1"));
+    plocha_->setObjectName(QStringLiteral("plocha"));
+    posuv_->setObjectName(QStringLiteral("VertScrollBar"));
+    posuv_->setRange(0, 0);
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setMenuBar(MainMenu1_);
+    auto *radek = new QHBoxLayout;
+    radek->addWidget(plocha_, 1);
+    radek->addWidget(posuv_);
+    l->addLayout(radek);
+    connect(posuv_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(GroupBox1_, &PanelTisku::tisk, this, &TForm9::tiskPanelem);
+    connect(Panel1_, &PanelPristroje::potvrzeno, this, &TForm9::pristrojPotvrzen);
+    vytvorMenu();
+    pridejPolozky();
+    prekresli();
+}
+
+TForm9::~TForm9() = default;
+
+QRect TForm9::umisteni(QSize klient) const
+{
+    return QRect(5, 1, klient.width() - s(20), klient.height() - s(40));
+}
+
+void TForm9::vytvorMenu()
+{
+    QHash<QString, QMenu *> menu;
+    auto *volby = new QActionGroup(this);
+    volby->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const Polozka &p : polozkyMenu()) {
+        const QString nazev = QString::fromLatin1(p.nazev);
+        QMenu *rodic = menu.value(QString::fromLatin1(p.rodic));
+        if (p.pohled == podmenu) {
+            QMenu *m = rodic ? rodic->addMenu(p.popis) : MainMenu1_->addMenu(p.popis);
+            m->setObjectName(nazev);
+            m->setToolTipsVisible(true);
+            menu.insert(nazev, m);
+            continue;
+        }
+        QAction *a = rodic ? rodic->addAction(p.popis) : MainMenu1_->addAction(p.popis);
+        a->setObjectName(nazev);
+        polozky_.insert(nazev, a);
+        if (p.pohled > 0) {
+            a->setCheckable(true);
+            volby->addAction(a);
+        }
+    }
+}
+
+// Handlers of the menu items and of the panel's buttons; items whose view or command does
+// not exist yet are disabled with a hint (and so are their panel buttons).
+void TForm9::pridejPolozky()
+{
+    const auto nehotova = [](QAction *a) {
+        a->setEnabled(false);
+        a->setToolTip(app::napovedaNehotove);
+    };
+    pridejObsluhy({{QStringLiteral("zavritvysClick"), [this] { zavri(); }},
+                   {QStringLiteral("tiskvyslClick"), [this] { tiskvyslClick(); }},
+                   {QStringLiteral("pristrojClick"), [this] { pristrojClick(); }}});
+    for (const char *c : {"zavritvys", "tiskvysl", "pristroj"}) {
+        const QString obsluha = QString::fromLatin1(c) + QStringLiteral("Click");
+        connect(polozka(QString::fromLatin1(c)), &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
+    }
+    for (const Polozka &p : polozkyMenu()) {
+        if (p.pohled <= 0)
+            continue;
+        const QString nazev = QString::fromLatin1(p.nazev);
+        const QString obsluha = QString::fromLatin1(p.obsluha);
+        if (!pohledExistuje(p.pohled)) {
+            nehotova(polozka(nazev));
+            continue;
+        }
+        pridejObsluhy({{obsluha, [this, p, nazev] { zvolPohled(p.pohled, p.oblast, nazev); }}});
+        connect(polozka(nazev), &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
+    }
+    for (const char *c : {"dosouboruClick", "doCSVClick", "oficCSVClick"}) {
+        const QString obsluha = QString::fromLatin1(c);
+        const auto pp = std::find_if(prikazyPohledu().begin(), prikazyPohledu().end(),
+                                     [&](const PrikazPohledu &x) { return x.obsluha == obsluha; });
+        QAction *a = polozka(obsluha.chopped(5));
+        if (pp == prikazyPohledu().end()) {
+            nehotova(a);
+            continue;
+        }
+        connect(a, &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
+    }
+    for (const PrikazPohledu &p : prikazyPohledu())
+        pridejObsluhy({{p.obsluha, [this, p] { prikazPohledu(p); }}});
+}
+
+PohledVysledku *TForm9::pohledVysledku(int cislo) const
+{
+    const auto i = pohledy_.find(cislo);
+    return i == pohledy_.end() ? nullptr : i->second.get();
+}
+
+PohledVysledku *TForm9::aktualni() const
+{
+    return pohledVysledku(pohled_);
+}
+
+KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
+{
+    auto *okno = const_cast<TForm9 *>(this);
+    return {stav(),
+            popis_,
+            oblast,
+            [okno] { return okno->mesicSDaty(); },
+            [okno](const QString &nazev) {
+                const QToolButton *b = okno->tlacitkoPanelu(nazev);
+                return b && b->isChecked();
+            },
+            [okno] { return okno->velikostStrany(); },
+            obnova,
+            [okno](int k) {
+                okno->stav().store.vyberZaznam(k);
+                okno->stav().zmeny.oznamVyber();
+            }};
+}
+
+QSize TForm9::velikostStrany() const
+{
+    const std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi);
+    return t ? QSize(t->width(), t->height()) : QSize();
+}
+
+// Sets the view, its part of the Sun, the checked item and the caption, once the view has
+// something to show; otherwise everything stays as it was.
+void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
+{
+    std::unique_ptr<PohledVysledku> &v = pohledy_[cislo];
+    if (!v)
+        v = vytvorPohled(cislo);
+    if (!v || !v->vypln(kontext(oblast))) {
+        // The item the user clicked checked itself: the current view's item again.
+        polozka(polozkaMenu)->setChecked(false);
+        if (!zaskrtnuta_.isEmpty())
+            polozka(zaskrtnuta_)->setChecked(true);
+        return;
+    }
+    pohled_ = cislo;
+    oblast_ = oblast;
+    zaskrtnuta_ = polozkaMenu;
+    polozka(polozkaMenu)->setChecked(true);
+    setWindowTitle(v->titulek(oblast));
+    mrizkaAktualni_ = v->ovladani(plocha_);
+    GroupBox1_->zavri();
+    ukazPohled(v.get());
+    prekresli();
+}
+
+// What every repaint of the window sets before it shows the current view.
+void TForm9::prekresli()
+{
+    ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
+    polozka(QStringLiteral("tiskvysl"))->setEnabled(pohled_ != 3 && pohled_ != 7);
+    const bool stranky = polozka(QStringLiteral("oficialni"))->isChecked() || polozka(QStringLiteral("CVvysledek"))->isChecked();
+    posuv_->setRange(0, stranky ? rozsahPosuvu : 0);
+    posuv_->setVisible(stranky);
+    for (const char *nazev : {"dosouboru", "doCSV", "oficCSV"})
+        polozka(QString::fromLatin1(nazev))->setVisible(viditelnaVPohledu(QString::fromLatin1(nazev), pohled_));
+    PohledVysledku *v = aktualni();
+    for (const auto &[cislo, pohled] : pohledy_)
+        if (QWidget *w = pohled->ovladani(plocha_))
+            w->setVisible(pohled.get() == v && mrizkaAktualni_);
+    umistiOvladani();
+    if (v && v->potrebujePristroj() && stav().start.pristroj[size_t(radekObservatore(pohled_) - 1)].isEmpty() &&
+        !Panel1_->isVisible())
+        pristrojClick();
+    if (v && v->csvTlacitko())
+        ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), true);
+    update();
+}
+
+// The view's controls fill the height of the window; a control of a fixed width keeps it.
+void TForm9::umistiOvladani()
+{
+    QWidget *w = pohled_ > 0 ? mrizkaAktualni_ : nullptr;
+    if (!w)
+        return;
+    const bool pevnaSirka = w->minimumWidth() == w->maximumWidth();
+    w->setGeometry(0, 0, pevnaSirka ? w->width() : plocha_->width(), plocha_->height());
+}
+
+void TForm9::ukazTlacitkoPanelu(const QString &nazev, bool ukaz)
+{
+    if (QToolButton *b = tlacitkoPanelu(nazev))
+        b->setVisible(ukaz);
+}
+
+void TForm9::zaznamyZmeneny()
+{
+    if (PohledVysledku *v = aktualni(); v && !v->vypln(kontext(oblast_, true))) {
+        pohled_ = 0;
+        mrizkaAktualni_ = nullptr;
+        polozka(zaskrtnuta_)->setChecked(false);
+        zaskrtnuta_.clear();
+        ukazPohled(nullptr);
+        setWindowTitle(QStringLiteral("Výsledky"));
+    }
+    prekresli();
+}
+
+void TForm9::tiskvyslClick()
+{
+    PohledVysledku *v = aktualni();
+    if (!v || !polozka(QStringLiteral("tiskvysl"))->isEnabled())
+        return;
+    switch (v->druhTisku()) {
+    case DruhTisku::Zadny:
+        return;
+    case DruhTisku::Primo:
+        tiskni(v->tiskDialogem() ? entry::VolbaTiskarny::Dialog : entry::VolbaTiskarny::Vychozi);
+        return;
+    case DruhTisku::Panelem:
+        break;
+    }
+    GroupBox1_->nastavPopis(v->popisTisku(velikostStrany()));
+    GroupBox1_->adjustSize();
+    GroupBox1_->move((width() - GroupBox1_->width()) / 2, (height() - GroupBox1_->height()) / 2);
+    GroupBox1_->raise();
+    GroupBox1_->show();
+}
+
+void TForm9::pristrojClick()
+{
+    const data::RecordStore &z = stav().store;
+    const QString stanice = z.pocetZaznamu() > 1 ? z.zaznam(z.pocetZaznamu()).stanice.text() : QString();
+    Panel1_->move(s(20), MainMenu1_->height() + s(20));
+    Panel1_->ukaz(stav().start.pristroj, pohled_, stanice);
+}
+
+void TForm9::pristrojPotvrzen(const PolePristroje &pole)
+{
+    Pristroj &p = stav().start.pristroj;
+    p = potvrdPristroj(p, pohled_, pole);
+    const data::Status st = ulozSoubor(cestaPristroje(stav().store.adresar()), souborPristroje(p));
+    Panel1_->hide();
+    if (!st)
+        entry::zprava(st.zprava);
+    if (PohledVysledku *v = aktualni())
+        v->vypln(kontext(oblast_, true));
+    prekresli();
+}
+
+void TForm9::keyPressEvent(QKeyEvent *udalost)
+{
+    if (PohledVysledku *v = aktualni(); v && v->klavesa(udalost->text())) {
+        update();
+        return;
+    }
+    OknoAnalyzy::keyPressEvent(udalost);
+}
+
+void TForm9::tiskPanelem(std::optional<app::RozsahTisku> rozsah)
+{
+    PohledVysledku *v = aktualni();
+    if (!rozsah) {
+        entry::zprava(zpravaBezTypuTisku);
+        return;
+    }
+    if (v) {
+        v->nastavRozsahTisku(*rozsah);
+        tiskni(entry::VolbaTiskarny::Vychozi);
+    }
+    GroupBox1_->zavri();
+}
+
+void TForm9::prikazPohledu(const PrikazPohledu &p)
+{
+    const int cislo = p.pohled > 0 ? p.pohled : pohled_;
+    std::unique_ptr<PohledVysledku> &v = pohledy_[cislo];
+    if (!v && cislo > 0)
+        v = vytvorPohled(cislo);
+    if (v)
+        v->prikaz(p.obsluha, kontext(oblast_));
+}
+
+std::optional<ZvolenyMesic> TForm9::zadejMesic()
+{
+    for (;;) {
+        const QString odpoved = entry::zadani(otazkaMesice, QString());
+        const OdpovedMesice o = rozeberMesic(odpoved);
+        switch (o.stav) {
+        case OdpovedMesice::Konec:
+            return std::nullopt;
+        case OdpovedMesice::Chyba:
+            entry::zprava(textChybyMesice(odpoved));
+            continue;
+        case OdpovedMesice::Mesic:
+            zvolenyMesic_ = o.mesic;
+            return o.mesic;
+        }
+    }
+}
+
+std::optional<ZvolenyMesic> TForm9::mesicSDaty()
+{
+    for (;;) {
+        const std::optional<ZvolenyMesic> m = zadejMesic();
+        if (!m || maZaznamyVMesici(astro::zaznamyStore(stav().store), *m))
+            return m;
+    }
+}
+
+void TForm9::showEvent(QShowEvent *udalost)
+{
+    OknoAnalyzy::showEvent(udalost);
+    // The panel's two radio groups start with their first button down; later openings find
+    // them as the user left them.
+    for (const auto &[prvni, dalsi] : {std::pair {"asme", QStringList {"asro"}}, std::pair {"polohy", QStringList {"polohym", "polohyr"}}}) {
+        QToolButton *b = tlacitkoPanelu(QString::fromLatin1(prvni));
+        const bool nektere = std::any_of(dalsi.begin(), dalsi.end(), [this](const QString &n) {
+            const QToolButton *t = tlacitkoPanelu(n);
+            return t && t->isChecked();
+        });
+        if (b && !b->isChecked() && !nektere)
+            b->setChecked(true);
+    }
+    prekresli();
+}
+
+void TForm9::FormClose()
+{
+    ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
+    stav().store.posledni();
+    stav().zmeny.oznamVyber();
+}
+
+void TForm9::paintEvent(QPaintEvent *)
+{
+    PohledVysledku *v = aktualni();
+    if (!v || mrizkaAktualni_)
+        return;
+    QPainter p(this);
+    p.setClipRect(plocha_->geometry());
+    p.translate(plocha_->pos() - QPoint(0, posuv_->value()));
+    const app::Platno platno {plocha_->size()};
+    v->kresli(p, platno);
+    v->prekryvy.kresli(p, platno);
+}
+
+void TForm9::resizeEvent(QResizeEvent *udalost)
+{
+    OknoAnalyzy::resizeEvent(udalost);
+    umistiOvladani();
+    if (GroupBox1_->isVisible())
+        GroupBox1_->move((width() - GroupBox1_->width()) / 2, (height() - GroupBox1_->height()) / 2);
+}
+
+} // namespace results

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "panelpristroje.h"
+#include "paneltisku.h"
+#include "pohledy.h"
+
+#include "main/oknoanalyzy.h"
+
+#include <QHash>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenuBar;
+class QScrollBar;
+
+namespace results {
+
+inline const QString otazkaMesice = QStringLiteral("Zadej měsíc a rok ? (2.2000)");
+
+// The results window "Výsledky": one of thirteen views at a time, chosen in its menu or on the
+// main window's panel provysledky. The window only routes: each view computes, paints and
+// prints itself (pohled.h); views that do not exist yet have their items disabled.
+class TForm9 : public app::OknoAnalyzy
+{
+    Q_OBJECT
+
+public:
+    explicit TForm9(app::StavBehu &stav, QWidget *rodic = nullptr);
+    ~TForm9() override;
+
+    // At (5, 1), the main window's client area less s(20) in width and s(40) in height.
+    QRect umisteni(QSize klient) const override;
+
+    int pohledCislo() const { return pohled_; }
+    Oblast oblast() const { return oblast_; }
+    PohledVysledku *pohledVysledku(int cislo) const;
+    const Popis &popis() const { return popis_; }
+
+    // The month of the last answer to the month prompt (rok × 100 + mesic in zvolenyMesic()).
+    std::optional<ZvolenyMesic> zvolenyMesic() const { return zvolenyMesic_; }
+    // Asks "Zadej měsíc a rok ? (2.2000)": nothing when the prompt is closed or left empty; a
+    // text that is no month asks again after a message.
+    std::optional<ZvolenyMesic> zadejMesic();
+    // Asks until a month with records is typed, or the user gives up.
+    std::optional<ZvolenyMesic> mesicSDaty();
+
+protected:
+    void zaznamyZmeneny() override;
+    // The results window stays open when another window becomes active.
+    void FormDeactivate() override {}
+    void FormClose() override;
+    void paintEvent(QPaintEvent *udalost) override;
+    void resizeEvent(QResizeEvent *udalost) override;
+    // Keys of the view shown ("v" and "m" of the protocol page), then the base's.
+    void keyPressEvent(QKeyEvent *udalost) override;
+    void showEvent(QShowEvent *udalost) override;
+
+private:
+    void vytvorMenu();
+    void pridejPolozky();
+    QAction *polozka(const QString &nazev) const { return polozky_.value(nazev); }
+    void zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu);
+    void prekresli();
+    void umistiOvladani();
+    void ukazTlacitkoPanelu(const QString &nazev, bool ukaz);
+    void tiskvyslClick();
+    // "Aktuální  &přístroj": the instrument panel for the view shown.
+    void pristrojClick();
+    // Button1 "OK" of the instrument panel: the lines kept and pristroj.dat rewritten.
+    void pristrojPotvrzen(const PolePristroje &pole);
+    void tiskPanelem(std::optional<app::RozsahTisku> rozsah);
+    void prikazPohledu(const PrikazPohledu &p);
+    KontextPohledu kontext(Oblast oblast, bool obnova = false) const;
+    QSize velikostStrany() const;
+    PohledVysledku *aktualni() const;
+
+    Popis popis_;
+    int pohled_ = 0;
+    Oblast oblast_ = Oblast::Celkova;
+    std::optional<ZvolenyMesic> zvolenyMesic_;
+    QString zaskrtnuta_;  // the menu item of the view shown
+    QWidget *mrizkaAktualni_ = nullptr;  // the controls of the view shown, nullptr for a drawn view
+    std::map<int, std::unique_ptr<PohledVysledku>> pohledy_;
+    QHash<QString, QAction *> polozky_;
+    QMenuBar *MainMenu1_;
+    QWidget *plocha_;
+    QScrollBar *posuv_;
+    PanelTisku *GroupBox1_;
+    PanelPristroje *Panel1_;
+};
+
+} // namespace results
