@@ -723,7 +723,13 @@ int map(const QStringList &argumenty, Vystup &v)
     n.magnetosfera = parser.isSet(magneto);
     pohled.naplnit();
     QString chyba;
-    const bool ok = pripona == QLatin1String("pdf") ? maps::ulozMapuPdf(pohled, soubor, chyba)
+    // A PDF is the printed page, painted as the window prints it.
+    const auto strana = [&pohled](QPainter &malir, QSize rozmer) {
+        const app::Platno platno {rozmer, true, 0};
+        pohled.kresli(malir, platno);
+        pohled.prekryvy.kresli(malir, platno);
+    };
+    const bool ok = pripona == QLatin1String("pdf") ? ulozPdf(soubor, strana, chyba)
                                                     : ulozObrazek(maps::obrazekMapy(pohled, velikost), soubor, 90, chyba);
     if (!ok) {
         v.err << "helvarek-export map: " << chyba << Qt::endl;

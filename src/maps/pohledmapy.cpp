@@ -1,8 +1,6 @@
 #include "pohledmapy.h"
 
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace maps {
 
@@ -126,10 +124,6 @@ void PohledMapy::kresli(QPainter &p, const app::Platno &platno) const
     }
 }
 
-} // namespace maps
-
-namespace maps {
-
 QImage obrazekMapy(const PohledMapy &pohled, QSize velikost)
 {
     QImage obr(velikost, QImage::Format_RGB32);
@@ -139,23 +133,6 @@ QImage obrazekMapy(const PohledMapy &pohled, QSize velikost)
     pohled.kresli(p, platno);
     pohled.prekryvy.kresli(p, platno);
     return obr;
-}
-
-bool ulozMapuPdf(const PohledMapy &pohled, const QString &cesta, QString &chyba)
-{
-    QPdfWriter pdf(cesta);
-    pdf.setResolution(300);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    QPainter p;
-    if (!p.begin(&pdf)) {
-        chyba = QStringLiteral("cannot write ") + cesta;
-        return false;
-    }
-    const app::Platno platno {QSize(pdf.width(), pdf.height()), true, 0};
-    pohled.kresli(p, platno);
-    pohled.prekryvy.kresli(p, platno);
-    return p.end();
 }
 
 } // namespace maps

@@ -93,7 +93,5 @@ private:
 
 // The view painted on a white picture of that size, as the window's picture (F8) is.
 QImage obrazekMapy(const PohledMapy &pohled, QSize velikost);
-// The view as a printed page: A4 landscape into a PDF file.
-bool ulozMapuPdf(const PohledMapy &pohled, const QString &cesta, QString &chyba);
 
 } // namespace maps
