@@ -8,6 +8,7 @@
 #include "graphs/tform5.h"
 #include "graphs/tform6.h"
 #include "graphs/tform8.h"
+#include "maps/tform7.h"
 #include "measure/tform11.h"
 #include "results/sestavavysledku.h"
 
@@ -32,6 +33,8 @@ Sestava sestavaProgramu()
                       }});
     s.okna.push_back({QStringLiteral("TForm10"), {QStringLiteral("SpeedButton4"), QStringLiteral("souslunce")}, {},
                       [](StavBehu &stav, const QString &) { return new graphs::TForm10(stav, graphs::TForm10::rokOtevreni(stav.store)); }});
+    s.okna.push_back({QStringLiteral("Form7"), {QStringLiteral("map")}, {QStringLiteral("map")},
+                      [](StavBehu &stav, const QString &) { return new maps::TForm7(stav); }});
     s.okna.push_back(results::oknoVysledku());
     s.okna.push_back({QStringLiteral("Form11"), {QStringLiteral("zfota")}, {},
                       [](StavBehu &stav, const QString &) { return new measure::TForm11(stav); }});

@@ -17,6 +17,7 @@
 #include "graphs/kresbamotylku.h"
 #include "graphs/podkladmotylku.h"
 #include "main/exporty.h"
+#include "maps/pohledmapy.h"
 #include "main/importsrs.h"
 #include "main/startfiles.h"
 #include "main/startup.h"
@@ -780,6 +781,69 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// A synoptic map of DIR as the map window paints it: a picture, or a printed page as PDF.
+int map(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("ROTATION"), QStringLiteral("Carrington rotation of the map."));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("File to write: .png, .jpg or .pdf."), QStringLiteral("FILE"));
+    const QCommandLineOption dlouha(QStringLiteral("long"), QStringLiteral("16 rotations side by side (\"Dlouhá  mapa\")."));
+    const QCommandLineOption vysoka(QStringLiteral("tall"), QStringLiteral("Rotations in rows (\"Vysoká  mapa\")."));
+    const QCommandLineOption dve(QStringLiteral("two"), QStringLiteral("The rotation and the next one above it (\"Dvě nadsebou\")."));
+    const QCommandLineOption korona(QStringLiteral("corona"), QStringLiteral("The corona under the rotation map."));
+    const QCommandLineOption magneto(QStringLiteral("magnetosphere"), QStringLiteral("The magnetosphere points under the rotation map."));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Picture width in pixels (default 1400)."), QStringLiteral("PX"), QStringLiteral("1400"));
+    const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Picture height in pixels (default 760)."), QStringLiteral("PX"), QStringLiteral("760"));
+    parser.addOptions({vystup, dlouha, vysoka, dve, korona, magneto, sirka, vyska});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("map"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    bool rOk = false, sOk = false, vOk = false;
+    const int R = parser.positionalArguments()[1].toInt(&rOk);
+    const QSize velikost(parser.value(sirka).toInt(&sOk), parser.value(vyska).toInt(&vOk));
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    const int rozlozeni = int(parser.isSet(dlouha)) + int(parser.isSet(vysoka)) + int(parser.isSet(dve));
+    if (soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(pripona) || !rOk || R < 1 || R > 9999 ||
+        !sOk || !vOk || velikost.width() < 100 || velikost.width() > 8000 || velikost.height() < 100 ||
+        velikost.height() > 8000 || rozlozeni > 1) {
+        v.err << "helvarek-export map: expected DIR ROTATION (1..9999), at most one of --long, --tall, --two, "
+                 "--out FILE.png|.jpg|.pdf and sizes 100..8000" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        return SpatneZadani;
+    const data::KoronaData koronaData = parser.isSet(korona) ? data::nactiKoronu(d->store.adresar()) : data::KoronaData();
+    maps::PohledMapy pohled(d->store, koronaData, d->store.adresar());
+    maps::NastaveniMapy &n = pohled.nastaveni;
+    n.R = R;
+    n.rozlozeni = parser.isSet(dlouha) ? maps::Rozlozeni::Dlouha
+                  : parser.isSet(vysoka) ? maps::Rozlozeni::Vysoka
+                  : parser.isSet(dve)    ? maps::Rozlozeni::DveNadSebou
+                                         : maps::Rozlozeni::Otocka;
+    n.korona = parser.isSet(korona);
+    n.magnetosfera = parser.isSet(magneto);
+    pohled.naplnit();
+    QString chyba;
+    // A PDF is the printed page, painted as the window prints it.
+    const auto strana = [&pohled](QPainter &malir, QSize rozmer) {
+        const app::Platno platno {rozmer, true, 0};
+        pohled.kresli(malir, platno);
+        pohled.prekryvy.kresli(malir, platno);
+    };
+    const bool ok = pripona == QLatin1String("pdf") ? ulozPdf(soubor, strana, chyba)
+                                                    : ulozObrazek(maps::obrazekMapy(pohled, velikost), soubor, 90, chyba);
+    if (!ok) {
+        v.err << "helvarek-export map: " << chyba << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << soubor << '\n';
+    return Uspech;
+}
+
 QString stavDne(app::StavDne stav, bool zkouska)
 {
     switch (stav) {
@@ -893,6 +957,11 @@ const std::vector<Prikaz> &prikazy()
          QStringLiteral("Paints the butterfly diagram of DIR as its window shows it, over all rotations of the data\n"
                         "unless --size gives the window's canvas."),
          butterfly, true},
+        {QStringLiteral("map"), QStringLiteral("a synoptic map of a rotation as PNG, JPEG or PDF"),
+         QStringLiteral("Paints the synoptic map of ROTATION from DIR as the map window shows it; --long, --tall and\n"
+                        "--two give the long map, the tall map and two rotations above each other. A PDF is the\n"
+                        "printed page."),
+         map, true},
         {QStringLiteral("ascii"), QStringLiteral("the groups of every record as DIR/SoubASCI.dat"),
          QStringLiteral("Writes the groups of every record to DIR/SoubASCI.dat, as the desktop program's \"Uložit jako ASCI\"."),
          ascii},

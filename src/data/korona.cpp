@@ -33,30 +33,36 @@ struct Radek {
     bool chyba = false;
 };
 
-// The fields of one line: signed integers separated by characters below "!". Fields past
-// the 81st are ignored; anything else than a number makes the line unreadable.
-Radek rozdelRadek(const char *z, const char *konec)
+// The fields of one line from z up to its carriage return (z is left after it): signed
+// integers separated by characters below "!". Fields past the 81st are ignored; anything
+// else than a number makes the line unreadable.
+Radek rozdelRadek(const uchar *&z, const uchar *konec)
 {
     Radek r;
-    while (z < konec) {
-        while (z < konec && quint8(*z) < '!')
+    while (z < konec && *z != '\r') {
+        if (*z < '!') {
             ++z;
-        if (z == konec)
-            break;
+            continue;
+        }
         bool zaporne = false;
         if (*z == '-' || *z == '+')
             zaporne = *z++ == '-';
-        qint64 v = 0;
-        int cislic = 0;
-        for (; z < konec && *z >= '0' && *z <= '9'; ++z, ++cislic)
-            v = std::min<qint64>(v * 10 + (*z - '0'), 1000000000);
-        if (cislic == 0 || (z < konec && quint8(*z) >= '!')) {
+        const uchar *zacatek = z;
+        unsigned v = 0;
+        for (; z < konec && unsigned(*z - '0') < 10; ++z)
+            if (v < 100000000u)
+                v = v * 10 + unsigned(*z - '0');
+        if (z == zacatek || (z < konec && *z >= '!')) {
             r.chyba = true;
-            return r;
+            while (z < konec && *z != '\r')
+                ++z;
+            break;
         }
         if (r.poli < nejvicPoli)
-            r.pole[size_t(r.poli++)] = int(zaporne ? -v : v);
+            r.pole[size_t(r.poli++)] = zaporne ? -int(v) : int(v);
     }
+    if (z < konec)
+        ++z;
     return r;
 }
 
@@ -78,36 +84,32 @@ struct Cteni {
 // Puts every readable line of one file into the block of its date.
 void ctiSoubor(const QByteArray &text, const QString &nazev, Cteni &c)
 {
-    const char *z = text.constData();
-    const char *const konec = z + text.size();
+    const uchar *z = reinterpret_cast<const uchar *>(text.constData());
+    const uchar *const konec = z + text.size();
     for (int radek = 1; z < konec && radek <= nejvicRadku; ++radek) {
-        const char *cr = static_cast<const char *>(std::memchr(z, '\r', size_t(konec - z)));
-        const char *konecRadku = cr ? cr : konec;
-        const Radek r = rozdelRadek(z, konecRadku);
-        z = cr ? cr + 1 : konec;
+        const Radek r = rozdelRadek(z, konec);
         if (!r.chyba && r.poli == 0)
             continue;  // an empty line
-        std::array<int, nejvicPoli> h {};
-        for (int i = 0; i < r.poli; ++i)
-            h[size_t(i)] = hodnotaPole(r.pole[size_t(i)]);
-        if (!r.chyba && r.poli >= 4 && h[1] == 0 && h[2] == 0 && h[3] == 0)
+        const auto h = [&r](int i) { return hodnotaPole(r.pole[size_t(i)]); };
+        const bool datum = !r.chyba && r.poli >= 4;
+        if (datum && h(1) == 0 && h(2) == 0 && h(3) == 0)
             continue;  // a line of zeros ends the data of a short year
-        const QDate datum = r.chyba || r.poli < 4 ? QDate() : QDate(1900 + h[1], h[2], h[3]);
-        if (r.chyba || r.poli < nejmeneHodnot || !datum.isValid()) {
+        const QDate den = datum ? QDate(1900 + h(1), h(2), h(3)) : QDate();
+        if (r.chyba || r.poli < nejmeneHodnot || !den.isValid()) {
             if (c.spatnych++ == 0)
                 c.prvniSpatny = QStringLiteral("%1, řádek %2").arg(nazev).arg(radek);
             continue;
         }
-        const qint64 den = KoronaData::cisloDne(datum);
-        if (den < 0 || (den + 1) * KoronaData::bajtuDne > c.bloky.size())
+        const qint64 d = KoronaData::cisloDne(den);
+        if (d < 0 || (d + 1) * KoronaData::bajtuDne > c.bloky.size())
             continue;  // outside the years of the file set
-        char *b = c.bloky.data() + den * KoronaData::bajtuDne;
+        char *b = c.bloky.data() + d * KoronaData::bajtuDne;
         for (int i = 0; i < 6; ++i)
-            b[i] = char(h[size_t(i)] & 0xFF);
-        const int posledni = std::min(r.poli, 80) - 1;  // the last field among places 75..79
+            b[i] = char(h(i) & 0xFF);
+        const int prvni = std::min(r.poli, 80) - KoronaData::hodnotDne;  // ending with the last among places 75..79
         for (int i = 0; i < KoronaData::hodnotDne; ++i)
-            b[6 + i] = char(h[size_t(posledni - KoronaData::hodnotDne + 1 + i)] & 0xFF);
-        c.posledniDen = std::max(c.posledniDen, den);
+            b[6 + i] = char(h(prvni + i) & 0xFF);
+        c.posledniDen = std::max(c.posledniDen, d);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "data/korona.h"
+#include "main/startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void yearsFollowUntilTheFirstMissingFile();
     void rowsAndFieldsBeyondTheLimitsAreIgnored();
     void accessorReadsZeroOutsideTheDays();
+    void startupLoadsTheStoreAndGoesOn();
 
 private:
     std::optional<QTemporaryDir> dir_;
@@ -199,6 +201,18 @@ void TestKorona::accessorReadsZeroOutsideTheDays()
     QCOMPARE(int(k.bajt(-1, 5)), 0);
     QCOMPARE(int(k.bajt(365 + 114, 10)), 0);
     QCOMPARE(int(k.bajt(std::numeric_limits<int>::max(), 10)), 0);
+}
+
+void TestKorona::startupLoadsTheStoreAndGoesOn()
+{
+    QByteArray t = rokDat(1940);
+    t.insert(0, "1 1940 1 1 x\r\n");
+    zapis(cesta(QStringLiteral("HR1940.csv")), t);
+    data::RecordStore store;
+    const app::Start s = app::spustit(store, dir_->path(), QDate(2026, 12, 31));
+    QCOMPARE(s.korona.dnu(), 366);
+    QCOMPARE(s.zpravy.filter(QStringLiteral("koronových")).size(), 1);
+    QCOMPARE(store.pocetZaznamu(), 1);  // the records are there as without corona data
 }
 
 QTEST_GUILESS_MAIN(TestKorona)
