@@ -6,8 +6,12 @@
 #include <QHash>
 
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace data {
 
@@ -28,10 +32,47 @@ QString najdiBezOhleduNaVelikost(const QDir &slozka, const QString &jmeno, QDir:
 }
 
 struct Radek {
-    std::array<int, nejvicPoli> pole {};
+    std::array<int, nejvicPoli> pole;  // only the first poli are set and read
     int poli = 0;
     bool chyba = false;
 };
+
+// The value of the n < 8 digits at the start of the eight bytes in slovo (first digit in
+// the lowest byte), by the usual multiply-and-add over all digits at once.
+quint32 hodnotaCislic(quint64 slovo, int n)
+{
+    quint64 v = (slovo & 0x0F0F0F0F0F0F0F0Full) << (8 * (8 - n));  // leading zeros in place of the rest
+    v = (v * 2561) >> 8;
+    v = ((v & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+    return quint32(((v & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32);
+}
+
+// How many digits start the eight bytes in slovo (8 when all are digits).
+int pocetCislic(quint64 slovo)
+{
+    const quint64 t = slovo ^ 0x3030303030303030ull;  // digits become 0..9, nothing else does
+    const quint64 necislice = (t | (t + 0x7676767676767676ull)) & 0x8080808080808080ull;
+    return necislice ? std::countr_zero(necislice) / 8 : 8;
+}
+
+// The value of the digits at z (z is left after them); only the first nine count, as a
+// field's value is capped there anyway.
+unsigned ctiCislice(const uchar *&z, const uchar *konec)
+{
+    if (konec - z >= 8) {
+        quint64 slovo;
+        std::memcpy(&slovo, z, sizeof slovo);
+        if (const int n = pocetCislic(slovo); n < 8) {
+            z += n;
+            return n ? hodnotaCislic(slovo, n) : 0;
+        }
+    }
+    unsigned v = 0;
+    for (; z < konec && unsigned(*z - '0') < 10; ++z)
+        if (v < 100000000u)
+            v = v * 10 + unsigned(*z - '0');
+    return v;
+}
 
 // The fields of one line from z up to its carriage return (z is left after it): signed
 // integers separated by characters below "!". Fields past the 81st are ignored; anything
@@ -48,10 +89,7 @@ Radek rozdelRadek(const uchar *&z, const uchar *konec)
         if (*z == '-' || *z == '+')
             zaporne = *z++ == '-';
         const uchar *zacatek = z;
-        unsigned v = 0;
-        for (; z < konec && unsigned(*z - '0') < 10; ++z)
-            if (v < 100000000u)
-                v = v * 10 + unsigned(*z - '0');
+        const unsigned v = ctiCislice(z, konec);
         if (z == zacatek || (z < konec && *z >= '!')) {
             r.chyba = true;
             while (z < konec && *z != '\r')
@@ -74,18 +112,22 @@ int hodnotaPole(int v)
     return std::abs(v);
 }
 
-struct Cteni {
-    QByteArray &bloky;
-    qint64 &posledniDen;
+using BlokDne = std::array<char, KoronaData::bajtuDne>;
+
+// What one file gives: the block of each readable line's day, in the file's order.
+struct PrectenySoubor {
+    std::vector<std::pair<qint64, BlokDne>> dny;
     int spatnych = 0;
     QString prvniSpatny;
+    QString chyba;  // the file could not be read
 };
 
-// Puts every readable line of one file into the block of its date.
-void ctiSoubor(const QByteArray &text, const QString &nazev, Cteni &c)
+// The readable lines of one file, each as the block of its date within the first dnu days.
+void ctiSoubor(const QByteArray &text, const QString &nazev, qint64 dnu, PrectenySoubor &c)
 {
     const uchar *z = reinterpret_cast<const uchar *>(text.constData());
     const uchar *const konec = z + text.size();
+    c.dny.reserve(nejvicRadku);
     for (int radek = 1; z < konec && radek <= nejvicRadku; ++radek) {
         const Radek r = rozdelRadek(z, konec);
         if (!r.chyba && r.poli == 0)
@@ -101,16 +143,41 @@ void ctiSoubor(const QByteArray &text, const QString &nazev, Cteni &c)
             continue;
         }
         const qint64 d = KoronaData::cisloDne(den);
-        if (d < 0 || (d + 1) * KoronaData::bajtuDne > c.bloky.size())
+        if (d < 0 || d >= dnu)
             continue;  // outside the years of the file set
-        char *b = c.bloky.data() + d * KoronaData::bajtuDne;
+        BlokDne b;
         for (int i = 0; i < 6; ++i)
-            b[i] = char(h(i) & 0xFF);
+            b[size_t(i)] = char(h(i) & 0xFF);
         const int prvni = std::min(r.poli, 80) - KoronaData::hodnotDne;  // ending with the last among places 75..79
         for (int i = 0; i < KoronaData::hodnotDne; ++i)
-            b[6 + i] = char(h(prvni + i) & 0xFF);
-        c.posledniDen = std::max(c.posledniDen, d);
+            b[size_t(6 + i)] = char(h(prvni + i) & 0xFF);
+        c.dny.emplace_back(d, b);
     }
+}
+
+// Reads and parses the files on all cores; each result stays in its file's place.
+std::vector<PrectenySoubor> prectiSoubory(const QDir &slozka, const QString &nazevSlozky, const QStringList &nazvy,
+                                          qint64 dnu)
+{
+    std::vector<PrectenySoubor> vysledky(size_t(nazvy.size()));
+    std::atomic<qsizetype> dalsi = 0;
+    const auto pracuj = [&] {
+        for (qsizetype i; (i = dalsi++) < nazvy.size();) {
+            const Obsah o = nactiSoubor(slozka.filePath(nazvy[i]), nejvetsiSoubor);
+            if (!o.status)
+                vysledky[size_t(i)].chyba = o.status.zprava;
+            else
+                ctiSoubor(o.bajty, nazevSlozky + u'/' + nazvy[i], dnu, vysledky[size_t(i)]);
+        }
+    };
+    const qsizetype vlaken = std::min<qsizetype>(nazvy.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pomocnici;
+    for (qsizetype i = 1; i < vlaken; ++i)
+        pomocnici.emplace_back(pracuj);
+    pracuj();
+    for (std::thread &t : pomocnici)
+        t.join();
+    return vysledky;
 }
 
 } // namespace
@@ -135,16 +202,20 @@ KoronaData nactiKoronu(const QString &adresar)
     const qint64 dnu = KoronaData::cisloDne(QDate(KoronaData::prvniRok + int(nazvy.size()), 1, 1));
     QByteArray bloky(dnu * KoronaData::bajtuDne, '\0');
     qint64 posledniDen = -1;
-    Cteni c {bloky, posledniDen, 0, {}};
+    int spatnych = 0;
+    QString prvniSpatny;
     QStringList chyby;
-    for (const QString &n : nazvy) {
-        const QString cesta = slozka.filePath(n);
-        const Obsah o = nactiSoubor(cesta, nejvetsiSoubor);
-        if (!o.status) {
-            chyby << o.status.zprava;
-            continue;
+    // In the files' order, so a day given twice keeps its later line.
+    for (const PrectenySoubor &p : prectiSoubory(slozka, nazevSlozky, nazvy, dnu)) {
+        if (!p.chyba.isEmpty())
+            chyby << p.chyba;
+        if (spatnych == 0)
+            prvniSpatny = p.prvniSpatny;
+        spatnych += p.spatnych;
+        for (const auto &[d, blok] : p.dny) {
+            std::memcpy(bloky.data() + d * KoronaData::bajtuDne, blok.data(), blok.size());
+            posledniDen = std::max(posledniDen, d);
         }
-        ctiSoubor(o.bajty, nazevSlozky + u'/' + n, c);
     }
     bloky.truncate((posledniDen + 1) * KoronaData::bajtuDne);
 
@@ -153,12 +224,12 @@ KoronaData nactiKoronu(const QString &adresar)
     k.popis = (nazvy.isEmpty() ? QString() : slozka.filePath(nazvy.first())) + QStringLiteral("     kolik souboru =") +
               QString::number(nazvy.size());
     k.zpravy = chyby;
-    if (c.spatnych > 0)
+    if (spatnych > 0)
         k.zpravy << QStringLiteral("V koronových datech nelze přečíst %1 %2 (první: %3); vynechávají se.")
-                        .arg(c.spatnych)
-                        .arg(c.spatnych == 1 ? QStringLiteral("řádek") : c.spatnych < 5 ? QStringLiteral("řádky")
-                                                                                         : QStringLiteral("řádků"))
-                        .arg(c.prvniSpatny);
+                        .arg(spatnych)
+                        .arg(spatnych == 1 ? QStringLiteral("řádek") : spatnych < 5 ? QStringLiteral("řádky")
+                                                                                   : QStringLiteral("řádků"))
+                        .arg(prvniSpatny);
     return k;
 }
 
