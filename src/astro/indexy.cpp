@@ -74,4 +74,9 @@ data::TSouhrn vypoctiIndexy(const data::TZaznam &z, const Efemeridy &e)
     return souhrn;
 }
 
+data::TSouhrn indexyZaznamu(const data::TZaznam &z)
+{
+    return vypoctiIndexy(z, efemeridyZaznamu(z).value_or(Efemeridy {}));
+}
+
 } // namespace astro

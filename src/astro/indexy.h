@@ -16,4 +16,8 @@ int korekcePlochy(int A, int vzd);
 // fields are zero. Sums wrap at 16 bits, as in the stored block.
 data::TSouhrn vypoctiIndexy(const data::TZaznam &z, const Efemeridy &e);
 
+// The indices for the orientation of the record's own date and time; a record whose date
+// cannot be read is split into hemispheres as if B0 = P = 0.
+data::TSouhrn indexyZaznamu(const data::TZaznam &z);
+
 } // namespace astro

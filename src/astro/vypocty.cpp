@@ -17,11 +17,6 @@ void nastavEfemeridy(data::TZaznam &z)
     }
 }
 
-data::TSouhrn indexyZaznamu(const data::TZaznam &z)
-{
-    return vypoctiIndexy(z, efemeridyZaznamu(z).value_or(Efemeridy {}));
-}
-
 } // namespace
 
 data::Vypocty vypoctyZaznamu()

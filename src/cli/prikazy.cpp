@@ -17,6 +17,9 @@
 #include "data/pozorovatele.h"
 #include "astro/obdobi.h"
 #include "results/statistika.h"
+#include "results/popis.h"
+#include "results/sidczprava.h"
+#include "results/ulozeni.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -417,6 +420,57 @@ int render(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// The month's report files of DIR, written atomically where the results window writes them.
+int report(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("own, sidc or cv."));
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("MONTH"), QStringLiteral("The month as MM.YYYY."));
+    const QCommandLineOption pozorovatel(QStringLiteral("observer"),
+                                         QStringLiteral("Observer text of the SIDC report (default \"OBSERVR. \")."),
+                                         QStringLiteral("TEXT"), results::vychoziPozorovatel);
+    const QCommandLineOption prepsat(QStringLiteral("force"), QStringLiteral("Replace an existing SIDC report."));
+    parser.addOptions({pozorovatel, prepsat});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("report"); });
+    if (!rozeber(parser, p, argumenty, v, 3, konec))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    const QStringList druhy {QStringLiteral("own"), QStringLiteral("sidc"), QStringLiteral("cv")};
+    const results::OdpovedMesice mesic = results::rozeberMesic(a[2]);
+    if (!druhy.contains(a[0]) || mesic.stav != results::OdpovedMesice::Mesic) {
+        v.err << "helvarek-export report: expected own, sidc or cv, then DIR and a month MM.YYYY" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto druh = a[0] == druhy[0] ? results::Zprava::Vlastni
+                      : a[0] == druhy[1] ? results::Zprava::Sidc : results::Zprava::Cv;
+    const auto d = nactiAdresar(a[1], v);
+    if (!d)
+        return SpatneZadani;
+    const results::ZaznamyMesice zaznamy = results::zaznamyMesice(d->store, mesic.mesic);
+    if (zaznamy.prazdny()) {
+        v.err << "helvarek-export report: no records in " << a[2] << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Popis popis = results::nactiPopis(d->store.adresar());
+    if (druh != results::Zprava::Vlastni && popis[0].isEmpty())
+        v.err << "note: no Popis.txt in " << a[1] << "; the report is written without the station description" << Qt::endl;
+    const auto soubory = results::souboryZpravy(druh, d->store, zaznamy, popis, parser.value(pozorovatel));
+    for (const results::SouborZpravy &s : soubory) {
+        if (druh == results::Zprava::Sidc && !parser.isSet(prepsat) && QFileInfo::exists(s.cesta)) {
+            v.err << "helvarek-export report: " << s.cesta << " exists; --force replaces it" << Qt::endl;
+            return Nalezeno;
+        }
+        if (const data::Status st = results::ulozSoubor(s.cesta, s.obsah); !st) {
+            v.err << "helvarek-export report: " << st.zprava << Qt::endl;
+            return SpatneZadani;
+        }
+        v.out << "written: " << s.cesta << '\n';
+    }
+    return Uspech;
+}
+
 // The measured or smoothed monthly statistics of the results window as text.
 int monthly(const QStringList &argumenty, Vystup &v)
 {
@@ -576,6 +630,12 @@ const std::vector<Prikaz> &prikazy()
                         "00:00 UT is stored as 24:00 of the day before, as the SRS writes it. A file that cannot be read\n"
                         "stores nothing."),
          importSrs},
+        {QStringLiteral("report"), QStringLiteral("a month's own results, SIDC or CV report file"),
+         QStringLiteral("Writes the report of MONTH from DIR where the results window's \"Uložit do souboru\" writes it:\n"
+                        "own: Vlastni/VL-MM_YYYY.Txt and VLR-MM_YYYY.Txt; sidc: Mesice/YYYYMM.txt, an existing one\n"
+                        "only with --force (exit 1 otherwise); cv: CVdata/CV-MM_YYYY.Txt. Popis.txt of DIR gives the\n"
+                        "station description."),
+         report},
     };
     return tabulka;
 }

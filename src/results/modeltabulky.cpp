@@ -2,7 +2,10 @@
 
 #include "mrizka.h"
 
+#include "entry/skala.h"
+
 #include <QPainter>
+#include <QTableView>
 
 namespace results {
 
@@ -52,6 +55,7 @@ void DelegatBunky::paint(QPainter *p, const QStyleOptionViewItem &volby, const Q
 
 HlavickaMrizky::HlavickaMrizky(Qt::Orientation smer, QWidget *rodic)
     : QHeaderView(smer, rodic)
+    , zarovnani_(smer == Qt::Horizontal ? Zarovnani::Stred : Zarovnani::Vpravo)
 {
     setSectionsClickable(false);
     setHighlightSections(false);
@@ -63,9 +67,38 @@ void HlavickaMrizky::paintSection(QPainter *p, const QRect &bunka, int sekce) co
     p->save();
     p->setFont(font());
     p->setPen(palette().buttonText().color());
-    kresliBunku(*p, bunka.adjusted(0, 0, -1, -1), text, orientation() == Qt::Horizontal ? Zarovnani::Stred : Zarovnani::Vpravo,
-                palette().button());
+    kresliBunku(*p, bunka.adjusted(0, 0, -1, -1), text, zarovnani_, palette().button());
     p->restore();
+}
+
+QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget *plocha, Zarovnani hlavicka)
+{
+    auto *m = new QTableView(plocha);
+    m->setObjectName(nazev);
+    auto *radek = new HlavickaMrizky(Qt::Horizontal, m);
+    radek->nastavZarovnani(hlavicka);
+    m->setHorizontalHeader(radek);
+    m->setVerticalHeader(new HlavickaMrizky(Qt::Vertical, m));
+    m->setItemDelegate(new DelegatBunky(m));
+    m->setModel(model);
+    m->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m->setCornerButtonEnabled(false);
+    return m;
+}
+
+void nastavVelikost(QTableView *mrizka, const VelikostMrizky &v, int skala)
+{
+    const auto s = [skala](int n) { return entry::skaluj(n, skala); };
+    mrizka->setFont(pismoMrizky(s(v.vyskaPisma)));
+    for (QHeaderView *h : {mrizka->horizontalHeader(), mrizka->verticalHeader()}) {
+        h->setFont(mrizka->font());
+        h->setMinimumSectionSize(1);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    mrizka->horizontalHeader()->setDefaultSectionSize(s(v.sirkaSloupce));
+    mrizka->horizontalHeader()->setFixedHeight(s(v.vyskaRadku));
+    mrizka->verticalHeader()->setDefaultSectionSize(s(v.vyskaRadku));
+    mrizka->verticalHeader()->setFixedWidth(s(v.sirkaSloupce));
 }
 
 } // namespace results

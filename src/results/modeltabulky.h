@@ -1,10 +1,13 @@
 #pragma once
 
+#include "mrizka.h"
 #include "statistika.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+
+class QTableView;
 
 // The statistics grid as a table model, the delegate that draws its cells and the header
 // that draws its fixed row and column the same way.
@@ -51,9 +54,28 @@ class HlavickaMrizky : public QHeaderView
 
 public:
     explicit HlavickaMrizky(Qt::Orientation smer, QWidget *rodic = nullptr);
+    // How the texts of a fixed row stand in their cells (centred unless set).
+    void nastavZarovnani(Zarovnani zarovnani) { zarovnani_ = zarovnani; }
 
 protected:
     void paintSection(QPainter *p, const QRect &bunka, int sekce) const override;
+
+private:
+    Zarovnani zarovnani_;
 };
+
+// A read-only grid of the results window over the model, its cells drawn as above, as a
+// child of plocha; the header row's texts stand as hlavicka says.
+QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget *plocha,
+                       Zarovnani hlavicka = Zarovnani::Stred);
+
+// Sizes of a grid before scaling by skala: column width and row height (the fixed row and
+// column alike) and the font's height in pixels.
+struct VelikostMrizky {
+    int sirkaSloupce;
+    int vyskaRadku;
+    int vyskaPisma;
+};
+void nastavVelikost(QTableView *mrizka, const VelikostMrizky &v, int skala);
 
 } // namespace results

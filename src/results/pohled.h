@@ -34,6 +34,11 @@ struct KontextPohledu {
     std::function<bool(const QString &tlacitko)> stisknuto;
     // The default printer's page in device pixels, for the page estimate of the print panel.
     std::function<QSize()> velikostStrany;
+    // True when the view is filled again because the records changed: a view of a month
+    // keeps its month and asks nothing.
+    bool obnova = false;
+    // Makes record k current; the date list and the drawing window follow.
+    std::function<void(int k)> vyberZaznam;
 };
 
 // How "&Tisk" prints a view.
@@ -55,6 +60,18 @@ public:
 
     // The caption of the window while the view is shown.
     virtual QString titulek(Oblast oblast) const = 0;
+
+    // A key typed in the window while the view is shown; true when the view changed and is to
+    // be painted again.
+    virtual bool klavesa(const QString &text)
+    {
+        Q_UNUSED(text);
+        return false;
+    }
+
+    // The page is drawn with the instrument lines of pristroj.dat: while the line the view
+    // shows is empty, the window shows the instrument panel in place of the page.
+    virtual bool potrebujePristroj() const { return false; }
 
     // The controls the view shows in the window (a grid), created on first use as children of
     // plocha; nullptr for a view drawn on the window.

@@ -60,16 +60,9 @@ QWidget *PohledStatistiky::ovladani(QWidget *plocha)
 {
     if (mrizka_)
         return mrizka_;
-    mrizka_ = new QTableView(plocha);
-    mrizka_->setObjectName(QStringLiteral("StringGrid1"));
-    mrizka_->setHorizontalHeader(new HlavickaMrizky(Qt::Horizontal, mrizka_));
-    mrizka_->setVerticalHeader(new HlavickaMrizky(Qt::Vertical, mrizka_));
-    mrizka_->setItemDelegate(new DelegatBunky(mrizka_));
-    mrizka_->setModel(&model_);
+    mrizka_ = novaMrizka(QStringLiteral("StringGrid1"), &model_, plocha);
     mrizka_->setSelectionBehavior(QAbstractItemView::SelectRows);
     mrizka_->setSelectionMode(QAbstractItemView::SingleSelection);
-    mrizka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mrizka_->setCornerButtonEnabled(false);
     upravMrizku();
     return mrizka_;
 }
@@ -78,18 +71,8 @@ void PohledStatistiky::upravMrizku()
 {
     if (!mrizka_)
         return;
-    const auto s = [this](int n) { return entry::skaluj(n, skala_); };
-    mrizka_->setFont(pismoMrizky(s(vyskaPisma)));
-    for (QHeaderView *h : {mrizka_->horizontalHeader(), mrizka_->verticalHeader()}) {
-        h->setFont(mrizka_->font());
-        h->setMinimumSectionSize(1);
-        h->setSectionResizeMode(QHeaderView::Fixed);
-    }
-    mrizka_->horizontalHeader()->setDefaultSectionSize(s(sirkaSloupce));
-    mrizka_->horizontalHeader()->setFixedHeight(s(vyskaRadku));
-    mrizka_->verticalHeader()->setDefaultSectionSize(s(vyskaRadku));
-    mrizka_->verticalHeader()->setFixedWidth(s(sirkaSloupce));
-    mrizka_->setFixedWidth(s(sirkaMrizky()));
+    nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
+    mrizka_->setFixedWidth(entry::skaluj(sirkaMrizky(), skala_));
     if (model_.rowCount() > 0 && !mrizka_->currentIndex().isValid())
         mrizka_->setCurrentIndex(model_.index(0, 0));
 }

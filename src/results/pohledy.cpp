@@ -1,6 +1,9 @@
 #include "pohledy.h"
 
+#include "pohledcv.h"
 #include "pohlednamerena.h"
+#include "pohledsidc.h"
+#include "pohledvlastni.h"
 #include "pohledvyhlazena.h"
 
 #include <map>
@@ -18,8 +21,11 @@ std::unique_ptr<PohledVysledku> vytvor()
 const std::map<int, std::unique_ptr<PohledVysledku> (*)()> &tabulka()
 {
     static const std::map<int, std::unique_ptr<PohledVysledku> (*)()> t = {
+        {1, vytvor<PohledVlastni>},
+        {2, vytvor<PohledSidc>},
         {5, vytvor<PohledNamerena>},
         {6, vytvor<PohledVyhlazena>},
+        {9, vytvor<PohledCv>},
     };
     return t;
 }
@@ -34,7 +40,7 @@ std::unique_ptr<PohledVysledku> vytvorPohled(int cislo)
 
 const std::vector<PrikazPohledu> &prikazyPohledu()
 {
-    static const std::vector<PrikazPohledu> p = {};
+    static const std::vector<PrikazPohledu> p = {{QStringLiteral("dosouboruClick"), 0}};
     return p;
 }
 

@@ -1,6 +1,8 @@
 #include "tform9.h"
 
 #include "pohledy.h"
+#include "pristroj.h"
+#include "ulozeni.h"
 
 #include "astro/obdobi.h"
 #include "entry/tform14.h"
@@ -8,6 +10,7 @@
 
 #include <QActionGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
@@ -92,6 +95,7 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     , plocha_(new QWidget(this))
     , posuv_(new QScrollBar(Qt::Vertical, this))
     , GroupBox1_(new PanelTisku(stav.skala, this))
+    , Panel1_(new PanelPristroje(stav.skala, this))
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Výsledky"));
@@ -108,6 +112,7 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     l->addLayout(radek);
     connect(posuv_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
     connect(GroupBox1_, &PanelTisku::tisk, this, &TForm9::tiskPanelem);
+    connect(Panel1_, &PanelPristroje::potvrzeno, this, &TForm9::pristrojPotvrzen);
     vytvorMenu();
     pridejPolozky();
     prekresli();
@@ -154,9 +159,12 @@ void TForm9::pridejPolozky()
         a->setToolTip(app::napovedaNehotove);
     };
     pridejObsluhy({{QStringLiteral("zavritvysClick"), [this] { zavri(); }},
-                   {QStringLiteral("tiskvyslClick"), [this] { tiskvyslClick(); }}});
-    connect(polozka(QStringLiteral("zavritvys")), &QAction::triggered, this, [this] { prikaz(QStringLiteral("zavritvysClick")); });
-    connect(polozka(QStringLiteral("tiskvysl")), &QAction::triggered, this, [this] { prikaz(QStringLiteral("tiskvyslClick")); });
+                   {QStringLiteral("tiskvyslClick"), [this] { tiskvyslClick(); }},
+                   {QStringLiteral("pristrojClick"), [this] { pristrojClick(); }}});
+    for (const char *c : {"zavritvys", "tiskvysl", "pristroj"}) {
+        const QString obsluha = QString::fromLatin1(c) + QStringLiteral("Click");
+        connect(polozka(QString::fromLatin1(c)), &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
+    }
     for (const Polozka &p : polozkyMenu()) {
         if (p.pohled <= 0)
             continue;
@@ -169,7 +177,7 @@ void TForm9::pridejPolozky()
         pridejObsluhy({{obsluha, [this, p, nazev] { zvolPohled(p.pohled, p.oblast, nazev); }}});
         connect(polozka(nazev), &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
     }
-    for (const char *c : {"pristrojClick", "dosouboruClick", "doCSVClick", "oficCSVClick"}) {
+    for (const char *c : {"dosouboruClick", "doCSVClick", "oficCSVClick"}) {
         const QString obsluha = QString::fromLatin1(c);
         const auto pp = std::find_if(prikazyPohledu().begin(), prikazyPohledu().end(),
                                      [&](const PrikazPohledu &x) { return x.obsluha == obsluha; });
@@ -195,7 +203,7 @@ PohledVysledku *TForm9::aktualni() const
     return pohledVysledku(pohled_);
 }
 
-KontextPohledu TForm9::kontext(Oblast oblast) const
+KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
 {
     auto *okno = const_cast<TForm9 *>(this);
     return {stav(),
@@ -206,7 +214,12 @@ KontextPohledu TForm9::kontext(Oblast oblast) const
                 const QToolButton *b = okno->tlacitkoPanelu(nazev);
                 return b && b->isChecked();
             },
-            [okno] { return okno->velikostStrany(); }};
+            [okno] { return okno->velikostStrany(); },
+            obnova,
+            [okno](int k) {
+                okno->stav().store.vyberZaznam(k);
+                okno->stav().zmeny.oznamVyber();
+            }};
 }
 
 QSize TForm9::velikostStrany() const
@@ -255,6 +268,9 @@ void TForm9::prekresli()
         if (QWidget *w = pohled->ovladani(plocha_))
             w->setVisible(pohled.get() == v && mrizkaAktualni_);
     umistiOvladani();
+    if (v && v->potrebujePristroj() && stav().start.pristroj[size_t(radekObservatore(pohled_) - 1)].isEmpty() &&
+        !Panel1_->isVisible())
+        pristrojClick();
     if (v && v->csvTlacitko())
         ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), true);
     update();
@@ -278,7 +294,7 @@ void TForm9::ukazTlacitkoPanelu(const QString &nazev, bool ukaz)
 
 void TForm9::zaznamyZmeneny()
 {
-    if (PohledVysledku *v = aktualni(); v && !v->vypln(kontext(oblast_))) {
+    if (PohledVysledku *v = aktualni(); v && !v->vypln(kontext(oblast_, true))) {
         pohled_ = 0;
         mrizkaAktualni_ = nullptr;
         polozka(zaskrtnuta_)->setChecked(false);
@@ -308,6 +324,36 @@ void TForm9::tiskvyslClick()
     GroupBox1_->move((width() - GroupBox1_->width()) / 2, (height() - GroupBox1_->height()) / 2);
     GroupBox1_->raise();
     GroupBox1_->show();
+}
+
+void TForm9::pristrojClick()
+{
+    const data::RecordStore &z = stav().store;
+    const QString stanice = z.pocetZaznamu() > 1 ? z.zaznam(z.pocetZaznamu()).stanice.text() : QString();
+    Panel1_->move(s(20), MainMenu1_->height() + s(20));
+    Panel1_->ukaz(stav().start.pristroj, pohled_, stanice);
+}
+
+void TForm9::pristrojPotvrzen(const PolePristroje &pole)
+{
+    Pristroj &p = stav().start.pristroj;
+    p = potvrdPristroj(p, pohled_, pole);
+    const data::Status st = ulozSoubor(cestaPristroje(stav().store.adresar()), souborPristroje(p));
+    Panel1_->hide();
+    if (!st)
+        entry::zprava(st.zprava);
+    if (PohledVysledku *v = aktualni())
+        v->vypln(kontext(oblast_, true));
+    prekresli();
+}
+
+void TForm9::keyPressEvent(QKeyEvent *udalost)
+{
+    if (PohledVysledku *v = aktualni(); v && v->klavesa(udalost->text())) {
+        update();
+        return;
+    }
+    OknoAnalyzy::keyPressEvent(udalost);
 }
 
 void TForm9::tiskPanelem(std::optional<app::RozsahTisku> rozsah)

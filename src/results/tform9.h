@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panelpristroje.h"
 #include "paneltisku.h"
 #include "pohledy.h"
 
@@ -53,6 +54,8 @@ protected:
     void FormClose() override;
     void paintEvent(QPaintEvent *udalost) override;
     void resizeEvent(QResizeEvent *udalost) override;
+    // Keys of the view shown ("v" and "m" of the protocol page), then the base's.
+    void keyPressEvent(QKeyEvent *udalost) override;
     void showEvent(QShowEvent *udalost) override;
 
 private:
@@ -64,9 +67,13 @@ private:
     void umistiOvladani();
     void ukazTlacitkoPanelu(const QString &nazev, bool ukaz);
     void tiskvyslClick();
+    // "Aktuální  &přístroj": the instrument panel for the view shown.
+    void pristrojClick();
+    // Button1 "OK" of the instrument panel: the lines kept and pristroj.dat rewritten.
+    void pristrojPotvrzen(const PolePristroje &pole);
     void tiskPanelem(std::optional<app::RozsahTisku> rozsah);
     void prikazPohledu(const PrikazPohledu &p);
-    KontextPohledu kontext(Oblast oblast) const;
+    KontextPohledu kontext(Oblast oblast, bool obnova = false) const;
     QSize velikostStrany() const;
     PohledVysledku *aktualni() const;
 
@@ -82,6 +89,7 @@ private:
     QWidget *plocha_;
     QScrollBar *posuv_;
     PanelTisku *GroupBox1_;
+    PanelPristroje *Panel1_;
 };
 
 } // namespace results

@@ -1,4 +1,5 @@
 #include "../support/datovysoubor.h"
+#include "../support/spusteni.h"
 #include "../support/srs.h"
 
 #include "astro/vypocty.h"
@@ -16,23 +17,8 @@
 
 namespace {
 
-struct Beh {
-    int konec = -1;
-    QString out;
-    QString err;
-};
-
-Beh spust(const QStringList &argumenty, const QStringList &bezPromennych = {})
-{
-    QProcess p;
-    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-    for (const QString &n : bezPromennych)
-        prostredi.remove(n);
-    p.setProcessEnvironment(prostredi);
-    p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using zkouska::Beh;
+using zkouska::spust;
 
 data::TZaznam zaznam(const char *datum, const char *pozorovatel)
 {

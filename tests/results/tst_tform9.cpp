@@ -1,6 +1,7 @@
 #include "../support/zaznamystatistiky.h"
 #include "../support/odpovedi.h"
 #include "../support/tiskpdf.h"
+#include "programvysledku.h"
 
 #include "data/cp1250.h"
 #include "drawing/tform2.h"
@@ -32,8 +33,6 @@ using namespace results;
 
 namespace {
 
-const QDate dnes(2026, 12, 31);
-const QSize obrazovka(1920, 1080);
 
 // Two records a month from January 2001 (the 5th and the 20th), g and f changing from month
 // to month, every seventh month's second record special.
@@ -148,70 +147,6 @@ Beh export_(const QStringList &argumenty)
     return {p.exitCode(), p.readAllStandardOutput()};
 }
 
-struct Program {
-    QTemporaryDir adresar;
-    zkouska::Odpovedi odpovedi;
-    std::unique_ptr<app::TForm1> okno;
-
-    QString cesta(const QString &soubor) const { return adresar.filePath(soubor); }
-    void spust(const std::vector<data::TZaznam> &zaznamy)
-    {
-        QVERIFY(zkouska::zapis(cesta(QStringLiteral("datax.dat")), zaznamy));
-        app::Sestava s;
-        s.okna.push_back(oknoVysledku());
-        s.tabulky = [](data::ZmenyZaznamu &z) { pridejAsymetrii(z); };
-        okno = std::make_unique<app::TForm1>(app::Prostredi {adresar.path(), dnes, obrazovka}, std::move(s));
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
-    }
-    TForm9 *vysledky() const { return static_cast<TForm9 *>(okno->otevreneOkno(QStringLiteral("Form9"))); }
-    TForm9 *otevri()
-    {
-        okno->spust(QStringLiteral("vysledky1"));
-        return vysledky();
-    }
-    QToolButton *tlacitko(const char *nazev) const { return okno->findChild<QToolButton *>(QString::fromLatin1(nazev)); }
-    QAction *polozka(const char *nazev) const { return vysledky()->findChild<QAction *>(QString::fromLatin1(nazev)); }
-    PohledStatistiky *statistika(int pohled) const
-    {
-        return static_cast<PohledStatistiky *>(vysledky()->pohledVysledku(pohled));
-    }
-    QTableView *mrizka() const { return vysledky()->findChild<QTableView *>(QStringLiteral("StringGrid1")); }
-    const astro::TabulkyAsymetrie &asymetrie() const { return *okno->stav().zmeny.tabulka<astro::TabulkyAsymetrie>(); }
-    // The next message is confirmed.
-    void potvrd()
-    {
-        odpovedi.kroky.push_back([](QDialog &d) { zkouska::Odpovedi::klikni(d, "OK"); });
-    }
-    // The next prompt is answered with the text (OK), or closed for an empty one.
-    void odpovez(const QString &text)
-    {
-        odpovedi.kroky.push_back([text](QDialog &d) {
-            if (text.isNull()) {
-                d.reject();
-                return;
-            }
-            d.findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(text);
-            zkouska::Odpovedi::klikni(d, "OK");
-        });
-    }
-};
-
-// The grid as the window shows it, header row and label column included.
-Tabulka zMrizky(const QTableView *m)
-{
-    const QAbstractItemModel *model = m->model();
-    Tabulka t(model->rowCount() + 1, model->columnCount() + 1);
-    for (int s = 0; s < model->columnCount(); ++s)
-        t.bunka(0, s + 1) = model->headerData(s, Qt::Horizontal).toString();
-    for (int r = 0; r < model->rowCount(); ++r) {
-        t.bunka(r + 1, 0) = model->headerData(r, Qt::Vertical).toString();
-        for (int s = 0; s < model->columnCount(); ++s)
-            t.bunka(r + 1, s + 1) = model->index(r, s).data().toString();
-    }
-    return t;
-}
-
 QSize stranaTiskarny()
 {
     const std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi);
@@ -263,9 +198,11 @@ void TestTForm9::opensEmptyWithItsPanel()
     const int skala = p.okno->skala();
     QCOMPARE(f->parentWidget()->geometry(), QRect(5, 1, klient.width() - 20 * skala / 100, klient.height() - 40 * skala / 100));
     // Views still to come: disabled with a hint, in the menu and on the panel.
-    QVERIFY(!p.polozka("vlastni")->isEnabled());
-    QCOMPARE(p.polozka("vlastni")->toolTip(), app::napovedaNehotove);
-    QVERIFY(!p.tlacitko("vlastniv")->isEnabled());
+    QVERIFY(!p.polozka("pozorovatele")->isEnabled());
+    QCOMPARE(p.polozka("pozorovatele")->toolTip(), app::napovedaNehotove);
+    QVERIFY(!p.tlacitko("pozorovatelv")->isEnabled());
+    QVERIFY(p.polozka("vlastni")->isEnabled());
+    QVERIFY(p.tlacitko("vlastniv")->isEnabled());
     QVERIFY(p.polozka("celkovynam")->isEnabled());
     QVERIFY(p.tlacitko("namercelek")->isEnabled());
     QVERIFY(p.tlacitko("SpeedButton8")->isHidden());

@@ -1,0 +1,62 @@
+#include "mesic.h"
+
+#include "maska.h"
+
+#include <QDate>
+
+namespace results {
+
+int pocetDni(Mesic m)
+{
+    return QDate(m.rok, m.mesic, 1).daysInMonth();
+}
+
+int ZaznamyMesice::pocetDnuSeZaznamem() const
+{
+    int n = 0;
+    for (int d = 1; d <= pocetDni; ++d)
+        n += dne[size_t(d)] != 0 ? 1 : 0;
+    return n;
+}
+
+namespace {
+
+// False for a record written "dd.mm.yyyy" in another month, so that the one pass over the
+// store reads a date only where it may belong to the month.
+bool mozna(QByteArrayView datum, QByteArrayView mesicRok)
+{
+    const bool obvykle = datum.size() == 10 && datum[2] == '.' && datum[5] == '.';
+    return !obvykle || datum.sliced(3) == mesicRok;
+}
+
+} // namespace
+
+ZaznamyMesice zaznamyMesice(const data::RecordStore &store, Mesic m)
+{
+    ZaznamyMesice z;
+    z.mesic = m;
+    z.pocetDni = pocetDni(m);
+    const QByteArray mesicRok = QByteArray::number(m.mesic).rightJustified(2, '0') + '.' +
+                                QByteArray::number(m.rok).rightJustified(4, '0');
+    for (int k = 1; k <= store.pocetZaznamu(); ++k) {
+        if (!mozna(store.zaznam(k).datum.bytes(), mesicRok))
+            continue;
+        const auto datum = store.datumZaznamu(k);
+        if (!datum || datum->year() != m.rok || datum->month() != m.mesic)
+            continue;
+        z.vsechny.push_back(k);
+        int &prvniDne = z.dne[size_t(datum->day())];
+        if (prvniDne == 0)
+            prvniDne = k;
+        if (k == store.pocetZaznamu())
+            z.denPoslednihoZaznamu = datum->day();
+    }
+    return z;
+}
+
+QString textCasu(quint16 cas, const QString &oddelovac)
+{
+    return maska::cislo(cas / 100, u"00") + oddelovac + maska::cislo(cas % 100, u"00");
+}
+
+} // namespace results

@@ -1,0 +1,92 @@
+#include "pohledcv.h"
+
+#include "mrizka.h"
+#include "strany.h"
+
+#include "entry/skala.h"
+#include "entry/tform14.h"
+#include "main/stavbehu.h"
+
+#include <QLabel>
+#include <QTableView>
+
+namespace results {
+
+namespace {
+
+constexpr int sirkaSloupce = 40;
+constexpr int vyskaRadku = 16;
+constexpr int vyskaPisma = 12;
+
+Tabulka tabulkaCv(const MrizkaCv &m)
+{
+    Tabulka t(radkuCv, sloupcuCv);
+    for (int r = 0; r < radkuCv; ++r)
+        for (int s = 0; s < sloupcuCv; ++s)
+            t.bunka(r, s) = m[size_t(r)][size_t(s)];
+    return t;
+}
+
+} // namespace
+
+void PohledCv::spocti(const KontextPohledu &k)
+{
+    skala_ = k.stav.skala;
+    popis_ = k.popis;
+    model_.nastav(tabulkaCv(mrizkaCv(k.stav.store, zaznamy())));
+    radky_ = radkyCv(k.stav.store, zaznamy());
+    upravMrizku();
+}
+
+void PohledCv::upravMrizku()
+{
+    if (!mrizka_)
+        return;
+    nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
+    const int okraj = mrizka_->frameWidth();
+    roh_->setFont(mrizka_->font());
+    roh_->setContentsMargins(0, 0, 2, 0);
+    roh_->setGeometry(okraj, okraj, entry::skaluj(sirkaSloupce, skala_) - 1, entry::skaluj(vyskaRadku, skala_) - 1);
+    roh_->raise();
+}
+
+QString PohledCv::titulek(Oblast) const
+{
+    return QStringLiteral("Výsledky    CV výsledky   %1. %2").arg(mesic().mesic).arg(mesic().rok);
+}
+
+QWidget *PohledCv::ovladani(QWidget *plocha)
+{
+    if (mrizka_)
+        return mrizka_;
+    // Every cell of this grid, its header row too, is right-aligned; the corner holds "Date".
+    mrizka_ = novaMrizka(QStringLiteral("StringGrid6"), &model_, plocha, Zarovnani::Vpravo);
+    roh_ = new QLabel(model_.tabulka().bunka(0, 0), mrizka_);
+    roh_->setObjectName(QStringLiteral("roh"));
+    roh_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    upravMrizku();
+    return mrizka_;
+}
+
+void PohledCv::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (platno.tisk) {
+        kresliTiskCv(p, radky_, popis_, mesic(), platno.velikost);
+        return;
+    }
+    const RozmeryMrizky r {entry::skaluj(sirkaSloupce, skala_), entry::skaluj(vyskaRadku, skala_),
+                           pismoMrizky(entry::skaluj(vyskaPisma, skala_))};
+    kresliMrizku(p, tabulka(), r, 1, radkuCv - 1);
+}
+
+void PohledCv::prikaz(const QString &obsluha, const KontextPohledu &k)
+{
+    if (obsluha != QLatin1String("dosouboruClick"))
+        return;
+    entry::zprava(zpravaPredZapisem(k.popis, true));
+    const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());
+    if (!z.prazdny())
+        zapis(souboryZpravy(Zprava::Cv, k.stav.store, z, k.popis));
+}
+
+} // namespace results

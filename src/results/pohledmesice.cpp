@@ -1,0 +1,37 @@
+#include "pohledmesice.h"
+
+#include "entry/tform14.h"
+#include "main/stavbehu.h"
+
+namespace results {
+
+bool PohledMesice::vypln(const KontextPohledu &k)
+{
+    if (!k.obnova || !zvoleny_) {
+        const std::optional<ZvolenyMesic> m = k.zadejMesic();
+        if (!m)
+            return false;
+        zvoleny_ = Mesic {m->rok, m->mesic};
+    }
+    zaznamy_ = zaznamyMesice(k.stav.store, *zvoleny_);
+    if (zaznamy_.prazdny())
+        return false;
+    pristroj_ = k.stav.start.pristroj;
+    spocti(k);
+    if (!k.obnova)
+        k.vyberZaznam(k.stav.store.pocetZaznamu());
+    return true;
+}
+
+bool PohledMesice::zapis(const std::vector<SouborZpravy> &soubory)
+{
+    for (const SouborZpravy &s : soubory) {
+        if (const data::Status st = ulozSoubor(s.cesta, s.obsah); !st) {
+            entry::zprava(st.zprava);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace results

@@ -1,0 +1,48 @@
+#include "pohledsidc.h"
+
+#include "dotaztextu.h"
+#include "strany.h"
+
+#include "entry/tform14.h"
+#include "main/stavbehu.h"
+
+#include <QFileInfo>
+
+namespace results {
+
+void PohledSidc::spocti(const KontextPohledu &k)
+{
+    certifikat_ = results::certifikat(k.stav.store, zaznamy());
+}
+
+QString PohledSidc::titulek(Oblast) const
+{
+    return QStringLiteral("Výsledky    oficiální");
+}
+
+void PohledSidc::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (platno.tisk)
+        kresliCertifikat(p, certifikat_, pristroj(), std::max(1, platno.velikost.width() / 700), 0);
+    else if (!pristroj()[5].isEmpty())
+        kresliCertifikat(p, certifikat_, pristroj(), 1, 0);
+}
+
+void PohledSidc::prikaz(const QString &obsluha, const KontextPohledu &k)
+{
+    if (obsluha != QLatin1String("dosouboruClick"))
+        return;
+    entry::zprava(zpravaPredZapisem(k.popis, false));
+    const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());
+    if (z.prazdny())
+        return;
+    const QString pozorovatel = dotazTextu(QStringLiteral("Nárev Observatoře"), QStringLiteral("Obsrevatoř"),
+                                           vychoziPozorovatel);
+    const std::vector<SouborZpravy> soubory = souboryZpravy(Zprava::Sidc, k.stav.store, z, k.popis, pozorovatel);
+    if (QFileInfo::exists(soubory.front().cesta) && !entry::dotaz(otazkaPrepsat))
+        return;
+    if (zapis(soubory))
+        k.vyberZaznam(z.prvni());
+}
+
+} // namespace results

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pohledmesice.h"
+#include "sidczprava.h"
+
+// View 2, the SIDC results of a month: the certificate page and the report file.
+namespace results {
+
+class PohledSidc : public PohledMesice
+{
+public:
+    QString titulek(Oblast oblast) const override;
+    // The certificate at V = 1 on the window (the window scrolls it), V = page width div 700
+    // on paper.
+    void kresli(QPainter &p, const app::Platno &platno) const override;
+    bool tiskDialogem() const override { return true; }
+    // "dosouboruClick": the report in Mesice, after the observer text; an existing report
+    // only after "Soubor již existuje !…" is answered yes. The month's first record is then
+    // the current one.
+    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    bool potrebujePristroj() const override { return true; }
+
+    const Certifikat &certifikat() const { return certifikat_; }
+
+protected:
+    void spocti(const KontextPohledu &k) override;
+
+private:
+    Certifikat certifikat_;
+};
+
+inline const QString otazkaPrepsat = QStringLiteral("Soubor již existuje !\r   Přepsat?");
+
+} // namespace results

@@ -1,0 +1,55 @@
+#include "pohledvlastni.h"
+
+#include "strany.h"
+
+#include "entry/tform14.h"
+#include "main/stavbehu.h"
+
+namespace results {
+
+bool PohledVlastni::vypln(const KontextPohledu &k)
+{
+    if (!k.obnova)
+        lupa_ = lupaPriOtevreni;
+    return PohledMesice::vypln(k);
+}
+
+void PohledVlastni::spocti(const KontextPohledu &k)
+{
+    strana_ = stranaProtokolu(k.stav.store, zaznamy());
+    protokol_ = protokol(k.stav.store, zaznamy());
+}
+
+QString PohledVlastni::titulek(Oblast) const
+{
+    return QStringLiteral("Výsledky  Vlastni     v= větší  m= menší  ");
+}
+
+void PohledVlastni::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (platno.tisk)
+        kresliTiskProtokolu(p, protokol_, mesic(), platno.velikost);
+    else if (!pristroj()[0].isEmpty())
+        kresliProtokol(p, strana_, pristroj(), lupa_, platno.velikost.width());
+}
+
+void PohledVlastni::prikaz(const QString &obsluha, const KontextPohledu &k)
+{
+    if (obsluha != QLatin1String("dosouboruClick"))
+        return;
+    entry::zprava(QStringLiteral("Zapíší se data do souboru"));
+    zapis(souboryZpravy(Zprava::Vlastni, k.stav.store, zaznamyMesice(k.stav.store, mesic()), k.popis));
+}
+
+bool PohledVlastni::klavesa(const QString &text)
+{
+    if (text == QLatin1String("v"))
+        lupa_ = vetsiLupa(lupa_);
+    else if (text == QLatin1String("m"))
+        lupa_ = mensiLupa(lupa_);
+    else
+        return false;
+    return true;
+}
+
+} // namespace results
