@@ -220,6 +220,11 @@ QByteArray csvPozorovatelu(const Tabulka &t)
     return csvTabulky(t, t.sloupcu, QStringLiteral(" "));
 }
 
+QByteArray csvStatistiky(const Tabulka &t, bool namerena, astro::Oblast o)
+{
+    return csvTabulky(t, namerena && o == astro::Oblast::Celkova ? 16 : 9);
+}
+
 QString souborStatistiky(bool namerena, astro::Oblast o)
 {
     const QString cast = o == astro::Oblast::Sever ? QStringLiteral("sever")

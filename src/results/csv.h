@@ -63,7 +63,10 @@ QByteArray csvTabulky(const Tabulka &t, int sloupcu, const QString &prazdna = QS
 // Pozorovatele.csv from the grid of view 4: empty cells as " ".
 QByteArray csvPozorovatelu(const Tabulka &t);
 inline const QString souborPozorovatelu = QStringLiteral("Pozorovatele.csv");
-// "Namerene-sever.csv" … of view 5 (mereni) or 6, in CSVsoubory.
+// The statistics grid of view 5 (namerena) or 6: columns 0..15 for the whole disk of view 5,
+// 0..8 otherwise.
+QByteArray csvStatistiky(const Tabulka &t, bool namerena, astro::Oblast o);
+// "Namerene-sever.csv" … of view 5 (namerena) or 6, in CSVsoubory.
 QString souborStatistiky(bool namerena, astro::Oblast o);
 inline const QString slozkaCsv = QStringLiteral("CSVsoubory");
 
