@@ -1,5 +1,8 @@
 #include "synth.h"
 
+#include "astro/efemeridy.h"
+#include "astro/indexy.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -24,6 +27,14 @@ void zapis(const QString &cesta, const QByteArray &obsah)
         f.write(obsah);
 }
 
+// An 11-year activity cycle, 0..1, the same for the records and the reference numbers.
+double aktivita(QDate den)
+{
+    const double roky = double(zacatek.daysTo(den)) / 365.25;
+    return (1 - std::cos(2 * M_PI * (roky + 3) / 11)) / 2;
+}
+
+// One line a day with the three daily numbers at columns 19, 23 and 27, where the reader takes them.
 QByteArray dssnRok(int rok, QRandomGenerator &g)
 {
     QByteArray out;
@@ -34,10 +45,10 @@ QByteArray dssnRok(int rok, QRandomGenerator &g)
                    .arg(rok)
                    .arg(den.month(), 2, 10, QLatin1Char('0'))
                    .arg(den.day(), 2, 10, QLatin1Char('0'))
-                   .arg(den.toJulianDay() - 2400000.5, 9, 'f', 1)
-                   .arg(g.bounded(250), 3)
-                   .arg(g.bounded(150), 3)
-                   .arg(g.bounded(150), 3)
+                   .arg(double(den.toJulianDay() - 2400001), 7, 'f', 1)
+                   .arg(int(g.bounded(250) * aktivita(den) + 0.5), 3)
+                   .arg(int(g.bounded(150) * aktivita(den) + 0.5), 3)
+                   .arg(int(g.bounded(150) * aktivita(den) + 0.5), 3)
                    .arg(1, 3)
                    .toLatin1();
         out += "\r\n";
@@ -98,14 +109,35 @@ data::TZaznam zaznam(int i, quint32 seed)
     return z;
 }
 
-QByteArray datax(int n, quint32 seed)
+data::TZaznam zaznamCyklu(int i, quint32 seed)
+{
+    data::TZaznam z = zaznam(i, seed);
+    z.pocskupin = std::min<int>(z.pocskupin, int(std::lround(aktivita(datumZaznamu(i)) * 20 + (i % 7) * 0.3)));
+    if (const auto e = astro::efemeridyZaznamu(z))
+        z.souhrn = data::souhrnSHlavickou(astro::vypoctiIndexy(z, *e), z);
+    return z;
+}
+
+namespace {
+
+QByteArray datax(int n, quint32 seed, data::TZaznam (*tvorba)(int, quint32))
 {
     QByteArray out(qsizetype(n) * data::velikostZaznamu, Qt::Uninitialized);
     for (int i = 0; i < n; ++i) {
-        const data::TZaznam z = zaznam(i, seed);
+        const data::TZaznam z = tvorba(i, seed);
         std::memcpy(out.data() + qsizetype(i) * data::velikostZaznamu, &z, sizeof z);
     }
     return out;
+}
+
+} // namespace
+
+QByteArray datax(int n, quint32 seed) { return datax(n, seed, zaznam); }
+
+void adresarCyklu(const QString &cesta, int n, quint32 seed)
+{
+    adresar(cesta, n, seed);
+    zapis(cesta + QStringLiteral("/datax.dat"), datax(n, seed, zaznamCyklu));
 }
 
 void adresar(const QString &cesta, int n, quint32 seed)

@@ -2,7 +2,14 @@
 // header above); main/ never includes the window folders, which build on main/.
 #include "main/sestava.h"
 
+#include "astro/motylek.h"
 #include "data/zmenyzaznamu.h"
+#include "graphs/tform10.h"
+#include "graphs/tform5.h"
+#include "graphs/tform6.h"
+#include "graphs/tform8.h"
+#include "maps/tform7.h"
+#include "measure/tform11.h"
 #include "results/sestavavysledku.h"
 
 namespace app {
@@ -10,8 +17,33 @@ namespace app {
 Sestava sestavaProgramu()
 {
     Sestava s;
+    s.okna.push_back({QStringLiteral("TForm6"), {QStringLiteral("graf")}, {QStringLiteral("graf")},
+                      [](StavBehu &stav, const QString &) { return new graphs::TForm6(stav); }});
+    // One window class for both graphs: the command that opens it chooses the graph.
+    s.okna.push_back({QStringLiteral("TForm8"),
+                      {QStringLiteral("vyhlazovaci"), QStringLiteral("asyroz"), QStringLiteral("asypo")},
+                      {},
+                      [](StavBehu &stav, const QString &prikaz) {
+                          using graphs::TForm8;
+                          if (prikaz == QLatin1String("vyhlazovaci"))
+                              return new TForm8(stav, TForm8::Druh::Vyhlazeny, graphs::FormaAsymetrie::Podilova);
+                          return new TForm8(stav, TForm8::Druh::Asymetrie,
+                                            prikaz == QLatin1String("asyroz") ? graphs::FormaAsymetrie::Rozdilova
+                                                                              : graphs::FormaAsymetrie::Podilova);
+                      }});
+    s.okna.push_back({QStringLiteral("TForm10"), {QStringLiteral("SpeedButton4"), QStringLiteral("souslunce")}, {},
+                      [](StavBehu &stav, const QString &) { return new graphs::TForm10(stav, graphs::TForm10::rokOtevreni(stav.store)); }});
+    s.okna.push_back({QStringLiteral("Form7"), {QStringLiteral("map")}, {QStringLiteral("map")},
+                      [](StavBehu &stav, const QString &) { return new maps::TForm7(stav); }});
     s.okna.push_back(results::oknoVysledku());
-    s.tabulky = [](data::ZmenyZaznamu &zmeny) { results::pridejAsymetrii(zmeny); };
+    s.okna.push_back({QStringLiteral("Form11"), {QStringLiteral("zfota")}, {},
+                      [](StavBehu &stav, const QString &) { return new measure::TForm11(stav); }});
+    s.okna.push_back({QStringLiteral("Form5"), {QStringLiteral("motylek1")}, {},
+                      [](StavBehu &stav, const QString &) { return new graphs::Tform5(stav); }});
+    s.tabulky = [](data::ZmenyZaznamu &zmeny) {
+        results::pridejAsymetrii(zmeny);
+        zmeny.pridejTabulku<astro::Motylek>(&astro::pripravMotylek);
+    };
     return s;
 }
 

@@ -25,19 +25,47 @@ Orientace::Orientace(const Efemeridy &e)
 {
 }
 
+namespace {
+
+double theta(double uhel, const Orientace &o)
+{
+    return (0.1 * uhel - o.P) * pi / 180;
+}
+
+double hloubka(double vzd)
+{
+    return std::sqrt(15625 - (0.1 * vzd) * (0.1 * vzd));
+}
+
+double sinus(double x, double z, const Orientace &o)
+{
+    return (o.sinB0 * z + o.cosB0 * x) * 0.008;
+}
+
+} // namespace
+
+double sinusSirky(double vzd, double uhel, const Orientace &o)
+{
+    return sinus(std::cos(theta(uhel, o)) * vzd * 0.1, hloubka(vzd), o);
+}
+
+double sirkaZeSinu(double s)
+{
+    return std::atan(s / std::sqrt(1 - s * s)) * naStupne;
+}
+
 Helio polarnahelio(double vzd, double uhel, const Orientace &o)
 {
-    const double theta = (0.1 * uhel - o.P) * pi / 180;
-    const double x = std::cos(theta) * vzd * 0.1;
-    const double y = std::sin(theta) * vzd * 0.1;
-    const double z = std::sqrt(15625 - (0.1 * vzd) * (0.1 * vzd));
+    const double t = theta(uhel, o);
+    const double x = std::cos(t) * vzd * 0.1;
+    const double y = std::sin(t) * vzd * 0.1;
+    const double z = hloubka(vzd);
 
     Helio h;
     // Plain arctangent of the quotient, no quadrant correction: a point more than 90° from
     // the central meridian (possible near the poles) folds back to the near side.
     h.lhel = std::atan(y / (o.cosB0 * z - o.sinB0 * x)) * naStupne;
-    const double s = (o.sinB0 * z + o.cosB0 * x) * 0.008;
-    h.bhel = std::atan(s / std::sqrt(1 - s * s)) * naStupne;
+    h.bhel = sirkaZeSinu(sinus(x, z, o));
     h.Lhel = o.L0 - h.lhel;
     if (h.Lhel > 360)
         h.Lhel -= 360;

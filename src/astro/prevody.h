@@ -29,6 +29,12 @@ struct Orientace {
 // degree) in heliographic coordinates.
 Helio polarnahelio(double vzd, double uhel, const Orientace &o);
 
+// The latitude of a stored position in two steps, for readers that need only the latitude or
+// only the highest and lowest of several: its sine, which grows with the latitude, then the
+// latitude in degrees. Together they give polarnahelio's bhel to the last bit.
+double sinusSirky(double vzd, double uhel, const Orientace &o);
+double sirkaZeSinu(double s);
+
 struct Polarni {
     double uhelPol = 0;  // position angle on the drawing, degrees, may exceed 360
     double vzdPol = 0;   // distance from the centre, millimetres on a drawing of radius R

@@ -4,15 +4,22 @@
 
 #include "astro/efemeridy.h"
 #include "astro/vypocty.h"
+#include "astro/motylek.h"
+#include "data/korona.h"
 #include "data/recordstore.h"
 #include "data/atomicfile.h"
 #include "drawing/geometrie.h"
 #include "drawing/jpeg.h"
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
+#include "graphs/obrazkygrafu.h"
 #include "drawing/obrazokna.h"
+#include "graphs/kresbamotylku.h"
+#include "graphs/podkladmotylku.h"
 #include "main/exporty.h"
+#include "maps/pohledmapy.h"
 #include "main/importsrs.h"
+#include "main/startfiles.h"
 #include "main/startup.h"
 #include "data/pozorovatele.h"
 #include "astro/obdobi.h"
@@ -25,7 +32,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <cstring>
@@ -471,6 +480,174 @@ int report(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// A PDF of one page, A4 landscape at the resolution of printed pages.
+bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba)
+{
+    QPdfWriter pdf(cesta);
+    pdf.setResolution(graphs::rozliseniTisku);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    QPainter p;
+    if (!p.begin(&pdf)) {
+        chyba = QStringLiteral("cannot write ") + cesta;
+        return false;
+    }
+    kresli(p, QSize(pdf.width(), pdf.height()));
+    return p.end();
+}
+
+struct VolbyGrafu {
+    QString druh;
+    bool vyhlazeny = false;
+    std::optional<graphs::FormaAsymetrie> asymetrie;
+    graphs::TypAsymetrie obdobi = graphs::TypAsymetrie::Zaznamovy;
+    QString polokoule;
+    QSize velikost;
+    std::optional<qint64> posun;
+};
+
+int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &soubor, Vystup &v)
+{
+    const graphs::Zaznamy z(&s.zaznam(1), size_t(s.pocetZaznamu()));
+    const bool pdf = QFileInfo(soubor).suffix().toLower() == QLatin1String("pdf");
+    std::function<void(QPainter &, QSize)> stranka;
+    QImage obrazek;
+    if (g.asymetrie) {
+        const int rada = int(*graphs::radaPodleExportu(g.druh));
+        const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(z);
+        const graphs::ModelAsymetrie m = graphs::pripravAsymetrii(z, rada, g.obdobi, *g.asymetrie,
+                                                                  graphs::ctiTabulku(t.asymetrieMesicni),
+                                                                  graphs::ctiTabulku(t.asymetrieRocni));
+        obrazek = graphs::obrazekAsymetrie(m, {4, g.posun.value_or(0), false}, g.velikost);
+        stranka = [&](QPainter &p, QSize st) { graphs::kresliStranuAsymetrie(p, st, obrazek); };
+    } else if (g.vyhlazeny) {
+        graphs::ModelVyhlazeny m;
+        m.hlavni = graphs::pripravVyhlazene(z, int(*graphs::radaPodleExportu(g.druh)));
+        m.Y0 = m.hlavni.mesicni.Y0;
+        graphs::VolbyVyhlazeneho vv;
+        vv.H = g.polokoule == QLatin1String("north") ? graphs::Cast::Sever
+               : g.polokoule == QLatin1String("south") ? graphs::Cast::Jih
+               : g.polokoule == QLatin1String("all")   ? graphs::Cast::SeverAJih
+                                                        : graphs::Cast::Celek;
+        vv.posun = g.posun.value_or(0);
+        vv.rozsah = qint64(g.velikost.width() + 200) * vv.W;
+        obrazek = graphs::obrazekVyhlazeneho(m, vv, g.velikost);
+        stranka = [m, vv](QPainter &p, QSize st) { graphs::kresliStranuVyhlazeneho(p, st, m, vv); };
+    } else {
+        graphs::StavDenniho d;
+        d.rada = *graphs::radaPodleExportu(g.druh);
+        d.typ = g.polokoule == QLatin1String("north") ? graphs::TypZobrazeni::Sever
+                : g.polokoule == QLatin1String("south") ? graphs::TypZobrazeni::Jih
+                : g.polokoule == QLatin1String("total") ? graphs::TypZobrazeni::Celkovy
+                                                         : graphs::TypZobrazeni::Vsechny;
+        d.posun = g.posun.value_or(graphs::pocatecniPosun(graphs::casovaOsa(z, d.D)));
+        obrazek = graphs::obrazekDenniho(z, d, g.velikost);
+        stranka = [z, d](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, z, d); };
+    }
+    QString chyba;
+    const bool ok = pdf ? ulozPdf(soubor, stranka, chyba) : ulozObrazek(obrazek, soubor, 90, chyba);
+    if (!ok) {
+        v.err << "helvarek-export graph: " << chyba << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << soubor << '\n';
+    return Uspech;
+}
+
+int graph(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("g, f, r, cv, sn, rb, area, corrected, faculae or ecw."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("total, north, south or all (default all: three panels;\nwith --smoothed: total)."), QStringLiteral("H"));
+    const QCommandLineOption vyhlazeny(QStringLiteral("smoothed"), QStringLiteral("The smoothed graph: monthly means and the 13-month curve."));
+    const QCommandLineOption asymetrie(QStringLiteral("asymmetry"), QStringLiteral("The north-south asymmetry: difference or ratio."), QStringLiteral("FORM"));
+    const QCommandLineOption obdobi(QStringLiteral("period"), QStringLiteral("Of the asymmetry: record (default), month or year."), QStringLiteral("P"), QStringLiteral("record"));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .jpg or .pdf (a printed page)."), QStringLiteral("FILE"));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width of the window in pixels (default 1200)."), QStringLiteral("PX"), QStringLiteral("1200"));
+    const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Height of the window in pixels (default 800)."), QStringLiteral("PX"), QStringLiteral("800"));
+    const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position (default: as the window opens)."), QStringLiteral("PX"));
+    parser.addOptions({polokoule, vyhlazeny, asymetrie, obdobi, vystup, sirka, vyska, posun});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("graph"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    VolbyGrafu g;
+    g.druh = parser.positionalArguments()[1];
+    g.vyhlazeny = parser.isSet(vyhlazeny);
+    g.polokoule = parser.value(polokoule);
+    bool okS = false, okV = false, okP = true;
+    g.velikost = QSize(parser.value(sirka).toInt(&okS), parser.value(vyska).toInt(&okV));
+    if (parser.isSet(posun))
+        g.posun = parser.value(posun).toLongLong(&okP);
+    if (parser.isSet(asymetrie)) {
+        const QString f = parser.value(asymetrie);
+        if (f == QLatin1String("difference"))
+            g.asymetrie = graphs::FormaAsymetrie::Rozdilova;
+        else if (f == QLatin1String("ratio"))
+            g.asymetrie = graphs::FormaAsymetrie::Podilova;
+    }
+    const QStringList obdobi3 {QStringLiteral("record"), QStringLiteral("month"), QStringLiteral("year")};
+    g.obdobi = graphs::TypAsymetrie(obdobi3.indexOf(parser.value(obdobi)) + 1);
+    const QString soubor = parser.value(vystup);
+    const auto rada = graphs::radaPodleExportu(g.druh);
+    const bool jenDenni = rada && (*rada == graphs::RadaDenni::fakule || *rada == graphs::RadaDenni::svz);
+    const bool spatne = soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(QFileInfo(soubor).suffix().toLower()) ||
+                        !rada || ((g.vyhlazeny || parser.isSet(asymetrie)) && jenDenni) || (parser.isSet(asymetrie) && !g.asymetrie) ||
+                        (g.vyhlazeny && parser.isSet(asymetrie)) || !obdobi3.contains(parser.value(obdobi)) ||
+                        !(g.polokoule.isEmpty() || QStringList {"total", "north", "south", "all"}.contains(g.polokoule)) ||
+                        !okS || !okV || !okP || g.velikost.width() < 200 || g.velikost.height() < 200 ||
+                        g.velikost.width() > 8000 || g.velikost.height() > 8000;
+    if (spatne) {
+        v.err << "helvarek-export graph: expected DIR KIND --out FILE.png|.jpg|.pdf; KIND g f r cv sn rb area corrected"
+                 " (faculae and ecw only for the daily graph), a size 200..8000; see --help" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        return SpatneZadani;
+    return kresliGraf(d->store, g, soubor, v);
+}
+
+int table(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory (the table needs no data)."));
+    parser.addPositionalArgument(QStringLiteral("YEAR"), QStringLiteral("Year of the table."));
+    const QCommandLineOption stranka(QStringLiteral("months"), QStringLiteral("First month of the page: 1, 5 or 9 (default 1)."), QStringLiteral("M"), QStringLiteral("1"));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .bmp or .pdf."), QStringLiteral("FILE"));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 900: the window's scale)."), QStringLiteral("PX"), QStringLiteral("900"));
+    parser.addOptions({stranka, vystup, sirka});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("table"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    bool okS = false;
+    const int px = parser.value(sirka).toInt(&okS);
+    const auto rok = graphs::rokTabulky(parser.positionalArguments()[1]);
+    const int prvni = parser.value(stranka).toInt();
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    if (!rok || !QList<int> {1, 5, 9}.contains(prvni) || !okS || px < 100 || px > 8000 ||
+        !QStringList {"png", "bmp", "pdf"}.contains(pripona)) {
+        v.err << "helvarek-export table: expected DIR YEAR --out FILE.png|.bmp|.pdf, a page 1, 5 or 9 and a width 100..8000"
+              << Qt::endl;
+        return SpatneZadani;
+    }
+    const graphs::StranaTabulky s = graphs::stranaTabulky(*rok, prvni - 1);
+    QString chyba;
+    const int k = graphs::meritkoStranky(px);
+    const bool ok = pripona == QLatin1String("pdf")
+                        ? ulozPdf(soubor, [&](QPainter &malir, QSize st) { graphs::kresliTabulku(malir, s, graphs::meritkoStranky(st.width()), 0); }, chyba)
+                        : ulozObrazek(graphs::obrazekTabulky(s, k, 0, QSize(900 * k / 16, 1000 * k / 16)), soubor, 90, chyba);
+    if (!ok) {
+        v.err << "helvarek-export table: " << chyba << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << soubor << '\n';
+    return Uspech;
+}
+
 // The measured or smoothed monthly statistics of the results window as text.
 int monthly(const QStringList &argumenty, Vystup &v)
 {
@@ -501,6 +678,169 @@ int monthly(const QStringList &argumenty, Vystup &v)
         v.err << "helvarek-export monthly: " << s.vynechano
               << " records left out (date unreadable or more than 200 years after the first)" << Qt::endl;
     v.out << results::textTabulky(s.tabulka);
+    return Uspech;
+}
+
+// The butterfly diagram of DIR over all its rotations, painted by the window's routine.
+int butterfly(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .jpg or .pdf."), QStringLiteral("FILE"));
+    const QCommandLineOption fakule(QStringLiteral("faculae"), QStringLiteral("The facular fields in place of the groups."));
+    const QCommandLineOption obe(QStringLiteral("both"), QStringLiteral("Groups and facular fields."));
+    const QCommandLineOption sloupce(QStringLiteral("bars"), QStringLiteral("Facular fields as bars."));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Pixels per rotation: 1, 2, 4, 8 or 16 (default 1)."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Pixels per degree of latitude, 1..9 (default 3)."), QStringLiteral("N"), QStringLiteral("3"));
+    const QCommandLineOption krivky(QStringLiteral("curves"), QStringLiteral("The mean, smoothed and envelope curves."));
+    const QCommandLineOption doplnkova(QStringLiteral("supplementary"), QStringLiteral("The supplementary data of Motfakul.dat."));
+    const QCommandLineOption korona(QStringLiteral("corona"), QStringLiteral("The corona under the diagram (KoronaX)."));
+    const QCommandLineOption velikost(QStringLiteral("size"), QStringLiteral("Canvas WxH in pixels (default: all rotations)."), QStringLiteral("WxH"));
+    const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position in pixels (default 0)."), QStringLiteral("PX"), QStringLiteral("0"));
+    const QCommandLineOption skala(QStringLiteral("scale"), QStringLiteral("Interface scale of the labels in percent, 100..400 (default 100)."), QStringLiteral("PCT"), QStringLiteral("100"));
+    parser.addOptions({vystup, fakule, obe, sloupce, zoom, vyska, krivky, doplnkova, korona, velikost, posun, skala});
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("butterfly"), argumenty, v, konec);
+    if (!d)
+        return konec;
+
+    graphs::VolbyMotylku volby;
+    bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
+    const int procent = parser.value(skala).toInt(&ok4);
+    volby.sirkaRotace = parser.value(zoom).toInt(&ok1);
+    volby.vyskaStupne = parser.value(vyska).toInt(&ok2);
+    volby.H = parser.value(posun).toInt(&ok3);
+    volby.zobrazeni = parser.isSet(obe)       ? graphs::Zobrazeni::SkvrnyAFakule
+                      : parser.isSet(fakule) ? graphs::Zobrazeni::Fakule
+                                             : graphs::Zobrazeni::Skvrny;
+    volby.sloupceFakuli = parser.isSet(sloupce);
+    volby.vse = parser.isSet(krivky);
+    volby.doplnkova = parser.isSet(doplnkova);
+    volby.pismo = graphs::pismoMotylku(procent);
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    const QStringList rozmer = parser.value(velikost).split(u'x');
+    const bool zoomOk = ok1 && QList<int> {1, 2, 4, 8, 16}.contains(volby.sirkaRotace);
+    if (soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(pripona) || !zoomOk || !ok2 ||
+        volby.vyskaStupne < 1 || volby.vyskaStupne > graphs::maxVyskaStupne || !ok3 || volby.H < 0 || !ok4 ||
+        procent < 100 || procent > 400 ||
+        (parser.isSet(velikost) && rozmer.size() != 2)) {
+        v.err << "helvarek-export butterfly: expected DIR --out FILE.png|.jpg|.pdf, a zoom of 1, 2, 4, 8 or 16, a height 1..9"
+                 " a size WxH and a scale 100..400"
+              << Qt::endl;
+        return SpatneZadani;
+    }
+
+    const astro::Motylek tabulky = astro::pripravMotylek(d->store);
+    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store);
+    graphs::nactiDoplnkovaData(podklad, app::nactiDoplnkovaData(d->store.adresar()).doplnkovaData);
+    if (parser.isSet(korona)) {
+        const data::KoronaData k = data::nactiKoronu(d->store.adresar());
+        if (k.prazdna()) {
+            v.err << "helvarek-export butterfly: no corona data (KoronaX) in " << d->store.adresar() << Qt::endl;
+            return SpatneZadani;
+        }
+        volby.korona = true;
+        podklad.korona = graphs::koronaPodMotylek(k);
+    }
+    QSize platno(graphs::rozsahPosuvu(podklad, volby), 180 * volby.vyskaStupne + 80);
+    if (parser.isSet(velikost)) {
+        bool w = false, h = false;
+        platno = QSize(rozmer[0].toInt(&w), rozmer[1].toInt(&h));
+        if (!w || !h || platno.width() < 10 || platno.height() < 10 || platno.width() > 40000 || platno.height() > 8000) {
+            v.err << "helvarek-export butterfly: a size from 10x10 to 40000x8000" << Qt::endl;
+            return SpatneZadani;
+        }
+    }
+    const graphs::DataMotylku m {tabulky, podklad};
+    if (pripona == QLatin1String("pdf")) {
+        QPdfWriter pdf(soubor);
+        pdf.setResolution(96);
+        pdf.setPageMargins({});
+        pdf.setPageSize(QPageSize(QSizeF(platno) * 72.0 / 96, QPageSize::Point));
+        QPainter malir;
+        if (!malir.begin(&pdf)) {
+            v.err << "helvarek-export butterfly: cannot write " << soubor << Qt::endl;
+            return SpatneZadani;
+        }
+        graphs::kresliMotylek(malir, platno, m, volby);
+        malir.end();
+    } else {
+        QImage obrazek(platno, QImage::Format_RGB32);
+        {
+            QPainter malir(&obrazek);
+            graphs::kresliMotylek(malir, platno, m, volby);
+        }
+        QString chyba;
+        if (!ulozObrazek(obrazek, soubor, 90, chyba)) {
+            v.err << "helvarek-export butterfly: " << chyba << Qt::endl;
+            return SpatneZadani;
+        }
+    }
+    v.out << "written: " << soubor << " (" << platno.width() << " x " << platno.height() << ", rotations "
+          << tabulky.rotace1 << " to " << tabulky.rotace1 + tabulky.kmax - 1 << ")\n";
+    return Uspech;
+}
+
+// A synoptic map of DIR as the map window paints it: a picture, or a printed page as PDF.
+int map(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("ROTATION"), QStringLiteral("Carrington rotation of the map."));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("File to write: .png, .jpg or .pdf."), QStringLiteral("FILE"));
+    const QCommandLineOption dlouha(QStringLiteral("long"), QStringLiteral("16 rotations side by side (\"Dlouhá  mapa\")."));
+    const QCommandLineOption vysoka(QStringLiteral("tall"), QStringLiteral("Rotations in rows (\"Vysoká  mapa\")."));
+    const QCommandLineOption dve(QStringLiteral("two"), QStringLiteral("The rotation and the next one above it (\"Dvě nadsebou\")."));
+    const QCommandLineOption korona(QStringLiteral("corona"), QStringLiteral("The corona under the rotation map."));
+    const QCommandLineOption magneto(QStringLiteral("magnetosphere"), QStringLiteral("The magnetosphere points under the rotation map."));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Picture width in pixels (default 1400)."), QStringLiteral("PX"), QStringLiteral("1400"));
+    const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Picture height in pixels (default 760)."), QStringLiteral("PX"), QStringLiteral("760"));
+    parser.addOptions({vystup, dlouha, vysoka, dve, korona, magneto, sirka, vyska});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("map"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    bool rOk = false, sOk = false, vOk = false;
+    const int R = parser.positionalArguments()[1].toInt(&rOk);
+    const QSize velikost(parser.value(sirka).toInt(&sOk), parser.value(vyska).toInt(&vOk));
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    const int rozlozeni = int(parser.isSet(dlouha)) + int(parser.isSet(vysoka)) + int(parser.isSet(dve));
+    if (soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(pripona) || !rOk || R < 1 || R > 9999 ||
+        !sOk || !vOk || velikost.width() < 100 || velikost.width() > 8000 || velikost.height() < 100 ||
+        velikost.height() > 8000 || rozlozeni > 1) {
+        v.err << "helvarek-export map: expected DIR ROTATION (1..9999), at most one of --long, --tall, --two, "
+                 "--out FILE.png|.jpg|.pdf and sizes 100..8000" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        return SpatneZadani;
+    const data::KoronaData koronaData = parser.isSet(korona) ? data::nactiKoronu(d->store.adresar()) : data::KoronaData();
+    maps::PohledMapy pohled(d->store, koronaData, d->store.adresar());
+    maps::NastaveniMapy &n = pohled.nastaveni;
+    n.R = R;
+    n.rozlozeni = parser.isSet(dlouha) ? maps::Rozlozeni::Dlouha
+                  : parser.isSet(vysoka) ? maps::Rozlozeni::Vysoka
+                  : parser.isSet(dve)    ? maps::Rozlozeni::DveNadSebou
+                                         : maps::Rozlozeni::Otocka;
+    n.korona = parser.isSet(korona);
+    n.magnetosfera = parser.isSet(magneto);
+    pohled.naplnit();
+    QString chyba;
+    // A PDF is the printed page, painted as the window prints it.
+    const auto strana = [&pohled](QPainter &malir, QSize rozmer) {
+        const app::Platno platno {rozmer, true, 0};
+        pohled.kresli(malir, platno);
+        pohled.prekryvy.kresli(malir, platno);
+    };
+    const bool ok = pripona == QLatin1String("pdf") ? ulozPdf(soubor, strana, chyba)
+                                                    : ulozObrazek(maps::obrazekMapy(pohled, velikost), soubor, 90, chyba);
+    if (!ok) {
+        v.err << "helvarek-export map: " << chyba << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << soubor << '\n';
     return Uspech;
 }
 
@@ -613,12 +953,25 @@ const std::vector<Prikaz> &prikazy()
          recompute},
         {QStringLiteral("render"), QStringLiteral("one day's drawing as a PNG, BMP or JPEG picture"),
          QStringLiteral("Paints the drawing of DATE from DIR as the drawing window shows it."), render, true},
+        {QStringLiteral("butterfly"), QStringLiteral("the butterfly diagram as a PNG, JPEG or PDF picture"),
+         QStringLiteral("Paints the butterfly diagram of DIR as its window shows it, over all rotations of the data\n"
+                        "unless --size gives the window's canvas."),
+         butterfly, true},
+        {QStringLiteral("map"), QStringLiteral("a synoptic map of a rotation as PNG, JPEG or PDF"),
+         QStringLiteral("Paints the synoptic map of ROTATION from DIR as the map window shows it; --long, --tall and\n"
+                        "--two give the long map, the tall map and two rotations above each other. A PDF is the\n"
+                        "printed page."),
+         map, true},
         {QStringLiteral("ascii"), QStringLiteral("the groups of every record as DIR/SoubASCI.dat"),
          QStringLiteral("Writes the groups of every record to DIR/SoubASCI.dat, as the desktop program's \"Uložit jako ASCI\"."),
          ascii},
         {QStringLiteral("faculae-csv"), QStringLiteral("facular positions as DIR/CSVsoubory/Polohy fakuli.csv"),
          QStringLiteral("Writes the facular positions to DIR/CSVsoubory/Polohy fakuli.csv, as \"Polohy fakulí CSV\"."),
          facularCsv},
+        {QStringLiteral("graph"), QStringLiteral("a daily, smoothed or asymmetry graph as PNG, JPEG or a PDF page"),
+         QStringLiteral("Paints the graph of KIND from DIR as the graph windows show it; a .pdf is the printed page."), graph, true},
+        {QStringLiteral("table"), QStringLiteral("the yearly table of L0, B0 and P as a picture or a PDF page"),
+         QStringLiteral("Paints four months of the yearly coordinate table of YEAR, as \"Souřadnice středu slunce\" shows it."), table, true},
         {QStringLiteral("monthly"), QStringLiteral("measured or smoothed monthly statistics as text"),
          QStringLiteral("Prints the monthly statistics of DIR as the results window shows them (\"Naměřená\", or\n"
                         "\"Vyhlazená\" with --smoothed) for the whole disk, the north or the south."),

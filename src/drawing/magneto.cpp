@@ -29,19 +29,6 @@ double zvetseniRoku(QDate datum)
     return 1 + 0.017 * std::abs(std::cos(2 * pi * dnu / 365.25) - 1);
 }
 
-// A point given by its component x towards the north and y towards the east, in drawing
-// units; points outside the disk leave h as it was.
-void diskNaHelio(double x, double y, const astro::Efemeridy &e, astro::Helio &h)
-{
-    const double r = std::sqrt(x * x + y * y) + 1e-6;
-    if (r > polomerDisku)
-        return;
-    double uhel = std::acos(x / r) / naRadiany;
-    if (y < 0)
-        uhel = 360 - uhel;
-    h = astro::polarnahelio(r * 5, uhel * 10, e);
-}
-
 // Latitude b and Carrington longitude L (degrees) back on the disk: logical position. P
 // enters twice, once in the position angle and once when plotting.
 std::optional<QPoint> helioNaDisk(double b, double L, const astro::Efemeridy &e, int orientaceZV, int orientaceSJ)
@@ -65,7 +52,35 @@ std::optional<QPoint> helioNaDisk(double b, double L, const astro::Efemeridy &e,
 
 } // namespace
 
+std::optional<astro::Helio> diskNaHelio(double x, double y, const astro::Orientace &o)
+{
+    const double r = std::sqrt(x * x + y * y) + 1e-6;
+    if (!(r <= polomerDisku))
+        return std::nullopt;
+    double uhel = std::acos(x / r) / naRadiany;
+    if (y < 0)
+        uhel = 360 - uhel;
+    return astro::polarnahelio(r * 5, uhel * 10, o);
+}
+
+bool jeSlozkaMagneta(const QString &adresar)
+{
+    return QDir(adresar + QStringLiteral("/Magneto")).exists();
+}
+
 NacteniMagneta nactiMagneto(const QString &adresar, QByteArrayView datum)
+{
+    if (const auto den = data::ctiDatum(datum))
+        return nactiMagneto(adresar, *den);
+    NacteniMagneta n;
+    if (!jeSlozkaMagneta(adresar)) {
+        n.stav = NacteniMagneta::Stav::ChybiSlozka;
+        n.zprava = QStringLiteral("Nejsou data pro magnetosféru");
+    }
+    return n;
+}
+
+NacteniMagneta nactiMagneto(const QString &adresar, QDate den)
 {
     NacteniMagneta n;
     const QDir slozka(adresar + QStringLiteral("/Magneto"));
@@ -74,10 +89,9 @@ NacteniMagneta nactiMagneto(const QString &adresar, QByteArrayView datum)
         n.zprava = QStringLiteral("Nejsou data pro magnetosféru");
         return n;
     }
-    const auto den = data::ctiDatum(datum);
-    if (!den)
+    if (!den.isValid() || den.year() < 1950 || den.year() > 2049)
         return n;
-    QFile f(slozka.filePath(den->toString(QStringLiteral("yyMMdd"))));
+    QFile f(slozka.filePath(den.toString(QStringLiteral("yyMMdd"))));
     if (!f.exists())
         return n;
     if (!f.open(QIODevice::ReadOnly)) {
@@ -107,7 +121,8 @@ std::vector<BodMagneta> bodyMagneta(const QByteArray &data, QDate datum, const a
             v = souradnice(radek++);
         const quint16 w = slovo(i + 1);
         const int u = souradnice(w >> 7);
-        diskNaHelio(v, u, e, h);
+        if (const auto bod = diskNaHelio(v, u, e))  // outside the disk the previous point stands
+            h = *bod;
         const auto p = helioNaDisk(h.bhel, h.Lhel, e, orientaceZV, orientaceSJ);
         if (p && p->x() < 529)
             body.push_back({*p, ((w & 63) * 8 + 80) % 256});

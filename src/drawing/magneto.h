@@ -1,12 +1,14 @@
 #pragma once
 
 #include "astro/efemeridy.h"
+#include "astro/prevody.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QPoint>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The magnetosphere day files in the folder "Magneto" and their overlay on the disk drawing.
@@ -26,6 +28,14 @@ struct NacteniMagneta {
 // Without the folder the message is "Nejsou data pro magnetosféru"; without the file, or
 // for an unreadable date, nothing is read and nothing said.
 NacteniMagneta nactiMagneto(const QString &adresar, QByteArrayView datum);
+// The same for a calendar date. The names "yymmdd" stand for 1950..2049; other dates have no file.
+NacteniMagneta nactiMagneto(const QString &adresar, QDate den);
+// True when the program directory has the folder "Magneto".
+bool jeSlozkaMagneta(const QString &adresar);
+
+// A point of the disk in drawing units (limb at 250, centre 0) given by its component x
+// towards the north and y towards the east, in heliographic coordinates; nothing outside the disk.
+std::optional<astro::Helio> diskNaHelio(double x, double y, const astro::Orientace &o);
 
 struct BodMagneta {
     QPoint poloha;  // logical position on the drawing

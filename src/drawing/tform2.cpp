@@ -760,6 +760,13 @@ void TForm2::keyReleaseEvent(QKeyEvent *udalost)
     case Qt::Key_F12:
         slouceniFakuli();
         break;
+    case Qt::Key_F:
+        Q_EMIT mereniFotografie();
+        break;
+    case Qt::Key_6:
+        if (udalost->modifiers() & Qt::KeypadModifier)
+            Q_EMIT mereniFotografie();
+        break;
     default:
         QWidget::keyReleaseEvent(udalost);
     }

@@ -50,6 +50,8 @@ public:
 Q_SIGNALS:
     // Records were added, merged or recomputed.
     void zaznamyZmeneny();
+    // F or keypad 6: the measurement of a photographed drawing is asked for.
+    void mereniFotografie();
     // The window's outer width changed; the date list keeps to its right.
     void sirkaOkna(int sirka);
 

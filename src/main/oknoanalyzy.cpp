@@ -22,6 +22,11 @@ OknoAnalyzy::OknoAnalyzy(StavBehu &stav, QString panel, QWidget *rodic)
     connect(&stav_.zmeny, &data::ZmenyZaznamu::zmeneno, this, &OknoAnalyzy::zaznamyZmeneny);
 }
 
+OknoAnalyzy::~OknoAnalyzy()
+{
+    Q_EMIT konci();
+}
+
 QToolButton *OknoAnalyzy::tlacitkoPanelu(const QString &nazev) const
 {
     return window()->findChild<QToolButton *>(nazev);

@@ -31,6 +31,7 @@ class OknoAnalyzy : public QWidget
 public:
     // panel: the main window's tool panel of this window, empty for none.
     OknoAnalyzy(StavBehu &stav, QString panel, QWidget *rodic = nullptr);
+    ~OknoAnalyzy() override;
 
     const QString &panel() const { return panel_; }
 
@@ -53,6 +54,11 @@ public:
 
     // Where the window goes in the main window's client area of that size.
     virtual QRect umisteni(QSize klient) const { return QRect(QPoint(0, 0), klient); }
+
+Q_SIGNALS:
+    // The window is going: sent from its destructor while it is still an analysis window
+    // (QObject::destroyed comes when only its QWidget part is left).
+    void konci();
 
 protected:
     StavBehu &stav() const { return stav_; }

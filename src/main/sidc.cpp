@@ -49,7 +49,7 @@ int prvniRokSidc(const QStringList &nazvy)
     return ok ? rok : 0;
 }
 
-int ctiRokDssn(QByteArrayView soubor, int rok, QByteArray &sidcDenni, int prvniDen)
+int ctiRokDssn(QByteArrayView soubor, int rok, std::vector<quint16> &sidcDenni, int prvniDen)
 {
     const int dnu = QDate::isLeapYear(rok) ? 366 : 365;
     const int delkaRadku = data::zaokrouhli(double(soubor.size()) / dnu);
@@ -61,7 +61,7 @@ int ctiRokDssn(QByteArrayView soubor, int rok, QByteArray &sidcDenni, int prvniD
             if (od >= soubor.size())
                 break;
             const int v = ctiHodnotu(soubor.sliced(od, std::min<qsizetype>(3, soubor.size() - od)));
-            sidcDenni[(prvniDen + d) * 3 + i] = char(quint8(v));
+            sidcDenni[size_t((prvniDen + d) * 3 + i)] = quint16(std::min(v, 65535));
         }
     }
     return dnu;
@@ -129,16 +129,20 @@ SidcData nactiSidc(const QString &adresar, int letosniRok)
             podleMalych.insert(n.toLower(), n);
         int den = 0;
         for (int rok = s.prvniRok; s.prvniRok > 0 && rok <= letosniRok && den < dnuVPameti; ++rok) {
+            const int dnuRoku = QDate::isLeapYear(rok) ? 366 : 365;
             const QString nazev = podleMalych.value(QStringLiteral("dssn%1.dat").arg(rok));
-            if (nazev.isEmpty())
-                continue;
-            const data::Obsah obsah = data::nactiCelySoubor(slozka.filePath(nazev), nejvetsiSouborSidc);
-            if (!obsah.status) {
+            const data::Obsah obsah = nazev.isEmpty() ? data::Obsah {}
+                                                      : data::nactiCelySoubor(slozka.filePath(nazev), nejvetsiSouborSidc);
+            if (!obsah.status)
                 s.zpravy << obsah.status.zprava;
+            // A year without a readable file keeps its days, empty, so later years stay in place.
+            if (nazev.isEmpty() || !obsah.status) {
+                den += dnuRoku;
                 continue;
             }
             den += ctiRokDssn(obsah.bajty, rok, s.sidcDenni, den);
             ++s.pocetRokuSidc;
+            s.posledniRokSidc = rok;
         }
     }
     ctiPevnySoubor(slozka.filePath(QStringLiteral("Plochy.txt")), 31, {9, 16, 23}, 7, 1,

@@ -14,9 +14,12 @@ inline constexpr int velikostSidcDenni = 100000;  // 33 333 days of three bytes
 inline constexpr qint64 nejvetsiSouborSidc = qint64(8) << 20;
 
 struct SidcData {
-    QByteArray sidcDenni = QByteArray(velikostSidcDenni, '\0');
+    // Three values a day (total, north, south) from 1 January of prvniRok; 16 bits, as daily
+    // numbers above 255 occur. A year without its file stays 0 and keeps its days.
+    std::vector<quint16> sidcDenni = std::vector<quint16>(velikostSidcDenni, 0);
     int prvniRok = 0;          // year of sidcDenni's first day
     int pocetRokuSidc = 0;     // year files read
+    int posledniRokSidc = 0;   // last year whose file was read, 0 when none
     std::vector<quint16> sidcPlochy;  // three words per line
     int pocetPloch = 0;
     std::vector<quint16> sidcTok;     // three words per line, tenths
@@ -31,7 +34,7 @@ int prvniRokSidc(const QStringList &nazvy);
 
 // Daily values of one year's file into sidcDenni from day index prvniDen; returns the days
 // of the year.
-int ctiRokDssn(QByteArrayView soubor, int rok, QByteArray &sidcDenni, int prvniDen);
+int ctiRokDssn(QByteArrayView soubor, int rok, std::vector<quint16> &sidcDenni, int prvniDen);
 
 // Fixed-width lines of three decimal fields each (1-based field positions, field width,
 // factor applied before rounding). False when a field is not a number.

@@ -59,6 +59,9 @@ Start spustit(data::RecordStore &store, const QString &adresar, QDate dnes)
                         .arg(zbytky.join(QStringLiteral(", ")));
     s.pozorovatele = data::seznamPozorovatelu(store);
 
+    s.korona = data::nactiKoronu(adresar);
+    s.zpravy << s.korona.zpravy;
+
     s.sidc = nactiSidc(adresar, dnes.year());
     s.zpravy << s.sidc.zpravy;
 

@@ -3,6 +3,7 @@
 #include "main/sidc.h"
 #include "main/startfiles.h"
 
+#include "data/korona.h"
 #include "data/recordstore.h"
 
 #include <QDate>
@@ -18,6 +19,7 @@ struct Start {
     Pristroj pristroj = vychoziPristroj();
     QByteArray doplnkovaData;
     SidcData sidc;
+    data::KoronaData korona;
     QStringList pozorovatele;
     data::ZpravaNacteni nacteni;
     bool volbaMetody = false;  // record 1 names no method yet: the user must choose one

@@ -308,6 +308,11 @@ void TForm1::vytvorOkna()
     mdi_->setActiveSubWindow(seznam);
     seznamDat_->setFocus();
     connect(zakres_, &drawing::TForm2::zaznamyZmeneny, &stav_.zmeny, &data::ZmenyZaznamu::oznam);
+    // F in the drawing window: the measurement window, as "Foto" opens it (polar method only).
+    connect(zakres_, &drawing::TForm2::mereniFotografie, this, [this] {
+        if (!store_.heliograficke)
+            spust(QStringLiteral("zfota"));
+    });
 
     AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(entry::skaluj(96, skala_)), this);
     AboutBox_->hide();
@@ -444,7 +449,7 @@ void TForm1::otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane)
             polozky << a;
         }
     // No search among the children here: the window's frame is being taken apart.
-    connect(okno, &QObject::destroyed, this, [this, okno, polozky] {
+    connect(okno, &OknoAnalyzy::konci, this, [this, okno, polozky] {
         std::erase_if(otevrena_, [okno](const QPointer<OknoAnalyzy> &o) { return o.isNull() || o.data() == okno; });
         for (const QPointer<QAction> &a : polozky)
             if (a)
@@ -521,14 +526,14 @@ data::Rezim TForm1::rezimZadavani() const
     return data::Rezim::Novy;
 }
 
-void TForm1::zadavaniClick(const QString &polozka)
+void TForm1::zadavaniClick(const QString &polozka, bool zFotografie)
 {
     const QStringList polozky = {QStringLiteral("novy"), QStringLiteral("zvlastni"), QStringLiteral("oprava")};
     QAction *vlastni = findChild<QAction *>(polozka);
     if (!vlastni || !vlastni->isEnabled())
         return;
     vlastni->setEnabled(false);
-    entry::TForm3 formular(store_, start_.pozorovatele, {rezimZadavani(), false, skala_}, this);
+    entry::TForm3 formular(store_, start_.pozorovatele, {rezimZadavani(), zFotografie, skala_}, this);
     connect(&formular, &entry::TForm3::ulozeno, this, &TForm1::zaznamUlozen);
     entry::ukazModalne(formular);
     for (const QString &p : polozky)

@@ -79,6 +79,10 @@ public:
 
     entry::TForm4 *seznamDat() const { return seznamDat_; }
 
+    // "Nový zákres" of the measurement window: the entry form for a new record, marked as
+    // opened from the photographed drawing.
+    void novyZFotografie() { zadavaniClick(QStringLiteral("novy"), true); }
+
     // The picture of the front child window as "Obrázek/" + nazevObrazku + ".jpg", after the
     // question whether to save it; the second without asking.
     void ulozOkno(const QString &nazevObrazku);
@@ -109,7 +113,7 @@ private:
     QMdiSubWindow *pridejOkno(QWidget *okno, bool zaviratelne);
     QSize plochaOken();
     data::Rezim rezimZadavani() const;
-    void zadavaniClick(const QString &polozka);
+    void zadavaniClick(const QString &polozka, bool zFotografie = false);
     void zaznamUlozen();
     void importSrsClick();
     QImage predniOkno() const;

@@ -54,6 +54,7 @@ QString napovedaProgramu()
         "  F12               merge new days and facular fields from another file (at most 200 new\n"
         "                    days at once)\n"
         "  k                 list days entered twice\n"
+        "  F, keypad 6       measure a photographed drawing (polar coordinates only)\n"
         "\n"
 
         "Options:\n"

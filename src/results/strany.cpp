@@ -2,6 +2,8 @@
 
 #include "maska.h"
 
+#include "graphs/pismagrafu.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -34,17 +36,8 @@ QFont pismo(Pismo druh, int vyska, bool tucne = false)
     return f;
 }
 
-// The text with its top-left corner at (x, y), in the painter's font.
-void napis(QPainter &p, int x, int y, const QString &text)
-{
-    p.drawText(QPoint(x, y + p.fontMetrics().ascent()), text);
-}
-
-// The text ending at x.
-void napisVpravo(QPainter &p, int x, int y, const QString &text)
-{
-    napis(p, x - p.fontMetrics().horizontalAdvance(text), y, text);
-}
+using graphs::napis;
+using graphs::napisVpravo;
 
 // The text ending at x within a cell sirka wide: a number longer than the cell is written
 // whole, narrowed to the cell, never cut and never over its neighbour.

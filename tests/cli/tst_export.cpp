@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/spusteni.h"
+#include "../support/tiskpdf.h"
 #include "../support/srs.h"
 
 #include "astro/vypocty.h"
@@ -7,6 +8,7 @@
 #include "drawing/geometrie.h"
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
+#include "graphs/obrazkygrafu.h"
 #include "main/exporty.h"
 #include "main/importsrs.h"
 #include "main/startup.h"
@@ -75,6 +77,10 @@ private Q_SLOTS:
     void recomputeRefusesToDropRecords();
     void renderPaintsAsTheWindow_data();
     void renderPaintsAsTheWindow();
+    void graphPaintsAsTheWindows_data();
+    void graphPaintsAsTheWindows();
+    void graphPdfIsOnePage();
+    void tablePaintsAsTheWindow();
     void importSrsMatchesTheLibrary();
     void importSrsKeepsTheMethodOfTheStore();
     void importSrsRefusesBadFiles();
@@ -311,6 +317,96 @@ void TestExport::renderPaintsAsTheWindow()
     QCOMPARE(obrazek.convertToFormat(QImage::Format_RGB32), ocekavany);
 }
 
+namespace {
+
+// Two years of records with indices in both hemispheres, one special day among them.
+std::vector<data::TZaznam> grafovaData()
+{
+    std::vector<data::TZaznam> z = zkouska::sIndexy(700, 3);
+    z[5].zvlastni.setBytes("x");
+    return z;
+}
+
+} // namespace
+
+void TestExport::graphPaintsAsTheWindows_data()
+{
+    QTest::addColumn<QStringList>("volby");
+    QTest::addColumn<int>("druh");  // 0 daily, 1 smoothed, 2 asymmetry
+    QTest::newRow("daily g, three panels") << QStringList {"g"} << 0;
+    QTest::newRow("daily area, north, scrolled") << QStringList {"area", "--hemisphere", "north", "--scroll", "300"} << 0;
+    QTest::newRow("smoothed r, north and south") << QStringList {"r", "--smoothed", "--hemisphere", "all"} << 1;
+    QTest::newRow("asymmetry ratio of g") << QStringList {"g", "--asymmetry", "ratio"} << 2;
+    QTest::newRow("monthly asymmetry of r") << QStringList {"r", "--asymmetry", "difference", "--period", "month"} << 3;
+    QTest::newRow("yearly asymmetry of g") << QStringList {"g", "--asymmetry", "ratio", "--period", "year"} << 4;
+}
+
+void TestExport::graphPaintsAsTheWindows()
+{
+    QFETCH(QStringList, volby);
+    QFETCH(int, druh);
+    QTemporaryDir dir;
+    const std::vector<data::TZaznam> z = grafovaData();
+    const QString cesta = dir.filePath("graf.png");
+    const QString adr = adresar(dir, zkouska::bajty(z));
+    const Beh b = spust(QStringList {"graph", adr} + volby + QStringList {"--out", cesta, "--width", "900", "--height", "600"});
+    QCOMPARE(b.konec, 0);
+    const QImage obrazek(cesta);
+    QCOMPARE(obrazek.size(), QSize(900, 600));
+
+    const QSize klient(900, 600);
+    QImage ocekavany;
+    if (druh == 0) {
+        graphs::StavDenniho s;
+        s.rada = *graphs::radaPodleExportu(volby[0]);
+        s.typ = volby.contains("north") ? graphs::TypZobrazeni::Sever : graphs::TypZobrazeni::Vsechny;
+        s.posun = volby.contains("--scroll") ? 300 : graphs::pocatecniPosun(graphs::casovaOsa(z, s.D));
+        ocekavany = graphs::obrazekDenniho(z, s, klient);
+    } else if (druh == 1) {
+        graphs::ModelVyhlazeny m;
+        m.hlavni = graphs::pripravVyhlazene(z, 3);
+        m.Y0 = 2024;
+        graphs::VolbyVyhlazeneho v;
+        v.H = graphs::Cast::SeverAJih;
+        v.rozsah = (900 + 200) * v.W;
+        ocekavany = graphs::obrazekVyhlazeneho(m, v, klient);
+    } else if (druh == 2) {
+        const auto m = graphs::pripravAsymetrii(z, 1, graphs::TypAsymetrie::Zaznamovy, graphs::FormaAsymetrie::Podilova, {}, {});
+        ocekavany = graphs::obrazekAsymetrie(m, {}, klient);
+    } else {
+        // The store as loaded: the special day of the data is left out of the tables.
+        data::RecordStore store;
+        store.nacti(dir.path(), QDate(2026, 1, 1));
+        const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(astro::zaznamyStore(store));
+        const bool mesicni = druh == 3;
+        const auto m = graphs::pripravAsymetrii(z, mesicni ? 3 : 1, mesicni ? graphs::TypAsymetrie::Mesicni : graphs::TypAsymetrie::Rocni,
+                                                mesicni ? graphs::FormaAsymetrie::Rozdilova : graphs::FormaAsymetrie::Podilova,
+                                                graphs::ctiTabulku(t.asymetrieMesicni), graphs::ctiTabulku(t.asymetrieRocni));
+        QVERIFY(!m.sloupce.empty());
+        ocekavany = graphs::obrazekAsymetrie(m, {}, klient);
+    }
+    QCOMPARE(obrazek.convertToFormat(QImage::Format_RGB32), ocekavany);
+}
+
+void TestExport::graphPdfIsOnePage()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath("graf.pdf");
+    const Beh b = spust({"graph", adresar(dir, zkouska::bajty(grafovaData())), "r", "--out", cesta});
+    QCOMPARE(b.konec, 0);
+    QCOMPARE(zkouska::stranPdf(cesta), 1);
+}
+
+void TestExport::tablePaintsAsTheWindow()
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath("tabulka.png");
+    const Beh b = spust({"table", adresar(dir, zkouska::bajty(grafovaData())), "1992", "--months", "1", "--out", cesta});
+    QCOMPARE(b.konec, 0);
+    const graphs::StranaTabulky s = graphs::stranaTabulky(1992, 0);
+    QCOMPARE(QImage(cesta).convertToFormat(QImage::Format_RGB32), graphs::obrazekTabulky(s, 16, 0, QSize(900, 1000)));
+}
+
 // The command stores what the library's import stores, the records pass check and a
 // recomputation, and a second run writes nothing.
 void TestExport::importSrsMatchesTheLibrary()
@@ -418,6 +514,12 @@ void TestExport::badArguments_data()
     QTest::newRow("import without files") << QStringList {"import-srs", "."} << "wrong number of arguments";
     QTest::newRow("import into nothing") << QStringList {"import-srs", "/nonexistent/helvarek", "x.txt"} << "no such directory";
     QTest::newRow("render to text") << QStringList {"render", ".", "01.01.2024", "--out", "x.txt"} << "expected DIR DATE --out";
+    QTest::newRow("graph of an unknown kind") << QStringList {"graph", ".", "x", "--out", "g.png"} << "expected DIR KIND";
+    QTest::newRow("smoothed faculae") << QStringList {"graph", ".", "faculae", "--smoothed", "--out", "g.png"} << "expected DIR KIND";
+    QTest::newRow("asymmetry of no form") << QStringList {"graph", ".", "g", "--asymmetry", "sum", "--out", "g.png"} << "expected DIR KIND";
+    QTest::newRow("graph too narrow") << QStringList {"graph", ".", "g", "--width", "-5", "--out", "g.png"} << "expected DIR KIND";
+    QTest::newRow("table of year 0") << QStringList {"table", ".", "0", "--out", "t.png"} << "expected DIR YEAR";
+    QTest::newRow("table of page 2") << QStringList {"table", ".", "2024", "--months", "2", "--out", "t.png"} << "expected DIR YEAR";
     QTest::newRow("two-digit year") << QStringList {"ephemeris", "01.01.24"} << "expected a date";
     QTest::newRow("render, two-digit year") << QStringList {"render", ".", "01.01.24", "--out", "x.png"}
                                             << "expected DIR DATE --out";
@@ -436,7 +538,7 @@ void TestExport::helpForEveryCommand()
 {
     const Beh prehled = spust({"--help"});
     QCOMPARE(prehled.konec, 0);
-    for (const char *prikaz : {"info", "ephemeris", "check", "recompute", "render", "ascii", "faculae-csv", "import-srs"}) {
+    for (const char *prikaz : {"info", "ephemeris", "check", "recompute", "render", "ascii", "faculae-csv", "import-srs", "graph", "table"}) {
         QVERIFY(prehled.out.contains(QStringLiteral("  %1 ").arg(QString::fromLatin1(prikaz))));
         const Beh b = spust({QString::fromLatin1(prikaz), "--help"});
         QCOMPARE(b.konec, 0);

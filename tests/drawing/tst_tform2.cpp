@@ -112,7 +112,6 @@ struct Okno {
     }
 };
 
-// Page objects of a PDF file: "/Type /Page", not the page tree's "/Type /Pages".
 // Bits per pixel of a BMP file.
 int bituBmp(const QString &cesta)
 {

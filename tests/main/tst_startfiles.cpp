@@ -196,14 +196,14 @@ void TestStartFiles::dailyFileOneValue()
     for (int d = 0; d < 366; ++d)
         f += dssnRadek({d % 300}, 25);
     f.truncate(9000);
-    QByteArray denni(velikostSidcDenni, '\0');
+    std::vector<quint16> denni(velikostSidcDenni, 0);
     QCOMPARE(ctiRokDssn(f, 2024, denni, 0), 366);
-    QCOMPARE(int(quint8(denni[0])), 0);
-    QCOMPARE(int(quint8(denni[3 * 5])), 5);
-    QCOMPARE(int(quint8(denni[3 * 5 + 1])), 0);
-    QCOMPARE(int(quint8(denni[3 * 299])), 299 % 256);  // a byte keeps the low 8 bits
-    QCOMPARE(int(quint8(denni[3 * 359])), 59);
-    QCOMPARE(int(quint8(denni[3 * 360])), 0);  // past the end of the file
+    QCOMPARE(int(denni[0]), 0);
+    QCOMPARE(int(denni[3 * 5]), 5);
+    QCOMPARE(int(denni[3 * 5 + 1]), 0);
+    QCOMPARE(int(denni[3 * 299]), 299);  // kept whole, not in one byte
+    QCOMPARE(int(denni[3 * 359]), 59);
+    QCOMPARE(int(denni[3 * 360]), 0);  // past the end of the file
 }
 
 void TestStartFiles::dailyFileThreeValues()
@@ -212,12 +212,18 @@ void TestStartFiles::dailyFileThreeValues()
     for (int d = 0; d < 365; ++d)
         f += dssnRadek({d % 200, 7, d == 3 ? -1 : 8}, 40);
     QVERIFY(f.size() >= 10000);
-    QByteArray denni(velikostSidcDenni, '\0');
+    std::vector<quint16> denni(velikostSidcDenni, 0);
     QCOMPARE(ctiRokDssn(f, 2023, denni, 10), 365);
-    QCOMPARE(int(quint8(denni[3 * (10 + 2)])), 2);
-    QCOMPARE(int(quint8(denni[3 * (10 + 2) + 1])), 7);
-    QCOMPARE(int(quint8(denni[3 * (10 + 2) + 2])), 8);
-    QCOMPARE(int(quint8(denni[3 * (10 + 3) + 2])), 1);  // the minus sign is ignored
+    QCOMPARE(int(denni[3 * (10 + 2)]), 2);
+    QCOMPARE(int(denni[3 * (10 + 2) + 1]), 7);
+    QCOMPARE(int(denni[3 * (10 + 2) + 2]), 8);
+    QCOMPARE(int(denni[3 * (10 + 3) + 2]), 1);  // the minus sign is ignored
+
+    // Daily numbers above 255 are kept whole.
+    QCOMPARE(ctiRokDssn(dssnRadek({312, 256, 999}, 40).repeated(365), 2023, denni, 0), 365);
+    QCOMPARE(int(denni[0]), 312);
+    QCOMPARE(int(denni[1]), 256);
+    QCOMPARE(int(denni[2]), 999);
 }
 
 void TestStartFiles::dailyYearsRunToCurrentAndSkipMissing()
@@ -227,9 +233,13 @@ void TestStartFiles::dailyYearsRunToCurrentAndSkipMissing()
     const SidcData s = nactiSidc(dir_->path(), 2026);
     QCOMPARE(s.prvniRok, 1982);
     QCOMPARE(s.pocetRokuSidc, 4);
-    QCOMPARE(int(quint8(s.sidcDenni[0])), 82);
-    QCOMPARE(int(quint8(s.sidcDenni[3 * 365])), 83);
-    QCOMPARE(int(quint8(s.sidcDenni[3 * 730])), 85);  // 1984 is missing: no gap is left
+    QCOMPARE(s.posledniRokSidc, 2025);
+    QCOMPARE(int(s.sidcDenni[0]), 82);
+    QCOMPARE(int(s.sidcDenni[3 * 365]), 83);
+    // 1984 is missing: its 366 days stay empty and 1985 keeps its own place.
+    QCOMPARE(int(s.sidcDenni[3 * 730]), 0);
+    QCOMPARE(int(s.sidcDenni[3 * (730 + 365)]), 0);
+    QCOMPARE(int(s.sidcDenni[3 * (730 + 366)]), 85);
     QVERIFY(s.zpravy.isEmpty());
 
     const SidcData zadne = nactiSidc(dir_->path() + QStringLiteral("/neni"), 2026);
@@ -243,8 +253,8 @@ void TestStartFiles::dailyNeverWritesPastItsBlock()
     for (int r = 1900; r <= 2000; ++r)
         zapis(cesta(QStringLiteral("SIDC/dssn%1.dat").arg(r)), rok);
     const SidcData s = nactiSidc(dir_->path(), 2026);
-    QCOMPARE(s.sidcDenni.size(), velikostSidcDenni);
-    QCOMPARE(int(quint8(s.sidcDenni[velikostSidcDenni - 2])), 3);  // the last whole day
+    QCOMPARE(qsizetype(s.sidcDenni.size()), qsizetype(velikostSidcDenni));
+    QCOMPARE(int(s.sidcDenni[velikostSidcDenni - 2]), 3);  // the last whole day
     QVERIFY(s.pocetRokuSidc < 100);
 }
 

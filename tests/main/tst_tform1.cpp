@@ -358,18 +358,17 @@ void TestTForm1::commandsWithoutTheirWindowDoNothing()
     p.zapis(zkouska::denni(1, 3));
     p.spust();
     const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
-    for (const char *nazev : {"zfota", "motylekz"}) {
-        QToolButton *b = p.tlacitko(QString::fromLatin1(nazev));
-        QVERIFY(!b->isEnabled());
-        QVERIFY(b->toolTip().endsWith(napovedaNehotove));
-        b->click();
-    }
-    for (const char *nazev : {"graf", "map", "asyroz"}) {
-        QAction *a = p.okno->findChild<QAction *>(QString::fromLatin1(nazev));
-        QVERIFY(!a->isEnabled());
-        QCOMPARE(a->toolTip(), napovedaNehotove);
-        a->trigger();
-    }
+    // Whatever is still waiting for its window carries the hint and opens nothing.
+    for (QToolButton *b : p.okno->findChildren<QToolButton *>())
+        if (b->toolTip().endsWith(napovedaNehotove)) {
+            QVERIFY(!b->isEnabled());
+            b->click();
+        }
+    for (QAction *a : p.okno->findChildren<QAction *>())
+        if (a->toolTip() == napovedaNehotove) {
+            QVERIFY(!a->isEnabled());
+            a->trigger();
+        }
     QCOMPARE(p.okno->findChildren<QMdiSubWindow *>().size(), oken);
     QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
     QVERIFY(p.odpovedi.videne.empty());

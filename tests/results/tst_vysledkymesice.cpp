@@ -32,9 +32,10 @@ const QString popisTxt = QStringLiteral("obs@example.org\r\nspots\r\nJ. Novák\r
 // The program on March 2001 of the report fixtures, with Popis.txt and the instrument lines
 // (the certificate's station stanice, empty for none).
 struct ProgramMesice : Program {
-    void spust(const QString &stanice = QStringLiteral("Upice Observatory"))
+    void spust(const QString &stanice = QStringLiteral("Upice Observatory"), bool sPopisem = true)
     {
-        zapisText(cesta(QStringLiteral("Popis.txt")), popisTxt);
+        if (sPopisem)
+            zapisText(cesta(QStringLiteral("Popis.txt")), popisTxt);
         zapisText(cesta(QStringLiteral("pristroj.dat")),
                   QStringLiteral("Hvězdárna Úpice\r\nRefraktor\r\n80\r\n18\r\n1350\r\n") + stanice + QStringLiteral("\r\n"));
         Program::spust(mesice::brezen2001());
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void sidcOtazky();
     void panelPristrojeVeSvemRadku();
     void cvMrizka();
+    void zpravyBezPopisu();
     void tiskDoPdf_data();
     void tiskDoPdf();
     void tiskCvBezTiskarny();
@@ -99,6 +101,13 @@ void TestVysledkyMesice::vlastniStranaAKlavesy()
     QVERIFY(!p.panel()->isVisible());
     QCOMPARE(p.okno->stav().store.aktualni, p.okno->stav().store.pocetZaznamu());
     p.snimek(QStringLiteral("pohled-1"));
+    // The F8 picture is the page painted at the window's size.
+    const QImage obrazek = f->obrazek();
+    int cernych = 0;
+    for (int y = 0; y < obrazek.height(); ++y)
+        for (int x = 0; x < obrazek.width(); ++x)
+            cernych += obrazek.pixelColor(x, y) == Qt::black ? 1 : 0;
+    QVERIFY(cernych > 5000);
 
     for (int i = 0; i < 48; ++i)
         QTest::keyClick(f, Qt::Key_V);
@@ -239,6 +248,23 @@ void TestVysledkyMesice::cvMrizka()
     QCOMPARE(t.bunka(5, 5), QStringLiteral("axx"));
     QCOMPARE(t.bunka(12, 2), QStringLiteral("7:45"));
     p.snimek(QStringLiteral("pohled-9"));
+}
+
+void TestVysledkyMesice::zpravyBezPopisu()
+{
+    // Without Popis.txt both reports are written after their own message.
+    ProgramMesice p;
+    p.spust(QStringLiteral("Upice Observatory"), false);
+    p.otevriPohled("oficialv");
+    p.polozka("dosouboru")->trigger();
+    QVERIFY(p.odpovedi.texty().contains(QStringLiteral("       Není soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně")));
+    QCOMPARE(mesice::radky(zkouska::obsah(p.cesta(QStringLiteral("Mesice/200103.txt"))))[0], QStringLiteral("SIDC200103"));
+    p.odpovez(QStringLiteral("3.2001"));
+    p.tlacitko("CVvysledky")->click();
+    p.polozka("dosouboru")->trigger();
+    QCOMPARE(p.odpovedi.texty().last(), QStringLiteral("       Neni soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně"));
+    QCOMPARE(zkouska::obsah(p.cesta(QStringLiteral("CVdata/CV-03_2001.Txt"))),
+             zkouska::obsah(qEnvironmentVariable("HELVAREK_FIXTURES") + QStringLiteral("/CV-03_2001-bez-popisu.Txt")));
 }
 
 void TestVysledkyMesice::tiskDoPdf_data()

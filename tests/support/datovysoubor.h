@@ -49,6 +49,23 @@ inline data::TFakule obdelnikFakule()
     return f;
 }
 
+// Records every krok days over dnu days from 1 January 2024 with varying indices in both
+// hemispheres (g, r and the disk area), for graphs.
+inline std::vector<data::TZaznam> sIndexy(int dnu, int krok)
+{
+    std::vector<data::TZaznam> z;
+    for (int i = 0; i < dnu; i += krok) {
+        data::TZaznam d = denni(i + 1);
+        d.souhrn.sever.g = quint16(i % 7);
+        d.souhrn.jih.g = quint16(i % 4);
+        d.souhrn.sever.r = quint16(10 * (i % 7) + i % 11);
+        d.souhrn.jih.r = quint16(10 * (i % 4) + i % 13);
+        d.souhrn.sever.plocha = quint16(i % 900);
+        z.push_back(d);
+    }
+    return z;
+}
+
 inline QByteArray bajty(const std::vector<data::TZaznam> &zaznamy)
 {
     return QByteArray(reinterpret_cast<const char *>(zaznamy.data()),

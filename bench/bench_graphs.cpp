@@ -1,0 +1,118 @@
+// The graphs on the 20 000-record synthetic store with its index blocks filled: each daily
+// series, one paint of the window at its default size, a scroll by one screen, and saving
+// all pictures; the smoothed and asymmetry graphs likewise.
+#include "synth.h"
+
+#include "graphs/obrazkygrafu.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int pocet = 20000;
+// The window's client area on a 1920 × 1080 screen.
+const QSize klient(1900, 930);
+
+const std::vector<data::TZaznam> &zaznamy()
+{
+    static const std::vector<data::TZaznam> z = [] {
+        std::vector<data::TZaznam> v;
+        v.reserve(pocet);
+        for (int i = 0; i < pocet; ++i)
+            v.push_back(synth::zaznamCyklu(i));
+        return v;
+    }();
+    return z;
+}
+
+void BM_DailySeries(benchmark::State &state)
+{
+    const auto rada = graphs::RadaDenni(state.range(0));
+    const int U = graphs::jednotkaU(klient.height());
+    for (auto _ : state) {
+        const graphs::ModelDenni m = graphs::pripravDenni(zaznamy(), rada, 2, U);
+        benchmark::DoNotOptimize(m.hodnoty.horni.data());
+    }
+    state.SetLabel(graphs::popisDenni(rada).export_.toStdString());
+}
+BENCHMARK(BM_DailySeries)->DenseRange(1, graphs::pocetRadDenni)->Unit(benchmark::kMillisecond);
+
+// One paint and a paint one screen further on; the series stay computed, as in the window.
+void BM_DailyPaint(benchmark::State &state)
+{
+    const graphs::RozvrhDenni r = graphs::rozvrhObrazovky(klient.height(), 2);
+    const graphs::ModelDenni m = graphs::pripravDenni(zaznamy(), graphs::RadaDenni::r, 2, r.U);
+    QImage obraz(klient, QImage::Format_RGB32);
+    qint64 posun = graphs::pocatecniPosun(m.osa) - state.range(0) * klient.width();
+    for (auto _ : state) {
+        QPainter p(&obraz);
+        graphs::kresliDenniGraf(p, klient, m, r, {graphs::TypZobrazeni::Vsechny, posun, false});
+    }
+}
+BENCHMARK(BM_DailyPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DailySaveAll(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    graphs::StavDenniho s;
+    s.posun = graphs::pocatecniPosun(graphs::casovaOsa(zaznamy(), 1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(graphs::ulozVsechnyDenni(zaznamy(), s, klient, dir.path()).nazvy.size());
+}
+BENCHMARK(BM_DailySaveAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SmoothedSeries(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(graphs::pripravVyhlazene(zaznamy(), 3).S.S.size());
+}
+BENCHMARK(BM_SmoothedSeries)->Unit(benchmark::kMillisecond);
+
+void BM_SmoothedPaint(benchmark::State &state)
+{
+    graphs::ModelVyhlazeny m;
+    m.hlavni = graphs::pripravVyhlazene(zaznamy(), 3);
+    m.Y0 = m.hlavni.mesicni.Y0;
+    graphs::VolbyVyhlazeneho v;
+    v.rozsah = qint64(klient.width() + 200) * v.W;
+    QImage obraz(klient, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&obraz);
+        graphs::kresliVyhlazenyGraf(p, klient, graphs::faktorObrazovky(klient.height()), m, v);
+    }
+}
+BENCHMARK(BM_SmoothedPaint)->Unit(benchmark::kMillisecond);
+
+void BM_AsymmetryRecordsPaint(benchmark::State &state)
+{
+    const auto m = graphs::pripravAsymetrii(zaznamy(), 1, graphs::TypAsymetrie::Zaznamovy, graphs::FormaAsymetrie::Podilova, {}, {});
+    QImage obraz(klient, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&obraz);
+        graphs::kresliAsymetrii(p, klient, m, {4, state.range(0), false});
+    }
+}
+BENCHMARK(BM_AsymmetryRecordsPaint)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_SmoothedSaveAll(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    graphs::VolbyVyhlazeneho v;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(graphs::ulozVsechnyVyhlazene(zaznamy(), {}, v, klient, dir.path()).nazvy.size());
+}
+BENCHMARK(BM_SmoothedSaveAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,154 @@
+// The butterfly diagram on 20 000 records of a synthetic cycle (55 years) with corona data of
+// the same years and supplementary data: the tables, opening the window, painting and scrolling.
+#include "synthmotylek.h"
+
+#include "astro/motylek.h"
+#include "graphs/tform5.h"
+#include "main/stavbehu.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QSize okno(1890, 1000);
+
+data::KoronaData synthKorona(QDate do_)
+{
+    QRandomGenerator g(5);
+    const qint64 dnu = data::KoronaData::cisloDne(do_) + 1;
+    QByteArray bloky(dnu * data::KoronaData::bajtuDne, '\0');
+    for (qint64 d = 0; d < dnu; ++d)
+        for (int i = 6; i < data::KoronaData::bajtuDne; ++i)
+            bloky[d * data::KoronaData::bajtuDne + i] = char(g.bounded(120));
+    return data::KoronaData(bloky);
+}
+
+QByteArray synthDoplnkova()
+{
+    QRandomGenerator g(3);
+    QByteArray d(25000, '\0');
+    for (int i = 0; i < 15000; ++i)
+        d[i] = char(i % 12 == 11 ? 255 : 100 + g.bounded(56));
+    for (int i = 15000; i < 20000; ++i)
+        d[i] = char(i % 6 == 5 ? 255 : 100 + g.bounded(56));
+    for (int i = 20000; i < 25000; ++i)
+        d[i] = char(100 + g.bounded(56));
+    return d;
+}
+
+struct Data {
+    QTemporaryDir adresar;
+    app::StavBehu stav;
+    Data()
+    {
+        synth::adresarMotylku(adresar.path(), 20000);
+        stav.store.nacti(adresar.path(), QDate(2030, 1, 1));
+        stav.start.korona = synthKorona(*stav.store.datumZaznamu(stav.store.pocetZaznamu()));
+        stav.start.doplnkovaData = synthDoplnkova();
+        stav.zmeny.pridejTabulku<astro::Motylek>(&astro::pripravMotylek);
+    }
+};
+
+Data &data()
+{
+    static Data d;
+    return d;
+}
+
+// An open window with every layer on, at the zoom given.
+std::unique_ptr<graphs::Tform5> otevri(int sirka)
+{
+    auto m = std::make_unique<graphs::Tform5>(data().stav);
+    m->resize(okno);
+    for (const char *p : {"celek1Click", "vseClick", "koronapodClick", "vypnoutClick"})
+        m->prikaz(QString::fromLatin1(p));
+    while (m->volby().sirkaRotace < sirka)
+        m->prikaz(QStringLiteral("vpravo"));
+    m->posuv()->setValue(m->posuv()->maximum() / 2);
+    return m;
+}
+
+void BM_pripravMotylek(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(astro::pripravMotylek(data().stav.store));
+}
+BENCHMARK(BM_pripravMotylek)->Unit(benchmark::kMillisecond);
+
+// The window's own part of the opening: its cache of groups and facular fields.
+void BM_pripravPodklad(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(graphs::pripravPodklad(data().stav.store));
+}
+BENCHMARK(BM_pripravPodklad)->Unit(benchmark::kMillisecond);
+
+void BM_otevreni(benchmark::State &state)
+{
+    data();
+    for (auto _ : state) {
+        graphs::Tform5 m(data().stav);
+        m.resize(okno);
+        benchmark::DoNotOptimize(m.volby());
+    }
+}
+BENCHMARK(BM_otevreni)->Unit(benchmark::kMillisecond);
+
+void BM_kresba(benchmark::State &state)
+{
+    const auto m = otevri(int(state.range(0)));
+    QImage o(okno, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&o);
+        m->pohledMotylku().kresli(p, {okno});
+    }
+}
+BENCHMARK(BM_kresba)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The same with one layer switched off again, to see what each costs.
+void BM_kresbaBez(benchmark::State &state)
+{
+    static const char *vrstvy[] = {"koronapodClick", "Podkreslit1Click", "vseClick", "vypnoutClick"};
+    const auto m = otevri(1);
+    m->prikaz(QString::fromLatin1(vrstvy[state.range(0)]));
+    state.SetLabel(vrstvy[state.range(0)]);
+    QImage o(okno, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&o);
+        m->pohledMotylku().kresli(p, {okno});
+    }
+}
+BENCHMARK(BM_kresbaBez)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// One step of the scroll bar and the window's repaint.
+void BM_posun(benchmark::State &state)
+{
+    const auto m = otevri(int(state.range(0)));
+    QImage o(okno, QImage::Format_RGB32);
+    int krok = m->posuv()->singleStep();
+    for (auto _ : state) {
+        QScrollBar *s = m->posuv();
+        if (s->value() + krok > s->maximum() || s->value() + krok < 0)
+            krok = -krok;
+        s->setValue(s->value() + krok);
+        m->render(&o);
+    }
+}
+BENCHMARK(BM_posun)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,161 @@
+#include "denniserie.h"
+
+#include "astro/efemeridy.h"
+#include "astro/prevody.h"
+#include "data/recordstore.h"
+
+#include <array>
+
+namespace graphs {
+
+namespace {
+
+const std::array<PopisDenni, pocetRadDenni> popisy {{
+    {QStringLiteral("ggraf"), QStringLiteral("gb"), QStringLiteral(" Počet skupin"), 3, QStringLiteral("Graf_g_"), QStringLiteral("g")},
+    {QStringLiteral("fgraf"), QStringLiteral("fb"), QStringLiteral(" Počet skvrn"), 50, QStringLiteral("Graf_f_"), QStringLiteral("f")},
+    {QStringLiteral("rrelativni"), QStringLiteral("rb"), QStringLiteral(" Relativní číslo"), 50, QStringLiteral("Graf_r_"), QStringLiteral("r")},
+    {QStringLiteral("cvgraf"), QStringLiteral("cvb"), QStringLiteral(" CV  (McIntoshovo číslo)"), 50, QStringLiteral("Graf_CV_"), QStringLiteral("cv")},
+    {QStringLiteral("sngraf"), QStringLiteral("snb"), QStringLiteral(" SN  (Pettisovo číslo)"), 100, QStringLiteral("Graf_SN_"), QStringLiteral("sn")},
+    {QStringLiteral("rbgraf"), QStringLiteral("rbb"), QStringLiteral(" RB  (Beckovo číslo)"), 1000, QStringLiteral("Graf_RB_"), QStringLiteral("rb")},
+    {QStringLiteral("plochagraf"), QStringLiteral("plochb"), QStringLiteral(" Plocha skvrn disk"), 1000, QStringLiteral("Graf_Plo_"), QStringLiteral("area")},
+    {QStringLiteral("polokoulegraf"), QStringLiteral("polob"), QStringLiteral(" Plocha skvrn polokoule"), 800, QStringLiteral("Graf_Polo_"), QStringLiteral("corrected")},
+    {QStringLiteral("Plochafakul"), QStringLiteral("plochfak"), QStringLiteral(" Plocha Fakulí"), 10000, QString(), QStringLiteral("faculae")},
+    {QStringLiteral("gsvzg"), QStringLiteral("gsvz"), QStringLiteral(" Počet skupin "), 2, QString(), QStringLiteral("ecw")},
+}};
+
+quint16 slovo(const data::TPolokoule &p, RadaDenni r)
+{
+    switch (r) {
+    case RadaDenni::g: return p.g;
+    case RadaDenni::f: return p.f;
+    case RadaDenni::r: return p.r;
+    case RadaDenni::cv: return p.cv;
+    case RadaDenni::sn: return p.sn;
+    case RadaDenni::rb: return p.rb;
+    case RadaDenni::plocha: return p.plocha;
+    case RadaDenni::plochak: return p.plochak;
+    default: return 0;
+    }
+}
+
+int naPixely(qint64 v, int U, int krok) { return int(v * U / krok); }
+
+} // namespace
+
+const PopisDenni &popisDenni(RadaDenni r) { return popisy[size_t(int(r) - 1)]; }
+
+std::optional<RadaDenni> radaPodleExportu(const QString &kind)
+{
+    for (int i = 1; i <= pocetRadDenni; ++i)
+        if (popisDenni(RadaDenni(i)).export_ == kind)
+            return RadaDenni(i);
+    return std::nullopt;
+}
+
+QString textZobrazeni(TypZobrazeni t)
+{
+    switch (t) {
+    case TypZobrazeni::Celkovy: return QStringLiteral("Celkový   -");
+    case TypZobrazeni::Sever: return QStringLiteral("Sever   -");
+    case TypZobrazeni::Jih: return QStringLiteral("Jih   -");
+    default: return QStringLiteral("Celkový   Sever   Jih  -");
+    }
+}
+
+CasovaOsa casovaOsa(Zaznamy zaznamy, int D)
+{
+    CasovaOsa osa;
+    osa.D = std::max(1, D);
+    osa.zaznam.reserve(zaznamy.size());
+    osa.poloha.reserve(zaznamy.size());
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        const auto d = data::ctiDatum(zaznamy[i].datum.bytes());
+        if (!d)
+            continue;
+        if (osa.zaznam.empty()) {
+            osa.Y0 = d->year();
+            osa.denNula = QDate(osa.Y0, 1, 1).toJulianDay();
+        }
+        // Positions never go back, even for a store that is not in date order.
+        const qint64 x = std::max<qint64>((d->toJulianDay() - osa.denNula) * osa.D, osa.poloha.empty() ? 0 : osa.poloha.back());
+        osa.zaznam.push_back(int(i));
+        osa.poloha.push_back(x);
+    }
+    return osa;
+}
+
+std::optional<qint64> plochaFakuliZaznamu(const data::TZaznam &z)
+{
+    const QByteArray t = z.plochaFakuli.bytes().toByteArray().trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+PolohaVSZ polohaVSZ(const data::TZaznam &z)
+{
+    PolohaVSZ p;
+    const auto e = astro::efemeridyZaznamu(z);
+    if (!e)
+        return p;
+    const astro::Orientace o(*e);
+    for (int k = 1; k <= z.pocskupin; ++k) {
+        const data::TSkupina &s = z.skupiny(k);
+        switch (pasmoVSZ(astro::polarnahelio(s.vzd, s.uhel, o).lhel)) {
+        case PasmoVSZ::Vychod: ++p.vychod; break;
+        case PasmoVSZ::Stred: ++p.stred; break;
+        case PasmoVSZ::Zapad: ++p.zapad; break;
+        case PasmoVSZ::Zadne: break;
+        }
+    }
+    return p;
+}
+
+PasmoVSZ pasmoVSZ(double l)
+{
+    if (l == 0)
+        return PasmoVSZ::Zadne;
+    if (l > -30 && l < 30)
+        return PasmoVSZ::Stred;
+    if (l < -30)
+        return PasmoVSZ::Zapad;
+    return l > 30 ? PasmoVSZ::Vychod : PasmoVSZ::Zadne;
+}
+
+HodnotyDenni spoctiDenni(Zaznamy zaznamy, const CasovaOsa &osa, RadaDenni rada, int U)
+{
+    HodnotyDenni h;
+    const size_t n = osa.zaznam.size();
+    h.horni.resize(n);
+    h.dolni.resize(n);
+    if (rada == RadaDenni::svz)
+        h.treti.resize(n);
+    const int krok = popisDenni(rada).krok;
+    for (size_t i = 0; i < n; ++i) {
+        const data::TZaznam &z = zaznamy[size_t(osa.zaznam[i])];
+        switch (rada) {
+        case RadaDenni::fakule: {
+            const auto v = plochaFakuliZaznamu(z);
+            if (!v && h.spatnaFakule.isEmpty())
+                h.spatnaFakule = z.datum.text();
+            h.horni[i] = naPixely(v.value_or(0), U, krok);
+            break;
+        }
+        case RadaDenni::svz: {
+            const PolohaVSZ p = polohaVSZ(z);
+            h.horni[i] = naPixely(p.stred, U, krok);
+            h.dolni[i] = naPixely(p.zapad, U, krok);
+            h.treti[i] = naPixely(p.vychod, U, krok);
+            break;
+        }
+        default:
+            h.horni[i] = naPixely(slovo(z.souhrn.sever, rada), U, krok);
+            h.dolni[i] = naPixely(slovo(z.souhrn.jih, rada), U, krok);
+        }
+    }
+    return h;
+}
+
+} // namespace graphs

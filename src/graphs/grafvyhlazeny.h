@@ -1,0 +1,65 @@
+#pragma once
+
+#include "vyhlazene.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QSize>
+
+#include <optional>
+
+// The smoothed graph painted on any device, with its comparison curves.
+namespace graphs {
+
+// H: the part of the Sun.
+enum class Cast { Celek = 1, Sever, Jih, SeverAJih };
+
+// One index of the observatory: its monthly means and smoothed sums.
+struct RadaVyhlazene {
+    int rada = 1;
+    MesicniRady mesicni;
+    Vyhlazena S;
+};
+RadaVyhlazene pripravVyhlazene(Zaznamy zaznamy, int rada);
+
+// What a confirmed comparison shows, in the order it is drawn.
+struct Porovnani {
+    std::vector<RadaVyhlazene> rady;     // the checked indices, g .. plochak
+    std::optional<BruselRady> bruselR;   // "Brusel r" (drawn after the observatory's R)
+    std::optional<RadaVyhlazene> nasR;
+    double c = 1.0;                       // the Brussels coefficient
+    std::optional<Vyhlazena> bruselPlochy;
+    std::optional<Vyhlazena> tok;
+};
+
+struct ModelVyhlazeny {
+    int Y0 = 0;
+    RadaVyhlazene hlavni;                 // the chosen series outside the comparison mode
+    std::optional<Porovnani> porovnani;   // the comparison mode
+};
+
+struct VolbyVyhlazeneho {
+    Cast H = Cast::Celek;
+    int W = 3;               // width factor
+    qint64 posun = 0;        // horizontal scroll position
+    qint64 rozsah = 10000;   // horizontal scroll range; grid lines end there
+    bool celaMrizka = false; // picture or print: grid lines to x = 10 000
+    bool stupnice = false;   // the fixed scale over the left edge
+};
+
+// Size factor a: screen height div 45, page width div 64 (at least 1).
+inline int faktorObrazovky(int vyska) { return std::max(1, vyska / 45); }
+inline int faktorStranky(int sirka) { return std::max(1, sirka / 64); }
+
+// Paints the graph into (0, 0, velikost) on white with size factor a.
+void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v);
+
+// A year label of the time axis: its last two digits when W ≤ 2.
+QString textRokuOsy(int rok, int W);
+
+// The window caption part of H: "   celkový", "   severní", "   jižní", "   severní a jižní".
+QString textCasti(Cast H);
+// "Vyhl_g", "Vyhl_CV", ...
+QString nazevObrazkuVyhlazeneho(int rada);
+
+} // namespace graphs

@@ -1,0 +1,289 @@
+#include "podkladmotylku.h"
+
+#include "astro/motylek.h"
+#include "astro/prevody.h"
+#include "data/korona.h"
+#include "data/recordstore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+namespace graphs {
+
+namespace {
+
+// The groups of the rotation being read, by cislorot; records come in date order, so a
+// rotation's groups are gathered whole before the next rotation starts.
+class SberSkupin
+{
+public:
+    void pridej(int k, int cislorot, double b)
+    {
+        if (k != k_)
+            odloz();
+        k_ = k;
+        SkupinaRotace &s = rotace_[size_t(cislorot)];
+        s.k = k;
+        s.cislorot = cislorot;
+        ++s.pocet;
+        for (int v = 1; v <= maxVyskaStupne; ++v)
+            s.soucet[size_t(v)] += qint32(std::trunc(v * b));
+    }
+
+    // The entries gathered, one per group and rotation read without a break.
+    std::vector<SkupinaRotace> hotove()
+    {
+        odloz();
+        return std::move(hotove_);
+    }
+
+private:
+    void odloz()
+    {
+        for (SkupinaRotace &s : rotace_)
+            if (s.pocet > 0) {
+                hotove_.push_back(s);
+                s = {};
+            }
+    }
+
+    int k_ = 0;
+    std::array<SkupinaRotace, maxCislaRotace + 1> rotace_ {};
+    std::vector<SkupinaRotace> hotove_;
+};
+
+// In the order of k and cislorot, one entry per group and rotation, even when records of a
+// rotation came apart.
+std::vector<SkupinaRotace> slucSkupiny(std::vector<SkupinaRotace> skupiny)
+{
+    std::stable_sort(skupiny.begin(), skupiny.end(), [](const SkupinaRotace &a, const SkupinaRotace &b) {
+        return a.k != b.k ? a.k < b.k : a.cislorot < b.cislorot;
+    });
+    std::vector<SkupinaRotace> v;
+    v.reserve(skupiny.size());
+    for (const SkupinaRotace &s : skupiny) {
+        if (!v.empty() && v.back().k == s.k && v.back().cislorot == s.cislorot) {
+            v.back().pocet += s.pocet;
+            for (size_t i = 1; i < s.soucet.size(); ++i)
+                v.back().soucet[i] += s.soucet[i];
+        } else {
+            v.push_back(s);
+        }
+    }
+    return v;
+}
+
+// A facular vertex as a distance and position angle for the conversion: packed degrees × 128
+// + millimetres, the millimetres × 10 being the distance.
+struct PolohaVrcholu {
+    double vzd;
+    double uhel;
+};
+PolohaVrcholu polohaVrcholu(quint16 slovo)
+{
+    const data::Vrchol v = data::dekodujVrchol(slovo);
+    return {10.0 * v.mm, 10.0 * v.stupne};
+}
+
+// The sine of a latitude that exists: a point off the disk has none.
+bool platnySinus(double s)
+{
+    return std::isfinite(s) && std::abs(s) <= 1;
+}
+
+// The field's column and latitude range; nothing when its first vertex does not convert.
+// Only the first vertex needs its longitude; of the others the highest and lowest latitude
+// are those of the largest and smallest sine.
+std::optional<FakulaMotylku> fakulaZaznamu(const data::TFakule &f, int rotace, const astro::Orientace &o)
+{
+    const PolohaVrcholu p = polohaVrcholu(f.vrchol(1));
+    const astro::Helio prvni = astro::polarnahelio(p.vzd, p.uhel, o);
+    if (!std::isfinite(prvni.bhel) || !std::isfinite(prvni.lhel))
+        return std::nullopt;
+    double nejvys = astro::sinusSirky(p.vzd, p.uhel, o), nejniz = nejvys;
+    for (int i = 2; i <= 6 && f.vrchol(i) != 0; ++i) {
+        const PolohaVrcholu q = polohaVrcholu(f.vrchol(i));
+        const double s = astro::sinusSirky(q.vzd, q.uhel, o);
+        if (!platnySinus(s))
+            continue;
+        nejvys = std::max(nejvys, s);
+        nejniz = std::min(nejniz, s);
+    }
+    FakulaMotylku fm;
+    // The column of the field's central-meridian passage: the record's rotation, one more
+    // when the field has passed 0° since.
+    fm.rotace = rotace + int(std::floor((360 - o.L0 + prvni.lhel) / 360));
+    fm.hi = int(std::trunc(2 * astro::sirkaZeSinu(nejvys)));
+    fm.lo = int(std::trunc(2 * astro::sirkaZeSinu(nejniz)));
+    return fm;
+}
+
+// Fields of one column whose latitude ranges overlap drawn as one: the same pixels, far fewer
+// lines where many days of a rotation show the same region.
+std::vector<FakulaMotylku> slucFakule(std::vector<FakulaMotylku> f)
+{
+    std::sort(f.begin(), f.end(), [](const FakulaMotylku &a, const FakulaMotylku &b) {
+        return a.rotace != b.rotace ? a.rotace < b.rotace : a.lo < b.lo;
+    });
+    std::vector<FakulaMotylku> v;
+    for (const FakulaMotylku &x : f) {
+        if (!v.empty() && v.back().rotace == x.rotace && x.lo <= v.back().hi)
+            v.back().hi = std::max(v.back().hi, x.hi);
+        else
+            v.push_back(x);
+    }
+    return v;
+}
+
+struct CastPodkladu {
+    std::vector<SkupinaRotace> skupiny;
+    std::vector<FakulaMotylku> fakule;
+};
+
+// Records od … po of the rotations rotace1 … posledniRotace.
+CastPodkladu prectiZaznamy(const data::RecordStore &store, int od, int po, int rotace1, int posledniRotace)
+{
+    SberSkupin skupiny;
+    CastPodkladu c;
+    for (int i = od; i <= po; ++i) {
+        const data::TZaznam &z = store.zaznam(i);
+        if (data::jeZvlastni(z) || z.rotace < rotace1 || z.rotace > posledniRotace)
+            continue;
+        const auto e = astro::efemeridyZaznamu(z);
+        if (!e)
+            continue;
+        const astro::Orientace o(*e);
+        const int k = z.rotace - rotace1 + 1;
+        for (int g = 1; g <= z.pocskupin; ++g) {
+            const data::TSkupina &s = z.skupiny(g);
+            if (s.cislorot < 1 || s.cislorot > maxCislaRotace || data::jenPolokoule(s) != data::Polokoule::Neznama)
+                continue;
+            const double b = astro::sirkaZeSinu(astro::sinusSirky(s.vzd, s.uhel, o));
+            if (std::isfinite(b))
+                skupiny.pridej(k, s.cislorot, b);
+        }
+        for (int f = 1; f <= z.pocfakuli; ++f)
+            if (z.fakule(f).vrchol(1) != 0)
+                if (const auto fm = fakulaZaznamu(z.fakule(f), z.rotace, o))
+                    c.fakule.push_back(*fm);
+    }
+    c.skupiny = skupiny.hotove();
+    return c;
+}
+
+} // namespace
+
+PodkladMotylku pripravPodklad(const data::RecordStore &store)
+{
+    PodkladMotylku p;
+    const int prvni = astro::prvniPlatnyZaznam(store);
+    const int posledni = astro::posledniPlatnyZaznam(store);
+    if (prvni == 0)
+        return p;
+    p.rotaceC1 = astro::efemeridyZaznamu(store.zaznam(prvni))->rotaceC;
+    const int rotace1 = store.zaznam(prvni).rotace;
+    p.posledniRotace = store.zaznam(posledni).rotace;
+
+    // Decades of records are read in a few parts side by side; the parts only read the store.
+    constexpr int nejmeneVCasti = 2500;
+    const int zaznamu = posledni - prvni + 1;
+    const int casti = std::clamp(std::min<int>(4, int(std::thread::hardware_concurrency())), 1,
+                                 std::max(1, zaznamu / nejmeneVCasti));
+    std::vector<std::future<CastPodkladu>> vysledky;
+    for (int c = 0; c < casti; ++c) {
+        const int od = prvni + int(qint64(zaznamu) * c / casti);
+        const int po = prvni + int(qint64(zaznamu) * (c + 1) / casti) - 1;
+        const auto spust = [&](std::launch jak) {
+            return std::async(jak, prectiZaznamy, std::cref(store), od, po, rotace1, p.posledniRotace);
+        };
+        try {
+            vysledky.push_back(spust(c == 0 ? std::launch::deferred : std::launch::async));
+        } catch (const std::system_error &) {
+            vysledky.push_back(spust(std::launch::deferred));  // no thread to be had: read it here
+        }
+    }
+    std::vector<SkupinaRotace> skupiny;
+    std::vector<FakulaMotylku> fakule;
+    for (auto &v : vysledky) {
+        CastPodkladu c = v.get();
+        skupiny.insert(skupiny.end(), c.skupiny.begin(), c.skupiny.end());
+        fakule.insert(fakule.end(), c.fakule.begin(), c.fakule.end());
+    }
+    p.skupiny = slucSkupiny(std::move(skupiny));
+    p.fakule = slucFakule(std::move(fakule));
+    return p;
+}
+
+void nactiDoplnkovaData(PodkladMotylku &p, const QByteArray &d)
+{
+    p.doplnkoveSkupiny.clear();
+    p.doplnkoveFakule.clear();
+    p.doplnkovaData = !d.isEmpty() && d[0] != 0;
+    if (!p.doplnkovaData)
+        return;
+    const auto bajt = [&d](qsizetype i) { return quint8(d[i]); };
+    const qsizetype konec = std::min<qsizetype>(d.size(), konecDoplnkovychDat);
+
+    // Groups: one block per rotation ended by 255; a byte c is a group at c − 128 degrees.
+    // Bytes from 223 on, and what lies beyond the poles (zeros of a short file), are no group.
+    int rotace = prvniDoplnkovaRotace;
+    for (qsizetype i = 0; i < std::min<qsizetype>(konec, zacatekDoplnkovychFakuli); ++i) {
+        const int c = bajt(i);
+        if (c == 255)
+            ++rotace;
+        else if (c < 223 && std::abs(c - 128) <= 90)
+            p.doplnkoveSkupiny.push_back({rotace, c - 128, c - 128});
+    }
+    // Faculae: blocks as above from byte 15 000, each field's second latitude 5000 bytes further.
+    rotace = prvniDoplnkovaRotace;
+    for (qsizetype i = zacatekDoplnkovychFakuli; i < std::min<qsizetype>(konec, konecDoplnkovychDat - posunDruheSirky);
+         ++i) {
+        const int e = bajt(i);
+        if (e == 255) {
+            ++rotace;
+            continue;
+        }
+        if (e <= 30 || e >= 220 || i + posunDruheSirky >= konec)
+            continue;
+        const int m = bajt(i + posunDruheSirky);
+        if (m > 10 && m < 240)
+            p.doplnkoveFakule.push_back({rotace, e - 128, m - 128});
+    }
+}
+
+std::vector<KoronaRotace> koronaPodMotylek(const data::KoronaData &korona)
+{
+    struct Soucty {
+        int rotace = 0;
+        int dnu = 0;
+        std::array<int, data::KoronaData::hodnotDne + 1> a {};
+    };
+    std::vector<Soucty> rotace;
+    for (qint64 d = 0; d < korona.dnu(); ++d) {
+        const int r = astro::efemeridy(data::KoronaData::prvniDen().addDays(d), 1200).rotaceC;
+        if (rotace.empty() || rotace.back().rotace != r)
+            rotace.push_back({r, 0, {}});
+        Soucty &s = rotace.back();
+        ++s.dnu;
+        for (int j = 1; j <= data::KoronaData::hodnotDne; ++j)
+            s.a[size_t(j)] += korona.bajt(d, 5 + j);
+    }
+    std::vector<KoronaRotace> vysledek;
+    vysledek.reserve(rotace.size());
+    for (const Soucty &s : rotace) {
+        KoronaRotace k;
+        k.rotace = s.rotace;
+        const auto prumer = [&s](int j) { return s.a[size_t(j)] / s.dnu; };
+        // Band i from the north pole: the east and the west limb at the same latitude.
+        for (int i = 1; i <= 36; ++i)
+            k.seda[size_t(i - 1)] = quint8(std::max(0, 255 - prumer(i) - prumer(73 - i)));
+        vysledek.push_back(k);
+    }
+    return vysledek;
+}
+
+} // namespace graphs

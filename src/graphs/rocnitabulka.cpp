@@ -1,0 +1,83 @@
+#include "rocnitabulka.h"
+
+#include "astro/efemeridy.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace graphs {
+
+namespace {
+
+constexpr int dnuMesicu[12] {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// "0.0"; a value that rounds to zero is written without a minus sign.
+QString maska(double v)
+{
+    const QString t = QString::number(v, 'f', 1);
+    return t == QLatin1String("-0.0") ? QStringLiteral("0.0") : t;
+}
+
+MesicTabulky mesic(int rok, int m, int j, bool sPrestupnym)
+{
+    MesicTabulky t;
+    t.mesic = m;
+    t.nazev = QLocale(QLocale::Czech).standaloneMonthName(m, QLocale::LongFormat);
+    const int dnu = dnuMesicu[m - 1] + (sPrestupnym ? 1 : 0);
+    double pamet = 0;
+    for (int n = 1; n <= dnu; ++n) {
+        const astro::Efemeridy e = astro::efemeridy(quint16(rok), quint16(m), quint16(n), 0);
+        t.dny.push_back({n, maska(e.L0), maska(e.B0), maska(e.P)});
+        const QString text = QString::number(n) + QStringLiteral("- ") + QString::number(e.rotaceC);
+        if (n == 1) {
+            if (e.L0 > 347) {
+                t.rotace.push_back({text, 200 * j - 130, 880});
+                pamet = 347;
+            } else {
+                pamet = e.L0;
+            }
+            continue;
+        }
+        // L0 falls by about 13° a day; a rise means the central meridian passed 0° again.
+        if (pamet < e.L0)
+            t.rotace.push_back({text, 200 * j - 50, n > 27 ? 900 : 880});
+        pamet = e.L0;
+    }
+    return t;
+}
+
+} // namespace
+
+StranaTabulky stranaTabulky(int rok, int offset)
+{
+    StranaTabulky s;
+    s.rok = rok;
+    s.offset = offset;
+    for (int j = 1; j <= 4; ++j) {
+        const int m = offset + j;
+        // 29 February belongs to the leap year's page, rotation check included.
+        s.mesice.push_back(mesic(rok, m, j, m == 2 && QDate::isLeapYear(rok)));
+    }
+    return s;
+}
+
+std::optional<int> rokTabulky(const QString &text)
+{
+    bool ok = false;
+    const int r = text.trimmed().toInt(&ok);
+    return ok && r >= 1 && r <= 9999 ? std::optional<int>(r) : std::nullopt;
+}
+
+std::optional<int> meritkoTabulky(const QString &text)
+{
+    bool ok = false;
+    const int k = text.trimmed().toInt(&ok);
+    return ok && k >= 1 && k <= 160 ? std::optional<int>(k) : std::nullopt;
+}
+
+QString nazevObrazkuTabulky(int rok, int offset)
+{
+    return QStringLiteral("Souřadnice %1 %2 - %3.bmp").arg(rok).arg(offset + 1).arg(offset + 4);
+}
+
+} // namespace graphs

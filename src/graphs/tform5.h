@@ -1,0 +1,104 @@
+#pragma once
+
+#include "graphs/kresbamotylku.h"
+
+#include "main/oknoanalyzy.h"
+
+#include <QHash>
+#include <QMargins>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QScrollBar;
+
+namespace graphs {
+
+// The butterfly diagram's view: the tables of the records and the window's own cache,
+// painted by kresliMotylek with the window's switches.
+class PohledMotylku : public app::Pohled
+{
+public:
+    PohledMotylku(const app::StavBehu &stav, const VolbyMotylku &volby)
+        : stav_(stav)
+        , volby_(volby)
+    {
+    }
+    void naplnit() override;
+    void kresli(QPainter &p, const app::Platno &platno) const override;
+
+    const PodkladMotylku &podklad() const { return podklad_; }
+    // Where the diagram lies on a canvas: on the window and its picture between the window's
+    // menu and its scroll bar (okraje), on paper the whole page.
+    QRect oblast(const app::Platno &platno) const;
+    QMargins okraje;
+    const astro::Motylek &tabulky() const;
+    // Builds the corona's part when it is first asked for.
+    void pripravKoronu();
+
+private:
+    const app::StavBehu &stav_;
+    const VolbyMotylku &volby_;
+    PodkladMotylku podklad_;
+    astro::Motylek vlastniTabulky_;  // only when the run keeps no butterfly tables
+    bool koronaPripravena_ = false;
+};
+
+// The butterfly-diagram window "Motýlkový diagram".
+class Tform5 : public app::OknoAnalyzy
+{
+    Q_OBJECT
+
+public:
+    explicit Tform5(app::StavBehu &stav);
+
+    QRect umisteni(QSize klient) const override;
+    QString nazevObrazku() const override { return QStringLiteral("Motýlek"); }
+
+    const VolbyMotylku &volby() const { return volby_; }
+    const PohledMotylku &pohledMotylku() const { return pohled_; }
+    int zakladniRotace() const { return graphs::zakladniRotace(pohled_.podklad(), volby_); }
+    QAction *polozka(const QString &nazev) const { return polozky_.value(nazev); }
+    QScrollBar *posuv() const { return posuv_; }
+    // The diagram's part of the client area, between the menu and the scroll bar.
+    QRect platno() const { return pohled_.oblast({size()}); }
+
+protected:
+    void resizeEvent(QResizeEvent *udalost) override;
+    void mousePressEvent(QMouseEvent *udalost) override;
+    void mouseReleaseEvent(QMouseEvent *udalost) override;
+    void wheelEvent(QWheelEvent *udalost) override;
+    void showEvent(QShowEvent *udalost) override;
+    void zaznamyZmeneny() override;
+
+private:
+    void vytvorMenu();
+    QAction *pridejPolozku(QMenu *menu, const char *nazev, const QString &popis, const char *obsluha, bool zaskrtavaci);
+    void zobraz(Zobrazeni z);
+    void prepni(bool &prepinac);
+    void zmenSirku(int sirka);
+    void zmenVysku(int vyska);
+    void podkreslit();
+    void korona();
+    void doplnkova();
+    void stupnice();
+    void tiskni();
+    void obnov();
+    void obnovTitulek();
+
+    VolbyMotylku volby_;
+    PohledMotylku pohled_;
+    bool stupnice_ = false;
+    QString titulek_;
+    int stiskY_ = 0;
+    bool panelNastaven_ = false;
+    QMenuBar *menu_ = nullptr;
+    QMenu *doplnkovaMenu_ = nullptr;
+    QScrollBar *posuv_ = nullptr;
+    QHash<QString, QAction *> polozky_;
+};
+
+inline const QString zpravaBezKorony = QStringLiteral("Nejsou data pro koronu");
+inline const QString zpravaUzkeOkno = QStringLiteral("Okno je příliš úzké, není co tisknout.");
+
+} // namespace graphs

@@ -1,0 +1,299 @@
+#include "tform6.h"
+
+#include "obrazkygrafu.h"
+#include "oknografu.h"
+
+#include "entry/tform14.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace graphs {
+
+namespace {
+
+QString velikostTextBehu;
+
+struct PolozkaTypu {
+    TypZobrazeni typ;
+    const char *nazev;
+    QString popis;
+    const char *tlacitko;
+    const char *obsluha;
+};
+
+const PolozkaTypu typy[] {
+    {TypZobrazeni::Vsechny, "vsechny", QStringLiteral("Všechny tři"), "vsechny", "vsechnyClick"},
+    {TypZobrazeni::Celkovy, "celkovy", QStringLiteral("Celkový"), "celkovy", "celkovyClick"},
+    {TypZobrazeni::Sever, "severg", QStringLiteral("Sever"), "sevrni", "severgClick"},
+    {TypZobrazeni::Jih, "jihg", QStringLiteral("Jih"), "jizni", "jihgClick"},
+};
+
+const QString popisyRad[] {
+    QStringLiteral("&g    Počet skupin"), QStringLiteral("&f     Počet skvrn"), QStringLiteral("&r     Relativní číslo"),
+    QStringLiteral("&CV"), QStringLiteral("&SN"), QStringLiteral("&RB"), QStringLiteral("&Plocha"),
+    QStringLiteral("Polo&koule"), QStringLiteral("Plocha fakulí"), QStringLiteral("Poloha V-S-Z"),
+};
+
+// The handler names of the panel prografy for the series.
+QString obsluhaRady(RadaDenni r) { return popisDenni(r).polozka + QStringLiteral("Click"); }
+
+} // namespace
+
+TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
+    : OknoGrafu(stav, QStringLiteral("prografy"), rodic)
+{
+    setObjectName(QStringLiteral("TForm6"));
+    auto *menu = new QMenuBar(this);
+    auto *zavrit = menu->addAction(QStringLiteral("&Zavřít"));
+    zavrit->setObjectName(QStringLiteral("zaviratgraf"));
+    connect(zavrit, &QAction::triggered, this, [this] { zavri(); });
+
+    QMenu *vyber = menu->addMenu(QStringLiteral("&Výběr grafu"));
+    rady_ = new QActionGroup(this);
+    for (int i = 1; i <= pocetRadDenni; ++i) {
+        const auto r = RadaDenni(i);
+        QAction *a = vyber->addAction(popisyRad[i - 1]);
+        a->setObjectName(popisDenni(r).polozka);
+        a->setCheckable(true);
+        rady_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, r] { vyberRadu(r); });
+        pridejObsluhy({{obsluhaRady(r), [this, r] { vyberRadu(r); }}});
+    }
+    QMenu *typMenu = menu->addMenu(QStringLiteral("Ty&p zobrazení"));
+    typy_ = new QActionGroup(this);
+    for (const PolozkaTypu &t : typy) {
+        QAction *a = typMenu->addAction(t.popis);
+        a->setObjectName(QString::fromLatin1(t.nazev));
+        a->setCheckable(true);
+        typy_->addAction(a);
+        const TypZobrazeni typ = t.typ;
+        connect(a, &QAction::triggered, this, [this, typ] { vyberTyp(typ); });
+        pridejObsluhy({{QString::fromLatin1(t.obsluha), [this, typ] { vyberTyp(typ); }}});
+    }
+    tiskAkce_ = menu->addAction(QStringLiteral("&Tisk "));
+    tiskAkce_->setObjectName(QStringLiteral("tiskgraf"));
+    connect(tiskAkce_, &QAction::triggered, this, &TForm6::tisk);
+    QAction *st = menu->addAction(QStringLiteral("&Stupnice"));
+    st->setObjectName(QStringLiteral("stupnice"));
+    connect(st, &QAction::triggered, this, &TForm6::stupnice);
+    pridejObsluhy({{QStringLiteral("stupniceClick"), [this] { stupnice(); }}});
+
+    QMenu *rozmer = menu->addMenu(QStringLiteral("&Rozměr uložení"));
+    const std::pair<const char *, int> velikosti[] {{"ctyry", 400}, {"pet", 500}, {"sest", 600}};
+    for (const auto &[nazev, strana] : velikosti) {
+        QAction *a = rozmer->addAction(QStringLiteral("%1x%1").arg(strana));
+        a->setObjectName(QString::fromLatin1(nazev));
+        connect(a, &QAction::triggered, this, [this, strana] { velikost(strana); });
+    }
+    const std::tuple<const char *, QString, void (TForm6::*)()> dalsi[] {
+        {"plneokno", QStringLiteral("Celé okno"), &TForm6::celeOkno},
+        {"ulozit", QStringLiteral("Uložit jednotlivě"), &TForm6::ulozJednotlive},
+        {"vsechnyobr", QStringLiteral("Uložit všechny obrázky"), &TForm6::ulozVsechnyObrazky},
+    };
+    for (const auto &[nazev, popis, obsluha] : dalsi) {
+        QAction *a = rozmer->addAction(popis);
+        a->setObjectName(QString::fromLatin1(nazev));
+        connect(a, &QAction::triggered, this, obsluha);
+    }
+
+    const RozvrzeniOkna r = rozvrhniOkno(this, menu, [this](QPainter &p, QSize v) { kresli(p, v); });
+    platno_ = r.platno;
+    posuv_ = r.posuv;
+    rozmer_ = r.rozmer;
+    // A click repaints the window: the fixed scale goes.
+    platno_->klik = [this] {
+        stupnice_ = false;
+        platno_->update();
+    };
+
+    rady_->actions().first()->setChecked(true);
+    typy_->actions().first()->setChecked(true);
+    prepocti();
+    posuv_->setValue(int(pocatecniPosun(model_.osa)));
+    obnovTitulek();
+}
+
+QRect TForm6::umisteni(QSize klient) const
+{
+    return QRect(1, 1, klient.width() - 10, klient.height() - 10);
+}
+
+QString TForm6::velikostText() { return velikostTextBehu; }
+
+StavDenniho TForm6::stavGrafu() const
+{
+    return {rada_, typ_, D_, posuv_->value(), stupnice_};
+}
+
+QSize TForm6::klient() const { return platno_->size(); }
+
+QImage TForm6::obrazekKlienta() const { return platno_->obrazek(); }
+
+void TForm6::kresli(QPainter &p, QSize velikost) const
+{
+    kresliDenniGraf(p, velikost, model_, rozvrh_, {typ_, posuv_->value(), stupnice_});
+}
+
+void TForm6::prepocti()
+{
+    rozvrh_ = rozvrhObrazovky(klient().height(), D_);
+    const data::RecordStore &s = stav().store;
+    const Zaznamy z(&s.zaznam(1), size_t(s.pocetZaznamu()));
+    model_ = pripravDenni(z, rada_, D_, rozvrh_.U);
+    nastavRozsah();
+    platno_->update();
+}
+
+void TForm6::nastavRozsah()
+{
+    posuv_->setRange(0, int(std::min<qint64>(model_.osa.rozsah(), INT_MAX)));
+    posuv_->setPageStep(std::max(1, klient().width()));
+    posuv_->setSingleStep(std::max(1, klient().width() / 10));
+}
+
+void TForm6::obnovTitulek()
+{
+    setWindowTitle(titulekDenniho(typ_, rada_));
+    ukazRozmer(rozmer_, klient());
+}
+
+void TForm6::stiskniTlacitko(const QString &nazev)
+{
+    if (QToolButton *b = tlacitkoPanelu(nazev))
+        b->setChecked(true);
+}
+
+void TForm6::vyberRadu(RadaDenni rada)
+{
+    rada_ = rada;
+    stupnice_ = false;
+    for (QAction *a : rady_->actions())
+        a->setChecked(a->objectName() == popisDenni(rada).polozka);
+    prepocti();
+    obnovTitulek();
+    stiskniTlacitko(popisDenni(rada).tlacitko);
+    if (!model_.hodnoty.spatnaFakule.isEmpty())
+        entry::zprava(QStringLiteral("Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.")
+                          .arg(model_.hodnoty.spatnaFakule));
+}
+
+void TForm6::vyberTyp(TypZobrazeni typ)
+{
+    typ_ = typ;
+    stupnice_ = false;
+    for (QAction *a : typy_->actions())
+        a->setChecked(a->objectName() == QString::fromLatin1(typy[int(typ) - 1].nazev));
+    stiskniTlacitko(QString::fromLatin1(typy[int(typ) - 1].tlacitko));
+    obnovTitulek();
+    platno_->update();
+}
+
+void TForm6::stupnice()
+{
+    stupnice_ = true;
+    platno_->update();
+}
+
+void TForm6::tisk()
+{
+    tiskAkce_->setEnabled(false);
+    platno_->kreslit = false;
+    QPainter p;
+    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
+        const data::RecordStore &s = stav().store;
+        kresliStranuDenniho(p, QSize(t->width(), t->height()), Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())), stavGrafu());
+        p.end();
+    }
+    platno_->kreslit = true;
+    tiskAkce_->setEnabled(true);
+    celeOkno();
+}
+
+void TForm6::velikost(int strana)
+{
+    if (QWidget *ram = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        ram->resize(ram->size() - size() + QSize(strana, strana));
+    else
+        resize(strana, strana);
+    velikostTextBehu = QString::number(strana);
+    D_ = 1;
+    rezimVelikosti_ = 2;
+    prepocti();
+    obnovTitulek();
+}
+
+void TForm6::celeOkno()
+{
+    D_ = 2;
+    rezimVelikosti_ = 1;
+    if (auto *ram = qobject_cast<QMdiSubWindow *>(parentWidget()); ram && ram->mdiArea()) {
+        const QSize k = ram->mdiArea()->viewport()->size();
+        ram->setGeometry(1, 1, k.width() - 10, k.height() - 40);
+    }
+    prepocti();
+    obnovTitulek();
+}
+
+void TForm6::ulozJednotlive()
+{
+    if (const data::Status s = graphs::ulozJednotlive(obrazekKlienta(), velikostTextBehu, stav().store.adresar()); !s)
+        entry::zprava(s.zprava);
+}
+
+void TForm6::ulozVsechnyObrazky()
+{
+    rozmer_->hide();
+    entry::zprava(QStringLiteral("Uloží se všechny grafy"));
+    velikostTextBehu = QStringLiteral("600");
+    D_ = 1;
+    rezimVelikosti_ = 2;
+    const data::RecordStore &s = stav().store;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const UlozeniSerie u = ulozVsechnyDenni(Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())), stavGrafu(), klient(), s.adresar());
+    QApplication::restoreOverrideCursor();
+    vyberRadu(RadaDenni::plochak);
+    stupnice();
+    rozmer_->show();
+    if (!u.status)
+        entry::zprava(u.status.zprava);
+}
+
+void TForm6::resizeEvent(QResizeEvent *udalost)
+{
+    OknoGrafu::resizeEvent(udalost);
+    if (!platno_)
+        return;
+    rozvrh_ = rozvrhObrazovky(klient().height(), D_);
+    if (rozvrh_.U != model_.U)
+        prepocti();
+    obnovTitulek();
+}
+
+// The main window's panel is reachable once the window sits in it.
+void TForm6::poPrvnimUkazani()
+{
+    stiskniTlacitko(QStringLiteral("vsechny"));
+    stiskniTlacitko(QStringLiteral("gb"));
+}
+
+QImage TForm6::obrazekF8()
+{
+    stupnice();
+    return obrazekKlienta();
+}
+
+void TForm6::zaznamyZmeneny()
+{
+    prepocti();
+}
+
+} // namespace graphs

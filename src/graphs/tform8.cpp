@@ -1,0 +1,532 @@
+#include "tform8.h"
+
+#include "obrazkygrafu.h"
+#include "oknografu.h"
+
+#include "entry/tform14.h"
+#include "entry/tiskarna.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace graphs {
+
+namespace {
+
+const QString popisyRad[] {
+    QStringLiteral("g   Počet skupin"), QStringLiteral("f    Počet skvrn"), QStringLiteral("r    Relativní číslo"),
+    QStringLiteral("CV"), QStringLiteral("SN"), QStringLiteral("RB"), QStringLiteral("Plocha"), QStringLiteral("Polokoule"),
+};
+const QString popisyPorovnani[] {
+    QStringLiteral("Počet skupin"), QStringLiteral("Počet skvrn"), QStringLiteral("Relativní čislo"),
+    QStringLiteral("CV  index"), QStringLiteral("SN  index"), QStringLiteral("RB  index"), QStringLiteral("Plocha "),
+    QStringLiteral("Polokoule  plocha"),
+};
+const char *nazvyPorovnani[] {"Chg", "Chf", "Chr", "Chcv", "Chsn", "Chrb", "Chpl", "Chpol"};
+const char *tlacitkaCasti[] {"CElek", "severni", "jizniv", "sev_jih"};
+const char *tlacitkaTypu[] {"zakrsovy", "mesicni", "rocni"};
+
+} // namespace
+
+TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *rodic)
+    : OknoGrafu(stav, QStringLiteral("provyhlazovaci"), rodic)
+    , druh_(druh)
+    , forma_(forma)
+{
+    setObjectName(QStringLiteral("TForm8"));
+    const bool vyhl = druh_ == Druh::Vyhlazeny;
+    auto *menu = new QMenuBar(this);
+    QAction *zavrit = menu->addAction(QStringLiteral("Zavřít"));
+    connect(zavrit, &QAction::triggered, this, [this] { zavri(); });
+
+    QMenu *vyber = menu->addMenu(QStringLiteral("Výběr grafu"));
+    rady_ = new QActionGroup(this);
+    for (int r = 1; r <= pocetRadVyhlazene; ++r) {
+        QAction *a = vyber->addAction(popisyRad[r - 1]);
+        a->setObjectName(popisVyhlazene(r).polozka);
+        a->setCheckable(true);
+        rady_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, r] { vyberRadu(r); });
+        pridejObsluhy({{popisVyhlazene(r).polozka + QStringLiteral("Click"), [this, r] { vyberRadu(r); }}});
+    }
+    vyber->addSeparator();
+    QAction *zvetsovat = vyber->addAction(QStringLiteral("Zvětšovat"));
+    zvetsovat->setObjectName(QStringLiteral("zvetsovat"));
+    zvetsovat->setVisible(vyhl);
+    connect(zvetsovat, &QAction::triggered, this, &TForm8::ukazZvetseni);
+
+    QMenu *typ = menu->addMenu(QStringLiteral("Typ grafu"));
+    typ->menuAction()->setObjectName(QStringLiteral("typgrafu"));
+    typ->menuAction()->setVisible(!vyhl);
+    typy_ = new QActionGroup(this);
+    const std::pair<QString, TypAsymetrie> typyMenu[] {{QStringLiteral("Záznamový"), TypAsymetrie::Zaznamovy},
+                                                       {QStringLiteral("Měsíční"), TypAsymetrie::Mesicni},
+                                                       {QStringLiteral("Roční"), TypAsymetrie::Rocni}};
+    for (const auto &[popis, T] : typyMenu) {
+        QAction *a = typ->addAction(popis);
+        a->setCheckable(true);
+        a->setChecked(T == TypAsymetrie::Zaznamovy);
+        typy_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, T] { vyberTyp(T); });
+    }
+    pridejObsluhy({{QStringLiteral("zaznamovaClick"), [this] { vyberTyp(TypAsymetrie::Zaznamovy); }},
+                   {QStringLiteral("mesicniClick"), [this] { vyberTyp(TypAsymetrie::Mesicni); }},
+                   {QStringLiteral("rocniClick"), [this] { vyberTyp(TypAsymetrie::Rocni); }}});
+    typ->addSeparator();
+    formy_ = new QActionGroup(this);
+    const std::pair<QString, FormaAsymetrie> formyMenu[] {{QStringLiteral("Rozdílová  asym"), FormaAsymetrie::Rozdilova},
+                                                         {QStringLiteral("Podílová  asym"), FormaAsymetrie::Podilova}};
+    for (const auto &[popis, f] : formyMenu) {
+        QAction *a = typ->addAction(popis);
+        a->setCheckable(true);
+        a->setChecked(f == forma_);
+        formy_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, f] { vyberFormu(f); });
+    }
+    QAction *st = menu->addAction(QStringLiteral("Stupnice"));
+    connect(st, &QAction::triggered, this, &TForm8::stupnice);
+    pridejObsluhy({{QStringLiteral("stupnicClick"), [this] { stupnice(); }}});
+    QAction *vsechny = menu->addAction(QStringLiteral("Uložit všechny grafy"));
+    vsechny->setObjectName(QStringLiteral("ulozitvsechny"));
+    connect(vsechny, &QAction::triggered, this, &TForm8::ulozVsechnyGrafy);
+    QAction *tiskA = menu->addAction(QStringLiteral("Tisk "));
+    tiskA->setObjectName(QStringLiteral("tisk"));
+    connect(tiskA, &QAction::triggered, this, &TForm8::tisk);
+    QAction *por = menu->addAction(QStringLiteral("Porovnání"));
+    por->setObjectName(QStringLiteral("porovnani"));
+    por->setVisible(vyhl);
+    connect(por, &QAction::triggered, this, &TForm8::ukazPorovnani);
+
+    for (int h = 1; h <= 4; ++h)
+        pridejObsluhy({{QString::fromLatin1(tlacitkaCasti[h - 1]), [this, h] { vyberCast(Cast(h)); }}});
+    pridejObsluhy({{QStringLiteral("zmensit"), [this] { zmensit(); }}, {QStringLiteral("rozsirit"), [this] { rozsirit(); }}});
+    // The main menu's forms reach the open asymmetry graph.
+    if (!vyhl)
+        pridejObsluhy({{QStringLiteral("asyroz"), [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
+                       {QStringLiteral("asypo"), [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
+
+    const RozvrzeniOkna r = rozvrhniOkno(this, menu, [this](QPainter &p, QSize v) { kresli(p, v); });
+    platno_ = r.platno;
+    posuv_ = r.posuv;
+    rozmer_ = r.rozmer;
+    koeficient_ = new QScrollBar(Qt::Vertical, platno_);
+    koeficient_->setObjectName(QStringLiteral("ScrollBar1"));
+    koeficient_->setToolTip(QStringLiteral("Posouvání koeficientu  brusel"));
+    koeficient_->setRange(0, 100);
+    koeficient_->hide();
+    connect(koeficient_, &QScrollBar::valueChanged, this, [this](int v) {
+        c_ = koeficientBruselu(v);
+        if (vyhlazeny_.porovnani)
+            vyhlazeny_.porovnani->c = c_;
+        obnovTitulek();
+        platno_->update();
+    });
+    vytvorPorovnani();
+    vytvorZvetseni();
+
+    titulekOtevreni_ = (vyhl ? QStringLiteral("Vyhlazovací   grafy") : QStringLiteral("Asymetrie    graf")).left(50);
+    rady_->actions().first()->setChecked(true);
+    prepocti();
+    obnovTitulek();
+}
+
+void TForm8::vytvorPorovnani()
+{
+    porovnani_ = new QFrame(platno_);
+    porovnani_->setObjectName(QStringLiteral("panelPorovnani"));
+    porovnani_->setFrameShape(QFrame::Panel);
+    porovnani_->setAutoFillBackground(true);
+    auto *l = new QVBoxLayout(porovnani_);
+    for (int r = 1; r <= pocetRadVyhlazene; ++r) {
+        auto *ch = new QCheckBox(popisyPorovnani[r - 1], porovnani_);
+        ch->setObjectName(QString::fromLatin1(nazvyPorovnani[r - 1]));
+        const auto b = barvaPorovnani(r);
+        ch->setStyleSheet(QStringLiteral("QCheckBox { background: rgb(%1, %2, %3); }").arg(b[0]).arg(b[1]).arg(b[2]));
+        l->addWidget(ch);
+        porovnaniRad_.push_back(ch);
+    }
+    bruselR_ = new QCheckBox(QStringLiteral("Brusel r"), porovnani_);
+    bruselR_->setObjectName(QStringLiteral("Bruselvy"));
+    bruselR_->setEnabled(false);
+    connect(porovnaniRad_[2], &QCheckBox::toggled, this, [this](bool r) {
+        bruselR_->setEnabled(r);
+        if (!r)
+            bruselR_->setChecked(false);
+    });
+    bruselPlochy_ = new QCheckBox(QStringLiteral("Brusel plochy"), porovnani_);
+    bruselPlochy_->setObjectName(QStringLiteral("bruselploch"));
+    tok_ = new QCheckBox(QStringLiteral("Rádiový tok"), porovnani_);
+    tok_->setObjectName(QStringLiteral("radiotok"));
+    vyberToku_ = new QComboBox(porovnani_);
+    vyberToku_->setObjectName(QStringLiteral("vybtok"));
+    vyberToku_->addItems({QStringLiteral("OBS"), QStringLiteral("ADJ"), QStringLiteral("ABS")});
+    vyberToku_->setToolTip(QStringLiteral("Výběr toku"));
+    vyberToku_->hide();
+    connect(tok_, &QCheckBox::toggled, vyberToku_, &QWidget::setVisible);
+    auto *potvrdit = new QPushButton(QStringLiteral("Potvrdit"), porovnani_);
+    potvrdit->setObjectName(QStringLiteral("potvrdp"));
+    connect(potvrdit, &QPushButton::clicked, this, &TForm8::potvrdPorovnani);
+    for (QWidget *w : std::initializer_list<QWidget *> {bruselR_, bruselPlochy_, tok_, vyberToku_, potvrdit})
+        l->addWidget(w);
+    porovnani_->adjustSize();
+    porovnani_->hide();
+}
+
+void TForm8::vytvorZvetseni()
+{
+    zvetseni_ = new QFrame(platno_);
+    zvetseni_->setObjectName(QStringLiteral("panelZvetseni"));
+    zvetseni_->setFrameShape(QFrame::Panel);
+    zvetseni_->setAutoFillBackground(true);
+    auto *l = new QVBoxLayout(zvetseni_);
+    l->addWidget(new QLabel(QStringLiteral("Zvětšení"), zvetseni_));
+    poleW_ = new QLineEdit(zvetseni_);
+    poleW_->setObjectName(QStringLiteral("poleW"));
+    l->addWidget(poleW_);
+    auto *potvrdit = new QPushButton(QStringLiteral("Potvrdit"), zvetseni_);
+    potvrdit->setObjectName(QStringLiteral("potvrdW"));
+    connect(potvrdit, &QPushButton::clicked, this, &TForm8::potvrdZvetseni);
+    connect(poleW_, &QLineEdit::returnPressed, this, &TForm8::potvrdZvetseni);
+    l->addWidget(potvrdit);
+    zvetseni_->adjustSize();
+    zvetseni_->hide();
+}
+
+QRect TForm8::umisteni(QSize klient) const
+{
+    return QRect(1, 1, klient.width() - 8, klient.height() - 5);
+}
+
+QString TForm8::nazevObrazku() const
+{
+    return druh_ == Druh::Asymetrie ? QStringLiteral("Asymetrie") : QStringLiteral("Vyhlazovací");
+}
+
+QSize TForm8::klient() const { return platno_->size(); }
+
+Zaznamy TForm8::zaznamy() const
+{
+    const data::RecordStore &s = stav().store;
+    return Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu()));
+}
+
+// The tables kept for the run by the records-changed notice, rebuilt before the window hears of a change.
+CtiTabulku TForm8::tabulka(TypAsymetrie T) const
+{
+    const auto *t = stav().zmeny.tabulka<astro::TabulkyAsymetrie>();
+    if (!t)
+        return {};
+    return ctiTabulku(T == TypAsymetrie::Rocni ? t->asymetrieRocni : t->asymetrieMesicni);
+}
+
+VolbyVyhlazeneho TForm8::volbyVyhlazeneho() const
+{
+    VolbyVyhlazeneho v;
+    v.H = H_;
+    v.W = W_;
+    v.posun = posuv_->value();
+    v.rozsah = posuv_->maximum();
+    v.celaMrizka = celaMrizka_;
+    v.stupnice = stupnice_;
+    return v;
+}
+
+void TForm8::kresli(QPainter &p, QSize velikost) const
+{
+    if (druh_ == Druh::Vyhlazeny)
+        kresliVyhlazenyGraf(p, velikost, faktorObrazovky(velikost.height()), vyhlazeny_, volbyVyhlazeneho());
+    else
+        kresliAsymetrii(p, velikost, asymetrie_, {Z_, posuv_->value(), stupnice_});
+}
+
+QImage TForm8::obrazekKlienta() const { return platno_->obrazek(); }
+
+void TForm8::prepocti()
+{
+    if (druh_ == Druh::Vyhlazeny) {
+        if (!vyhlazeny_.porovnani) {
+            vyhlazeny_.hlavni = pripravVyhlazene(zaznamy(), rada_);
+            vyhlazeny_.Y0 = vyhlazeny_.hlavni.mesicni.Y0;
+        }
+    } else {
+        asymetrie_ = pripravAsymetrii(zaznamy(), rada_, T_, forma_, tabulka(TypAsymetrie::Mesicni), tabulka(TypAsymetrie::Rocni));
+    }
+    nastavRozsah();
+    platno_->update();
+}
+
+void TForm8::nastavRozsah()
+{
+    const qint64 rozsah = druh_ == Druh::Vyhlazeny ? qint64(klient().width() + 200) * W_ : rozsahAsymetrie(asymetrie_, Z_);
+    posuv_->setRange(0, int(std::clamp<qint64>(rozsah, 0, INT_MAX)));
+    posuv_->setPageStep(std::max(1, klient().width()));
+    posuv_->setSingleStep(std::max(1, klient().width() / 10));
+}
+
+void TForm8::obnovTitulek()
+{
+    QString t = titulekOtevreni_;
+    if (druh_ == Druh::Asymetrie)
+        t = titulekAsymetrie(rada_);
+    else
+        t += textCasti(H_);
+    if (druh_ == Druh::Vyhlazeny && vyhlazeny_.porovnani && vyhlazeny_.porovnani->bruselR)
+        t += QStringLiteral("         ") + textKoeficientu(c_);
+    setWindowTitle(t);
+    ukazRozmer(rozmer_, klient());
+}
+
+void TForm8::stiskniTlacitko(const QString &nazev)
+{
+    if (QToolButton *b = tlacitkoPanelu(nazev))
+        b->setChecked(true);
+}
+
+// The panel's buttons of the graph shown: the part of the Sun for the smoothed graph, the
+// type and width for the asymmetry.
+void TForm8::stavPanelu()
+{
+    const bool vyhl = druh_ == Druh::Vyhlazeny;
+    for (const char *n : tlacitkaCasti)
+        if (QToolButton *b = tlacitkoPanelu(QString::fromLatin1(n)))
+            b->setVisible(vyhl);
+    for (const char *n : {"zakrsovy", "mesicni", "rocni", "zmensit", "rozsirit", "stupnicevyhl"})
+        if (QToolButton *b = tlacitkoPanelu(QString::fromLatin1(n)))
+            b->setVisible(!vyhl || QLatin1String(n) == QLatin1String("stupnicevyhl"));
+    stiskniTlacitko(vyhl ? QStringLiteral("CElek") : QStringLiteral("zakrsovy"));
+    stiskniTlacitko(QStringLiteral("gv"));
+}
+
+void TForm8::vyberRadu(int rada)
+{
+    rada_ = std::clamp(rada, 1, pocetRadVyhlazene);
+    vyhlazeny_.porovnani.reset();
+    koeficient_->hide();
+    stupnice_ = false;
+    for (QAction *a : rady_->actions())
+        a->setChecked(a->objectName() == popisVyhlazene(rada_).polozka);
+    stiskniTlacitko(popisVyhlazene(rada_).tlacitko);
+    prepocti();
+    obnovTitulek();
+}
+
+void TForm8::vyberCast(Cast H)
+{
+    H_ = H;
+    stiskniTlacitko(QString::fromLatin1(tlacitkaCasti[int(H) - 1]));
+    obnovTitulek();
+    platno_->update();
+}
+
+void TForm8::vyberTyp(TypAsymetrie T)
+{
+    T_ = T;
+    typy_->actions()[int(T) - 1]->setChecked(true);
+    stiskniTlacitko(QString::fromLatin1(tlacitkaTypu[int(T) - 1]));
+    prepocti();
+}
+
+void TForm8::vyberFormu(FormaAsymetrie forma)
+{
+    forma_ = forma;
+    formy_->actions()[forma == FormaAsymetrie::Rozdilova ? 0 : 1]->setChecked(true);
+    oznacFormuVHlavnimMenu();
+    prepocti();
+}
+
+// The main menu's radio item of the current form is checked.
+void TForm8::oznacFormuVHlavnimMenu()
+{
+    QWidget *hlavni = window();
+    if (druh_ != Druh::Asymetrie || hlavni == this)
+        return;
+    const QString nazev = forma_ == FormaAsymetrie::Rozdilova ? QStringLiteral("asyroz") : QStringLiteral("asypo");
+    if (auto *a = hlavni->findChild<QAction *>(nazev); a && a->isCheckable())
+        a->setChecked(true);
+}
+
+void TForm8::zmensit()
+{
+    Z_ = zmensitZ(Z_);
+    prepocti();
+}
+
+void TForm8::rozsirit()
+{
+    Z_ = rozsiritZ(Z_, asymetrie_.rozpeti ? asymetrie_.rozpeti->dnu() : 0);
+    prepocti();
+}
+
+void TForm8::stupnice()
+{
+    stupnice_ = true;
+    platno_->update();
+}
+
+void TForm8::tisk()
+{
+    rozmer_->hide();
+    QPainter p;
+    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
+        const QSize strana(t->width(), t->height());
+        if (druh_ == Druh::Vyhlazeny) {
+            kresliStranuVyhlazeneho(p, strana, vyhlazeny_, volbyVyhlazeneho());
+        } else {
+            stupnice();
+            kresliStranuAsymetrie(p, strana, obrazekKlienta());
+        }
+        p.end();
+    }
+    rozmer_->show();
+}
+
+void TForm8::ulozVsechnyGrafy()
+{
+    rozmer_->hide();
+    celaMrizka_ = true;
+    const QString adresar = stav().store.adresar();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const UlozeniSerie u = druh_ == Druh::Vyhlazeny
+                               ? ulozVsechnyVyhlazene(zaznamy(), vyhlazeny_, volbyVyhlazeneho(), klient(), adresar)
+                               : ulozVsechnyAsymetrie(zaznamy(), asymetrie_, {Z_, posuv_->value(), true}, klient(),
+                                                      tabulka(TypAsymetrie::Mesicni), tabulka(TypAsymetrie::Rocni), adresar);
+    QApplication::restoreOverrideCursor();
+    celaMrizka_ = false;
+    vyberRadu(pocetRadVyhlazene);
+    stupnice();
+    rozmer_->show();
+    if (!u.status)
+        entry::zprava(u.status.zprava);
+}
+
+void TForm8::ukazPorovnani()
+{
+    porovnani_->move(std::max(0, klient().width() - 300), 0);
+    porovnani_->show();
+    porovnani_->raise();
+}
+
+void TForm8::potvrdPorovnani()
+{
+    porovnani_->hide();
+    Porovnani po;
+    for (int r = 1; r <= pocetRadVyhlazene; ++r)
+        if (porovnaniRad_[size_t(r - 1)]->isChecked())
+            po.rady.push_back(pripravVyhlazene(zaznamy(), r));
+    const app::Start &start = stav().start;
+    if (bruselR_->isChecked()) {
+        po.nasR = pripravVyhlazene(zaznamy(), 3);
+        po.bruselR = bruselRady(start.sidc);
+        po.c = c_;
+        koeficient_->setGeometry(std::max(0, klient().width() - 20), 30, 18, std::max(40, klient().height() - 60));
+        koeficient_->show();
+    } else {
+        koeficient_->hide();
+    }
+    if (bruselPlochy_->isChecked())
+        po.bruselPlochy = vyhlazRadky(start.sidc.sidcPlochy, start.sidc.pocetPloch);
+    if (tok_->isChecked()) {
+        // Column OBS, ADJ or ABS of the flux file's lines; the first when nothing is chosen.
+        const int sloupec = std::max(0, vyberToku_->currentIndex());
+        std::vector<quint16> jeden(start.sidc.sidcTok.size());
+        for (size_t i = 0; i + 2 < start.sidc.sidcTok.size(); i += 3)
+            jeden[i] = jeden[i + 1] = jeden[i + 2] = start.sidc.sidcTok[i + size_t(sloupec)];
+        po.tok = vyhlazRadky(jeden, start.sidc.pocetToku);
+    }
+    vyhlazeny_.porovnani = std::move(po);
+    obnovTitulek();
+    platno_->update();
+}
+
+void TForm8::ukazZvetseni()
+{
+    poleW_->setText(QString::number(W_));
+    zvetseni_->move(std::max(0, klient().width() / 4 - 130), 40);
+    zvetseni_->show();
+    zvetseni_->raise();
+    poleW_->setFocus();
+}
+
+void TForm8::potvrdZvetseni()
+{
+    W_ = faktorSirky(poleW_->text());
+    zvetseni_->hide();
+    setFocus();
+    nastavRozsah();
+    platno_->update();
+}
+
+void TForm8::ulozStranku()
+{
+    QSize strana(2480, 3508);  // A4 at the resolution of printed pages
+    if (std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi, this)) {
+        t->setResolution(rozliseniTisku);
+        strana = QSize(t->width(), t->height());
+    }
+    if (const data::Status s = ulozVyhlazenouStranku(vyhlazeny_, volbyVyhlazeneho(), strana, stav().store.adresar()); !s)
+        entry::zprava(s.zprava);
+}
+
+void TForm8::resizeEvent(QResizeEvent *udalost)
+{
+    OknoGrafu::resizeEvent(udalost);
+    if (!platno_)
+        return;
+    porovnani_->move(std::max(0, klient().width() - 300), 0);
+    nastavRozsah();
+    obnovTitulek();
+}
+
+// The main window's panel is reachable once the window sits in it.
+void TForm8::poPrvnimUkazani()
+{
+    stavPanelu();
+    oznacFormuVHlavnimMenu();
+}
+
+void TForm8::keyPressEvent(QKeyEvent *udalost)
+{
+    if (piseSeDoPole()) {
+        OknoGrafu::keyPressEvent(udalost);
+        return;
+    }
+    if (udalost->text() == QLatin1String("s") && druh_ == Druh::Vyhlazeny) {
+        ulozStranku();
+        return;
+    }
+    if ((udalost->key() == Qt::Key_Return || udalost->key() == Qt::Key_Enter) && zvetseni_->isVisible()) {
+        potvrdZvetseni();
+        return;
+    }
+    OknoGrafu::keyPressEvent(udalost);
+}
+
+// With the size label hidden the grid runs to its full length, as on every picture.
+QImage TForm8::obrazekF8()
+{
+    celaMrizka_ = true;
+    const QImage obraz = obrazekKlienta();
+    celaMrizka_ = false;
+    return obraz;
+}
+
+void TForm8::zaznamyZmeneny()
+{
+    prepocti();
+}
+
+} // namespace graphs

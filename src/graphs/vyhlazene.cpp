@@ -1,0 +1,167 @@
+#include "vyhlazene.h"
+
+#include "data/recordstore.h"
+#include "main/sidc.h"
+
+#include <QDate>
+
+namespace graphs {
+
+namespace {
+
+const std::array<PopisVyhlazene, pocetRadVyhlazene> popisy {{
+    {QStringLiteral("gvyhl"), QStringLiteral("gv"), 3, QStringLiteral("Počet skupin"), QStringLiteral("g"), QStringLiteral("g")},
+    {QStringLiteral("fvyhl"), QStringLiteral("fv"), 25, QStringLiteral("Počet skvrn"), QStringLiteral("f"), QStringLiteral("f")},
+    {QStringLiteral("rvyhl"), QStringLiteral("rv"), 40, QStringLiteral("Relativní číslo"), QStringLiteral("r"), QStringLiteral("r")},
+    {QStringLiteral("cvvyhl"), QStringLiteral("cvv"), 40, QStringLiteral(" CV  (McIntoshovo číslo)"), QStringLiteral("CV"), QStringLiteral("cv")},
+    {QStringLiteral("snvyhl"), QStringLiteral("snv"), 60, QStringLiteral(" SN  (Pettisovo číslo)"), QStringLiteral("SN"), QStringLiteral("sn")},
+    {QStringLiteral("rbvyhl"), QStringLiteral("rbv"), 250, QStringLiteral(" RB  (Beckovo číslo)"), QStringLiteral("RB"), QStringLiteral("rb")},
+    {QStringLiteral("plochavyhl"), QStringLiteral("plochv"), 400, QStringLiteral(" Plocha  skvrn  disk"), QStringLiteral("Plo"), QStringLiteral("area")},
+    {QStringLiteral("polokvyhl"), QStringLiteral("polokouv"), 400, QStringLiteral(" Plocha skvrn  polokoule"), QStringLiteral("Polo"), QStringLiteral("corrected")},
+}};
+
+constexpr std::array<std::array<int, 3>, pocetRadVyhlazene> barvy {{
+    {208, 208, 208}, {160, 160, 255}, {255, 128, 128}, {160, 255, 160},
+    {255, 96, 0}, {255, 0, 255}, {255, 255, 0}, {176, 0, 138},
+}};
+
+// Linear filling of the month indices between two observed months, rounded as the stored
+// values are (slope in single precision, halves to even).
+void vyplnMezeru(std::vector<Trojice> &A, const MesicDat &a, const MesicDat &b)
+{
+    const int delta = b.m - a.m;
+    if (delta < 2) {
+        A[size_t(b.m)] = b.prumer8;
+        return;
+    }
+    for (int c = 0; c < 3; ++c) {
+        const float sklon = float(b.prumer8[c] - a.prumer8[c]) / float(delta);
+        for (int j = 1; j <= delta; ++j)
+            A[size_t(a.m + j)][c] = data::zaokrouhli(double(float(a.prumer8[c]) + float(j) * sklon));
+    }
+}
+
+// The running sum over 13 values of component c with half weight at both ends, values
+// outside the data counting 0.
+qint64 soucet13(const std::vector<Trojice> &x, qsizetype i, int c)
+{
+    auto v = [&](qsizetype k) { return k >= 0 && k < qsizetype(x.size()) ? x[size_t(k)][c] : qint64(0); };
+    qint64 s = v(i - 6) + v(i + 6);
+    for (qsizetype k = i - 5; k <= i + 5; ++k)
+        s += 2 * v(k);
+    return s;
+}
+
+Vyhlazena vyhlazOd(const std::vector<Trojice> &x, qsizetype od, qsizetype doIndexu)
+{
+    Vyhlazena v;
+    v.od = int(od);
+    for (qsizetype i = od; i <= doIndexu; ++i)
+        v.S.push_back({soucet13(x, i, 0), soucet13(x, i, 1), soucet13(x, i, 2)});
+    return v;
+}
+
+} // namespace
+
+const PopisVyhlazene &popisVyhlazene(int rada) { return popisy[size_t(std::clamp(rada, 1, pocetRadVyhlazene) - 1)]; }
+std::array<int, 3> barvaPorovnani(int rada) { return barvy[size_t(std::clamp(rada, 1, pocetRadVyhlazene) - 1)]; }
+
+quint16 slovoRady(const data::TPolokoule &p, int rada)
+{
+    const quint16 slova[] = {p.g, p.f, p.r, p.cv, p.sn, p.rb, p.plocha, p.plochak};
+    return slova[std::clamp(rada, 1, pocetRadVyhlazene) - 1];
+}
+
+MesicniRady mesicniRady(Zaznamy zaznamy, int rada)
+{
+    MesicniRady r;
+    int mesic = -1;
+    qint64 pocet = 0;
+    Trojice soucet {};
+    for (const data::TZaznam &z : zaznamy) {
+        const auto d = data::ctiDatum(z.datum.bytes());
+        if (!d)
+            continue;
+        if (mesic < 0)
+            r.Y0 = d->year();
+        const int m = (d->year() - r.Y0) * 12 + d->month();
+        if (m != mesic) {
+            if (mesic >= 0 && pocet > 0)
+                r.mesice.push_back({mesic, {soucet[0] * 8 / pocet, soucet[1] * 8 / pocet, soucet[2] * 8 / pocet}});
+            mesic = m;
+            pocet = 0;
+            soucet = {};
+        }
+        const qint64 n = slovoRady(z.souhrn.sever, rada);
+        const qint64 s = slovoRady(z.souhrn.jih, rada);
+        soucet[Celek] += n + s;
+        soucet[Sever] += n;
+        soucet[Jih] += s;
+        ++pocet;
+    }
+    if (r.mesice.empty())
+        return r;
+    r.A.assign(size_t(r.posledni()) + 1, Trojice {});
+    r.A[size_t(r.mesice.front().m)] = r.mesice.front().prumer8;
+    for (size_t k = 1; k < r.mesice.size(); ++k)
+        vyplnMezeru(r.A, r.mesice[k - 1], r.mesice[k]);
+    return r;
+}
+
+Vyhlazena vyhlaz13(const std::vector<Trojice> &A)
+{
+    const qsizetype posledni = qsizetype(A.size()) - 1;
+    if (posledni < 12)
+        return {};
+    return vyhlazOd(A, 6, posledni - 6);
+}
+
+BruselRady bruselRady(const app::SidcData &s)
+{
+    BruselRady b;
+    b.prvniRok = s.prvniRok;
+    if (s.prvniRok <= 0 || s.posledniRokSidc < s.prvniRok)
+        return b;
+    const qsizetype dnuVPameti = qsizetype(s.sidcDenni.size()) / 3;
+    qsizetype den = 0;
+    for (int rok = s.prvniRok; rok <= s.posledniRokSidc && den < dnuVPameti; ++rok) {
+        for (int mesic = 1; mesic <= 12 && den < dnuVPameti; ++mesic) {
+            const int dnu = QDate(rok, mesic, 1).daysInMonth();
+            Trojice soucet {};
+            for (int d = 0; d < dnu && den + d < dnuVPameti; ++d)
+                for (int c = 0; c < 3; ++c)
+                    soucet[c] += s.sidcDenni[size_t((den + d) * 3 + c)];
+            den += dnu;
+            b.M.push_back({soucet[0] / dnu, soucet[1] / dnu, soucet[2] / dnu});
+        }
+    }
+    const qsizetype mesicu = qsizetype(b.M.size());
+    if (mesicu < 12)
+        return b;
+    b.T = vyhlazOd(b.M, 6, mesicu - 6);
+    return b;
+}
+
+Vyhlazena vyhlazRadky(const std::vector<quint16> &hodnoty, int pocetRadku)
+{
+    const qsizetype radku = std::min<qsizetype>(pocetRadku, qsizetype(hodnoty.size()) / 3);
+    std::vector<Trojice> x(size_t(std::max<qsizetype>(radku, 0)));
+    for (qsizetype n = 0; n < radku; ++n)
+        x[size_t(n)] = {hodnoty[size_t(3 * n)], hodnoty[size_t(3 * n + 1)], hodnoty[size_t(3 * n + 2)]};
+    return vyhlazOd(x, 6, radku - 7);
+}
+
+double koeficientBruselu(int pozice) { return 1 + std::clamp(pozice, 0, 100) * 0.01; }
+
+QString textKoeficientu(double c) { return QString::number(1 / c, 'f', 3); }
+
+int faktorSirky(const QString &text)
+{
+    bool ok = false;
+    const int w = text.trimmed().toInt(&ok);
+    if (!ok || w < 1)
+        return 3;
+    return std::min(w, 9);
+}
+
+} // namespace graphs

@@ -1,0 +1,138 @@
+#include "pohledmapy.h"
+
+#include <QPainter>
+
+namespace maps {
+
+PohledMapy::PohledMapy(const data::RecordStore &store, const data::KoronaData &korona, QString adresar)
+    : store_(store)
+    , korona_(korona)
+    , adresar_(std::move(adresar))
+    , index_(std::make_unique<IndexRotaci>(store))
+{
+}
+
+void PohledMapy::zaznamyZmeneny()
+{
+    index_ = std::make_unique<IndexRotaci>(store_);
+    naplnit();
+}
+
+void PohledMapy::naplnit()
+{
+    modely_.clear();
+    bunky_.reset();
+    vrstva_ = nullptr;
+    obrazek_ = nullptr;
+    const NastaveniMapy &n = nastaveni;
+    if (n.rozlozeni == Rozlozeni::KoronaSkutecna) {
+        const QDate den(1900 + korona_.bajt(n.denKorony, 1), korona_.bajt(n.denKorony, 2), korona_.bajt(n.denKorony, 3));
+        skupinyKorony_ = korona_.bajt(n.denKorony, 4) != 0 && korona_.bajt(n.denKorony, 3) != 0 && den.isValid()
+                             ? skupinyDne(store_, den)
+                             : std::vector<KruhSkupiny> {};
+        return;
+    }
+    if (!n.R)
+        return;
+    const int R = *n.R;
+    // Each of the two maps needs its rotation's first record: without a list entry, no map.
+    if (n.rozlozeni == Rozlozeni::DveNadSebou && !polozkaRotace(seznamRotaci(store_), R))
+        return;
+    int pocet = 1;
+    switch (n.rozlozeni) {
+    case Rozlozeni::Dlouha: pocet = 16; break;
+    case Rozlozeni::Vysoka: pocet = std::max(1, std::min(nejvicRadku, index_->posledniRotace() - R + 1)); break;
+    case Rozlozeni::DveNadSebou: pocet = 2; break;
+    default: break;
+    }
+    const bool sFakulemi = n.rozlozeni == Rozlozeni::Otocka;
+    for (int k = 0; k < pocet; ++k)
+        modely_.push_back(pripravMapu(*index_, R + k, sFakulemi));
+    if (n.rozlozeni != Rozlozeni::Otocka || n.srovnani)
+        return;
+    if (n.korona && modely_[0].prvni)
+        bunky_ = koronaPodMapu(korona_, modely_[0].prvni->datum, datyRotace(R).denOd1940);
+    if (n.magnetosfera) {
+        auto it = vrstvy_.find(R);
+        if (it == vrstvy_.end())
+            it = vrstvy_.emplace(R, vrstvaMagnetosfery(adresar_, R)).first;
+        vrstva_ = &it->second;
+    }
+    if (n.obrazekMagnetosfery) {
+        auto it = obrazky_.find(R);
+        if (it == obrazky_.end())
+            it = obrazky_.emplace(R, nactiObrazekMagnetosfery(adresar_, R)).first;
+        obrazek_ = &it->second;
+    }
+}
+
+void PohledMapy::kresli(QPainter &p, const app::Platno &platno) const
+{
+    QSize velikost = platno.velikost;
+    if (velikost.isEmpty())
+        return;
+    p.fillRect(QRect(QPoint(0, 0), velikost), Qt::white);
+    const NastaveniMapy &n = nastaveni;
+    switch (n.rozlozeni) {
+    case Rozlozeni::KoronaGraf: kresliGrafKorony(p, korona_, n.poziceKorony); return;
+    case Rozlozeni::KoronaMotyl: kresliMotylKorony(p, velikost, korona_, n.posunMotyla); return;
+    case Rozlozeni::KoronaSkutecna: kresliSkutecnouKoronu(p, velikost, korona_, n.denKorony, skupinyKorony_); return;
+    case Rozlozeni::Prazdne: return;
+    default: break;
+    }
+    if (modely_.empty())
+        return;
+    switch (n.rozlozeni) {
+    case Rozlozeni::Otocka: {
+        if (platno.tisk)  // the map is about 1.5 times as wide as high: keep it on the page
+            velikost.setHeight(std::min(velikost.height(), velikost.width() * 510 / 780));
+        VolbyMapy v;
+        v.nasobek = n.nasobek;
+        v.ovaly = n.ovaly;
+        v.fakule = n.fakule;
+        v.stredyFakuli = n.stredyFakuli;
+        v.srovnani = n.srovnani;
+        v.korona = bunky_ ? &*bunky_ : nullptr;
+        v.magnetosfera = vrstva_;
+        if (vrstva_) {
+            const int a = meritkoMapy(velikost.height());
+            if (klicVrstvy_ != std::tuple(vrstva_, a, velikost)) {
+                obrazekVrstvy_ = obrazekMagnetosfery(*vrstva_, a, velikost);
+                klicVrstvy_ = {vrstva_, a, velikost};
+            }
+            v.obrazekVrstvy = &obrazekVrstvy_;
+        }
+        v.obrazekMagnetosfery = obrazek_;
+        v.posunPasu = n.posunPasu;
+        kresliMapuOtocky(p, velikost, modely_[0], v);
+        return;
+    }
+    case Rozlozeni::Dlouha:
+        kresliDlouhouMapu(p, velikost, modely_, platno.tisk ? std::max(1, velikost.width() / 550) : meritkoPrehledu(velikost.width()));
+        return;
+    case Rozlozeni::Vysoka: {
+        const int s = platno.tisk ? std::max(1, velikost.width() / 550) : meritkoPrehledu(velikost.width());
+        const int radku = platno.tisk ? rotaciTisku : radkuVysokeMapy(velikost.height(), s);
+        kresliVysokouMapu(p, velikost, std::span(modely_).first(std::min<size_t>(size_t(radku), modely_.size())), s,
+                          platno.tisk);
+        return;
+    }
+    case Rozlozeni::DveNadSebou:
+        kresliDveMapy(p, velikost, modely_[0], modely_[1]);
+        return;
+    default: return;
+    }
+}
+
+QImage obrazekMapy(const PohledMapy &pohled, QSize velikost)
+{
+    QImage obr(velikost, QImage::Format_RGB32);
+    obr.fill(Qt::white);
+    QPainter p(&obr);
+    const app::Platno platno {velikost};
+    pohled.kresli(p, platno);
+    pohled.prekryvy.kresli(p, platno);
+    return obr;
+}
+
+} // namespace maps

@@ -1,0 +1,173 @@
+#include "tform12.h"
+
+#include "mereni.h"
+#include "obrazmereni.h"
+
+#include "entry/tform14.h"
+#include "entry/vzhled.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace measure {
+
+namespace {
+
+const QString napovedaPlochy =
+    QStringLiteral("Klik pravým tlačítkem myši, držet táhnout - vybarvit plochu včetně penumbry.");
+constexpr QPoint rohVyrezu {10, 40};
+constexpr int sirkaPosuvniku = 16;
+
+} // namespace
+
+QRect TForm12::oblastVyrezu()
+{
+    return {rohVyrezu, vyrezNaOkne};
+}
+
+TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
+    : QDialog(rodic)
+    , obrazek_(obrazek)
+    , stred_(stred)
+    , Rp_(Rp)
+    , rastr_(rastrPlochy())
+    , stopy_(vyrezNaOkne, QImage::Format_ARGB32_Premultiplied)
+{
+    setObjectName(QStringLiteral("Form12"));
+    setWindowTitle(QStringLiteral("Okno pro měření plochy skupiny  - hodnoty mm^2"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QFont pismo = font();
+    pismo.setPointSize(10);
+    setFont(pismo);
+    // The excerpt, its two scroll bars and the row of controls above it, all unscaled: the
+    // excerpt's pixels are the area's unit.
+    setFixedSize(rohVyrezu.x() + vyrezNaOkne.width() + sirkaPosuvniku + 7,
+                 rohVyrezu.y() + vyrezNaOkne.height() + sirkaPosuvniku + 4);
+    stopy_.fill(Qt::transparent);
+
+    auto *rada = new QWidget(this);
+    rada->setGeometry(rohVyrezu.x(), 2, vyrezNaOkne.width(), rohVyrezu.y() - 4);
+    auto *l = new QHBoxLayout(rada);
+    l->setContentsMargins(0, 0, 0, 0);
+    Label1_ = new QLabel(QStringLiteral("0.00"), rada);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setMinimumWidth(90);
+    auto *Label2 = new QLabel(QStringLiteral("Hodnoty v mm^2 "), rada);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    auto *napoveda = new QPushButton(QStringLiteral("?"), rada);
+    napoveda->setObjectName(QStringLiteral("SpeedButton1"));
+    napoveda->setFixedWidth(30);
+    auto *Button2 = new QPushButton(QStringLiteral("Průběžné"), rada);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setToolTip(QStringLiteral("Průběžná plocha "));
+    auto *Button1 = new QPushButton(QStringLiteral("Ukončit vyplnění"), rada);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    // The brush sizes in one row beside their caption: the row above the excerpt is low.
+    auto *RadioGroup1 = new QWidget(rada);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    auto *sila = new QHBoxLayout(RadioGroup1);
+    sila->setContentsMargins(4, 0, 4, 0);
+    sila->addWidget(new QLabel(QStringLiteral("Síla čary"), RadioGroup1));
+    auto *skupina = new QButtonGroup(this);
+    for (const int strana : {4, 8, 12, 16}) {
+        auto *b = new QRadioButton(QString::number(strana), RadioGroup1);
+        b->setObjectName(QStringLiteral("sila") + QString::number(strana));
+        b->setChecked(strana == sirkaStetce_);
+        skupina->addButton(b, strana);
+        sila->addWidget(b);
+    }
+    connect(skupina, &QButtonGroup::idClicked, this, [this](int strana) { sirkaStetce_ = strana; });
+    for (QWidget *w : std::initializer_list<QWidget *> {Label1_, Label2, napoveda, Button2, Button1, RadioGroup1})
+        l->addWidget(w);
+    l->addStretch();
+
+    ScrollBar1_ = new QScrollBar(Qt::Vertical, this);
+    ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1_->setGeometry(rohVyrezu.x() + vyrezNaOkne.width() + 2, rohVyrezu.y(), sirkaPosuvniku, vyrezNaOkne.height());
+    ScrollBar2_ = new QScrollBar(Qt::Horizontal, this);
+    ScrollBar2_->setObjectName(QStringLiteral("ScrollBar2"));
+    ScrollBar2_->setGeometry(rohVyrezu.x(), rohVyrezu.y() + vyrezNaOkne.height() + 2, vyrezNaOkne.width(), sirkaPosuvniku);
+    for (QScrollBar *s : {ScrollBar1_, ScrollBar2_}) {
+        s->setRange(-200, 200);
+        s->setValue(0);
+        connect(s, &QScrollBar::valueChanged, this, &TForm12::posunVyrez);
+    }
+
+    connect(napoveda, &QPushButton::clicked, this, [] { entry::zprava(napovedaPlochy); });
+    connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
+    posunVyrez();
+}
+
+double TForm12::prubezna() const
+{
+    return plochaZPixelu(spoctiPlochu(rastr_), Rp_);
+}
+
+void TForm12::posunVyrez()
+{
+    vyrez_ = vyrez(obrazek_, stred_, QPoint(ScrollBar2_->value(), ScrollBar1_->value()));
+    update();
+}
+
+void TForm12::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(oblastVyrezu(), vyrez_);
+    p.drawImage(rohVyrezu, stopy_);
+}
+
+void TForm12::tahni(QPoint okno)
+{
+    const QPoint bod = okno - rohVyrezu;
+    measure::tahni(rastr_, bod, sirkaStetce_);
+    QPainter p(&stopy_);
+    p.fillRect(stopaStetce(bod, sirkaStetce_), QColor(255, 0, 0));
+    update(stopaStetce(okno, sirkaStetce_));
+}
+
+void TForm12::mousePressEvent(QMouseEvent *udalost)
+{
+    if (udalost->button() != Qt::RightButton || stav_ != Stav::Pripraveno)
+        return QDialog::mousePressEvent(udalost);
+    stav_ = Stav::Maluje;
+    // From the first stroke on the excerpt stays where it is: the raster belongs to it.
+    ScrollBar1_->setEnabled(false);
+    ScrollBar2_->setEnabled(false);
+    tahni(udalost->position().toPoint());
+}
+
+void TForm12::mouseMoveEvent(QMouseEvent *udalost)
+{
+    if (stav_ == Stav::Maluje)
+        tahni(udalost->position().toPoint());
+}
+
+void TForm12::mouseReleaseEvent(QMouseEvent *)
+{
+    if (stav_ == Stav::Maluje)
+        stav_ = Stav::Pripraveno;
+}
+
+void TForm12::Button2Click()
+{
+    if (stav_ != Stav::Pripraveno)
+        return;
+    const entry::Cekani cekani;
+    Label1_->setText(QString::number(prubezna(), 'f', 2));
+}
+
+void TForm12::Button1Click()
+{
+    if (stav_ == Stav::Pripraveno)
+        plocha_ = prubezna();
+    accept();
+}
+
+} // namespace measure

@@ -1,0 +1,264 @@
+#include "../support/datovysoubor.h"
+#include "../support/tiskpdf.h"
+
+#include "graphs/obrazkygrafu.h"
+
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace graphs;
+
+namespace {
+
+data::TZaznam den(QDate d, int gSever, int gJih)
+{
+    data::TZaznam z = zkouska::zaznam(d.toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData());
+    z.souhrn.sever.g = quint16(gSever);
+    z.souhrn.jih.g = quint16(gJih);
+    z.souhrn.sever.r = quint16(10 * gSever);
+    z.souhrn.jih.r = quint16(10 * gJih);
+    return z;
+}
+
+int pocetBarvy(const QImage &obraz, QRgb barva, QRect oblast = {})
+{
+    const QRect r = oblast.isNull() ? obraz.rect() : oblast;
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += obraz.pixel(x, y) == barva;
+    return n;
+}
+
+const QRgb cervena = qRgb(255, 0, 0);
+const QRgb modra = qRgb(0, 0, 255);
+
+} // namespace
+
+class TestKresbaGrafu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void jedenZaznamJenOsy();
+    void polohyBoduDenniho();
+    void stupniceZakryjeOkraj();
+    void velkyStoreNaKonci();
+    void stranaNaUzkePapire();
+    void tiskDoPdf();
+    void ulozVsechnyNazvy();
+    void vyhlazenyPrumeryAKrivka();
+    void asymetrieCaryASloupce();
+    void tabulkaDoSlozky();
+    void obrazkyDoAdresareProgramu();
+};
+
+// Client 1000 × 450: U = 10, panels of 110 pixels with base lines at 135, 270 and 405.
+void TestKresbaGrafu::jedenZaznamJenOsy()
+{
+    const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 3)};
+    const QImage obraz = obrazekDenniho(z, {}, QSize(1000, 450));
+    QCOMPARE(pocetBarvy(obraz, cervena), 0);
+    QCOMPARE(pocetBarvy(obraz, modra), 0);
+    // Grid lines run from x = 50 to the last position + 200.
+    QCOMPARE(obraz.pixel(100, 135), qRgb(0, 0, 0));          // the base line of panel 1
+    QCOMPARE(obraz.pixel(100, 135 - 10), qRgb(200, 200, 200));  // its first grid line
+    QCOMPARE(obraz.pixel(300, 135), qRgb(255, 255, 255));
+}
+
+void TestKresbaGrafu::polohyBoduDenniho()
+{
+    // North g 3 → 10 pixels, south g 6 → 20 pixels; ten days apart at D = 2: x = 50 and 70.
+    const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 6), den(QDate(2024, 1, 11), 3, 6)};
+    const QImage obraz = obrazekDenniho(z, {}, QSize(1000, 450));
+    QCOMPARE(obraz.pixel(60, 270 - 10), cervena);
+    QCOMPARE(obraz.pixel(60, 405 - 20), modra);
+    QCOMPARE(obraz.pixel(60, 135 - 30), qRgb(0, 0, 0));  // the total: 10 + 20
+    QCOMPARE(pocetBarvy(obraz, cervena, QRect(71, 0, 929, 450)), 0);
+
+    // One panel magnified three times: the north at 3P = 330, 10 × 3 above it.
+    StavDenniho s;
+    s.typ = TypZobrazeni::Sever;
+    const QImage sever = obrazekDenniho(z, s, QSize(1000, 450));
+    QCOMPARE(sever.pixel(60, 330 - 30), cervena);
+    QCOMPARE(pocetBarvy(sever, modra), 0);
+}
+
+void TestKresbaGrafu::stupniceZakryjeOkraj()
+{
+    const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 6), den(QDate(2024, 1, 11), 3, 6)};
+    StavDenniho s;
+    s.posun = 40;   // the curve starts at x = 10, under the scale
+    const QImage bez = obrazekDenniho(z, s, QSize(1000, 450));
+    s.stupnice = true;
+    const QImage se = obrazekDenniho(z, s, QSize(1000, 450));
+    QVERIFY(pocetBarvy(bez, cervena, QRect(1, 160, 20, 110)) > 0);
+    QCOMPARE(pocetBarvy(se, cervena, QRect(1, 160, 2, 110)), 0);
+    QCOMPARE(se.copy(45, 0, 955, 450), bez.copy(45, 0, 955, 450));
+}
+
+// 20 000 records scrolled to the end: the last points are on the picture.
+void TestKresbaGrafu::velkyStoreNaKonci()
+{
+    std::vector<data::TZaznam> z;
+    for (int i = 0; i < 20000; ++i)
+        z.push_back(den(QDate(1960, 1, 1).addDays(i), 3, 0));
+    StavDenniho s;
+    const CasovaOsa osa = casovaOsa(z, s.D);
+    s.posun = osa.rozsah() - 1000;
+    const QImage obraz = obrazekDenniho(z, s, QSize(1000, 450));
+    const int xPosledni = int(osa.posledni() - s.posun + 50);
+    QCOMPARE(xPosledni, 850);
+    QCOMPARE(obraz.pixel(xPosledni - 1, 270 - 10), cervena);
+    QCOMPARE(pocetBarvy(obraz, cervena, QRect(xPosledni + 1, 0, 1000 - xPosledni - 1, 450)), 0);
+}
+
+void TestKresbaGrafu::stranaNaUzkePapire()
+{
+    const StrankaDenni s = rozvrhStranky(1, 1);
+    QVERIFY(s.D >= 1 && s.U >= 1);
+    const StrankaDenni a4 = rozvrhStranky(3508, 2480);  // A4 landscape at 300 dpi
+    QCOMPARE(a4.D, 7);
+    QCOMPARE(a4.U, (2480 - 2480 / 6) / 3 / 11);
+    // Printer pixels beyond 16 bits: values are kept whole.
+    const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 60000, 0)};
+    const CasovaOsa osa = casovaOsa(z, 1);
+    QCOMPARE(spoctiDenni(z, osa, RadaDenni::g, 500).horni[0], 60000 * 500 / 3);
+    QImage maly(30, 30, QImage::Format_RGB32);
+    QPainter p(&maly);
+    kresliStranuDenniho(p, maly.size(), z, {});
+    kresliStranuVyhlazeneho(p, maly.size(), {}, {});
+}
+
+void TestKresbaGrafu::tiskDoPdf()
+{
+    QTemporaryDir dir;
+    std::vector<data::TZaznam> z;
+    for (int i = 0; i < 800; ++i)
+        z.push_back(den(QDate(2020, 1, 1).addDays(i), i % 5, i % 3));
+    const QString cesta = dir.filePath(QStringLiteral("graf.pdf"));
+    {
+        QPdfWriter pdf(cesta);
+        pdf.setResolution(rozliseniTisku);
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        QPainter p(&pdf);
+        kresliStranuDenniho(p, QSize(pdf.width(), pdf.height()), z, {});
+    }
+    QCOMPARE(zkouska::stranPdf(cesta), 1);
+    QVERIFY(QFileInfo(cesta).size() > 1000);
+}
+
+void TestKresbaGrafu::ulozVsechnyNazvy()
+{
+    QTemporaryDir dir;
+    const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 6), den(QDate(2024, 1, 11), 3, 6)};
+    StavDenniho s;
+    s.typ = TypZobrazeni::Sever;
+    const UlozeniSerie u = ulozVsechnyDenni(z, s, QSize(600, 400), dir.path());
+    QVERIFY(u.status);
+    const QStringList ocekavane {"Graf_g_S", "Graf_f_S", "Graf_r_S", "Graf_CV_S", "Graf_SN_S", "Graf_RB_S", "Graf_Plo_S", "Graf_Polo_S"};
+    QCOMPARE(u.nazvy, ocekavane);
+    for (const QString &n : ocekavane)
+        QVERIFY2(QFileInfo::exists(dir.filePath(QStringLiteral("Obrázek/") + n + QStringLiteral(".jpg"))), qPrintable(n));
+
+    const UlozeniSerie v = ulozVsechnyVyhlazene(z, {}, {}, QSize(600, 400), dir.path());
+    QCOMPARE(v.nazvy, (QStringList {"Vyhl_g", "Vyhl_f", "Vyhl_r", "Vyhl_CV", "Vyhl_SN", "Vyhl_RB", "Vyhl_Plo", "Vyhl_Polo"}));
+    ModelAsymetrie m;
+    m.typ = TypAsymetrie::Mesicni;
+    m.forma = FormaAsymetrie::Rozdilova;
+    const UlozeniSerie a = ulozVsechnyAsymetrie(z, m, {}, QSize(600, 400), {}, {}, dir.path());
+    QCOMPARE(a.nazvy.first(), QStringLiteral("Asy_g_M_R"));
+    QCOMPARE(a.nazvy.last(), QStringLiteral("Asy_Polo_M_R"));
+
+    // A folder that cannot be made is reported, not passed over.
+    QFile blok(dir.filePath(QStringLiteral("jinde")));
+    QVERIFY(blok.open(QIODevice::WriteOnly));
+    blok.close();
+    QVERIFY(!ulozVsechnyDenni(z, s, QSize(600, 400), blok.fileName()).status);
+}
+
+// a = 400 div 45 = 8: rows of 16, base line at 320, month width 8 × 3 div 22 = 1.
+void TestKresbaGrafu::vyhlazenyPrumeryAKrivka()
+{
+    std::vector<data::TZaznam> z;
+    for (int m = 0; m < 30; ++m)
+        z.push_back(den(QDate(2020, 1, 10).addMonths(m), 3, 3));   // total g 6: two steps of 3
+    ModelVyhlazeny model;
+    model.hlavni = pripravVyhlazene(z, 1);
+    model.Y0 = 2020;
+    const QImage obraz = obrazekVyhlazeneho(model, {}, QSize(600, 400));
+    // Means: 6 × 8 × 320 div (3 × 80) = 64 above the base line, from (30, 320) to (31, 256);
+    // the smoothed curve from June (x = 36) covers them in black where both agree.
+    QVERIFY(pocetBarvy(obraz, qRgb(255, 0, 100), QRect(30, 250, 6, 70)) > 10);
+    QCOMPARE(obraz.pixel(45, 320 - 64), qRgb(0, 0, 0));
+    QCOMPARE(obraz.pixel(45, 320 - 70), qRgb(255, 255, 255));
+
+    QCOMPARE(textRokuOsy(2005, 1), QStringLiteral("05"));
+    QCOMPARE(textRokuOsy(2012, 2), QStringLiteral("12"));
+    QCOMPARE(textRokuOsy(2012, 3), QStringLiteral("2012"));
+    // W = 1: month width 8 div 22 → 1 pixel at the least, the curve still drawn.
+    VolbyVyhlazeneho uzky;
+    uzky.W = 1;
+    QVERIFY(pocetBarvy(obrazekVyhlazeneho(model, uzky, QSize(600, 400)), qRgb(0, 0, 0), QRect(31, 100, 40, 219)) > 0);
+
+    VolbyVyhlazeneho oba;
+    oba.H = Cast::SeverAJih;
+    const QImage polokoule = obrazekVyhlazeneho(model, oba, QSize(600, 400));
+    QVERIFY(pocetBarvy(polokoule, cervena) + pocetBarvy(polokoule, modra) > 0);
+    QCOMPARE(pocetBarvy(polokoule, qRgb(255, 0, 100)), 0);
+}
+
+// Height 480: rows of 40, zero line at 250.
+void TestKresbaGrafu::asymetrieCaryASloupce()
+{
+    const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 1), den(QDate(2024, 1, 21), 3, 1),
+                                        den(QDate(2024, 2, 10), 0, 0), den(QDate(2024, 3, 1), 1, 2)};
+    const ModelAsymetrie m = pripravAsymetrii(z, 1, TypAsymetrie::Zaznamovy, FormaAsymetrie::Podilova, {}, {});
+    const QImage obraz = obrazekAsymetrie(m, {4, 0, false}, QSize(800, 480));
+    const QRgb fialova = qRgb(100, 0, 100);
+    // 21 January: day 21 after the day before 1 January, 50 % → 2.5 rows of 20 %: 100 pixels up.
+    const int x = 21 + 50;
+    QCOMPARE(obraz.pixel(x, 250 - 50), fialova);
+    QCOMPARE(obraz.pixel(x, 250 - 101), qRgb(255, 255, 255));
+    QCOMPARE(pocetBarvy(obraz, fialova, QRect(41 + 50, 0, 1, 480)), 0);  // 10 February: N = S = 0
+    QCOMPARE(obraz.pixel(61 + 50, 250 + 20), fialova);   // 1 March: 1:2 → −33 %
+
+    auto tabulka = [](int radek, int) { return radek == 2 ? -40.0f : 20.0f; };
+    const ModelAsymetrie mm = pripravAsymetrii(z, 1, TypAsymetrie::Mesicni, FormaAsymetrie::Podilova, tabulka, {});
+    const QImage sloupce = obrazekAsymetrie(mm, {4, 0, false}, QSize(800, 480));
+    // February: from (31 + 29 − 30) div 2 + 50 = 65 to 80, 2 rows down.
+    QCOMPARE(sloupce.pixel(72, 250 + 60), modra);
+    QCOMPARE(sloupce.pixel(72, 250 - 20), qRgb(255, 255, 255));
+}
+
+void TestKresbaGrafu::tabulkaDoSlozky()
+{
+    QTemporaryDir dir;
+    const StranaTabulky s = stranaTabulky(2024, 4);
+    QVERIFY(ulozObrazekTabulky(s, 16, 0, dir.path()));
+    const QImage obraz(dir.filePath(QStringLiteral("Obrázek/Souřadnice 2024 5 - 8.bmp")));
+    QCOMPARE(obraz.size(), QSize(900, 1000));
+    QCOMPARE(obraz.depth(), 8);
+    QCOMPARE(obraz.convertToFormat(QImage::Format_RGB32), obrazekTabulky(s, 16, 0, QSize(900, 1000)).convertToFormat(QImage::Format_Indexed8).convertToFormat(QImage::Format_RGB32));
+}
+
+// Pictures go into the program directory, never the current one.
+void TestKresbaGrafu::obrazkyDoAdresareProgramu()
+{
+    QTemporaryDir dir;
+    QCOMPARE(nazevJednotliveho(QString()), QStringLiteral("Grafx.bmp"));
+    const QImage okno = obrazekDenniho({}, {}, QSize(500, 400));
+    QVERIFY(ulozJednotlive(okno, QStringLiteral("500"), dir.path()));
+    const QImage bmp(dir.filePath(QStringLiteral("Obrázek/Graf500x500.bmp")));
+    QCOMPARE(bmp.size(), QSize(495, 400));
+    QCOMPARE(bmp.depth(), 8);
+
+    QVERIFY(ulozVyhlazenouStranku({}, {}, QSize(640, 480), dir.path()));
+    QCOMPARE(QImage(dir.filePath(QStringLiteral(" vyhlaS.bmp"))).size(), QSize(640, 480));
+    QVERIFY(!QFileInfo::exists(QStringLiteral(" vyhlaS.bmp")));
+    QVERIFY(!ulozVyhlazenouStranku({}, {}, QSize(640, 480), dir.filePath(QStringLiteral("neni/tu"))));
+}
+
+QTEST_MAIN(TestKresbaGrafu)
+#include "tst_kresbagrafu.moc"

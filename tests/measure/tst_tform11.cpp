@@ -1,0 +1,778 @@
+#include "../support/datovysoubor.h"
+#include "../support/odpovedi.h"
+
+#include "astro/indexy.h"
+#include "drawing/fakule.h"
+#include "drawing/geometrie.h"
+#include "drawing/jpeg.h"
+#include "drawing/tform2.h"
+#include "drawing/zakres.h"
+#include "entry/tform4.h"
+#include "main/tform1.h"
+#include "measure/tform11.h"
+#include "measure/tform12.h"
+#include "measure/tform13.h"
+
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace measure;
+
+namespace {
+
+const QDate dnes(2024, 6, 1);
+constexpr quint16 S = 48;  // the rendered drawing: 3 pixels per logical unit, disk radius 750 px
+
+data::TSkupina skupina(const char *typ, quint16 uhel, quint16 vzd, quint16 plocha, quint16 cislorot)
+{
+    data::TSkupina s {};
+    s.typ.setBytes(typ);
+    s.pocet = 4;
+    s.uhel = uhel;
+    s.vzd = vzd;
+    s.plocha = plocha;
+    s.cislorot = cislorot;
+    return s;
+}
+
+// The day of the drawing: three groups and one large facular field.
+data::TZaznam denZakresu()
+{
+    data::TZaznam z = zkouska::zaznam("02.03.2024");
+    z.cas = 930;
+    z.pocskupin = 3;
+    z.skupiny(1) = skupina("Dkc", 450, 600, 300, 11);
+    z.skupiny(2) = skupina("Cso", 1237, 900, 200, 12);
+    z.skupiny(3) = skupina("Hsx", 2900, 300, 250, 13);
+    z.pocfakuli = 1;
+    data::TFakule &f = z.fakule(1);
+    f.vrchol(1) = data::zakodujVrchol(200, 50);
+    f.vrchol(2) = data::zakodujVrchol(230, 50);
+    f.vrchol(3) = data::zakodujVrchol(230, 100);
+    f.vrchol(4) = data::zakodujVrchol(200, 100);
+    return z;
+}
+
+// The same day as the store holds it before the measurement: the header only.
+data::TZaznam bezMereni(data::TZaznam z)
+{
+    z.pocskupin = 0;
+    z.pocfakuli = 0;
+    for (data::TSlot &s : z.slot)
+        s = {};
+    return z;
+}
+
+QImage vykresli(const data::TZaznam &z)
+{
+    QImage o(800 * S / 16, 700 * S / 16, QImage::Format_RGB32);
+    o.fill(Qt::white);
+    QPainter p(&o);
+    drawing::VolbyKresby v;
+    v.meritko = S;
+    v.ovaly = false;
+    v.tisk = true;
+    drawing::kresliZakres(p, z, v);
+    return o;
+}
+
+QPointF naPixely(QPointF logicky)
+{
+    return logicky * S / 16.0;
+}
+
+// The centre of the pixels of colour barva within 40 pixels of kolem.
+QPointF stredBarvy(const QImage &o, QPointF kolem, QColor barva)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = int(kolem.y()) - 40; y <= int(kolem.y()) + 40; ++y)
+        for (int x = int(kolem.x()) - 40; x <= int(kolem.x()) + 40; ++x)
+            if (o.valid(x, y) && o.pixelColor(x, y) == barva) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+    return n > 20 ? QPointF(sx / n, sy / n) : QPointF();
+}
+
+// The darkest pixel of the column through x between y od and do_: the drawn limb.
+QPointF nejtmavsi(const QImage &o, int x, int od, int po)
+{
+    int nej = od;
+    for (int y = od; y <= po; ++y)
+        if (qGray(o.pixel(x, y)) < qGray(o.pixel(x, nej)))
+            nej = y;
+    return {x + 0.5, nej + 0.5};
+}
+
+struct Program {
+    QTemporaryDir adresar;
+    zkouska::Odpovedi odpovedi;
+    std::unique_ptr<app::TForm1> okno;
+
+    QString cesta(const QString &soubor) const { return adresar.filePath(soubor); }
+    void spust(const std::vector<data::TZaznam> &zaznamy)
+    {
+        QVERIFY(zkouska::zapis(cesta(QStringLiteral("datax.dat")), zaznamy));
+        okno = std::make_unique<app::TForm1>(app::Prostredi {adresar.path(), dnes, QSize(1920, 1080)});
+        okno->show();
+    }
+    QList<TForm11 *> mereni() const { return okno->findChildren<TForm11 *>(); }
+    TForm11 *otevri()
+    {
+        okno->spust(QStringLiteral("zfota"));
+        return mereni().isEmpty() ? nullptr : mereni().first();
+    }
+    QByteArray soubor() const { return zkouska::obsah(cesta(QStringLiteral("datax.dat"))); }
+};
+
+template <class T>
+T *dite(QWidget *w, const char *nazev)
+{
+    T *d = w->findChild<T *>(QString::fromLatin1(nazev));
+    if (!d)
+        qWarning("missing %s", nazev);
+    return d;
+}
+
+void stiskni(QWidget *w, const char *nazev)
+{
+    dite<QPushButton>(w, nazev)->click();
+}
+
+// Opens the picture through the window's dialog.
+void otevriObrazek(Program &p, TForm11 *m, const QString &cesta)
+{
+    p.odpovedi.kroky.push_back([cesta](QDialog &d) {
+        auto &f = static_cast<QFileDialog &>(d);
+        f.selectFile(cesta);
+        QMetaObject::invokeMethod(&f, "accept");
+    });
+    stiskni(m, "Otevrit");
+}
+
+// A click on picture point bod, the view scrolled to show it.
+void klikni(TForm11 *m, QPointF bod, Qt::MouseButton tlacitko = Qt::LeftButton)
+{
+    QWidget *plocha = dite<QWidget>(m, "Image");
+    dite<QScrollBar>(m, "hory")->setValue(int(bod.x()) - plocha->width() / 2);
+    dite<QScrollBar>(m, "very")->setValue(int(bod.y()) - plocha->height() / 2);
+    const QPointF okno = m->naOkno(bod);
+    // Sub-pixel positions as a mouse gives them.
+    QMouseEvent stisk(QEvent::MouseButtonPress, okno, plocha->mapToGlobal(okno), tlacitko, tlacitko, {});
+    QApplication::sendEvent(plocha, &stisk);
+    QMouseEvent pusteni(QEvent::MouseButtonRelease, okno, plocha->mapToGlobal(okno), tlacitko, {}, {});
+    QApplication::sendEvent(plocha, &pusteni);
+}
+
+void kalibruj(TForm11 *m, QPointF stred, QPointF sever, const char *box = "vv")
+{
+    stiskni(m, QByteArray("stred").append(box).constData());
+    klikni(m, stred);
+    stiskni(m, QByteArray("sever").append(box).constData());
+    klikni(m, sever);
+}
+
+QString ulozJpeg(const QImage &o, const QString &cesta)
+{
+    const auto v = drawing::jpeg::uloz(o, cesta, 95);
+    if (!v.ok)
+        qWarning("%s", qPrintable(v.zprava));
+    return cesta;
+}
+
+// The window opened on a white 2000 × 1500 picture; with a mode's button, in that mode and
+// calibrated on the centre (800, 600) and north (800, 100): Rp 500.
+TForm11 *naBilemObrazku(Program &p, const char *rezim = nullptr)
+{
+    TForm11 *m = p.otevri();
+    QImage o(2000, 1500, QImage::Format_RGB32);
+    o.fill(Qt::white);
+    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("bily.jpg"))));
+    if (rezim) {
+        stiskni(m, rezim);
+        kalibruj(m, {800, 600}, {800, 100}, QByteArrayView(rezim) == "param" ? "vv" : "sk");
+    }
+    return m;
+}
+
+void nastavBunku(QTableWidget *t, int sloupec, const QString &text)
+{
+    t->setCurrentCell(1, sloupec);
+    t->item(1, sloupec)->setText(text);
+}
+
+QByteArray bajty(const data::TZaznam &z)
+{
+    return QByteArray(reinterpret_cast<const char *>(&z), data::velikostZaznamu);
+}
+
+} // namespace
+
+class TestTForm11 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void measuresRenderedDrawingBackIntoTheRecord();
+    void opensOnceFromFotoAndTheDrawingWindow();
+    void notInTheHeliographicMethod();
+    void cancellingThePictureDialogKeepsTheWork();
+    void picturesReducedAndStartValues();
+    void northOnTheCentreRefused();
+    void axisTakesPOfTheRecord();
+    void verticesBeyondTheLimbNotStored();
+    void konecWithoutOutlineChangesNothing();
+    void changedSelectionBeforeKonecWritesNothing();
+    void badCellNamesItsColumnAndWritesNothing();
+    void recordSurvivesAGroupCycle();
+    void areaWindowWritesItsAreaOrNothing();
+    void badPicturesRefused_data();
+    void badPicturesRefused();
+    void largeScanOpensReduced();
+    void orientationOnlyBeforeCalibration();
+    void keysIgnoredWhileTyping();
+    void captionFollowsTheSelectedRecord();
+    void magnifierFollowsTheCalibration();
+    void newRecordThroughTheEntryForm();
+};
+
+void TestTForm11::measuresRenderedDrawingBackIntoTheRecord()
+{
+    const data::TZaznam den = denZakresu();
+    const QImage kresba = vykresli(den);
+    Program p;
+    p.spust({bezMereni(zkouska::zaznam("01.03.2024")), bezMereni(den), bezMereni(zkouska::zaznam("03.03.2024"))});
+    p.okno->store().vyberZaznam(2);
+    TForm11 *m = p.otevri();
+    QVERIFY(m);
+    otevriObrazek(p, m, ulozJpeg(kresba, p.cesta(QStringLiteral("zakres.jpg"))));
+    QCOMPARE(m->puvodni().size(), kresba.size());
+
+    // The centre as drawn, north where the limb crosses the column above it.
+    const QPointF stred = naPixely({drawing::stredDisku, drawing::stredDisku}) + QPointF(0.5, 0.5);
+    const QPointF sever = nejtmavsi(kresba, int(stred.x()), 80, 140);  // below the "N"
+    stiskni(m, "param");
+    kalibruj(m, stred, sever);
+    QVERIFY(m->kalibrace().platna());
+    QVERIFY2(std::abs(m->kalibrace().Rp - 750) <= 2, qPrintable(QString::number(m->kalibrace().Rp)));
+
+    // The facular field: a right click on its first corner, left clicks on the others.
+    const data::TFakule &f = den.fakule(1);
+    for (int i = 1; i <= 4; ++i) {
+        const QPointF roh = naPixely(drawing::polohaVrcholu(f.vrchol(i), 1, 1)) + QPointF(1.5, 1.5);
+        klikni(m, roh, i == 1 ? Qt::RightButton : Qt::LeftButton);
+    }
+    QCOMPARE(int(m->obrysy()[0].size()), 4);
+    stiskni(m, "konec");
+    const data::TZaznam &poFakulich = p.okno->store().zaznam(2);
+    QCOMPARE(int(poFakulich.pocfakuli), 1);
+    QImage rastr = drawing::rastrFakuli();
+    const int puvodniPlocha = drawing::zmerFakuleZaznamu(rastr, den, {});
+    const int zmerena = drawing::zmerFakuleZaznamu(rastr, poFakulich, {});
+    QVERIFY2(std::abs(zmerena - puvodniPlocha) <= puvodniPlocha * 0.06,
+             qPrintable(QStringLiteral("%1 / %2").arg(zmerena).arg(puvodniPlocha)));
+
+    // The groups: each clicked at the centre of its drawn marker.
+    stiskni(m, "paramskvr");
+    auto *jinak = dite<QTableWidget>(m, "jinak");
+    auto *SpinEdit2 = dite<QSpinBox>(m, "SpinEdit2");
+    const astro::PolohySkupin polohy = astro::polohySkupin(den, 1, 1);
+    for (int k = 1; k <= 3; ++k) {
+        SpinEdit2->setValue(k);
+        QVERIFY(jinak->isVisible());
+        nastavBunku(jinak, 1, den.skupiny(k).typ.text().toLower());
+        nastavBunku(jinak, 9, QString::number(den.skupiny(k).cislorot));
+        jinak->setCurrentCell(1, 4);
+        const astro::Znacka &z = polohy[size_t(k - 1)];
+        const QPointF znacka = stredBarvy(kresba, naPixely(QPointF(z.x + z.c, z.y + z.c)), QColor(125, 125, 125));
+        QVERIFY(!znacka.isNull());
+        klikni(m, znacka);
+        stiskni(m, "zapskvrnu");
+        QCOMPARE(dite<QPushButton>(m, "zapskvrnu")->text(), QStringLiteral("Zapsano"));
+    }
+    stiskni(m, "konskvr");
+    QCOMPARE(p.odpovedi.texty(), QStringList {});
+
+    const data::TZaznam &ulozeny = p.okno->store().zaznam(2);
+    QCOMPARE(int(ulozeny.pocskupin), 3);
+    for (int k = 1; k <= 3; ++k) {
+        const data::TSkupina &a = den.skupiny(k);
+        const data::TSkupina &b = ulozeny.skupiny(k);
+        QCOMPARE(b.typ.text(), a.typ.text());
+        // The drawing places a marker to a logical unit (0.5 mm): the measurement is as close.
+        QVERIFY2(std::abs(b.vzd - a.vzd) <= 6, qPrintable(QStringLiteral("vzd %1 / %2").arg(b.vzd).arg(a.vzd)));
+        const double dovolenyUhel = std::atan(0.7 / (a.vzd / 10.0)) * 1800 / M_PI;
+        QVERIFY2(std::abs(b.uhel - a.uhel) <= dovolenyUhel,
+                 qPrintable(QStringLiteral("uhel %1 / %2").arg(b.uhel).arg(a.uhel)));
+    }
+    // In the file at once, and the index block of the record's own day.
+    QCOMPARE(p.soubor().mid(data::velikostZaznamu, data::velikostZaznamu), bajty(ulozeny));
+    QCOMPARE(ulozeny.souhrn.sever.g + ulozeny.souhrn.jih.g, 3);
+    QCOMPARE(p.okno->store().pracovni.pocskupin.raw, quint8(3));
+}
+
+void TestTForm11::opensOnceFromFotoAndTheDrawingWindow()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024"), zkouska::zaznam("02.03.2024")});
+    QVERIFY(p.okno->findChild<QToolButton *>(QStringLiteral("zfota"))->isEnabled());
+    TForm11 *m = p.otevri();
+    QVERIFY(m);
+    QCOMPARE(m->windowTitle(), QStringLiteral("Měření fakulí     02.03.2024"));
+    auto *zakres = p.okno->findChild<drawing::TForm2 *>();
+    QTest::keyRelease(zakres, Qt::Key_F);
+    QTest::keyRelease(zakres, Qt::Key_6, Qt::KeypadModifier);
+    p.okno->spust(QStringLiteral("zfota"));
+    QCOMPARE(p.mereni().size(), 1);
+    // The window stays when the drawing window or the date list is activated.
+    QVERIFY(!m->isHidden());
+
+    stiskni(m, "SpeedButton1");
+    QTRY_COMPARE(p.mereni().size(), 0);
+    QTest::keyRelease(zakres, Qt::Key_F);
+    QCOMPARE(p.mereni().size(), 1);
+}
+
+void TestTForm11::notInTheHeliographicMethod()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024", "Alfa", 1125)});
+    QVERIFY(!p.okno->findChild<QToolButton *>(QStringLiteral("zfota"))->isEnabled());
+    QTest::keyRelease(p.okno->findChild<drawing::TForm2 *>(), Qt::Key_F);
+    QCOMPARE(p.mereni().size(), 0);
+}
+
+void TestTForm11::cancellingThePictureDialogKeepsTheWork()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = naBilemObrazku(p);
+    stiskni(m, "param");
+    kalibruj(m, {800, 600}, {800, 200});
+    klikni(m, {900, 500}, Qt::RightButton);
+    QCOMPARE(m->kalibrace().Rp, 400);
+
+    p.odpovedi.kroky.push_back([](QDialog &d) { d.reject(); });
+    stiskni(m, "Otevrit");
+    QCOMPARE(m->kalibrace().Rp, 400);
+    QCOMPARE(int(m->obrysy()[0].size()), 1);
+    QCOMPARE(m->puvodni().width(), 2000);
+
+    // A file that is no picture gives its message and keeps everything too.
+    QFile jine(p.cesta(QStringLiteral("b.jpg")));
+    QVERIFY(jine.open(QIODevice::WriteOnly));
+    jine.write("not a picture");
+    jine.close();
+    otevriObrazek(p, m, jine.fileName());
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QCOMPARE(m->kalibrace().Rp, 400);
+    QCOMPARE(int(m->obrysy()[0].size()), 1);
+}
+
+void TestTForm11::picturesReducedAndStartValues()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = p.otevri();
+    QImage siroky(3000, 1500, QImage::Format_Grayscale8);
+    siroky.fill(200);
+    otevriObrazek(p, m, ulozJpeg(siroky, p.cesta(QStringLiteral("siroky.jpg"))));
+    QCOMPARE(m->puvodni().size(), QSize(2800, 1400));
+    QCOMPARE(m->puvodni().format(), QImage::Format_RGB888);
+    QCOMPARE(dite<QScrollBar>(m, "jas")->value(), -156);
+    QCOMPARE(dite<QScrollBar>(m, "kont")->value(), 151);
+
+    QImage sken(1600, 2000, QImage::Format_RGB32);
+    sken.fill(Qt::white);
+    otevriObrazek(p, m, ulozJpeg(sken, p.cesta(QStringLiteral("sken.jpg"))));
+    QCOMPARE(dite<QScrollBar>(m, "jas")->value(), -70);
+    QCOMPARE(dite<QScrollBar>(m, "kont")->value(), 450);
+    // Brightness and contrast rebuild the adjusted picture: (255 − 70) × 450 div 80 → 255.
+    QCOMPARE(m->upraveny().pixelColor(5, 5), QColor(255, 255, 255));
+    dite<QScrollBar>(m, "kont")->setValue(80);
+    QCOMPARE(m->upraveny().pixelColor(5, 5).red(), 185);
+}
+
+void TestTForm11::northOnTheCentreRefused()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = naBilemObrazku(p);
+    stiskni(m, "paramskvr");
+    kalibruj(m, {800, 600}, {803, 604}, "sk");
+    QVERIFY(!m->kalibrace().platna());
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QVERIFY(!dite<QGroupBox>(m, "GroupBox1")->isEnabled());
+    // The next click on the limb calibrates.
+    klikni(m, {800, 100});
+    QCOMPARE(m->kalibrace().Rp, 500);
+    QVERIFY(dite<QGroupBox>(m, "GroupBox1")->isEnabled());
+}
+
+void TestTForm11::axisTakesPOfTheRecord()
+{
+    Program p;
+    data::TZaznam z = zkouska::zaznam("02.03.2024");
+    z.cas = 930;
+    p.spust({z});
+    TForm11 *m = naBilemObrazku(p);
+    stiskni(m, "param");
+    stiskni(m, "stredvv");
+    klikni(m, {800, 600});
+    stiskni(m, "dennipf");
+    klikni(m, {800, 100});
+    // The axis straight up: the drawing's north lies P anticlockwise of it.
+    const double P = astro::efemeridyZaznamu(z)->P;
+    QVERIFY(std::abs(std::remainder(m->kalibrace().natoceni + P, 360.0)) < 0.01);
+    QCOMPARE(p.odpovedi.texty().size(), 1);  // the reminder that the record must be the right one
+
+    // A working record whose date cannot be read gives no axis.
+    Program q;
+    q.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *n = naBilemObrazku(q);
+    q.okno->store().pracovni.datum.setBytes("31.02.2024");
+    stiskni(n, "param");
+    stiskni(n, "stredvv");
+    klikni(n, {800, 600});
+    stiskni(n, "dennipf");
+    klikni(n, {800, 100});
+    QVERIFY(!n->kalibrace().platna());
+    QVERIFY(q.odpovedi.texty().last().contains(QStringLiteral("31.02.2024")));
+}
+
+void TestTForm11::verticesBeyondTheLimbNotStored()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = naBilemObrazku(p, "param");
+    klikni(m, {800, 400}, Qt::RightButton);
+    // 130 mm from the centre by the 125-mm scale: 520 pixels with Rp 500.
+    klikni(m, {800 + 520, 600});
+    QCOMPARE(int(m->obrysy()[0].size()), 1);
+    QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Pozice přesahuje poloměr zákresu, změnit")});
+    klikni(m, {800 + 490, 600});
+    QCOMPARE(int(m->obrysy()[0].size()), 2);
+}
+
+void TestTForm11::konecWithoutOutlineChangesNothing()
+{
+    Program p;
+    data::TZaznam z = zkouska::zaznam("01.03.2024");
+    z.pocfakuli = 2;
+    z.fakule(1) = zkouska::obdelnikFakule();
+    z.fakule(2) = zkouska::obdelnikFakule();
+    p.spust({z});
+    const QByteArray soubor = p.soubor();
+    TForm11 *m = naBilemObrazku(p, "param");
+    stiskni(m, "konec");
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QCOMPARE(int(p.okno->store().zaznam(1).pocfakuli), 2);
+    QCOMPARE(p.soubor(), soubor);
+    QVERIFY(dite<QPushButton>(m, "paramskvr")->isEnabled());
+}
+
+void TestTForm11::changedSelectionBeforeKonecWritesNothing()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024"), zkouska::zaznam("02.03.2024"), zkouska::zaznam("03.03.2024")});
+    p.okno->store().vyberZaznam(2);
+    const QByteArray soubor = p.soubor();
+    TForm11 *m = naBilemObrazku(p, "param");
+    klikni(m, {900, 500}, Qt::RightButton);
+    p.okno->store().vyberZaznam(3);
+    stiskni(m, "konec");
+    const QStringList texty = p.odpovedi.texty();
+    QCOMPARE(texty.size(), 1);
+    QVERIFY(texty[0].contains(QStringLiteral("02.03.2024")) && texty[0].contains(QStringLiteral("03.03.2024")));
+    QCOMPARE(p.soubor(), soubor);
+    QCOMPARE(int(p.okno->store().zaznam(3).pocfakuli), 0);
+    // The outline stays; with the right day selected again it is written.
+    QCOMPARE(int(m->obrysy()[0].size()), 1);
+    p.okno->store().vyberZaznam(2);
+    stiskni(m, "konec");
+    QCOMPARE(int(p.okno->store().zaznam(2).pocfakuli), 1);
+    QCOMPARE(p.soubor().mid(data::velikostZaznamu, data::velikostZaznamu), bajty(p.okno->store().zaznam(2)));
+}
+
+void TestTForm11::badCellNamesItsColumnAndWritesNothing()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = naBilemObrazku(p, "paramskvr");
+    dite<QSpinBox>(m, "SpinEdit2")->setValue(1);
+    auto *jinak = dite<QTableWidget>(m, "jinak");
+    nastavBunku(jinak, 1, QStringLiteral("dkc"));
+    nastavBunku(jinak, 9, QStringLiteral("5"));
+    nastavBunku(jinak, 4, QStringLiteral("400"));
+    stiskni(m, "zapskvrnu");
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QVERIFY(p.odpovedi.texty()[0].contains(QStringLiteral("„úhel“")));
+    QCOMPARE(jinak->currentColumn(), 4);
+    QVERIFY(data::TSkupina(m->tabulka()[0]).typ.isEmpty());
+    // Leaving the type cell gives the table's spelling.
+    QCOMPARE(jinak->item(1, 1)->text(), QStringLiteral("Dkc"));
+    // A group typed in, then the value mended, is written.
+    nastavBunku(jinak, 4, QStringLiteral("40"));
+    stiskni(m, "zapskvrnu");
+    QCOMPARE(quint16(m->tabulka()[0].uhel), quint16(400));
+}
+
+void TestTForm11::recordSurvivesAGroupCycle()
+{
+    Program p;
+    data::TZaznam z = denZakresu();
+    z.skupiny(1).uhel = 1237;
+    z.skupiny(2).plocha = 1000;
+    z.skupiny(3).pomocna1 = data::zakodujVrchol(45, 30);
+    z.skupiny(3).plocha1 = 61;
+    z.polomer = 100;
+    z.souhrn = data::souhrnSHlavickou(astro::vypoctiIndexy(z, *astro::efemeridyZaznamu(z)), z);
+    p.spust({z});
+    QCOMPARE(p.okno->store().polomerR, 100.0);
+    const data::TZaznam pred = p.okno->store().zaznam(1);
+    TForm11 *m = naBilemObrazku(p, "paramskvr");
+    for (int k = 1; k <= 3; ++k) {
+        dite<QSpinBox>(m, "SpinEdit2")->setValue(k);
+        stiskni(m, "zapskvrnu");
+    }
+    stiskni(m, "konskvr");
+    QCOMPARE(p.odpovedi.texty(), QStringList {});
+    QCOMPARE(bajty(p.okno->store().zaznam(1)), bajty(pred));
+}
+
+void TestTForm11::areaWindowWritesItsAreaOrNothing()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = naBilemObrazku(p, "paramskvr");
+    dite<QSpinBox>(m, "SpinEdit2")->setValue(1);
+    auto *jinak = dite<QTableWidget>(m, "jinak");
+    jinak->setCurrentCell(1, 4);
+    klikni(m, {900, 500});
+    QCOMPARE(jinak->item(1, 4)->text(), QStringLiteral("45.0"));
+    jinak->setCurrentCell(1, 6);
+
+    // Esc: nothing written, the window back to measuring.
+    p.odpovedi.kroky.push_back([](QDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    stiskni(m, "merplochy");
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("Form12")), 1);
+    QCOMPARE(jinak->item(1, 6)->text(), QString());
+    QCOMPARE(dite<QPushButton>(m, "merplochy")->text(), QStringLiteral("Měřeni plochy skupiny"));
+    QVERIFY(dite<QPushButton>(m, "zapskvrnu")->isEnabled());
+    QVERIFY(!dite<QGroupBox>(m, "GroupBox1")->isHidden());
+
+    // Painted: a stroke of 16 × 16 pixels with the 16 brush, then "Ukončit vyplnění".
+    double cekana = 0;
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        auto &okno = static_cast<TForm12 &>(d);
+        okno.findChild<QAbstractButton *>(QStringLiteral("sila16"))->click();
+        const QPoint bod = TForm12::oblastVyrezu().topLeft() + QPoint(400, 300);
+        QTest::mousePress(&okno, Qt::RightButton, {}, bod);
+        QTest::mouseRelease(&okno, Qt::RightButton, {}, bod);
+        cekana = okno.prubezna();
+        QVERIFY(!okno.findChild<QScrollBar *>(QStringLiteral("ScrollBar1"))->isEnabled());
+        okno.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    });
+    stiskni(m, "merplochy");
+    QCOMPARE(cekana, 256 * std::pow(125.0 / 1000, 2));
+    QCOMPARE(jinak->item(1, 6)->text(), QString::number(cekana, 'f', 1));
+    QVERIFY(!dite<QPushButton>(m, "merplochy")->isEnabled());
+}
+
+void TestTForm11::badPicturesRefused_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<QString>("veZprave");
+    QTest::newRow("truncated") << "pulka" << "poškozený nebo neúplný";
+    QTest::newRow("header only") << "hlavicka" << "spatny.jpg";
+    QTest::newRow("not a JPEG") << "text" << "spatny.jpg";
+    QTest::newRow("header declaring 60000 x 60000") << "bomba" << "60000 × 60000";
+    QTest::newRow("CMYK") << "cmyk" << "spatny.jpg";
+}
+
+// A picture that cannot be opened leaves the open one, its calibration and outlines.
+void TestTForm11::badPicturesRefused()
+{
+    QFETCH(QString, druh);
+    QFETCH(QString, veZprave);
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = naBilemObrazku(p, "param");
+    klikni(m, {900, 500}, Qt::RightButton);
+
+    const QByteArray bajty = zkouska::obsah(p.cesta(QStringLiteral("bily.jpg")));
+    QByteArray spatny;
+    if (druh == QLatin1String("pulka"))
+        spatny = bajty.left(bajty.size() / 2);
+    else if (druh == QLatin1String("hlavicka"))
+        spatny = bajty.left(bajty.indexOf(QByteArray("\xFF\xDA", 2)));
+    else if (druh == QLatin1String("text"))
+        spatny = "GIF89a, not a JPEG";
+    else if (druh == QLatin1String("cmyk"))
+        spatny = zkouska::obsah(qEnvironmentVariable("HELVAREK_FIXTURES") + QStringLiteral("/cmyk.jpg"));
+    else {
+        spatny = bajty;
+        const qsizetype sof = spatny.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(sof > 0);
+        for (int i : {5, 7}) {
+            spatny[sof + i] = char(60000 >> 8);
+            spatny[sof + i + 1] = char(60000 & 0xFF);
+        }
+    }
+    QVERIFY(!spatny.isEmpty());
+    QFile f(p.cesta(QStringLiteral("spatny.jpg")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(spatny);
+    f.close();
+    otevriObrazek(p, m, f.fileName());
+    const QStringList texty = p.odpovedi.texty();
+    QCOMPARE(texty.size(), 1);
+    QVERIFY2(texty[0].contains(veZprave), qPrintable(texty[0]));
+    QCOMPARE(m->puvodni().size(), QSize(2000, 1500));
+    QCOMPARE(m->kalibrace().Rp, 500);
+    QCOMPARE(int(m->obrysy()[0].size()), 1);
+}
+
+void TestTForm11::largeScanOpensReduced()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = p.otevri();
+    // 20 million pixels: above the decoder's limit, decoded at half size, then measured as is.
+    QImage sken(5000, 4000, QImage::Format_RGB888);
+    sken.fill(QColor(255, 255, 180));
+    otevriObrazek(p, m, ulozJpeg(sken, p.cesta(QStringLiteral("sken.jpg"))));
+    QCOMPARE(p.odpovedi.texty(), QStringList {});
+    QCOMPARE(m->puvodni().size(), QSize(2500, 2000));
+}
+
+void TestTForm11::orientationOnlyBeforeCalibration()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = p.otevri();
+    QImage o(2000, 1500, QImage::Format_RGB32);
+    o.fill(Qt::white);
+    o.setPixelColor(0, 0, Qt::black);
+    otevriObrazek(p, m, ulozJpeg(o, p.cesta(QStringLiteral("a.jpg"))));
+    stiskni(m, "Horizont");
+    QVERIFY(qGray(m->puvodni().pixel(1999, 0)) < 100);
+    stiskni(m, "param");
+    kalibruj(m, {800, 600}, {800, 100});
+    const QImage pred = m->puvodni();
+    stiskni(m, "vertikal");
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QCOMPARE(m->puvodni(), pred);
+    // Zooming keeps the calibration in picture pixels.
+    stiskni(m, "vet");
+    QCOMPARE(m->kalibrace().stred, QPointF(800, 600));
+}
+
+void TestTForm11::keysIgnoredWhileTyping()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = naBilemObrazku(p, "paramskvr");
+    auto *SpinEdit1 = dite<QSpinBox>(m, "SpinEdit1");
+    QCOMPARE(SpinEdit1->value(), 1);
+    QTest::keyRelease(m, Qt::Key_D);
+    QCOMPARE(SpinEdit1->value(), 2);
+    QTest::keyRelease(m, Qt::Key_4, Qt::KeypadModifier);
+    QCOMPARE(SpinEdit1->value(), 3);
+
+    dite<QSpinBox>(m, "SpinEdit2")->setValue(1);
+    auto *jinak = dite<QTableWidget>(m, "jinak");
+    jinak->setCurrentCell(1, 1);
+    QApplication::setActiveWindow(p.okno.get());
+    jinak->editItem(jinak->item(1, 1));
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit *>(editor));
+    QTest::keyClick(editor, Qt::Key_D);
+    QCOMPARE(SpinEdit1->value(), 3);
+}
+
+void TestTForm11::captionFollowsTheSelectedRecord()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024"), zkouska::zaznam("02.03.2024")});
+    TForm11 *m = naBilemObrazku(p);
+    QCOMPARE(m->windowTitle(), QStringLiteral("Měření fakulí     02.03.2024"));
+    auto *seznam = p.okno->seznamDat()->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(seznam->item(0)).center());
+    QCOMPARE(p.okno->store().aktualni, 1);
+    QCOMPARE(m->windowTitle(), QStringLiteral("Měření fakulí     01.03.2024"));
+    // "Zobrazit výběr" brings the list in front and this window back; neither closes it.
+    auto *mdi = p.okno->findChild<QMdiArea *>();
+    QApplication::setActiveWindow(p.okno.get());
+    mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(m->parentWidget()));
+    stiskni(m, "zobraz");
+    QCOMPARE(mdi->activeSubWindow()->widget(), static_cast<QWidget *>(p.okno->seznamDat()));
+    QCOMPARE(dite<QPushButton>(m, "zobraz")->text(), QStringLiteral("Skrýt výběr"));
+    stiskni(m, "zobraz");
+    QCOMPARE(mdi->activeSubWindow()->widget(), static_cast<QWidget *>(m));
+    QCOMPARE(dite<QPushButton>(m, "zobraz")->text(), QStringLiteral("Zobrazit výběr"));
+    QCOMPARE(p.mereni().size(), 1);
+}
+
+void TestTForm11::magnifierFollowsTheCalibration()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = naBilemObrazku(p);
+    stiskni(m, "param");
+    stiskni(m, "stredvv");
+    auto *lupa = m->findChild<TForm13 *>();
+    QVERIFY(lupa && lupa->isVisible());
+    QVERIFY(lupa->kriz());
+    klikni(m, {800, 600});
+    stiskni(m, "severvv");
+    klikni(m, {800, 100});
+    QVERIFY(!lupa->isVisible());
+    dite<QToolButton>(m, "lupe")->click();
+    QVERIFY(lupa->isVisible());
+    QWidget *plocha = dite<QWidget>(m, "Image");
+    QMouseEvent pohyb(QEvent::MouseMove, QPointF(50, 50), plocha->mapToGlobal(QPointF(50, 50)), Qt::NoButton, {}, {});
+    QApplication::sendEvent(plocha, &pohyb);
+    QCOMPARE(dite<QLabel>(m, "vzdL")->text(), textVzdalenosti(naPolarni(m->kalibrace(), m->naObraz({50, 50})).mm));
+    QVERIFY(!lupa->kriz());
+    const QPointer<TForm13> hlidac(lupa);
+    stiskni(m, "SpeedButton1");
+    QTRY_VERIFY(hlidac.isNull());
+}
+
+void TestTForm11::newRecordThroughTheEntryForm()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = naBilemObrazku(p);
+    bool bezMrizek = false;
+    p.odpovedi.kroky.push_back([&](QDialog &d) {
+        bezMrizek = true;
+        for (QGroupBox *b : d.findChildren<QGroupBox *>())
+            if (b->title() == QStringLiteral("Skupiny") || b->title() == QStringLiteral("Fakule"))
+                bezMrizek = bezMrizek && b->isHidden();
+        d.reject();
+    });
+    stiskni(m, "novyzakres");
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("TForm3")), 1);
+    QVERIFY(bezMrizek);
+    QVERIFY(p.okno->findChild<QAction *>(QStringLiteral("novy"))->isEnabled());
+}
+
+QTEST_MAIN(TestTForm11)
+#include "tst_tform11.moc"
