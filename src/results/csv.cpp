@@ -150,6 +150,27 @@ std::optional<QByteArray> oficialniCsv(const data::RecordStore &store, Mesic m, 
     return data::textfile::zakoduj(radky);
 }
 
+StaniceCsv staniceCsv(const QStringList &dataProCsv, const std::array<QString, 6> &pristroj)
+{
+    StaniceCsv st;
+    const auto radek = [&](int i) { return i < dataProCsv.size() ? dataProCsv[i] : QString(); };
+    if (!dataProCsv.isEmpty()) {
+        st.nazev = radek(0);
+        st.cislo = radek(1);
+        st.adresa = radek(2);
+        st.telefon = radek(3);
+        st.metoda = radek(4);
+    } else {
+        st.nazev = pristroj[0];
+        st.metoda = QStringLiteral("Projekce ");
+    }
+    st.pristroj = pristroj[1];
+    st.prumer = pristroj[2];
+    st.okular = pristroj[3];
+    st.ohnisko = pristroj[4];
+    return st;
+}
+
 QByteArray dataProCsv(const StaniceCsv &st, const QString &cislo)
 {
     return data::textfile::zakoduj({st.nazev, cislo, st.adresa, st.telefon, st.metoda});

@@ -36,6 +36,11 @@ std::optional<QByteArray> oficialniCsv(const data::RecordStore &store, Mesic m, 
 // "CSVsoubory/Rok2001/200103_123a.csv" under the program directory.
 QString cestaOficialnihoCsv(const QString &adresar, Mesic m, const QString &cislo);
 
+// The panel's fields when it opens: lines 1..4 and 5 (method) of DataproCSV.txt when it was
+// read (dataProCsv not empty), else the observatory line of pristroj.dat; the instrument
+// fields from pristroj.dat (lines: observatory, instrument, aperture, eyepiece, focal length).
+StaniceCsv staniceCsv(const QStringList &dataProCsv, const std::array<QString, 6> &pristroj);
+
 // DataproCSV.txt: name, number, address, telephone, method.
 QByteArray dataProCsv(const StaniceCsv &st, const QString &cislo);
 inline const QString souborDataProCsv = QStringLiteral("DataproCSV.txt");

@@ -5,6 +5,7 @@
 #include "astro/efemeridy.h"
 #include "astro/prevody.h"
 #include "data/recordstore.h"
+#include "data/zarovnani.h"
 
 #include <cmath>
 
@@ -80,13 +81,15 @@ int zurichTrida(const data::TSkupina &s)
 
 std::optional<OknoRotace> oknoRotace(Zaznamy zaznamy, int R)
 {
+    for (size_t j = 0; j < zaznamy.size(); ++j)
+        if (zaznamy[j].rotace == R)
+            return oknoOd(zaznamy, R, int(j));
+    return std::nullopt;
+}
+
+OknoRotace oknoOd(Zaznamy zaznamy, int R, int F)
+{
     const int n = velikost(zaznamy);
-    int F = -1;
-    for (int j = 0; j < n && F < 0; ++j)
-        if (zaznamy[size_t(j)].rotace == R)
-            F = j;
-    if (F < 0)
-        return std::nullopt;
     const auto rot = [&](int j) { return int(zaznamy[size_t(j)].rotace); };
     const auto l0 = [&](int j) { return int(zaznamy[size_t(j)].l0); };
     OknoRotace o;
@@ -276,20 +279,27 @@ Tabulka tabulkaTypu(Zaznamy zaznamy)
 DataMapy dataMapy(Zaznamy zaznamy)
 {
     DataMapy m;
-    if (zaznamy.empty())
+    const auto platna = [](const data::TZaznam &z) { return z.rotace > 0; };
+    const auto prvni = std::find_if(zaznamy.begin(), zaznamy.end(), platna);
+    const auto posledni = std::find_if(zaznamy.rbegin(), zaznamy.rend(), platna);
+    if (prvni == zaznamy.end() || posledni->rotace < prvni->rotace)
         return m;
-    m.rotace0 = zaznamy.front().rotace;
-    const int posledni = zaznamy.back().rotace;
-    if (posledni < m.rotace0)
-        return m;
-    m.rotace.resize(size_t(posledni - m.rotace0 + 1));
-    for (int R = m.rotace0; R <= posledni; ++R) {
-        const std::optional<OknoRotace> o = oknoRotace(zaznamy, R);
-        if (!o)
+    m.rotace0 = prvni->rotace;
+    m.rotace.resize(size_t(posledni->rotace - m.rotace0 + 1));
+    // The first record of each rotation, found in one pass.
+    std::vector<int> prvniVRotaci(m.rotace.size(), -1);
+    for (int j = 0; j < velikost(zaznamy); ++j) {
+        const int r = zaznamy[size_t(j)].rotace - m.rotace0;
+        if (r >= 0 && r < int(prvniVRotaci.size()) && prvniVRotaci[size_t(r)] < 0)
+            prvniVRotaci[size_t(r)] = j;
+    }
+    for (size_t r = 0; r < m.rotace.size(); ++r) {
+        if (prvniVRotaci[r] < 0)
             continue;
-        MapaRotace &radek = m.rotace[size_t(R - m.rotace0)];
+        const int R = m.rotace0 + int(r);
+        MapaRotace &radek = m.rotace[r];
         std::array<double, maxCislaRotace + 1> sirky {};
-        zaznamyOkna(zaznamy, *o, [&](int j) {
+        zaznamyOkna(zaznamy, oknoOd(zaznamy, R, prvniVRotaci[r]), [&](int j) {
             const data::TZaznam &z = zaznamy[size_t(j)];
             if (data::jeZvlastni(z))
                 return;
@@ -306,6 +316,44 @@ DataMapy dataMapy(Zaznamy zaznamy)
         }
     }
     return m;
+}
+
+Tabulka tabulkaMapy(const DataMapy &d, const astro::Motylek &m)
+{
+    Tabulka t(int(d.rotace.size()) + 1, 19);
+    const char *const hlavicky[] = {"Rotace", "   Sev.", "   Jih", "   Sev.", "   Jih", "   Sev.", "   Jih", " S max", " S min", " J max",
+                                    " J min", " Asym", "   A", "   B", "   C", "   D", "   E", "   F", "   H"};
+    for (int s = 0; s < 19; ++s)
+        t.bunka(0, s) = QString::fromLatin1(hlavicky[s]);
+    // The smoothed means stand right-aligned in 30 pixels of the grid's font, a space 3 pixels
+    // and a digit or point about 6.
+    const auto vpravo30 = [](const QString &x) { return data::doplnNaDelku(x, x.size() + std::max(0, int(30 - 6 * x.size()) / 3)); };
+    for (size_t i = 0; i < d.rotace.size(); ++i) {
+        const int r = int(i) + 1;
+        const int R = d.rotace0 + int(i);
+        const astro::SirkaRotace s = m.sirkyRotaci(R - m.rotace1 + 1);
+        const astro::VyhlazenaSirka v = m.vyhlazeneSirky(R - m.rotace1 + 1);
+        const MapaRotace &p = d.rotace[i];
+        t.bunka(r, 0) = QString::number(R);
+        for (int c = 1; c <= 18; ++c)
+            t.bunka(r, c) = QStringLiteral("----");
+        t.bunka(r, 5) = v.sever != 0 ? vpravo30(maska::cislo(v.sever, u"##.00")) : QStringLiteral("---");
+        t.bunka(r, 6) = v.jih != 0 ? vpravo30(maska::cislo(v.jih, u"##.00")) : QStringLiteral("---");
+        if (s.sumN == 0 && s.sumS == 0)
+            continue;
+        t.bunka(r, 1) = maska::cislo(p.sever, u"#0");
+        t.bunka(r, 2) = maska::cislo(p.jih, u"#0");
+        t.bunka(r, 3) = maska::cislo(s.sumN, u"##.00");
+        t.bunka(r, 4) = maska::cislo(s.sumS, u"##.00");
+        t.bunka(r, 7) = maska::cislo(s.maxN / 10.0, u"##.0");
+        t.bunka(r, 8) = maska::cislo(s.minN / 10.0, u"##.0");
+        t.bunka(r, 9) = maska::cislo(s.minS / 10.0, u"##.0");
+        t.bunka(r, 10) = maska::cislo(s.maxS / 10.0, u"##.0");
+        t.bunka(r, 11) = maska::cislo(double(s.sumN) + double(s.sumS), u"##.00");
+        for (int c = 0; c < 7; ++c)
+            t.bunka(r, 12 + c) = maska::cislo(p.typy[size_t(c)], u"#0");
+    }
+    return t;
 }
 
 std::vector<VelkaSkupina> nejvetsiSkupiny(Zaznamy zaznamy, int rok)

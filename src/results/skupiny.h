@@ -2,6 +2,8 @@
 
 #include "statistika.h"
 
+#include "astro/motylek.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,8 @@ struct OknoRotace {
     int po = -1;
 };
 std::optional<OknoRotace> oknoRotace(Zaznamy zaznamy, int R);
+// The window of R whose first record is F.
+OknoRotace oknoOd(Zaznamy zaznamy, int R, int F);
 
 // A group at Carrington longitude L, seen when the central meridian stood at L0 on a drawing
 // of rotation Rj, belongs to rotation R when an odd number of the four conditions hold.
@@ -54,7 +58,7 @@ int sumaPozorovatele(const PoctyPozorovatelu &p, int o);
 // View 7: the 60 types by year, counts of group entries.
 Tabulka tabulkaTypu(Zaznamy zaznamy);
 
-// View 8: per rotation from the first to the last record's, the northern and southern numbers
+// View 8: per rotation from the first to the last record's with a rotation, the northern and southern numbers
 // of groups 1..70 and the group observations of the Zürich classes A, B, C, D, E, F, H.
 struct MapaRotace {
     int sever = 0;
@@ -66,6 +70,8 @@ struct DataMapy {
     std::vector<MapaRotace> rotace;
 };
 DataMapy dataMapy(Zaznamy zaznamy);
+// The grid StringGrid5: one row per rotation, the latitudes from the butterfly tables.
+Tabulka tabulkaMapy(const DataMapy &d, const astro::Motylek &m);
 
 // View 10: the 50 largest groups of year Y, largest first, equal areas in the order met.
 struct VelkaSkupina {
