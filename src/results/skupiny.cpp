@@ -8,6 +8,7 @@
 #include "data/zarovnani.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace results {
 
@@ -26,44 +27,88 @@ int velikost(Zaznamy z)
     return int(z.size());
 }
 
-// The record's orientation at its time; nothing for an unreadable date.
-std::optional<astro::Orientace> orientace(const data::TZaznam &z, double &L0)
+// The date, the orientation and the group positions of each record of a walk, computed once
+// however many rotation windows the record lies in.
+class DnyZaznamu
 {
-    const std::optional<QDate> d = datum(z);
-    if (!d)
-        return std::nullopt;
-    const astro::Efemeridy e = astro::efemeridy(*d, z.cas);
-    L0 = e.L0;
-    return astro::Orientace(e);
-}
+public:
+    explicit DnyZaznamu(Zaznamy z) : zaznamy_(z), dny_(z.size()) {}
 
-// The groups of record z that belong to rotation R, each with its heliographic position.
+    struct Den {
+        std::optional<QDate> datum;
+        double L0 = 0;
+        std::vector<astro::Helio> skupiny;  // empty for an unreadable date
+    };
+    const Den &operator[](int j)
+    {
+        std::optional<Den> &d = dny_[size_t(j)];
+        if (!d) {
+            d.emplace();
+            const data::TZaznam &z = zaznamy_[size_t(j)];
+            d->datum = datum(z);
+            if (d->datum) {
+                const astro::Efemeridy e = astro::efemeridy(*d->datum, z.cas);
+                const astro::Orientace o(e);
+                d->L0 = e.L0;
+                for (int k = 1; k <= z.pocskupin; ++k)
+                    d->skupiny.push_back(astro::polarnahelio(z.skupiny(k).vzd, z.skupiny(k).uhel, o));
+            }
+        }
+        return *d;
+    }
+
+private:
+    Zaznamy zaznamy_;
+    std::vector<std::optional<Den>> dny_;
+};
+
+// The groups of record j that belong to rotation R, each with its heliographic position.
 template <typename F>
-void skupinyRotace(const data::TZaznam &z, int R, F &&kazda)
+void skupinyRotace(Zaznamy zaznamy, DnyZaznamu &dny, int j, int R, F &&kazda)
 {
-    double L0 = 0;
-    const std::optional<astro::Orientace> o = orientace(z, L0);
-    if (!o)
-        return;
-    for (int k = 1; k <= z.pocskupin; ++k) {
+    const DnyZaznamu::Den &d = dny[j];
+    const data::TZaznam &z = zaznamy[size_t(j)];
+    for (int k = 1; k <= int(d.skupiny.size()); ++k) {
         const data::TSkupina &s = z.skupiny(k);
-        const astro::Helio h = astro::polarnahelio(s.vzd, s.uhel, *o);
-        if (std::isfinite(h.Lhel) && std::isfinite(h.bhel) && patriDoRotace(h.Lhel, L0, z.rotace, R))
+        const astro::Helio &h = d.skupiny[size_t(k - 1)];
+        if (std::isfinite(h.Lhel) && std::isfinite(h.bhel) && patriDoRotace(h.Lhel, d.L0, z.rotace, R))
             kazda(s, h);
     }
 }
 
 // The records od .. po of the window that lie within 41 days of its start.
 template <typename F>
-void zaznamyOkna(Zaznamy zaznamy, const OknoRotace &o, F &&kazdy)
+void zaznamyOkna(DnyZaznamu &dny, const OknoRotace &o, F &&kazdy)
 {
-    const std::optional<QDate> start = datum(zaznamy[size_t(o.od)]);
+    const std::optional<QDate> start = dny[o.od].datum;
     for (int j = o.od; j <= o.po; ++j) {
-        const std::optional<QDate> d = datum(zaznamy[size_t(j)]);
+        const std::optional<QDate> d = dny[j].datum;
         if (start && d && start->daysTo(*d) > limitDnuOkna)
             break;
         kazdy(j);
     }
+}
+
+// A stored type of up to three bytes as one number, for looking it up in the type table.
+quint32 klicTypu(QByteArrayView t)
+{
+    quint32 k = quint32(t.size());
+    for (qsizetype i = 0; i < t.size() && i < 3; ++i)
+        k |= quint32(quint8(t[i])) << (8 * (i + 1));
+    return k;
+}
+
+// Position 1..60 of a type in typyMcIntosh (exact comparison), 0 for any other text.
+int poradiVTabulce(QByteArrayView typ)
+{
+    static const std::unordered_map<quint32, int> poradi = [] {
+        std::unordered_map<quint32, int> m;
+        for (size_t i = 0; i < data::typyMcIntosh.size(); ++i)
+            m.emplace(klicTypu(QByteArrayView(data::typyMcIntosh[i])), int(i) + 1);
+        return m;
+    }();
+    const auto i = poradi.find(klicTypu(typ));
+    return i == poradi.end() ? 0 : i->second;
 }
 
 int zurichTrida(const data::TSkupina &s)
@@ -130,8 +175,9 @@ Tabulka vyvojSkupin(Zaznamy zaznamy, int R)
     const std::optional<OknoRotace> o = oknoRotace(zaznamy, R);
     if (!o)
         return Tabulka(1, maxCislaRotace + 1);
+    DnyZaznamu dny(zaznamy);
     std::vector<int> radky;
-    zaznamyOkna(zaznamy, *o, [&](int j) { radky.push_back(j); });
+    zaznamyOkna(dny, *o, [&](int j) { radky.push_back(j); });
     Tabulka t(int(radky.size()) + 1, maxCislaRotace + 1);
     if (data::jeZvlastni(zaznamy[size_t(o->prvni)]))
         return t;
@@ -139,7 +185,7 @@ Tabulka vyvojSkupin(Zaznamy zaznamy, int R)
         const data::TZaznam &z = zaznamy[size_t(radky[i])];
         const int r = int(i) + 1;
         t.bunka(r, 0) = z.datum.text();
-        skupinyRotace(z, R, [&](const data::TSkupina &s, const astro::Helio &) {
+        skupinyRotace(zaznamy, dny, radky[i], R, [&](const data::TSkupina &s, const astro::Helio &) {
             const int n = s.cislorot;
             if (n < 1 || n > maxCislaRotace)
                 return;
@@ -261,7 +307,7 @@ Tabulka tabulkaTypu(Zaznamy zaznamy)
         if (y < 0 || y >= roku)
             continue;
         for (int k = 1; k <= z.pocskupin; ++k)
-            if (const int i = data::poradiTypu(z.skupiny(k).typ.bytes()); i > 0)
+            if (const int i = poradiVTabulce(z.skupiny(k).typ.bytes()); i > 0)
                 ++pocty[size_t(i - 1) * size_t(roku) + size_t(y)];
     }
     Tabulka t(typu + 1, roku + 1);
@@ -293,17 +339,17 @@ DataMapy dataMapy(Zaznamy zaznamy)
         if (r >= 0 && r < int(prvniVRotaci.size()) && prvniVRotaci[size_t(r)] < 0)
             prvniVRotaci[size_t(r)] = j;
     }
+    DnyZaznamu dny(zaznamy);
     for (size_t r = 0; r < m.rotace.size(); ++r) {
         if (prvniVRotaci[r] < 0)
             continue;
         const int R = m.rotace0 + int(r);
         MapaRotace &radek = m.rotace[r];
         std::array<double, maxCislaRotace + 1> sirky {};
-        zaznamyOkna(zaznamy, oknoOd(zaznamy, R, prvniVRotaci[r]), [&](int j) {
-            const data::TZaznam &z = zaznamy[size_t(j)];
-            if (data::jeZvlastni(z))
+        zaznamyOkna(dny, oknoOd(zaznamy, R, prvniVRotaci[r]), [&](int j) {
+            if (data::jeZvlastni(zaznamy[size_t(j)]))
                 return;
-            skupinyRotace(z, R, [&](const data::TSkupina &s, const astro::Helio &h) {
+            skupinyRotace(zaznamy, dny, j, R, [&](const data::TSkupina &s, const astro::Helio &h) {
                 if (const int t = zurichTrida(s); t >= 0)
                     radek.typy[size_t(t)] = (radek.typy[size_t(t)] + 1) % 256;
                 if (s.cislorot >= 1 && s.cislorot <= maxCislaRotace)
