@@ -53,6 +53,7 @@ private Q_SLOTS:
     void observersTwoHundredAndOneUnlisted();
     void types();
     void mapData();
+    void mapGrid();
     void largestGroups();
     void yearOfLargest_data();
     void yearOfLargest();
@@ -277,6 +278,36 @@ void TestSkupiny::mapData()
     QCOMPARE(m.rotace[0].typy[1], 5);  // group 0 still counts for its class
     QCOMPARE(m.rotace[1].sever + m.rotace[1].jih, 0);
     QCOMPARE(m.rotace[2].typy[6], 1);
+}
+
+void TestSkupiny::mapGrid()
+{
+    // Rotation 2000 with latitudes from the butterfly tables, 2001 without any record.
+    DataMapy d;
+    d.rotace0 = 2000;
+    d.rotace.resize(2);
+    d.rotace[0].sever = 2;
+    d.rotace[0].jih = 1;
+    d.rotace[0].typy = {0, 3, 0, 5, 0, 0, 300 % 256};
+    astro::Motylek m = astro::prazdneTabulky(2000, 2, QDate(2003, 1, 1), 2003);
+    astro::zapoctiSkupinu(m, 1, 1, 12.5);
+    astro::zapoctiSkupinu(m, 1, 1, 7.5);
+    astro::zapoctiSkupinu(m, 1, 1, -4.25);
+    astro::dokonciTabulky(m);
+    const Tabulka t = tabulkaMapy(d, m);
+    QCOMPARE(t.radku, 3);
+    QCOMPARE(t.sloupcu, 19);
+    QCOMPARE(t.bunka(0, 0), QStringLiteral("Rotace"));
+    QCOMPARE(t.bunka(0, 18), QStringLiteral("   H"));
+    const QStringList r1 {t.bunka(1, 0), t.bunka(1, 1), t.bunka(1, 2), t.bunka(1, 3), t.bunka(1, 4), t.bunka(1, 7),
+                          t.bunka(1, 8), t.bunka(1, 9), t.bunka(1, 10), t.bunka(1, 11), t.bunka(1, 12), t.bunka(1, 13),
+                          t.bunka(1, 18)};
+    QCOMPARE(r1, (QStringList {"2000", "2", "1", "10.00", "-4.25", "12.5", "7.5", "-4.2", "-4.2", "5.75", "0", "3", "44"}));
+    QCOMPARE(t.bunka(2, 0), QStringLiteral("2001"));
+    for (int c : {1, 2, 3, 4, 7, 8, 11, 12, 18})
+        QCOMPARE(t.bunka(2, c), QStringLiteral("----"));
+    QCOMPARE(t.bunka(2, 5), QStringLiteral("---"));
+    QCOMPARE(t.bunka(2, 6), QStringLiteral("---"));
 }
 
 void TestSkupiny::largestGroups()
