@@ -7,7 +7,9 @@
 #include "entry/tform14.h"
 #include "main/stavbehu.h"
 
+#include <QHelpEvent>
 #include <QTableView>
+#include <QToolTip>
 
 namespace results {
 
@@ -19,10 +21,43 @@ std::optional<Tabulka> PohledAsymetrie::sestav(const KontextPohledu &k)
     vyplneno_ = a && r;
     if (!vyplneno_)
         return Tabulka(1, 18);
-    Tabulka t = tabulkaAsymetrie(*a, r->posledni, mesicni_);
-    if (mrizka())
-        mrizka()->setToolTip(QStringLiteral("Počet zákresů "));
-    return t;
+    return tabulkaAsymetrie(*a, r->posledni, mesicni_);
+}
+
+namespace {
+
+// Shows the hint of the number of drawings while the pointer is over the grid's last column.
+class NapovedaPoctu : public QObject
+{
+public:
+    explicit NapovedaPoctu(QTableView *m) : QObject(m), mrizka_(m) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::ToolTip)
+            return false;
+        const auto *h = static_cast<QHelpEvent *>(e);
+        if (mrizka_->columnAt(h->pos().x()) == mrizka_->model()->columnCount() - 1)
+            QToolTip::showText(h->globalPos(), QStringLiteral("Počet zákresů "), mrizka_);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QTableView *mrizka_;
+};
+
+} // namespace
+
+QWidget *PohledAsymetrie::ovladani(QWidget *plocha)
+{
+    const bool nove = !mrizka();
+    QWidget *w = PohledTabulky::ovladani(plocha);
+    if (nove)
+        mrizka()->viewport()->installEventFilter(new NapovedaPoctu(mrizka()));
+    return w;
 }
 
 void PohledAsymetrie::prikaz(const QString &obsluha, const KontextPohledu &k)

@@ -12,6 +12,8 @@ public:
     QString titulek(Oblast) const override { return QStringLiteral("Výsledky    Data asymetrie   "); }
     QStringList tlacitkaPanelu() const override { return {QStringLiteral("AsinTXT")}; }
     void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    // The grid's hint "Počet zákresů " over its last column.
+    QWidget *ovladani(QWidget *plocha) override;
 
 protected:
     std::optional<Tabulka> sestav(const KontextPohledu &k) override;

@@ -388,6 +388,9 @@ void TForm9::prikazPohledu(const PrikazPohledu &p)
         v = vytvorPohled(cislo);
     if (v)
         v->prikaz(p.obsluha, kontext(oblast_));
+    // "Do CSV souboru" goes once it has written its file.
+    if (p.obsluha == QLatin1String("namdocsv"))
+        ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
 }
 
 std::optional<ZvolenyMesic> TForm9::zadejMesic()

@@ -341,6 +341,7 @@ void TestDalsiPohledy::statisticsCsvOfViewFiveNorth()
     p.tlacitko("namersever")->click();
     QVERIFY(p.tlacitko("SpeedButton8")->isVisible());
     p.tlacitko("SpeedButton8")->click();
+    QVERIFY(p.tlacitko("SpeedButton8")->isHidden());
     const QStringList r = mesice::radky(obsah(p.cesta(QStringLiteral("CSVsoubory/Namerene-sever.csv"))));
     QVERIFY(r.size() > 2);
     for (const QString &radek : r.mid(0, r.size() - 1))
