@@ -72,6 +72,7 @@ private Q_SLOTS:
     void spotlessCalendar();
     void observersPrintedOnTwoPages();
     void mapDataPrintsWithoutABlankSheet();
+    void printedTablesAsTheCommand();
     void observersCsvAsTheCommand();
     void asymmetryExportAsTheCommand();
     void positionExportAsTheCommand();
@@ -211,6 +212,24 @@ void TestDalsiPohledy::mapDataPrintsWithoutABlankSheet()
     panel->findChildren<QRadioButton *>()[0]->click();
     panel->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
     QCOMPARE(zkouska::stranPdf(pdf), 1);
+}
+
+void TestDalsiPohledy::printedTablesAsTheCommand()
+{
+    Program p;
+    p.spust(zaznamy());
+    p.otevri();
+    p.tlacitko("vyskytskup")->click();
+    const zkouska::Beh typy = zkouska::spust({"stats", p.adresar.path(), "types"});
+    QCOMPARE(typy.konec, 0);
+    QCOMPARE(typy.out, textTabulky(zMrizky(::mrizka(p, "StringGrid4"))));
+    p.tlacitko("velikost")->click();
+    p.vysledky()->findChild<QSpinBox *>(QStringLiteral("SpinEdit2"))->setValue(2002);
+    const zkouska::Beh velke = zkouska::spust({"stats", p.adresar.path(), "largest", "2002"});
+    QCOMPARE(velke.konec, 0);
+    QCOMPARE(velke.out, textTabulky(zMrizky(::mrizka(p, "StringGrid7"))));
+    const zkouska::Beh bez = zkouska::spust({"stats", p.adresar.path(), "spotless"});
+    QCOMPARE(bez.out.count(u'\n'), 7);  // every tenth of the 70 drawings
 }
 
 void TestDalsiPohledy::observersCsvAsTheCommand()
