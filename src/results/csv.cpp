@@ -1,6 +1,7 @@
 #include "csv.h"
 
 #include "maska.h"
+#include "pristroj.h"
 
 #include "astro/mesicnisoucty.h"
 #include "data/recordstore.h"
@@ -161,7 +162,8 @@ StaniceCsv staniceCsv(const QStringList &dataProCsv, const std::array<QString, 6
         st.telefon = radek(3);
         st.metoda = radek(4);
     } else {
-        st.nazev = pristroj[0];
+        // The observatory field of the instrument panel as view 2 shows it.
+        st.nazev = pristroj[size_t(radekObservatore(2) - 1)];
         st.metoda = QStringLiteral("Projekce ");
     }
     st.pristroj = pristroj[1];

@@ -37,7 +37,7 @@ std::optional<QByteArray> oficialniCsv(const data::RecordStore &store, Mesic m, 
 QString cestaOficialnihoCsv(const QString &adresar, Mesic m, const QString &cislo);
 
 // The panel's fields when it opens: lines 1..4 and 5 (method) of DataproCSV.txt when it was
-// read (dataProCsv not empty), else the observatory line of pristroj.dat; the instrument
+// read (dataProCsv not empty), else the observatory field of view 2's instrument panel; the instrument
 // fields from pristroj.dat (lines: observatory, instrument, aperture, eyepiece, focal length).
 StaniceCsv staniceCsv(const QStringList &dataProCsv, const std::array<QString, 6> &pristroj);
 

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void dayEnteredTwice();
     void tenObservers();
     void lastRecordWritesNothing();
+    void panelFields();
     void statisticsAndObservers();
 };
 
@@ -200,6 +201,22 @@ void TestCsv::lastRecordWritesNothing()
     QVERIFY(!oficialniCsv(s->store, {2001, 4}, stanice(), QStringLiteral("123")));
     QVERIFY(oficialniCsv(s->store, {2001, 2}, stanice(), QStringLiteral("123")));
     QCOMPARE(dataProCsv(stanice(), QStringLiteral("123")).count("\r\n"), 5);
+}
+
+void TestCsv::panelFields()
+{
+    const std::array<QString, 6> pristroj {"Hvězdárna", "Refraktor", "150", "25", "2250", "Stanice Úpice"};
+    const StaniceCsv bez = staniceCsv({}, pristroj);
+    QCOMPARE(bez.nazev, QStringLiteral("Stanice Úpice"));  // the observatory field as view 2 shows it
+    QCOMPARE(bez.pristroj, QStringLiteral("Refraktor"));
+    QCOMPARE(bez.prumer, QStringLiteral("150"));
+    QCOMPARE(bez.okular, QStringLiteral("25"));
+    QCOMPARE(bez.ohnisko, QStringLiteral("2250"));
+    const StaniceCsv s = staniceCsv({"Jméno", "SL/07", "Adresa", "tel", "Vizuálně", "navíc"}, pristroj);
+    QCOMPARE(s.nazev, QStringLiteral("Jméno"));
+    QCOMPARE(s.cislo, QStringLiteral("SL/07"));
+    QCOMPARE(s.metoda, QStringLiteral("Vizuálně"));
+    QCOMPARE(s.pristroj, QStringLiteral("Refraktor"));
 }
 
 void TestCsv::statisticsAndObservers()
