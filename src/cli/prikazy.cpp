@@ -8,6 +8,7 @@
 #include "data/korona.h"
 #include "data/recordstore.h"
 #include "data/atomicfile.h"
+#include "data/textfile.h"
 #include "drawing/geometrie.h"
 #include "drawing/jpeg.h"
 #include "drawing/prepocet.h"
@@ -23,6 +24,9 @@
 #include "main/startup.h"
 #include "data/pozorovatele.h"
 #include "astro/obdobi.h"
+#include "results/aktivita.h"
+#include "results/csv.h"
+#include "results/skupiny.h"
 #include "results/statistika.h"
 #include "results/popis.h"
 #include "results/sidczprava.h"
@@ -681,6 +685,143 @@ int monthly(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// Writes each file where the results window writes it and names it.
+int zapisSoubory(const QString &prikaz, const std::vector<std::pair<QString, QByteArray>> &soubory, Vystup &v)
+{
+    for (const auto &[cesta, obsah] : soubory) {
+        if (const data::Status st = results::ulozSoubor(cesta, obsah); !st) {
+            v.err << "helvarek-export " << prikaz << ": " << st.zprava << Qt::endl;
+            return SpatneZadani;
+        }
+        v.out << "written: " << cesta << '\n';
+    }
+    return Uspech;
+}
+
+// The official monthly CSV reports of a month or of a year, as "Zadaný měsíc" and
+// "Celý  rok " of the CSV panel write them, with the station of DataproCSV.txt.
+int csv(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("PERIOD"), QStringLiteral("MM.YYYY for a month, YYYY for a year."));
+    const QCommandLineOption stanice(QStringLiteral("station"), QStringLiteral("Station number when DataproCSV.txt has none."),
+                                     QStringLiteral("NNN"));
+    parser.addOption(stanice);
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("csv"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    bool rokCislem = false;
+    const int rok = a[1].toInt(&rokCislem);
+    const std::optional<results::Mesic> mesic =
+        rokCislem && a[1].size() == 4 ? std::optional<results::Mesic>({rok, 1}) : results::ctiMesicCsv(a[1]);
+    if (!mesic) {
+        v.err << "helvarek-export csv: expected DIR, then a month MM.YYYY or a year YYYY" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(a[0], v);
+    if (!d)
+        return SpatneZadani;
+    const data::Obsah dp = data::nactiCelySoubor(d->store.adresar() + u'/' + results::souborDataProCsv, 1 << 16);
+    results::StaniceCsv st = results::staniceCsv(dp.existuje ? data::textfile::dekoduj(dp.bajty) : QStringList(),
+                                                 app::nactiPristroj(d->store.adresar()).pristroj);
+    if (results::cisloStanice(st.cislo) == std::nullopt)
+        st.cislo = parser.value(stanice);
+    const std::optional<QString> cislo = results::cisloStanice(st.cislo);
+    if (!cislo) {
+        v.err << "helvarek-export csv: no station number in DataproCSV.txt; give --station NNN" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto rozsah = rokCislem && a[1].size() == 4 ? results::RozsahCsv::Rok : results::RozsahCsv::Mesic;
+    std::vector<std::pair<QString, QByteArray>> soubory;
+    for (results::SouborCsv &f : results::oficialniSoubory(d->store, d->store.adresar(), rozsah, *mesic, st, *cislo))
+        soubory.emplace_back(f.cesta, std::move(f.obsah));
+    if (soubory.empty()) {
+        v.err << "helvarek-export csv: no closed month with records in " << a[1] << "; nothing written" << Qt::endl;
+        return Nalezeno;
+    }
+    return zapisSoubory(QStringLiteral("csv"), soubory, v);
+}
+
+// The further statistics and tables of the results window: the observers' CSV and the
+// asymmetry and position exports written as the window writes them, the other tables printed.
+int stats(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("observers, types, largest, spotless, asymmetry or positions."));
+    parser.addPositionalArgument(QStringLiteral("YEAR"), QStringLiteral("The year of largest."), QStringLiteral("[YEAR]"));
+    const QCommandLineOption rocni(QStringLiteral("yearly"), QStringLiteral("asymmetry: the yearly table (default monthly)."));
+    const QCommandLineOption seskupeni(QStringLiteral("grouping"), QStringLiteral("positions: drawing (default), month or year."),
+                                       QStringLiteral("G"), QStringLiteral("drawing"));
+    const QCommandLineOption trida(QStringLiteral("class"), QStringLiteral("positions: the class filter, a letter or vše (default)."),
+                                   QStringLiteral("X"), QStringLiteral("vše"));
+    parser.addOptions({rocni, seskupeni, trida});
+    int konec = Uspech;
+    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("stats"); });
+    if (!rozeber(parser, p, argumenty, v, 2, konec, 1))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    const QStringList druhy {QStringLiteral("observers"), QStringLiteral("types"), QStringLiteral("largest"),
+                             QStringLiteral("spotless"), QStringLiteral("asymmetry"), QStringLiteral("positions")};
+    const QStringList skupiny {QStringLiteral("drawing"), QStringLiteral("month"), QStringLiteral("year")};
+    const qsizetype druh = druhy.indexOf(a[1]);
+    bool rokOk = a.size() == 3;
+    const int rok = rokOk ? a[2].toInt(&rokOk) : 0;
+    if (druh < 0 || (druh == 2) != rokOk || skupiny.indexOf(parser.value(seskupeni)) < 0) {
+        v.err << "helvarek-export stats: expected DIR and observers, types, largest YEAR, spotless, asymmetry or positions" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(a[0], v);
+    if (!d)
+        return SpatneZadani;
+    const results::Zaznamy z = results::zaznamyStore(d->store);
+    const QString adresar = d->store.adresar();
+    switch (druh) {
+    case 0: {
+        const QStringList jmena = data::seznamPozorovatelu(d->store);
+        if (jmena.isEmpty()) {
+            v.err << "helvarek-export stats: Není zadáno žádné jméno pozorovatele" << Qt::endl;
+            return Nalezeno;
+        }
+        return zapisSoubory(QStringLiteral("stats"),
+                            {{adresar + u'/' + results::souborPozorovatelu,
+                              results::csvPozorovatelu(results::tabulkaPozorovatelu(results::poctyPozorovatelu(z, jmena)))}},
+                            v);
+    }
+    case 1:
+        v.out << results::textTabulky(results::tabulkaTypu(z));
+        return Uspech;
+    case 2: {
+        const std::optional<results::RokyDat> r = results::rokyDat(z);
+        const int y = r ? results::rokVelkych(rok, *r) : rok;
+        if (y != rok)
+            v.err << "helvarek-export stats: the year " << rok << " lies outside the data; " << y << " is shown" << Qt::endl;
+        v.out << results::textTabulky(results::tabulkaVelkych(results::nejvetsiSkupiny(z, y)));
+        return Uspech;
+    }
+    case 3:
+        for (const QDate &den : results::bezAktivity(z))
+            v.out << den.toString(QStringLiteral("dd.MM.yyyy")) << '\n';
+        return Uspech;
+    case 4: {
+        const std::optional<results::RokyDat> r = results::rokyDat(z);
+        const bool mesicni = !parser.isSet(rocni);
+        const results::Tabulka t = results::tabulkaAsymetrie(astro::spoctiAsymetrii(z), r ? r->posledni : 0, mesicni);
+        return zapisSoubory(QStringLiteral("stats"),
+                            {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborAsymetrie(mesicni), results::textAsymetrie(t)}}, v);
+    }
+    default: {
+        const auto s = results::Seskupeni(skupiny.indexOf(parser.value(seskupeni)));
+        const results::Polohy pol = results::tabulkaPoloh(z, s, parser.value(trida));
+        return zapisSoubory(QStringLiteral("stats"),
+                            {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborPoloh(s), results::textPoloh(pol)}}, v);
+    }
+    }
+}
+
 // The butterfly diagram of DIR over all its rotations, painted by the window's routine.
 int butterfly(const QStringList &argumenty, Vystup &v)
 {
@@ -976,6 +1117,16 @@ const std::vector<Prikaz> &prikazy()
          QStringLiteral("Prints the monthly statistics of DIR as the results window shows them (\"Naměřená\", or\n"
                         "\"Vyhlazená\" with --smoothed) for the whole disk, the north or the south."),
          monthly},
+        {QStringLiteral("csv"), QStringLiteral("the official monthly CSV reports of a month or a year"),
+         QStringLiteral("Writes the official CSV report of the month MM.YYYY, or of every closed month of the year YYYY,\n"
+                        "into CSVsoubory/RokYYYY of DIR as the results window's CSV panel does (\"Zadaný měsíc\",\n"
+                        "\"Celý  rok \"). The station and its texts come from DataproCSV.txt, the instrument from\n"
+                        "pristroj.dat; --station gives the number when DataproCSV.txt has none."),
+         csv},
+        {QStringLiteral("stats"), QStringLiteral("observers, types, largest groups, spotless days, asymmetry and position tables"),
+         QStringLiteral("observers writes Pozorovatele.csv, asymmetry and positions write their text files into\n"
+                        "Polohy-skupin, as the results window does; types, largest YEAR and spotless print the table."),
+         stats},
         {QStringLiteral("import-srs"), QStringLiteral("NOAA Solar Region Summaries as day records, saved atomically"),
          QStringLiteral("Makes each NOAA/SWPC Solar Region Summary a day record of DIR (observer \"NOAA\", station \"SWPC\",\n"
                         "one group per region) and saves datax.dat through a temporary file. Days the store holds already\n"

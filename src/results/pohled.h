@@ -9,6 +9,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -39,6 +40,8 @@ struct KontextPohledu {
     bool obnova = false;
     // Makes record k current; the date list and the drawing window follow.
     std::function<void(int k)> vyberZaznam;
+    // The text of a combo box on the main window's panel provysledky ("ComboBox1").
+    std::function<QString(const QString &nazev)> textPanelu;
 };
 
 // How "&Tisk" prints a view.
@@ -96,6 +99,8 @@ public:
 
     // "Do CSV souboru" on the main window's panel is shown with this view.
     virtual bool csvTlacitko() const { return false; }
+    // Further buttons of the panel shown only with this view ("AsinTXT", "zapidosoudorutxt").
+    virtual QStringList tlacitkaPanelu() const { return {}; }
 
     // A command of the window that the view carries out (listed in prikazyPohledu, pohledy.h):
     // "&Uložit do souboru", a CSV export, a panel button of the view.

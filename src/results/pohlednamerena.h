@@ -13,6 +13,7 @@ public:
 protected:
     std::optional<Statistika> spocti(const KontextPohledu &k) const override;
     int sirkaMrizky() const override { return 925; }
+    bool namerena() const override { return true; }
 };
 
 } // namespace results

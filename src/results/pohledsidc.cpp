@@ -1,5 +1,7 @@
 #include "pohledsidc.h"
 
+#include "panelcsv.h"
+
 #include "dotaztextu.h"
 #include "strany.h"
 
@@ -30,6 +32,10 @@ void PohledSidc::kresli(QPainter &p, const app::Platno &platno) const
 
 void PohledSidc::prikaz(const QString &obsluha, const KontextPohledu &k)
 {
+    if (obsluha == QLatin1String("oficCSVClick")) {
+        ulozOficialniCsv(k.stav.store, k.stav.start.pristroj, mesic(), k.stav.skala);
+        return;
+    }
     if (obsluha != QLatin1String("dosouboruClick"))
         return;
     entry::zprava(zpravaPredZapisem(k.popis, false));

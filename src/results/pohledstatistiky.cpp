@@ -1,6 +1,8 @@
 #include "pohledstatistiky.h"
 
+#include "csv.h"
 #include "mrizka.h"
+#include "ulozeni.h"
 #include "tiskstatistiky.h"
 
 #include "entry/skala.h"
@@ -108,6 +110,15 @@ void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
     }
     const int prvni = mrizka_ ? std::max(0, mrizka_->rowAt(0)) + 1 : 1;
     kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
+}
+
+void PohledStatistiky::prikaz(const QString &obsluha, const KontextPohledu &k)
+{
+    if (obsluha != QLatin1String("namdocsv"))
+        return;
+    const QString cesta = k.stav.store.adresar() + u'/' + slozkaCsv + u'/' + souborStatistiky(namerena(), k.oblast);
+    if (const data::Status st = ulozSoubor(cesta, csvStatistiky(tabulka(), namerena(), k.oblast)); !st)
+        entry::zprava(st.zprava);
 }
 
 QString PohledStatistiky::popisTisku(QSize strana) const

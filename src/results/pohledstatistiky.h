@@ -22,6 +22,8 @@ public:
     QString popisTisku(QSize strana) const override;
     void nastavRozsahTisku(app::RozsahTisku rozsah) override { rozsah_ = rozsah; }
     bool csvTlacitko() const override { return true; }
+    // "namdocsv", the button "Do CSV souboru": the grid shown into CSVsoubory.
+    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
 
     const Tabulka &tabulka() const { return model_.tabulka(); }
     QTableView *mrizka() const { return mrizka_; }
@@ -31,6 +33,8 @@ protected:
     virtual std::optional<Statistika> spocti(const KontextPohledu &k) const = 0;
     // Width of the grid before scaling.
     virtual int sirkaMrizky() const = 0;
+    // View 5 (measured) or 6 (smoothed), for the CSV file.
+    virtual bool namerena() const = 0;
 
 private:
     void upravMrizku();

@@ -16,6 +16,7 @@ protected:
     // Data spanning 400 days or less: the message, and the window stays as it was.
     std::optional<Statistika> spocti(const KontextPohledu &k) const override;
     int sirkaMrizky() const override { return 540; }
+    bool namerena() const override { return false; }
 };
 
 } // namespace results

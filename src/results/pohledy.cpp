@@ -1,6 +1,14 @@
 #include "pohledy.h"
 
+#include "pohledasymetrie.h"
+#include "pohledbezaktivity.h"
 #include "pohledcv.h"
+#include "pohledmapa.h"
+#include "pohledpolohy.h"
+#include "pohledpozorovatele.h"
+#include "pohledtypy.h"
+#include "pohledvelikost.h"
+#include "pohledvyvoj.h"
 #include "pohlednamerena.h"
 #include "pohledsidc.h"
 #include "pohledvlastni.h"
@@ -23,9 +31,17 @@ const std::map<int, std::unique_ptr<PohledVysledku> (*)()> &tabulka()
     static const std::map<int, std::unique_ptr<PohledVysledku> (*)()> t = {
         {1, vytvor<PohledVlastni>},
         {2, vytvor<PohledSidc>},
+        {3, vytvor<PohledVyvoj>},
+        {4, vytvor<PohledPozorovatele>},
         {5, vytvor<PohledNamerena>},
         {6, vytvor<PohledVyhlazena>},
+        {7, vytvor<PohledTypy>},
+        {8, vytvor<PohledMapa>},
         {9, vytvor<PohledCv>},
+        {10, vytvor<PohledVelikost>},
+        {11, vytvor<PohledBezAktivity>},
+        {12, vytvor<PohledAsymetrie>},
+        {13, vytvor<PohledPolohy>},
     };
     return t;
 }
@@ -40,7 +56,11 @@ std::unique_ptr<PohledVysledku> vytvorPohled(int cislo)
 
 const std::vector<PrikazPohledu> &prikazyPohledu()
 {
-    static const std::vector<PrikazPohledu> p = {{QStringLiteral("dosouboruClick"), 0}};
+    static const std::vector<PrikazPohledu> p = {
+        {QStringLiteral("dosouboruClick"), 0}, {QStringLiteral("doCSVClick"), 4},  {QStringLiteral("namdocsv"), 0},
+        {QStringLiteral("asimtxt"), 12},       {QStringLiteral("polohytext"), 13},
+        {QStringLiteral("oficCSVClick"), 2},
+    };
     return p;
 }
 

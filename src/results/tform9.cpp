@@ -9,6 +9,7 @@
 #include "main/tform1.h"
 
 #include <QActionGroup>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -85,6 +86,9 @@ bool viditelnaVPohledu(const QString &polozka, int pohled)
 }
 
 constexpr int rozsahPosuvu = 1000;
+
+// Panel buttons that only some views show.
+const QStringList tlacitkaPohledu = {QStringLiteral("AsinTXT"), QStringLiteral("zapidosoudorutxt")};
 
 } // namespace
 
@@ -219,6 +223,10 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
             [okno](int k) {
                 okno->stav().store.vyberZaznam(k);
                 okno->stav().zmeny.oznamVyber();
+            },
+            [okno](const QString &nazev) {
+                const QComboBox *c = okno->window()->findChild<QComboBox *>(nazev);
+                return c ? c->currentText() : QString();
             }};
 }
 
@@ -273,6 +281,8 @@ void TForm9::prekresli()
         pristrojClick();
     if (v && v->csvTlacitko())
         ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), true);
+    for (const QString &b : tlacitkaPohledu)
+        ukazTlacitkoPanelu(b, v && v->tlacitkaPanelu().contains(b));
     update();
 }
 
@@ -378,6 +388,9 @@ void TForm9::prikazPohledu(const PrikazPohledu &p)
         v = vytvorPohled(cislo);
     if (v)
         v->prikaz(p.obsluha, kontext(oblast_));
+    // "Do CSV souboru" goes once it has written its file.
+    if (p.obsluha == QLatin1String("namdocsv"))
+        ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
 }
 
 std::optional<ZvolenyMesic> TForm9::zadejMesic()
@@ -427,6 +440,8 @@ void TForm9::showEvent(QShowEvent *udalost)
 void TForm9::FormClose()
 {
     ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
+    for (const QString &b : tlacitkaPohledu)
+        ukazTlacitkoPanelu(b, false);
     stav().store.posledni();
     stav().zmeny.oznamVyber();
 }

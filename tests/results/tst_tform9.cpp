@@ -197,10 +197,16 @@ void TestTForm9::opensEmptyWithItsPanel()
     const QSize klient = p.okno->findChild<QMdiArea *>()->viewport()->size();
     const int skala = p.okno->skala();
     QCOMPARE(f->parentWidget()->geometry(), QRect(5, 1, klient.width() - 20 * skala / 100, klient.height() - 40 * skala / 100));
-    // Views still to come: disabled with a hint, in the menu and on the panel.
-    QVERIFY(!p.polozka("pozorovatele")->isEnabled());
-    QCOMPARE(p.polozka("pozorovatele")->toolTip(), app::napovedaNehotove);
-    QVERIFY(!p.tlacitko("pozorovatelv")->isEnabled());
+    // Every view and command is there: no item or panel button carries the hint of work to come.
+    for (const char *v : {"pozorovatele", "vyskit", "Vvojskupin1", "udajmapa", "polohy1", "veliky", "Bezaktivity", "dataasim"}) {
+        QVERIFY2(p.polozka(v)->isEnabled(), v);
+        QVERIFY(p.polozka(v)->toolTip() != app::napovedaNehotove);
+    }
+    for (const char *b : {"pozorovatelv", "vyskytskup", "vyvojskup", "promapovy", "velikost", "SpeedButton1", "asme",
+                          "polohym", "AsinTXT", "zapidosoudorutxt", "SpeedButton8"})
+        QVERIFY2(p.tlacitko(b)->isEnabled(), b);
+    QVERIFY(p.tlacitko("AsinTXT")->isHidden());
+    QVERIFY(p.tlacitko("zapidosoudorutxt")->isHidden());
     QVERIFY(p.polozka("vlastni")->isEnabled());
     QVERIFY(p.tlacitko("vlastniv")->isEnabled());
     QVERIFY(p.polozka("celkovynam")->isEnabled());

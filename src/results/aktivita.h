@@ -1,0 +1,50 @@
+#pragma once
+
+#include "statistika.h"
+
+#include "astro/asymetrie.h"
+#include "data/zarovnani.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+// Days without activity (view 11), the asymmetry data as a grid (view 12) and the east–west
+// positions of the groups (view 13), with the text exports of the last two.
+namespace results {
+
+// The dates of all records, special ones included, with no spots in either hemisphere
+// (sever.r = jih.r = 0), in record order; unreadable dates are left out.
+std::vector<QDate> bezAktivity(Zaznamy zaznamy);
+
+// The text preceded by spaces up to n characters, never more than 15 of them.
+inline QString doplnZleva(const QString &text, int n) { return data::doplnNaDelku(text, n); }
+
+// View 12: monthly rows from the earliest record's month to December of the latest record's
+// year, or yearly rows; 18 columns.
+Tabulka tabulkaAsymetrie(const astro::TabulkyAsymetrie &a, int posledniRok, bool mesicni);
+// "asymemes.dat" / "asymerocni.dat": one line per data row.
+QByteArray textAsymetrie(const Tabulka &t);
+QString souborAsymetrie(bool mesicni);
+
+// View 13: groups and their spots in the six 30° bands of longitude from the central meridian.
+enum class Seskupeni { Den, Mesic, Rok };
+// The class filter of ComboBox1: "vše" or a letter; "h" means class H.
+bool tridaVybrana(const data::TSkupina &s, const QString &filtr);
+struct Polohy {
+    Tabulka tabulka;
+    int zapsanych = 0;  // data rows written, for the export
+};
+Polohy tabulkaPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr);
+// The band 0..5 of lhel, −1 outside every band (limits and 0 included, non-finite values).
+int pasmoDelky(double lhel);
+// "polohydeni.dat" / "polohymesicni.dat" / "polohyrocni.dat": four header lines and the rows.
+QByteArray textPoloh(const Polohy &p);
+QString souborPoloh(Seskupeni s);
+
+// The folder of both exports in the program directory.
+inline const QString slozkaPoloh = QStringLiteral("Polohy-skupin");
+
+} // namespace results

@@ -1,0 +1,117 @@
+#include "panelcsv.h"
+
+#include "ulozeni.h"
+
+#include "data/atomicfile.h"
+#include "data/textfile.h"
+#include "entry/modalni.h"
+#include "entry/skala.h"
+#include "entry/tform14.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace results {
+
+PanelCsv::PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, QWidget *rodic)
+    : QDialog(rodic), puvodni_(st)
+{
+    setObjectName(QStringLiteral("Panel12"));
+    setWindowTitle(QStringLiteral("CSV"));
+    auto *l = new QGridLayout(this);
+    l->setSpacing(entry::skaluj(4, skala));
+    const auto pole = [&](int r, const char *nazev, const QString &popis, const QString &text) {
+        auto *e = new QLineEdit(text, this);
+        e->setObjectName(QString::fromLatin1(nazev));
+        auto *t = new QLabel(popis, this);
+        t->setBuddy(e);
+        l->addWidget(t, r, 0);
+        l->addWidget(e, r, 1, 1, 3);
+        return e;
+    };
+    Edit6_ = pole(0, "Edit6", QStringLiteral("Observatoř"), st.nazev);
+    Edit7_ = pole(1, "Edit7", QStringLiteral("Číslo  SL"), st.cislo);
+    Edit8_ = pole(2, "Edit8", QStringLiteral("Adresa"), st.adresa);
+    Edit9_ = pole(3, "Edit9", QStringLiteral("tel.    email"), st.telefon);
+    Edit10_ = pole(4, "Edit10", QStringLiteral("Přistroj"), st.pristroj);
+    ComboBox1_ = new QComboBox(this);
+    ComboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1_->setEditable(true);
+    ComboBox1_->addItems({QStringLiteral("Projekce "), QStringLiteral("Vizuálně")});
+    ComboBox1_->setCurrentText(st.metoda);
+    l->addWidget(new QLabel(QStringLiteral("Metoda"), this), 5, 0);
+    l->addWidget(ComboBox1_, 5, 1, 1, 3);
+    Edit12_ = pole(6, "Edit12", QStringLiteral("Zadat měsíc ,rok (1,2000)"), mesic);
+    const auto tlacitko = [&](int s, const char *nazev, const QString &popis, const QString &napoveda, RozsahCsv r) {
+        auto *b = new QPushButton(popis, this);
+        b->setObjectName(QString::fromLatin1(nazev));
+        b->setToolTip(napoveda);
+        b->setAutoDefault(false);
+        l->addWidget(b, 7, s);
+        connect(b, &QPushButton::clicked, this, [this, r] {
+            rozsah_ = r;
+            accept();
+        });
+    };
+    tlacitko(0, "Button7", QStringLiteral("Zadaný měsíc"), QStringLiteral("Uloží se zadaný měsíc"), RozsahCsv::Mesic);
+    tlacitko(1, "Button8", QStringLiteral("Do konce"), QStringLiteral("Uloží se všechy měsíce od zadaného do  předposledního"),
+             RozsahCsv::DoKonce);
+    tlacitko(2, "Button9", QStringLiteral("Celý  rok "), QStringLiteral("Uloží se zadaný rok "), RozsahCsv::Rok);
+}
+
+StaniceCsv PanelCsv::stanice() const
+{
+    StaniceCsv st = puvodni_;
+    st.nazev = Edit6_->text();
+    st.cislo = Edit7_->text();
+    st.adresa = Edit8_->text();
+    st.telefon = Edit9_->text();
+    st.pristroj = Edit10_->text();
+    st.metoda = ComboBox1_->currentText();
+    return st;
+}
+
+QString PanelCsv::mesic() const
+{
+    return Edit12_->text();
+}
+
+void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 6> &pristroj, Mesic mesic, int skala)
+{
+    const QString adresar = store.adresar();
+    const data::Obsah d = data::nactiCelySoubor(adresar + u'/' + souborDataProCsv, 1 << 16);
+    const QStringList radky = d.existuje ? data::textfile::dekoduj(d.bajty) : QStringList();
+    PanelCsv panel(staniceCsv(radky, pristroj), QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala);
+    if (entry::ukazModalne(panel) != QDialog::Accepted)
+        return;
+    const StaniceCsv st = panel.stanice();
+    const std::optional<QString> cislo = cisloStanice(st.cislo);
+    if (!cislo) {
+        entry::zprava(QStringLiteral("Číslo stanice musí obsahovat aspoň jednu číslici. Nic se neuložilo."));
+        return;
+    }
+    const std::optional<Mesic> m = ctiMesicCsv(panel.mesic());
+    if (!m) {
+        entry::zprava(QStringLiteral("Měsíc a rok se zadávají jako 1,2000 (měsíc 1 až 12). Nic se neuložilo."));
+        return;
+    }
+    const std::vector<SouborCsv> soubory = oficialniSoubory(store, adresar, panel.rozsah(), *m, st, *cislo);
+    if (soubory.empty()) {
+        entry::zprava(QStringLiteral("Pro zadané období nejsou uzavřené měsíce se záznamy. Nic se neuložilo."));
+        return;
+    }
+    if (const data::Status s = ulozSoubor(adresar + u'/' + souborDataProCsv, dataProCsv(st, *cislo)); !s) {
+        entry::zprava(s.zprava);
+        return;
+    }
+    for (const SouborCsv &f : soubory)
+        if (const data::Status s = ulozSoubor(f.cesta, f.obsah); !s) {
+            entry::zprava(s.zprava);
+            return;
+        }
+}
+
+} // namespace results

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "pohledtabulky.h"
+
+// View 12, the north–south asymmetry data: StringGrid8, monthly with "asme" down, yearly
+// otherwise; "TXT" (AsinTXT) writes the grid shown to Polohy-skupin.
+namespace results {
+
+class PohledAsymetrie : public PohledTabulky
+{
+public:
+    QString titulek(Oblast) const override { return QStringLiteral("Výsledky    Data asymetrie   "); }
+    QStringList tlacitkaPanelu() const override { return {QStringLiteral("AsinTXT")}; }
+    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    // The grid's hint "Počet zákresů " over its last column.
+    QWidget *ovladani(QWidget *plocha) override;
+
+protected:
+    std::optional<Tabulka> sestav(const KontextPohledu &k) override;
+    QString nazevMrizky() const override { return QStringLiteral("StringGrid8"); }
+    VelikostMrizky velikost() const override { return {58, 16, 12}; }
+
+private:
+    bool mesicni_ = true;
+    bool vyplneno_ = false;
+};
+
+} // namespace results

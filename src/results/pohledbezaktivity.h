@@ -1,0 +1,40 @@
+#pragma once
+
+#include "pohled.h"
+
+#include <QDate>
+
+#include <vector>
+
+class QSpinBox;
+
+// View 11, the days without activity of one year: SpinEdit3 "Zadej rok" in Panel10 above the
+// calendar.
+namespace results {
+
+class PohledBezAktivity : public PohledVysledku
+{
+public:
+    bool vypln(const KontextPohledu &k) override;
+    QString titulek(Oblast) const override { return QStringLiteral("Výsledky    bez aktivity"); }
+    QWidget *ovladani(QWidget *plocha) override;
+    void kresli(QPainter &p, const app::Platno &platno) const override;
+    DruhTisku druhTisku() const override { return DruhTisku::Zadny; }
+
+    const std::vector<QDate> &dny() const { return dny_; }
+    QSpinBox *rok() const { return SpinEdit3_; }
+
+private:
+    void nastavMeze();
+
+    std::vector<QDate> dny_;
+    int rok_ = 0;
+    int prvni_ = 0;
+    int posledni_ = 0;
+    int skala_ = 100;
+    QWidget *ovladani_ = nullptr;
+    QWidget *kalendar_ = nullptr;
+    QSpinBox *SpinEdit3_ = nullptr;
+};
+
+} // namespace results

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pohledtabulky.h"
+
+// View 8, the data for the synoptic map per rotation: Panel3 above StringGrid5, printed through
+// the print panel.
+namespace results {
+
+class PohledMapa : public PohledTabulky
+{
+public:
+    QString titulek(Oblast) const override { return QStringLiteral("Výsledky    údaje pro mapu"); }
+    DruhTisku druhTisku() const override { return DruhTisku::Panelem; }
+    QString popisTisku(QSize strana) const override;
+    void nastavRozsahTisku(app::RozsahTisku rozsah) override { rozsah_ = rozsah; }
+    int pocetStran(QSize strana) const override;
+    void kresli(QPainter &p, const app::Platno &platno) const override;
+
+protected:
+    std::optional<Tabulka> sestav(const KontextPohledu &k) override;
+    QString nazevMrizky() const override { return QStringLiteral("StringGrid5"); }
+    VelikostMrizky velikost() const override { return {45, 16, 12}; }
+    void pridejOvladani(QWidget *panel, QVBoxLayout *l) override;
+
+private:
+    int kurzor() const;
+
+    app::RozsahTisku rozsah_ = app::RozsahTisku::Vse;
+};
+
+} // namespace results

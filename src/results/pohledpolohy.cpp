@@ -1,0 +1,58 @@
+#include "pohledpolohy.h"
+
+#include "ulozeni.h"
+
+#include "entry/tform14.h"
+#include "main/stavbehu.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace results {
+
+std::optional<Seskupeni> stisknuteSeskupeni(const KontextPohledu &k)
+{
+    if (k.stisknuto(QStringLiteral("polohy")))
+        return Seskupeni::Den;
+    if (k.stisknuto(QStringLiteral("polohym")))
+        return Seskupeni::Mesic;
+    if (k.stisknuto(QStringLiteral("polohyr")))
+        return Seskupeni::Rok;
+    return std::nullopt;
+}
+
+std::optional<Tabulka> PohledPolohy::sestav(const KontextPohledu &k)
+{
+    const std::optional<Seskupeni> s = stisknuteSeskupeni(k);
+    if (!s)  // no button down: the grid keeps what it shows
+        return seskupeni_ ? std::optional<Tabulka>(tabulka()) : std::optional<Tabulka>(Tabulka(1, 14));
+    const QString filtr = k.textPanelu ? k.textPanelu(QStringLiteral("ComboBox1")) : QString();
+    Polohy p = tabulkaPoloh(zaznamyStore(k.stav.store), *s, filtr.isEmpty() ? QStringLiteral("vše") : filtr);
+    seskupeni_ = s;
+    zapsanych_ = p.zapsanych;
+    return std::move(p.tabulka);
+}
+
+void PohledPolohy::pridejOvladani(QWidget *panel, QVBoxLayout *l)
+{
+    auto *pan = new QLabel(QStringLiteral("  počet  skupin  ( g )                     | |                          počet skvrn  ( f )"), panel);
+    pan->setObjectName(QStringLiteral("pan"));
+    l->addWidget(pan);
+}
+
+void PohledPolohy::prikaz(const QString &obsluha, const KontextPohledu &k)
+{
+    if (obsluha != QLatin1String("polohytext"))
+        return;
+    if (!seskupeni_) {
+        entry::zprava(QStringLiteral("Polohy skupin nejsou spočteny, nic se neuložilo."));
+        return;
+    }
+    if (!entry::dotaz(QStringLiteral("Uložení dat východ-západ do textového souboru ?")))
+        return;
+    const QString cesta = k.stav.store.adresar() + u'/' + slozkaPoloh + u'/' + souborPoloh(*seskupeni_);
+    if (const data::Status st = ulozSoubor(cesta, textPoloh({tabulka(), zapsanych_})); !st)
+        entry::zprava(st.zprava);
+}
+
+} // namespace results

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "aktivita.h"
+#include "pohledtabulky.h"
+
+// View 13, the groups and spots in the bands of longitude from the central meridian: the
+// label pan above StringGrid9; grouping by the panel's polohy / polohym / polohyr, the class
+// filter ComboBox1; "TXT" (zapidosoudorutxt) writes the grid shown to Polohy-skupin.
+namespace results {
+
+class PohledPolohy : public PohledTabulky
+{
+public:
+    QString titulek(Oblast) const override { return QStringLiteral("Výsledky    Plohy skupin podle délky slunce  "); }
+    QStringList tlacitkaPanelu() const override { return {QStringLiteral("zapidosoudorutxt")}; }
+    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+
+protected:
+    std::optional<Tabulka> sestav(const KontextPohledu &k) override;
+    QString nazevMrizky() const override { return QStringLiteral("StringGrid9"); }
+    VelikostMrizky velikost() const override { return {70, 16, 12}; }
+    void pridejOvladani(QWidget *panel, QVBoxLayout *l) override;
+
+private:
+    std::optional<Seskupeni> seskupeni_;  // of the grid shown; nothing before the first filling
+    int zapsanych_ = 0;
+};
+
+// The grouping of the pressed panel button, nothing with none pressed.
+std::optional<Seskupeni> stisknuteSeskupeni(const KontextPohledu &k);
+
+} // namespace results

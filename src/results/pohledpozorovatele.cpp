@@ -1,0 +1,101 @@
+#include "pohledpozorovatele.h"
+
+#include "csv.h"
+#include "tiskpozorovatelu.h"
+#include "ulozeni.h"
+
+#include "entry/tform14.h"
+#include "entry/tiskarna.h"
+#include "main/stavbehu.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace results {
+
+namespace {
+
+// The observer list at the default printer's page measures, scaled into the widget.
+class SeznamPozorovatelu : public QWidget
+{
+public:
+    SeznamPozorovatelu(const PohledPozorovatele &pohled, QWidget *rodic) : QWidget(rodic), pohled_(pohled)
+    {
+        setObjectName(QStringLiteral("seznamPozorovatelu"));
+        setAutoFillBackground(true);
+        setPalette(QPalette(Qt::white));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi);
+        const QSize strana = t ? QSize(t->width(), t->height()) : QSize(4960, 7016);
+        QPainter p(this);
+        const double m = std::min(double(width()) / strana.width(), double(height()) / strana.height());
+        p.scale(m, m);
+        kresliSeznamPozorovatelu(p, pohled_.pocty(), strana, 0);
+    }
+
+private:
+    const PohledPozorovatele &pohled_;
+};
+
+} // namespace
+
+std::optional<Tabulka> PohledPozorovatele::sestav(const KontextPohledu &k)
+{
+    if (k.stav.start.pozorovatele.isEmpty()) {
+        entry::zprava(zpravaBezPozorovatelu);
+        return std::nullopt;
+    }
+    pocty_ = poctyPozorovatelu(zaznamyStore(k.stav.store), k.stav.start.pozorovatele);
+    if (seznam_) {
+        seznam_->hide();
+        mrizka()->show();
+    }
+    return tabulkaPozorovatelu(pocty_);
+}
+
+void PohledPozorovatele::pridejOvladani(QWidget *panel, QVBoxLayout *l)
+{
+    seznam_ = new SeznamPozorovatelu(*this, panel);
+    seznam_->hide();
+    l->addWidget(seznam_, 1);
+}
+
+int PohledPozorovatele::pocetStran(QSize) const
+{
+    return stranSeznamu(pocty_);
+}
+
+void PohledPozorovatele::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (platno.tisk)
+        kresliSeznamPozorovatelu(p, pocty_, platno.velikost, platno.strana);
+    else
+        PohledTabulky::kresli(p, platno);
+}
+
+bool PohledPozorovatele::klavesa(const QString &text)
+{
+    if (text != QLatin1String("q") || !seznam_)
+        return false;
+    mrizka()->hide();
+    seznam_->show();
+    return true;
+}
+
+void PohledPozorovatele::prikaz(const QString &obsluha, const KontextPohledu &k)
+{
+    if (obsluha != QLatin1String("doCSVClick"))
+        return;
+    entry::zprava(QStringLiteral("Data se uloží do souboru  ") + souborPozorovatelu);
+    const data::Status st = ulozSoubor(k.stav.store.adresar() + u'/' + souborPozorovatelu, csvPozorovatelu(tabulka()));
+    if (!st)
+        entry::zprava(st.zprava);
+}
+
+} // namespace results

@@ -1,0 +1,58 @@
+#include "tiskmapy.h"
+
+#include <QPainter>
+
+namespace results {
+
+namespace {
+
+int meritko(QSize strana)
+{
+    return std::max(1, strana.width() / 95);
+}
+
+} // namespace
+
+int radkuMapyNaStranu(QSize strana)
+{
+    return app::radkuNaStranu(strana.height(), 400, 15 * meritko(strana) / 8);
+}
+
+app::RozvrhTisku rozvrhMapy(QSize strana, app::RozsahTisku rozsah, const Tabulka &t, int kurzor)
+{
+    return app::rozvrhTisku(rozsah, std::max(1, t.radku - 1), kurzor, radkuMapyNaStranu(strana));
+}
+
+void kresliStranuMapy(QPainter &p, const Tabulka &t, QSize strana, const app::RozvrhTisku &r, int cislo)
+{
+    const int b = meritko(strana);
+    const auto u = [b](int x) { return x * b / 8; };
+    p.save();
+    QFont f(QStringLiteral("Ms sans Serif"));
+    f.setPixelSize(std::max(1, 13 * b / 8));
+    p.setFont(f);
+    p.setPen(Qt::black);
+    const auto text = [&p](int x, int y, const QString &s) { p.drawText(x, y + p.fontMetrics().ascent(), s); };
+    text(u(300), u(30), QStringLiteral("Stránka ") + QString::number(cislo + 1));
+    text(u(42), u(70), QStringLiteral("Počet skupin"));
+    text(20 * b, u(55), QStringLiteral("Výška průměrná"));
+    text(u(330), u(70), QStringLiteral("Okraje"));
+    text(15 * b, u(70), QStringLiteral("   naměřená"));
+    text(u(215), u(70), QStringLiteral("vyhlazená"));
+    text(65 * b, u(70), QStringLiteral("Počet skupin v jednom typu"));
+    for (int i = 0; i < 6; ++i)
+        text(u(40 * i + 500), u(85), QString(QChar(u'A' + i)));
+    text(u(738), u(85), QStringLiteral("H"));
+    for (int s = 0; s <= 11; ++s)
+        text(u(40 * s), u(85), t.bunka(0, s));
+    const int naStranu = radkuMapyNaStranu(strana);
+    const int od = r.prvni + cislo * naStranu;
+    for (int radek = od, h = 1; radek <= std::min(r.posledni, od + naStranu - 1) && radek < t.radku; ++radek, ++h) {
+        text(u(10), u(15 * h + 90), t.bunka(radek, 0));
+        for (int s = 1; s <= 18 && s < t.sloupcu; ++s)
+            text(u(40 * s), u(15 * h + 90), t.bunka(radek, s));
+    }
+    p.restore();
+}
+
+} // namespace results

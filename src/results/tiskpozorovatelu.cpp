@@ -1,0 +1,47 @@
+#include "tiskpozorovatelu.h"
+
+#include "maska.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace results {
+
+int stranSeznamu(const PoctyPozorovatelu &p)
+{
+    return std::max<int>(1, (int(p.jmena.size()) + pozorovateluNaStranu - 1) / pozorovateluNaStranu);
+}
+
+void kresliSeznamPozorovatelu(QPainter &p, const PoctyPozorovatelu &pocty, QSize strana, int cislo)
+{
+    const int w = strana.width() / 15;
+    const int h = strana.height() / 62;
+    const int od = cislo * pozorovateluNaStranu;
+    const int L = std::clamp(int(pocty.jmena.size()) - od, 0, pozorovateluNaStranu);
+    p.save();
+    p.setPen(QPen(Qt::black, strana.width() / 1000 + 1));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, strana.height() / 94));
+    const auto text = [&p](int x, int y, const QString &t) { p.drawText(x, y + p.fontMetrics().ascent(), t); };
+    f.setBold(true);
+    p.setFont(f);
+    text(2 * w + 20, h, QStringLiteral(" Pozorovate"));
+    text(9 * w + 20, h, QStringLiteral("    Období   "));
+    text(12 * w + 20, h, QStringLiteral("    Suma  pozorování   "));
+    f.setBold(false);
+    p.setFont(f);
+    for (int i = 0; i <= L + 1; ++i)
+        p.drawLine(w, h * (i + 1), 14 * w, h * (i + 1));
+    for (int x : {w, 8 * w, 12 * w, 14 * w})
+        p.drawLine(x, h, x, h * (L + 2));
+    for (int i = 1; i <= L; ++i) {
+        const int o = od + i - 1;
+        const int y = h * (i + 1) + 20;
+        text(2 * w + 20, y, pocty.jmena[o].left(60).trimmed());
+        text(9 * w + 20, y, obdobiPozorovatele(pocty, o));
+        text(12 * w + w / 2 + 20, y, QString::number(sumaPozorovatele(pocty, o)));
+    }
+    p.restore();
+}
+
+} // namespace results
