@@ -155,7 +155,9 @@ BENCHMARK(BM_View13_Positions)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillise
 
 void BM_OfficialCsvOfAYear(benchmark::State &state)
 {
-    const results::StaniceCsv st {QStringLiteral("Hvězdárna"), QStringLiteral("123")};
+    results::StaniceCsv st;
+    st.nazev = QStringLiteral("Hvězdárna");
+    st.cislo = QStringLiteral("123");
     const int rok = posledniRok() - 5;
     size_t souboru = 0;
     for (auto _ : state) {
