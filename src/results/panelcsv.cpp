@@ -82,7 +82,10 @@ bool PanelCsv::eventFilter(QObject *objekt, QEvent *udalost)
 // showed the instrument.
 void PanelCsv::upravParametry(bool jenOptika)
 {
-    const StaniceCsv nove = staniceCsv({}, parametry_(jenOptika));
+    const std::optional<std::array<QString, 6>> pristroj = parametry_(jenOptika);
+    if (!pristroj)
+        return;
+    const StaniceCsv nove = staniceCsv({}, *pristroj);
     puvodni_.prumer = nove.prumer;
     puvodni_.ohnisko = nove.ohnisko;
     puvodni_.okular = nove.okular;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -20,8 +21,8 @@ class PanelCsv : public QDialog
 
 public:
     // parametry shows the instrument panel (only its telescope fields with jenOptika) and
-    // returns the instrument lines after it.
-    using Parametry = std::function<std::array<QString, 6>(bool jenOptika)>;
+    // returns the instrument lines after its OK, nothing when it was closed.
+    using Parametry = std::function<std::optional<std::array<QString, 6>>(bool jenOptika)>;
 
     PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, Parametry parametry, QWidget *rodic = nullptr);
 

@@ -46,8 +46,8 @@ struct KontextPohledu {
     // Sets a button of the panel provysledky down; the others of its radio group come up.
     std::function<void(const QString &tlacitko)> stiskni;
     // Shows the instrument panel over a dialog that is open (only the telescope fields with
-    // jenOptika); its OK saves as Button1 does. Returns the lines as they are afterwards.
-    std::function<std::array<QString, 6>(bool jenOptika)> upravPristroj;
+    // jenOptika); its OK saves as Button1 does. The lines after the OK; nothing when closed.
+    std::function<std::optional<std::array<QString, 6>>(bool jenOptika)> upravPristroj;
 };
 
 // How "&Tisk" prints a view.

@@ -357,7 +357,7 @@ void TForm9::pristrojClick()
 
 // An open modal dialog (the CSV panel) takes the input from the window and so from Panel1:
 // the same panel is shown in a modal dialog of its own, and its OK saves as Panel1's does.
-Pristroj TForm9::pristrojNadDialogem(bool jenOptika)
+std::optional<Pristroj> TForm9::pristrojNadDialogem(bool jenOptika)
 {
     QDialog d(this);
     d.setWindowTitle(QStringLiteral("Aktuální přístroj"));
@@ -370,7 +370,8 @@ Pristroj TForm9::pristrojNadDialogem(bool jenOptika)
         d.accept();
     });
     panel->ukaz(stav().start.pristroj, pohled_, stanicePosledniho(), jenOptika);
-    entry::ukazModalne(d);
+    if (entry::ukazModalne(d) != QDialog::Accepted)
+        return std::nullopt;
     return stav().start.pristroj;
 }
 

@@ -263,7 +263,7 @@ void TestVysledkyMesice::parametryZPaneluCsv()
 }
 
 // Clicking the instrument field of the CSV panel: the whole instrument panel; the field
-// follows its OK, and closing the CSV panel afterwards writes no CSV.
+// follows its OK and not a closed panel, and closing the CSV panel afterwards writes no CSV.
 void TestVysledkyMesice::pristrojZPoleCsv()
 {
     ProgramMesice p;
@@ -281,6 +281,13 @@ void TestVysledkyMesice::pristrojZPoleCsv()
         QCOMPARE(pole->text(), QStringLiteral("Refraktor"));
         QTest::mouseClick(pole, Qt::LeftButton);
         QCOMPARE(pole->text(), QStringLiteral("Coudé"));
+        // Typed into the field, then the panel closed without OK: the typed text stays.
+        pole->setText(QStringLiteral("Binar"));
+        p.odpovedi.kroky.push_back([](QDialog &d) {
+            d.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("Jiný"));
+        });
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QCOMPARE(pole->text(), QStringLiteral("Binar"));
     });
     const QStringList zpravy = p.odpovedi.texty();
     p.polozka("oficCSV")->trigger();
