@@ -217,7 +217,8 @@ std::vector<Tlacitko> provysledky()
         skryte(text("zapidosoudorutxt", "polohytext", QStringLiteral("TXT"))),
         text("SpeedButton8", "namdocsv", QStringLiteral("Do CSV souboru")),
         prikaz(p, "SpeedButton4", QStringLiteral("L B P"), -1, "SpeedButton4", QStringLiteral("L B P")),
-        skryte(obrazek("vysasimet", 7, "")),
+        // In the group of asme and asro: pressing it releases both.
+        skryte(vSkupine(obrazek("vysasimet", 7, ""), 1)),
         zavrit(p, "SpeedButton9"),
     };
 }

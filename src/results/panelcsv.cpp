@@ -9,6 +9,7 @@
 #include "entry/tform14.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +17,8 @@
 
 namespace results {
 
-PanelCsv::PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, QWidget *rodic)
-    : QDialog(rodic), puvodni_(st)
+PanelCsv::PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, Parametry parametry, QWidget *rodic)
+    : QDialog(rodic), parametry_(std::move(parametry)), puvodni_(st)
 {
     setObjectName(QStringLiteral("Panel12"));
     setWindowTitle(QStringLiteral("CSV"));
@@ -60,6 +61,36 @@ PanelCsv::PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, QWidge
     tlacitko(1, "Button8", QStringLiteral("Do konce"), QStringLiteral("Uloží se všechy měsíce od zadaného do  předposledního"),
              RozsahCsv::DoKonce);
     tlacitko(2, "Button9", QStringLiteral("Celý  rok "), QStringLiteral("Uloží se zadaný rok "), RozsahCsv::Rok);
+    auto *b = new QPushButton(QStringLiteral("Parametry"), this);
+    b->setObjectName(QStringLiteral("Button10"));
+    b->setAutoDefault(false);
+    l->addWidget(b, 7, 3);
+    connect(b, &QPushButton::clicked, this, [this] { upravParametry(true); });
+    Edit10_->installEventFilter(this);
+}
+
+bool PanelCsv::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == Edit10_ && udalost->type() == QEvent::MouseButtonPress) {
+        upravParametry(false);
+        return true;
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+// The telescope fields follow what the instrument panel left; Edit10 too when the panel
+// showed the instrument.
+void PanelCsv::upravParametry(bool jenOptika)
+{
+    const std::optional<std::array<QString, 6>> pristroj = parametry_(jenOptika);
+    if (!pristroj)
+        return;
+    const StaniceCsv nove = staniceCsv({}, *pristroj);
+    puvodni_.prumer = nove.prumer;
+    puvodni_.ohnisko = nove.ohnisko;
+    puvodni_.okular = nove.okular;
+    if (!jenOptika)
+        Edit10_->setText(nove.pristroj);
 }
 
 StaniceCsv PanelCsv::stanice() const
@@ -79,12 +110,14 @@ QString PanelCsv::mesic() const
     return Edit12_->text();
 }
 
-void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 6> &pristroj, Mesic mesic, int skala)
+void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 6> &pristroj, Mesic mesic, int skala,
+                      const PanelCsv::Parametry &parametry)
 {
     const QString adresar = store.adresar();
     const data::Obsah d = data::nactiCelySoubor(adresar + u'/' + souborDataProCsv, 1 << 16);
     const QStringList radky = d.existuje ? data::textfile::dekoduj(d.bajty) : QStringList();
-    PanelCsv panel(staniceCsv(radky, pristroj), QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala);
+    PanelCsv panel(staniceCsv(radky, pristroj), QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala,
+                   parametry);
     if (entry::ukazModalne(panel) != QDialog::Accepted)
         return;
     const StaniceCsv st = panel.stanice();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,11 @@ struct KontextPohledu {
     std::function<void(int k)> vyberZaznam;
     // The text of a combo box on the main window's panel provysledky ("ComboBox1").
     std::function<QString(const QString &nazev)> textPanelu;
+    // Sets a button of the panel provysledky down; the others of its radio group come up.
+    std::function<void(const QString &tlacitko)> stiskni;
+    // Shows the instrument panel over a dialog that is open (only the telescope fields with
+    // jenOptika); its OK saves as Button1 does. The lines after the OK; nothing when closed.
+    std::function<std::optional<std::array<QString, 6>>(bool jenOptika)> upravPristroj;
 };
 
 // How "&Tisk" prints a view.

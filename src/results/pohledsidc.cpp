@@ -33,7 +33,7 @@ void PohledSidc::kresli(QPainter &p, const app::Platno &platno) const
 void PohledSidc::prikaz(const QString &obsluha, const KontextPohledu &k)
 {
     if (obsluha == QLatin1String("oficCSVClick")) {
-        ulozOficialniCsv(k.stav.store, k.stav.start.pristroj, mesic(), k.stav.skala);
+        ulozOficialniCsv(k.stav.store, k.stav.start.pristroj, mesic(), k.stav.skala, k.upravPristroj);
         return;
     }
     if (obsluha != QLatin1String("dosouboruClick"))

@@ -5,11 +5,13 @@
 #include "ulozeni.h"
 
 #include "astro/obdobi.h"
+#include "entry/modalni.h"
 #include "entry/tform14.h"
 #include "main/tform1.h"
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -227,7 +229,12 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
             [okno](const QString &nazev) {
                 const QComboBox *c = okno->window()->findChild<QComboBox *>(nazev);
                 return c ? c->currentText() : QString();
-            }};
+            },
+            [okno](const QString &nazev) {
+                if (QToolButton *b = okno->tlacitkoPanelu(nazev))
+                    b->setChecked(true);
+            },
+            [okno](bool jenOptika) { return okno->pristrojNadDialogem(jenOptika); }};
 }
 
 QSize TForm9::velikostStrany() const
@@ -336,12 +343,36 @@ void TForm9::tiskvyslClick()
     GroupBox1_->show();
 }
 
-void TForm9::pristrojClick()
+QString TForm9::stanicePosledniho() const
 {
     const data::RecordStore &z = stav().store;
-    const QString stanice = z.pocetZaznamu() > 1 ? z.zaznam(z.pocetZaznamu()).stanice.text() : QString();
+    return z.pocetZaznamu() > 1 ? z.zaznam(z.pocetZaznamu()).stanice.text() : QString();
+}
+
+void TForm9::pristrojClick()
+{
     Panel1_->move(s(20), MainMenu1_->height() + s(20));
-    Panel1_->ukaz(stav().start.pristroj, pohled_, stanice);
+    Panel1_->ukaz(stav().start.pristroj, pohled_, stanicePosledniho());
+}
+
+// An open modal dialog (the CSV panel) takes the input from the window and so from Panel1:
+// the same panel is shown in a modal dialog of its own, and its OK saves as Panel1's does.
+std::optional<Pristroj> TForm9::pristrojNadDialogem(bool jenOptika)
+{
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Aktuální přístroj"));
+    auto *panel = new PanelPristroje(stav().skala, &d);
+    auto *l = new QVBoxLayout(&d);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(panel);
+    connect(panel, &PanelPristroje::potvrzeno, &d, [this, &d](const PolePristroje &pole) {
+        pristrojPotvrzen(pole);
+        d.accept();
+    });
+    panel->ukaz(stav().start.pristroj, pohled_, stanicePosledniho(), jenOptika);
+    if (entry::ukazModalne(d) != QDialog::Accepted)
+        return std::nullopt;
+    return stav().start.pristroj;
 }
 
 void TForm9::pristrojPotvrzen(const PolePristroje &pole)
@@ -425,7 +456,7 @@ void TForm9::showEvent(QShowEvent *udalost)
     OknoAnalyzy::showEvent(udalost);
     // The panel's two radio groups start with their first button down; later openings find
     // them as the user left them.
-    for (const auto &[prvni, dalsi] : {std::pair {"asme", QStringList {"asro"}}, std::pair {"polohy", QStringList {"polohym", "polohyr"}}}) {
+    for (const auto &[prvni, dalsi] : {std::pair {"asme", QStringList {"asro", "vysasimet"}}, std::pair {"polohy", QStringList {"polohym", "polohyr"}}}) {
         QToolButton *b = tlacitkoPanelu(QString::fromLatin1(prvni));
         const bool nektere = std::any_of(dalsi.begin(), dalsi.end(), [this](const QString &n) {
             const QToolButton *t = tlacitkoPanelu(n);

@@ -69,6 +69,9 @@ private:
     void tiskvyslClick();
     // "Aktuální  &přístroj": the instrument panel for the view shown.
     void pristrojClick();
+    // The station of the store's last record when it holds more than one, for Edit1.
+    QString stanicePosledniho() const;
+    std::optional<Pristroj> pristrojNadDialogem(bool jenOptika);
     // Button1 "OK" of the instrument panel: the lines kept and pristroj.dat rewritten.
     void pristrojPotvrzen(const PolePristroje &pole);
     void tiskPanelem(std::optional<app::RozsahTisku> rozsah);

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void evolutionFollowsTheSpinField();
     void largestGroupsYearClampedOnce();
     void spotlessCalendar();
+    void spotlessViewReleasesTheAsymmetryButtons();
     void observersPrintedOnTwoPages();
     void mapDataPrintsWithoutABlankSheet();
     void printedTablesAsTheCommand();
@@ -183,6 +184,29 @@ void TestDalsiPohledy::spotlessCalendar()
     const QPoint kveten5(c * 6 + c / 2, s(15) * 5 + s(67));
     QCOMPARE(obraz.pixelColor(kveten5), QColor(Qt::red));
     QVERIFY(obraz.pixelColor(QPoint(c * 6 + c / 2, s(15) * 4 + s(67))) != QColor(Qt::red));
+}
+
+void TestDalsiPohledy::spotlessViewReleasesTheAsymmetryButtons()
+{
+    Program p;
+    p.spust(zaznamy());
+    TForm9 *f = p.otevri();
+    for (const char *b : {"asme", "asro"}) {
+        p.tlacitko(b)->click();
+        QVERIFY(p.tlacitko(b)->isChecked());
+        p.tlacitko("SpeedButton1")->click();
+        QCOMPARE(f->pohledCislo(), 11);
+        QVERIFY(!p.tlacitko("asme")->isChecked());
+        QVERIFY(!p.tlacitko("asro")->isChecked());
+    }
+    // Opened again, the window finds the group as it was left.
+    f->close();
+    p.otevri();
+    QVERIFY(!p.tlacitko("asme")->isChecked());
+    QVERIFY(!p.tlacitko("asro")->isChecked());
+    p.tlacitko("asro")->click();
+    QVERIFY(p.tlacitko("asro")->isChecked());
+    QCOMPARE(p.vysledky()->pohledCislo(), 12);
 }
 
 void TestDalsiPohledy::observersPrintedOnTwoPages()

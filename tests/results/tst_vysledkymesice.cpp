@@ -79,6 +79,8 @@ private Q_SLOTS:
     void stejneBajtyJakoPrikaz();
     void sidcOtazky();
     void panelPristrojeVeSvemRadku();
+    void parametryZPaneluCsv();
+    void pristrojZPoleCsv();
     void cvMrizka();
     void zpravyBezPopisu();
     void tiskDoPdf_data();
@@ -227,6 +229,73 @@ void TestVysledkyMesice::panelPristrojeVeSvemRadku()
     QCOMPARE(p.pole("Edit1")->text(), QStringLiteral("Hvězdárna Úpice"));
     p.panel()->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
     QCOMPARE(mesice::radky(zkouska::obsah(p.cesta(QStringLiteral("pristroj.dat"))))[5], QStringLiteral("Upice Observatory"));
+}
+
+// The CSV panel's "Parametry": the instrument panel over it with the telescope fields only;
+// its OK keeps the other lines and the CSV takes the new aperture.
+void TestVysledkyMesice::parametryZPaneluCsv()
+{
+    ProgramMesice p;
+    p.spust();
+    p.otevriPohled("oficialv");
+    p.odpovedi.kroky.push_back([&p](QDialog &csv) {
+        p.odpovedi.kroky.push_back([](QDialog &d) {
+            for (const char *n : {"Label1", "Label2", "Edit1", "Edit2"})
+                QVERIFY2(!d.findChild<QWidget *>(QString::fromLatin1(n))->isVisible(), n);
+            for (const char *n : {"Edit3", "Edit4", "Edit5"})
+                QVERIFY2(d.findChild<QWidget *>(QString::fromLatin1(n))->isVisible(), n);
+            d.findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(QStringLiteral("150"));
+            zkouska::Odpovedi::klikni(d, "Button1");
+        });
+        zkouska::Odpovedi::klikni(csv, "Button10");
+        QVERIFY(csv.isVisible());
+        csv.findChild<QLineEdit *>(QStringLiteral("Edit7"))->setText(QStringLiteral("7"));
+        zkouska::Odpovedi::klikni(csv, "Button7");
+    });
+    p.polozka("oficCSV")->trigger();
+    QVERIFY(p.odpovedi.kroky.empty());
+    QCOMPARE(p.odpovedi.pocet(QStringLiteral("Panel12")), 1);
+    QCOMPARE(mesice::radky(zkouska::obsah(p.cesta(QStringLiteral("pristroj.dat")))),
+             (QStringList {"Hvězdárna Úpice", "Refraktor", "150", "18", "1350", "Upice Observatory", ""}));
+    const QString csv = data::cp1250::decode(zkouska::obsah(p.cesta(QStringLiteral("CSVsoubory/Rok2001/200103_007a.csv"))));
+    QVERIFY2(csv.contains(QStringLiteral("Průměr;150;")), qPrintable(csv.left(400)));
+    QVERIFY(!p.panel()->isVisible());
+}
+
+// Clicking the instrument field of the CSV panel: the whole instrument panel; the field
+// follows its OK and not a closed panel, and closing the CSV panel afterwards writes no CSV.
+void TestVysledkyMesice::pristrojZPoleCsv()
+{
+    ProgramMesice p;
+    p.spust();
+    p.otevriPohled("oficialv");
+    p.odpovedi.kroky.push_back([&p](QDialog &csv) {
+        p.odpovedi.kroky.push_back([](QDialog &d) {
+            for (const char *n : {"Label1", "Label2", "Edit1", "Edit2", "Edit3"})
+                QVERIFY2(d.findChild<QWidget *>(QString::fromLatin1(n))->isVisible(), n);
+            QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(), QStringLiteral("Upice Observatory"));
+            d.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("Coudé"));
+            zkouska::Odpovedi::klikni(d, "Button1");
+        });
+        auto *pole = csv.findChild<QLineEdit *>(QStringLiteral("Edit10"));
+        QCOMPARE(pole->text(), QStringLiteral("Refraktor"));
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QCOMPARE(pole->text(), QStringLiteral("Coudé"));
+        // Typed into the field, then the panel closed without OK: the typed text stays.
+        pole->setText(QStringLiteral("Binar"));
+        p.odpovedi.kroky.push_back([](QDialog &d) {
+            d.findChild<QLineEdit *>(QStringLiteral("Edit2"))->setText(QStringLiteral("Jiný"));
+        });
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QCOMPARE(pole->text(), QStringLiteral("Binar"));
+    });
+    const QStringList zpravy = p.odpovedi.texty();
+    p.polozka("oficCSV")->trigger();
+    QVERIFY(p.odpovedi.kroky.empty());
+    QCOMPARE(mesice::radky(zkouska::obsah(p.cesta(QStringLiteral("pristroj.dat")))),
+             (QStringList {"Hvězdárna Úpice", "Coudé", "80", "18", "1350", "Upice Observatory", ""}));
+    QVERIFY(!QDir(p.cesta(QStringLiteral("CSVsoubory"))).exists());
+    QCOMPARE(p.odpovedi.texty(), zpravy);
 }
 
 void TestVysledkyMesice::cvMrizka()
