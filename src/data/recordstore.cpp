@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace data {
@@ -87,17 +88,19 @@ int RecordStore::nactiSoubor(QFile &f, ZpravaNacteni &zprava)
     return vSouboru;
 }
 
-ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes)
+ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes, VolbyNacteni volby)
 {
     adresar_ = adresar;
     nacteniSelhalo_ = false;
     bocniKopie_.clear();
+    nacteny_.reset();
+    bajtuZalohy_ = 0;
     ZpravaNacteni zprava;
     pracovni.datum.setText(textData(dnes));
 
-    QFile f(adresar + u'/' + nazevSouboru());
-    zprava.souborExistuje = QFileInfo::exists(f.fileName()) || QFileInfo(f.fileName()).isSymLink();
-    const int vSouboru = zprava.souborExistuje ? nactiSoubor(f, zprava) : 0;
+    auto f = std::make_unique<QFile>(adresar + u'/' + nazevSouboru());
+    zprava.souborExistuje = QFileInfo::exists(f->fileName()) || QFileInfo(f->fileName()).isSymLink();
+    const int vSouboru = zprava.souborExistuje ? nactiSoubor(*f, zprava) : 0;
     pocetNaStartu_ = vSouboru;
     nacteniSelhalo_ = !zprava.status.ok;
 
@@ -128,17 +131,25 @@ ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes)
             alokuj(rezerva);
         zaznamy_[0] = pracovni;
         platnych = 1;
-        zaloha_.clear();
-    } else {
-        zaloha_.assign(zaznamy_.get(), zaznamy_.get() + platnych);
+    } else if (volby.zaloha) {
+        bajtuZalohy_ = qint64(platnych) * velikostZaznamu;
     }
+    if (f->isOpen() && (bajtuZalohy_ > 0 || !bocniKopie_.isEmpty()))
+        nacteny_ = std::move(f);
     pocet_ = platnych;
 
     for (int k = 1; k <= pocet_; ++k) {
         TZaznam &z = zaznam(k);
         if (z.pocskupin.raw > maxSlotu || z.pocfakuli.raw > maxSlotu)
             zprava.nadLimit.push_back(k);
-        normalizuj(z);
+        if (volby.puvodniNormalizovanych && !zastupny_) {
+            const TZaznam puvodni = z;
+            normalizuj(z);
+            if (std::memcmp(&puvodni, &z, sizeof z) != 0)
+                zprava.puvodniNormalizovanych.emplace_back(k, puvodni);
+        } else {
+            normalizuj(z);
+        }
     }
     vyberZaznam(pocet_);
     return zprava;
@@ -166,15 +177,14 @@ Status RecordStore::uloz()
     if (zastupny_)
         return {};
     if (!bocniKopie_.isEmpty()) {
-        const Obsah puvodni = nactiCelySoubor(adresar_ + u'/' + nazevSouboru(), nejvetsiSoubor);
-        Status s = puvodni.status;
-        if (s)
-            s = zapisAtomicky(adresar_ + u'/' + bocniKopie_, puvodni.bajty);
+        const Status s = kopirujAtomicky(adresar_ + u'/' + bocniKopie_, *nacteny_, nacteny_->size());
         if (!s)
             return Status::chyba(QStringLiteral("Data se neuložila: soubor %1 se nepodařilo zkopírovat do %2, "
                                                 "bez kopie by se část jeho záznamů ztratila. %3")
                                      .arg(nazevSouboru(), bocniKopie_, s.zprava));
         bocniKopie_.clear();
+        if (bajtuZalohy_ == 0)
+            nacteny_.reset();
     }
     if (polomerR == 0 && pocet_ > 0)
         polomerR = 125;
@@ -186,10 +196,9 @@ Status RecordStore::uloz()
 Status RecordStore::ulozZalohu() const
 {
     // Without loaded records there is nothing to keep; an older backup is not emptied.
-    if (zaloha_.empty())
+    if (bajtuZalohy_ == 0)
         return {};
-    return zapisAtomicky(adresar_ + u'/' + nazevZalohy(),
-                         jakoBajty(zaloha_.data(), int(zaloha_.size())));
+    return kopirujAtomicky(adresar_ + u'/' + nazevZalohy(), *nacteny_, bajtuZalohy_);
 }
 
 Status RecordStore::vlozNovy()
