@@ -22,10 +22,10 @@ constexpr int pocet = 20000;
 // Groups and facular fields gathered from the synthetic records until every slot is used.
 data::TZaznam plnyDen()
 {
-    data::TZaznam z = synth::zaznam(0);
+    data::TZaznam z = synth::zaznam(0, 1, synth::Druh::NahodnaPole);
     int skupin = 0, fakuli = 0;
     for (int i = 1; skupin < data::maxSlotu || fakuli < data::maxSlotu; ++i) {
-        const data::TZaznam d = synth::zaznam(i);
+        const data::TZaznam d = synth::zaznam(i, 1, synth::Druh::NahodnaPole);
         for (int k = 1; k <= d.pocskupin && skupin < data::maxSlotu; ++k) {
             data::TSkupina s = d.skupiny(k);
             const int stupne = s.uhel / 10;
