@@ -1,4 +1,5 @@
-// Record store at 20 000 records: start-up load, insert before all and re-sort, save. Each is
+// Record store at 20 000 records of the realistic synthetic store: start-up load (goal at
+// most 1.5 × a plain read), insert before all and re-sort, save, closing backup. Each is
 // printed with a plain read or write of the same bytes measured in the same run.
 #include "synth.h"
 
@@ -108,6 +109,32 @@ void BM_SaveVsPlainWrite(benchmark::State &state)
     state.counters["ratio"] = ulozeni / prostyCas;
 }
 BENCHMARK(BM_SaveVsPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The closing backup, copied from the loaded file kept open, beside a plain write + flush of
+// the same bytes from memory.
+void BM_BackupVsPlainWrite(benchmark::State &state)
+{
+    data::RecordStore store;
+    store.nacti(adresar(), QDate(2026, 12, 31));
+    QFile f(adresar() + QStringLiteral("/datax.dat"));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray obsah = f.readAll();
+    const QString prosty = adresar() + QStringLiteral("/prosty.dat");
+    double prostyCas = 0, zaloha = 0;
+    for (auto _ : state) {
+        auto t = Hodiny::now();
+        prostyZapis(prosty, obsah);
+        prostyCas += sekundy(t);
+
+        t = Hodiny::now();
+        benchmark::DoNotOptimize(store.ulozZalohu());
+        zaloha += sekundy(t);
+    }
+    state.counters["plain_write_flush_ms"] = prostyCas / double(state.iterations()) * 1e3;
+    state.counters["backup_ms"] = zaloha / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = zaloha / prostyCas;
+}
+BENCHMARK(BM_BackupVsPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

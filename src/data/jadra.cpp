@@ -4,12 +4,21 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 namespace data {
+
+int pocetJader()
+{
+    cpu_set_t mnozina;
+    if (::sched_getaffinity(0, sizeof mnozina, &mnozina) == 0)
+        return std::max(1, CPU_COUNT(&mnozina));
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
 
 void rozdelNaJadra(int n, int minimum, const std::function<void(int od, int po)> &prace)
 {
-    const int jader = std::max(1, int(std::thread::hardware_concurrency()));
-    const int casti = std::clamp(n / std::max(1, minimum), 1, jader);
+    const int casti = std::clamp(n / std::max(1, minimum), 1, pocetJader());
     if (casti == 1) {
         prace(0, n);
         return;

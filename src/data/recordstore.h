@@ -124,13 +124,22 @@ public:
 
 private:
     void alokuj(int kapacita);
-    // Reads the whole records of an existing datax.dat; their number, 0 on failure.
-    int nactiSoubor(QFile &f, ZpravaNacteni &zprava);
+    // Reads the whole records of an existing datax.dat and looks them over; their number, 0 on
+    // failure.
+    int nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni &zprava);
+    void projdiNactene(int od, int po, const VolbyNacteni &volby, ZpravaNacteni &zprava);
+    // The load-time corrections of record k, with what the load reports of them.
+    void normalizujNacteny(int k, const VolbyNacteni &volby, ZpravaNacteni &zprava);
     void vlozSerazene(std::vector<qint64> &dny, int od);
     void seradPermutaci(const std::vector<qint64> &dny);
 
     QString adresar_;
-    std::unique_ptr<TZaznam[]> zaznamy_;
+    // On whole pages: the kernel copies a file into page-aligned memory fastest.
+    struct UvolniStranky {
+        void operator()(TZaznam *z) const;
+    };
+    using Zaznamy = std::unique_ptr<TZaznam[], UvolniStranky>;
+    Zaznamy zaznamy_;
     int pocet_ = 0;
     int kapacita_ = 0;
     int pocetNaStartu_ = 0;

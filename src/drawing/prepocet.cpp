@@ -3,6 +3,7 @@
 #include "geometrie.h"
 
 #include "astro/vypocty.h"
+#include "data/jadra.h"
 
 #include <algorithm>
 #include <atomic>
@@ -38,7 +39,7 @@ public:
         , kusu_((store.pocetZaznamu() + kusZaznamu - 1) / kusZaznamu)
         , hotovo_(size_t(kusu_), false)
     {
-        const int pracovniku = std::clamp(int(std::thread::hardware_concurrency()), 1, std::max(1, kusu_));
+        const int pracovniku = std::clamp(data::pocetJader(), 1, std::max(1, kusu_));
         for (int i = 0; i < pracovniku; ++i)
             pracovnici_.emplace_back([this] { pracuj(); });
     }
