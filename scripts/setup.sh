@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libjpeg-dev
     libbenchmark-dev
+    clang libclang-rt-dev ninja-build
     xvfb xauth
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
     dpkg-dev file help2man desktop-file-utils appstream
