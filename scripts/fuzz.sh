@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 sekund=${1:-60}
 jobs=${FUZZ_JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
-build=${FUZZ_BUILD:-build-fuzz}
+# Absolute: a target may change its working directory.
+build=$(realpath -m "${FUZZ_BUILD:-build-fuzz}")
 
 bash scripts/setup.sh
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

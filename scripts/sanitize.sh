@@ -4,7 +4,9 @@
 # build-fuzz/corpus/<target> when scripts/fuzz.sh grew one there). Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${SANITIZE_BUILD:-build-sanitize}
+# Absolute paths: a target may change its working directory.
+build=$(realpath -m "${SANITIZE_BUILD:-build-sanitize}")
+rostouci=$(realpath -m build-fuzz/corpus)
 
 bash scripts/setup.sh
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -21,9 +23,9 @@ export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 for t in "$build"/corpus/*/; do
     t=$(basename "$t")
     korpusy=("$build/corpus/$t")
-    [ -d "build-fuzz/corpus/$t" ] && korpusy+=("build-fuzz/corpus/$t")
+    [ -d "$rostouci/$t" ] && korpusy+=("$rostouci/$t")
     echo "fuzz_$t: $(find "${korpusy[@]}" -type f | wc -l) inputs"
-    "$build/fuzz/fuzz_$t" -runs=0 "${korpusy[@]}" > "$build/fuzz_$t.log" 2>&1 || {
+    "$build/fuzz/fuzz_$t" -runs=0 -artifact_prefix="$build/fuzz_$t-" "${korpusy[@]}" > "$build/fuzz_$t.log" 2>&1 || {
         cat "$build/fuzz_$t.log"
         exit 1
     }
