@@ -28,7 +28,10 @@ QByteArray nactiAUloz(data::RecordStore &s, bool &ulozeno)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView vstup = fuzz::bajty(data, size);
-    QFile::remove(fuzz::slozka() + QStringLiteral("/datax-zaloha.dat"));
+    // Side copies of earlier runs would pile up (each run takes the first free name).
+    const QDir slozka(fuzz::slozka());
+    for (const QString &n : slozka.entryList({QStringLiteral("datax-*.dat")}, QDir::Files))
+        QFile::remove(slozka.filePath(n));
     fuzz::zapis(QStringLiteral("datax.dat"), vstup);
 
     data::RecordStore prvni;
