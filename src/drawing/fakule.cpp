@@ -145,22 +145,33 @@ int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
         return 0;
     uchar *bity = rastr_.bits();
     const qsizetype radek = rastr_.bytesPerLine();
-    const auto usek = [&](int y, int x1, int x2, bool) {
-        x1 = std::max(x1, prvniMereny);
-        x2 = std::min(x2, posledniMereny);
-        if (y < prvniMereny || y > posledniMereny || x1 > x2)
-            return;
-        std::fill(bity + y * radek + x1, bity + y * radek + x2 + 1, uchar(0));
-        od_[size_t(y)] = std::min(od_[size_t(y)], x1);
-        do_[size_t(y)] = std::max(do_[size_t(y)], x2);
-        prvniRadek_ = std::min(prvniRadek_, y);
-        posledniRadek_ = std::max(posledniRadek_, y);
+    // The fill itself only writes; the part of the measured square a polygon can touch is its
+    // vertices' box (the outline included), noted once per polygon. Pixels filled outside the
+    // square stay black for good: they are never counted.
+    const auto usek = [bity, radek](int y, int x1, int x2, bool) {
+        uchar *r = bity + y * radek;
+        if (x1 == x2)
+            r[x1] = 0;
+        else
+            std::memset(r + x1, 0, size_t(x2 - x1 + 1));
     };
     for (int i = 1; i <= z.pocfakuli; ++i) {
         vrcholyFakule(z.fakule(i), k.orientaceZV, k.orientaceSJ, body_);
         for (QPoint &b : body_)
             b.rx() -= k.posunH;
         rastrujPolygon(body_, rastr_.width(), rastr_.height(), pamet_, usek);
+        const auto [xMin, xMax] = std::minmax_element(body_.begin(), body_.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+        const auto [yMin, yMax] = std::minmax_element(body_.begin(), body_.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+        const int x1 = std::max(xMin->x(), prvniMereny), x2 = std::min(xMax->x(), posledniMereny);
+        const int y1 = std::max(yMin->y(), prvniMereny), y2 = std::min(yMax->y(), posledniMereny);
+        if (x1 > x2 || y1 > y2)
+            continue;
+        for (int y = y1; y <= y2; ++y) {
+            od_[size_t(y)] = std::min(od_[size_t(y)], x1);
+            do_[size_t(y)] = std::max(do_[size_t(y)], x2);
+        }
+        prvniRadek_ = std::min(prvniRadek_, y1);
+        posledniRadek_ = std::max(posledniRadek_, y2);
     }
     int pocet = 0;
     for (int y = prvniRadek_; y <= posledniRadek_; ++y) {

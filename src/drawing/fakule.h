@@ -33,9 +33,9 @@ void kresliFakule(QPainter *obrazovka, QImage &rastr, const data::TZaznam &z, co
 int spoctiBodyFakuli(QImage &rastr, int posledni);
 
 // The facular measurement of the pass over all records, on a raster of its own (one per
-// thread). The fill remembers the part of each row it touched, so that counting and clearing
-// visit only that instead of the whole measured square; pixels outside the square are never
-// counted, so they are not filled either.
+// thread). The part of each row the polygons can have touched (their vertices' boxes) is
+// remembered, so that counting and clearing visit only that instead of the whole measured
+// square.
 class MereniFakuli
 {
 public:
@@ -46,7 +46,7 @@ public:
 
 private:
     QImage rastr_;
-    std::vector<int> od_, do_;  // per row: first and last column filled, od_ > do_ when none
+    std::vector<int> od_, do_;  // per row: first and last column to count, od_ > do_ when none
     int prvniRadek_, posledniRadek_;
     PametPolygonu pamet_;
     std::vector<QPoint> body_;
