@@ -1,60 +1,66 @@
-// Ephemeris of every record and heliographic position of every group of a 20 000-record
-// synthetic store: the pass maps, graphs and statistics make over the records.
+// The ephemeris of every record and the heliographic position of every group of the
+// 20 000-record realistic synthetic store: the pass maps, graphs and statistics make over the
+// records. The shared pass (each date read once, spread over the cores) is printed beside
+// the record-by-record pass of the same run, its baseline.
 #include "synth.h"
 
 #include "astro/efemeridy.h"
 #include "astro/prevody.h"
+#include "astro/pruchod.h"
+#include "data/jadra.h"
+#include "data/recordstore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <vector>
 
 namespace {
 
 constexpr int pocet = 20000;
+constexpr double cilMs = 10;
 
-const std::vector<data::TZaznam> &zaznamy()
+const data::RecordStore &store()
 {
-    static const std::vector<data::TZaznam> z = [] {
-        std::vector<data::TZaznam> v;
-        v.reserve(pocet);
-        for (int i = 0; i < pocet; ++i)
-            v.push_back(synth::zaznam(i));
-        return v;
+    static QTemporaryDir dir;
+    static data::RecordStore s;
+    static const bool nacteno = [] {
+        QFile f(dir.path() + QStringLiteral("/datax.dat"));
+        f.open(QIODevice::WriteOnly);
+        f.write(synth::datax(pocet));
+        f.close();
+        s.nacti(dir.path(), QDate(2026, 12, 31), {.zaloha = false});
+        return true;
     }();
-    return z;
+    Q_UNUSED(nacteno);
+    return s;
 }
 
-int pocetSkupin(const std::vector<data::TZaznam> &zaznamy)
+int pocetSkupin(const data::RecordStore &s)
 {
     int n = 0;
-    for (const data::TZaznam &z : zaznamy)
-        n += z.pocskupin;
+    for (int k = 1; k <= s.pocetZaznamu(); ++k)
+        n += s.zaznam(k).pocskupin;
     return n;
 }
 
-// Date of the record read from its text, as every caller does.
-double efemeridyVsech(const std::vector<data::TZaznam> &zaznamy)
+// Record by record, the date read from its text as every caller did.
+double zaznamPoZaznamu(const data::RecordStore &s, bool skupiny)
 {
     double soucet = 0;
-    for (const data::TZaznam &z : zaznamy)
-        if (const auto e = astro::efemeridyZaznamu(z))
-            soucet += e->L0;
-    return soucet;
-}
-
-double efemeridyASkupiny(const std::vector<data::TZaznam> &zaznamy)
-{
-    double soucet = 0;
-    for (const data::TZaznam &z : zaznamy) {
+    for (int k = 1; k <= s.pocetZaznamu(); ++k) {
+        const data::TZaznam &z = s.zaznam(k);
         const auto e = astro::efemeridyZaznamu(z);
         if (!e)
             continue;
+        soucet += e->L0;
+        if (!skupiny)
+            continue;
         const astro::Orientace orientace(*e);
-        for (int k = 1; k <= z.pocskupin; ++k) {
-            const data::TSkupina &s = z.skupiny(k);
-            const astro::Helio h = astro::polarnahelio(s.vzd, s.uhel, orientace);
+        for (int g = 1; g <= z.pocskupin; ++g) {
+            const astro::Helio h = astro::polarnahelio(z.skupiny(g).vzd, z.skupiny(g).uhel, orientace);
             soucet += h.bhel + h.Lhel;
         }
     }
@@ -64,36 +70,42 @@ double efemeridyASkupiny(const std::vector<data::TZaznam> &zaznamy)
 using Hodiny = std::chrono::steady_clock;
 
 template <typename Pruchod>
-void merPruchod(benchmark::State &state, Pruchod pruchod, bool naSkupinu)
+double cas(Pruchod &&pruchod)
 {
-    const auto &z = zaznamy();
-    const int skupin = pocetSkupin(z);
-    double sekund = 0;
-    for (auto _ : state) {
-        const auto t = Hodiny::now();
-        benchmark::DoNotOptimize(pruchod(z));
-        sekund += std::chrono::duration<double>(Hodiny::now() - t).count();
-    }
-    const double pruchodSekund = sekund / double(state.iterations());
-    state.counters["records"] = double(z.size());
-    state.counters["groups"] = skupin;
-    state.counters["store_pass_ms"] = pruchodSekund * 1e3;
-    state.counters["ns_per_record"] = pruchodSekund / double(z.size()) * 1e9;
-    if (naSkupinu)
-        state.counters["ns_per_group"] = pruchodSekund / skupin * 1e9;
+    const auto t = Hodiny::now();
+    benchmark::DoNotOptimize(pruchod());
+    return std::chrono::duration<double>(Hodiny::now() - t).count();
 }
 
 void BM_EphemerisOfEveryRecord(benchmark::State &state)
 {
-    merPruchod(state, efemeridyVsech, false);
+    const auto &s = store();
+    double sekund = 0;
+    for (auto _ : state)
+        sekund += cas([&] { return zaznamPoZaznamu(s, false); });
+    state.counters["records"] = s.pocetZaznamu();
+    state.counters["store_pass_ms"] = sekund / double(state.iterations()) * 1e3;
 }
 BENCHMARK(BM_EphemerisOfEveryRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_EphemerisAndEveryGroupConverted(benchmark::State &state)
+void BM_EphemerisAndEveryGroup(benchmark::State &state)
 {
-    merPruchod(state, efemeridyASkupiny, true);
+    const auto &s = store();
+    double sekund = 0, zaklad = 0;
+    for (auto _ : state) {
+        sekund += cas([&] { return astro::polohyVsech(s).helio.size(); });
+        zaklad += cas([&] { return zaznamPoZaznamu(s, true); });
+    }
+    const double it = double(state.iterations());
+    state.counters["records"] = s.pocetZaznamu();
+    state.counters["groups"] = pocetSkupin(s);
+    state.counters["cores"] = data::pocetJader();
+    state.counters["pass_ms"] = sekund / it * 1e3;
+    state.counters["baseline_ms"] = zaklad / it * 1e3;
+    state.counters["ratio"] = sekund / zaklad;
+    state.counters["ratio_to_goal"] = sekund / it * 1e3 / cilMs;
 }
-BENCHMARK(BM_EphemerisAndEveryGroupConverted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EphemerisAndEveryGroup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

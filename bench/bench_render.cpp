@@ -1,19 +1,27 @@
 // The disk drawing: one paint of a full day (40 groups with both auxiliary spots and ovals,
-// 40 facular fields) into an 800-wide image, both facular measurements included; and the
-// pass that recomputes the indices and facular areas of the 20 000-record synthetic store.
+// 40 large facular fields) into an 800-wide image, both facular measurements included; and
+// key P, the pass that recomputes the indices and facular areas of every record: on the
+// realistic store of 20 000 records and on large random fields at 20 000 and 200 000,
+// printed beside the one-thread whole-raster pass of the same run and the goal.
 #include "synth.h"
 
+#include "astro/vypocty.h"
+#include "data/jadra.h"
 #include "data/recordstore.h"
+#include "drawing/fakule.h"
 #include "drawing/geometrie.h"
 #include "drawing/prepocet.h"
 #include "drawing/zakres.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -22,10 +30,10 @@ constexpr int pocet = 20000;
 // Groups and facular fields gathered from the synthetic records until every slot is used.
 data::TZaznam plnyDen()
 {
-    data::TZaznam z = synth::zaznam(0);
+    data::TZaznam z = synth::zaznam(0, 1, synth::Druh::NahodnaPole);
     int skupin = 0, fakuli = 0;
     for (int i = 1; skupin < data::maxSlotu || fakuli < data::maxSlotu; ++i) {
-        const data::TZaznam d = synth::zaznam(i);
+        const data::TZaznam d = synth::zaznam(i, 1, synth::Druh::NahodnaPole);
         for (int k = 1; k <= d.pocskupin && skupin < data::maxSlotu; ++k) {
             data::TSkupina s = d.skupiny(k);
             const int stupne = s.uhel / 10;
@@ -63,20 +71,80 @@ void BM_PaintFullDay(benchmark::State &state)
 }
 BENCHMARK(BM_PaintFullDay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RecomputeAllRecords(benchmark::State &state)
+using Hodiny = std::chrono::steady_clock;
+
+// The pass as it was first written, the baseline of the same run: one thread, indices and
+// then the whole measured square of one raster counted and cleared for every record.
+double jednimVlaknem(data::RecordStore &store)
 {
+    const auto t = Hodiny::now();
+    QImage rastr = drawing::rastrFakuli();
+    const auto indexy = astro::vypoctyZaznamu().indexy;
+    int soucet = 0;
+    for (int k = 1; k <= store.pocetZaznamu(); ++k) {
+        const data::TZaznam &z = store.zaznam(k);
+        benchmark::DoNotOptimize(data::souhrnSHlavickou(indexy(z), z));
+        if (z.pocfakuli > 0) {
+            drawing::kresliFakule(nullptr, rastr, z, {});
+            soucet += drawing::spoctiBodyFakuli(rastr, 530);
+        }
+    }
+    benchmark::DoNotOptimize(soucet);
+    return std::chrono::duration<double>(Hodiny::now() - t).count();
+}
+
+// Key P over n records of the given kind; with the baseline when srovnat is set.
+void merPrepocet(benchmark::State &state, synth::Druh druh, double cilMs)
+{
+    const int n = int(state.range(0));
+    const bool srovnat = state.range(1) != 0;
     QTemporaryDir dir;
-    synth::adresar(dir.path(), pocet);
+    {
+        QFile f(dir.path() + QStringLiteral("/datax.dat"));
+        f.open(QIODevice::WriteOnly);
+        f.write(synth::datax(n, 1, druh));
+    }
     data::RecordStore store;
-    store.nacti(dir.path(), QDate(2026, 12, 31));
+    store.nacti(dir.path(), QDate(2026, 12, 31), {.zaloha = false});
     store.vyberZaznam(store.pocetZaznamu());
     int hlaseni = 0;
-    for (auto _ : state)
+    double sekund = 0, zaklad = 0;
+    for (auto _ : state) {
+        const auto t = Hodiny::now();
         drawing::prepocitejZaznamy(store, {}, [&](int, int) { ++hlaseni; });
+        sekund += std::chrono::duration<double>(Hodiny::now() - t).count();
+        if (srovnat)
+            zaklad += jednimVlaknem(store);
+    }
+    const double it = double(state.iterations());
     state.counters["records"] = store.pocetZaznamu();
-    state.counters["progress_calls"] = double(hlaseni) / double(state.iterations());
+    state.counters["cores"] = data::pocetJader();
+    state.counters["progress_calls"] = double(hlaseni) / it;
+    state.counters["pass_ms"] = sekund / it * 1e3;
+    state.counters["goal_ms"] = cilMs;
+    state.counters["ratio_to_goal"] = sekund / it * 1e3 / cilMs;
+    if (srovnat) {
+        state.counters["baseline_ms"] = zaklad / it * 1e3;
+        state.counters["ratio"] = sekund / zaklad;
+    }
 }
-BENCHMARK(BM_RecomputeAllRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_RecomputeRealistic(benchmark::State &state)
+{
+    merPrepocet(state, synth::Druh::Realny, 250);
+}
+BENCHMARK(BM_RecomputeRealistic)->Args({pocet, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_RecomputeLargeRandomFields(benchmark::State &state)
+{
+    merPrepocet(state, synth::Druh::NahodnaPole, state.range(0) > pocet ? 10000 : 1000);
+}
+BENCHMARK(BM_RecomputeLargeRandomFields)
+    ->Args({pocet, 1})
+    ->Args({10 * pocet, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 

@@ -1,4 +1,5 @@
-// Record store at 20 000 records: start-up load, insert before all and re-sort, save. Each is
+// Record store at 20 000 records of the realistic synthetic store: start-up load (goal at
+// most 1.5 × a plain read), insert before all and re-sort, save, closing backup. Each is
 // printed with a plain read or write of the same bytes measured in the same run.
 #include "synth.h"
 
@@ -85,7 +86,9 @@ void BM_InsertBeforeAllAndSort(benchmark::State &state)
 }
 BENCHMARK(BM_InsertBeforeAllAndSort)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SaveVsPlainWrite(benchmark::State &state)
+// A write of the store (zapis) beside a plain write + flush of the same bytes from memory.
+template <typename Zapis>
+void merVsProstyZapis(benchmark::State &state, const char *nazev, Zapis zapis)
 {
     data::RecordStore store;
     store.nacti(adresar(), QDate(2026, 12, 31));
@@ -93,21 +96,33 @@ void BM_SaveVsPlainWrite(benchmark::State &state)
     f.open(QIODevice::ReadOnly);
     const QByteArray obsah = f.readAll();
     const QString prosty = adresar() + QStringLiteral("/prosty.dat");
-    double prostyCas = 0, ulozeni = 0;
+    double prostyCas = 0, zapisCas = 0;
     for (auto _ : state) {
         auto t = Hodiny::now();
         prostyZapis(prosty, obsah);
         prostyCas += sekundy(t);
 
         t = Hodiny::now();
-        benchmark::DoNotOptimize(store.uloz());
-        ulozeni += sekundy(t);
+        benchmark::DoNotOptimize(zapis(store));
+        zapisCas += sekundy(t);
     }
     state.counters["plain_write_flush_ms"] = prostyCas / double(state.iterations()) * 1e3;
-    state.counters["save_ms"] = ulozeni / double(state.iterations()) * 1e3;
-    state.counters["ratio"] = ulozeni / prostyCas;
+    state.counters[nazev] = zapisCas / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = zapisCas / prostyCas;
+}
+
+void BM_SaveVsPlainWrite(benchmark::State &state)
+{
+    merVsProstyZapis(state, "save_ms", [](data::RecordStore &s) { return s.uloz(); });
 }
 BENCHMARK(BM_SaveVsPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The closing backup, copied from the loaded file kept open.
+void BM_BackupVsPlainWrite(benchmark::State &state)
+{
+    merVsProstyZapis(state, "backup_ms", [](data::RecordStore &s) { return s.ulozZalohu(); });
+}
+BENCHMARK(BM_BackupVsPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

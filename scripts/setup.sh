@@ -8,6 +8,7 @@ packages=(
     qt6-translations-l10n
     libjpeg-dev
     libbenchmark-dev
+    clang libclang-rt-dev ninja-build
     xvfb xauth
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
     dpkg-dev file help2man desktop-file-utils appstream

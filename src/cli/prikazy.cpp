@@ -68,7 +68,9 @@ std::unique_ptr<Data> nactiAdresar(const QString &adresar, Vystup &v)
         return nullptr;
     }
     auto d = std::make_unique<Data>();
-    d->nacteni = d->store.nacti(QDir(adresar).absolutePath(), QDate::currentDate());
+    // The companion never writes a backup, so the loaded file is not kept; recompute reports
+    // against the few records normalisation changed.
+    d->nacteni = d->store.nacti(QDir(adresar).absolutePath(), QDate::currentDate(), {.zaloha = false, .puvodniNormalizovanych = true});
     // Without records there is nothing to describe or export: the placeholder day the
     // desktop program starts with is no data.
     if (!d->nacteni.status) {
@@ -275,6 +277,37 @@ QStringList zmenyZaznamu(const data::TZaznam &puvodni, const data::TZaznam &novy
     return zmeny;
 }
 
+// The fields recompute may change, of one record.
+struct VypocteneHodnoty {
+    decltype(data::TZaznam::souhrn) souhrn;
+    decltype(data::TZaznam::plochaFakuli) plochaFakuli;
+    decltype(data::TZaznam::cas) cas;
+    decltype(data::TZaznam::rotace) rotace;
+    decltype(data::TZaznam::l0) l0;
+
+    void vratDo(data::TZaznam &z) const
+    {
+        z.souhrn = souhrn;
+        z.plochaFakuli = plochaFakuli;
+        z.cas = cas;
+        z.rotace = rotace;
+        z.l0 = l0;
+    }
+};
+
+// Those fields of every record as loaded (a record normalisation did not change is as it
+// is in the file), for the report of what recompute changed.
+std::vector<VypocteneHodnoty> vypocteneHodnoty(const data::RecordStore &s)
+{
+    std::vector<VypocteneHodnoty> h;
+    h.reserve(size_t(s.pocetZaznamu()));
+    for (int k = 1; k <= s.pocetZaznamu(); ++k) {
+        const data::TZaznam &z = s.zaznam(k);
+        h.push_back({z.souhrn, z.plochaFakuli, z.cas, z.rotace, z.l0});
+    }
+    return h;
+}
+
 // Records whose date cannot be read: nothing can be computed for them.
 std::vector<int> necitelnaData(const data::RecordStore &s)
 {
@@ -311,8 +344,7 @@ int recompute(const QStringList &argumenty, Vystup &v)
         return SpatneZadani;
     app::nastavMetodu(s, m.heliograficke, m.R, false);
 
-    const data::Obsah puvodni = data::nactiCelySoubor(s.adresar() + u'/' + data::RecordStore::nazevSouboru(),
-                                                      data::RecordStore::nejvetsiSoubor);
+    const std::vector<VypocteneHodnoty> predPrepoctem = vypocteneHodnoty(s);
     std::vector<data::TZaznam> bezeZmeny;
     for (const int k : necitelne)
         bezeZmeny.push_back(s.zaznam(k));
@@ -326,9 +358,13 @@ int recompute(const QStringList &argumenty, Vystup &v)
         s.zaznam(necitelne[i]) = bezeZmeny[i];
 
     int zmenenych = 0;
-    for (int k = 1; k <= s.pocetZaznamu() && qsizetype(k) * data::velikostZaznamu <= puvodni.bajty.size(); ++k) {
-        data::TZaznam z;
-        std::memcpy(&z, puvodni.bajty.constData() + qsizetype(k - 1) * data::velikostZaznamu, sizeof z);
+    auto normalizovany = d->nacteni.puvodniNormalizovanych.cbegin();
+    for (int k = 1; k <= s.pocetZaznamu(); ++k) {
+        data::TZaznam z = s.zaznam(k);
+        if (normalizovany != d->nacteni.puvodniNormalizovanych.cend() && normalizovany->first == k)
+            z = (normalizovany++)->second;
+        else
+            predPrepoctem[size_t(k - 1)].vratDo(z);
         const QStringList zmeny = zmenyZaznamu(z, s.zaznam(k));
         if (zmeny.isEmpty())
             continue;
@@ -1020,7 +1056,7 @@ int importSrs(const QStringList &argumenty, Vystup &v)
         return SpatneZadani;
     }
     Data d;
-    d.nacteni = d.store.nacti(QDir(a[0]).absolutePath(), QDate::currentDate());
+    d.nacteni = d.store.nacti(QDir(a[0]).absolutePath(), QDate::currentDate(), {.zaloha = false});
     if (!parser.isSet(zkouska) && !ulozeniBezpecne(d, p.nazev, v))
         return SpatneZadani;
     // A store without a method takes the heliographic one: the SRS gives heliographic positions.

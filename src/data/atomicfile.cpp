@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ QString proZpravu(const QString &cesta)
     return QDir::toNativeSeparators(QDir::cleanPath(cesta));
 }
 
-// Writes all bytes to a descriptor and flushes them to the disk; the error number or 0.
+// Writes all bytes to a descriptor; the error number or 0.
 int zapisVse(int fd, QByteArrayView obsah)
 {
     const char *p = obsah.data();
@@ -44,7 +45,28 @@ int zapisVse(int fd, QByteArrayView obsah)
         p += n;
         zbyva -= n;
     }
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return 0;
+}
+
+// Copies bajtu bytes from offset 0 of zdroj to fd; the error number or 0. A source shorter
+// than at loading (cut by another program) gives ENODATA.
+int kopirujVse(int fd, int zdroj, qint64 bajtu)
+{
+    constexpr qsizetype kus = 1 << 20;
+    const std::unique_ptr<char[]> buffer(new char[kus]);
+    for (qint64 od = 0; od < bajtu;) {
+        const ssize_t n = ::pread(zdroj, buffer.get(), size_t(std::min<qint64>(kus, bajtu - od)), od);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENODATA;
+        if (const int c = zapisVse(fd, QByteArrayView(buffer.get(), n)))
+            return c;
+        od += n;
+    }
+    return 0;
 }
 
 // A new file gets the permissions of the one it replaces, or those of any new file.
@@ -88,12 +110,19 @@ QString duvodChyby(int cislo)
         return QStringLiteral("soubor by překročil největší povolenou velikost");
     case EISDIR:
         return QStringLiteral("na místě souboru je složka");
+    case ENODATA:
+        return QStringLiteral("načtený soubor mezitím zkrátil jiný program");
     default:
         return QString::fromLocal8Bit(std::strerror(cislo));
     }
 }
 
-Status zapisAtomicky(const QString &cesta, QByteArrayView obsah)
+namespace {
+
+// The temporary file beside cesta gets its bytes from zapis (which gives an error number or
+// 0), is flushed to the disk and renamed over cesta.
+template <typename Zapis>
+Status zapisPresDocasny(const QString &cesta, Zapis &&zapis)
 {
     // Plain system calls on the encoded name: a relative path stays relative, so a folder
     // whose name is not valid text is never decoded.
@@ -104,7 +133,9 @@ Status zapisAtomicky(const QString &cesta, QByteArrayView obsah)
     if (fd < 0)
         return chybaZapisu(cesta, bylSoubor, errno);
     nastavPrava(fd, cil);
-    int cislo = zapisVse(fd, obsah);
+    int cislo = zapis(fd);
+    if (cislo == 0 && ::fsync(fd) != 0)
+        cislo = errno;
     if (::close(fd) != 0 && cislo == 0)
         cislo = errno;
     if (cislo == 0 && ::rename(docasny.constData(), cil.constData()) != 0)
@@ -113,6 +144,18 @@ Status zapisAtomicky(const QString &cesta, QByteArrayView obsah)
         return {};
     ::unlink(docasny.constData());
     return chybaZapisu(cesta, bylSoubor, cislo);
+}
+
+} // namespace
+
+Status zapisAtomicky(const QString &cesta, QByteArrayView obsah)
+{
+    return zapisPresDocasny(cesta, [obsah](int fd) { return zapisVse(fd, obsah); });
+}
+
+Status kopirujAtomicky(const QString &cesta, QFile &zdroj, qint64 bajtu)
+{
+    return zapisPresDocasny(cesta, [&zdroj, bajtu](int fd) { return kopirujVse(fd, zdroj.handle(), bajtu); });
 }
 
 QString sablonaDocasneho(const QString &cesta)

@@ -11,6 +11,8 @@ namespace data {
 // Writes a whole file through a temporary file beside it, flushed and renamed over the old
 // one. On failure the previous file stays as it was and the message names the reason.
 Status zapisAtomicky(const QString &cesta, QByteArrayView obsah);
+// The same with the first bajtu bytes of the open file zdroj, read from its start in pieces.
+Status kopirujAtomicky(const QString &cesta, QFile &zdroj, qint64 bajtu);
 
 // Creates a folder with its parents; an existing folder is fine.
 Status vytvorAdresar(const QString &cesta);

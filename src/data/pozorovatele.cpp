@@ -21,17 +21,18 @@ void seradBajtove(QStringList &jmena)
 
 QStringList seznamPozorovatelu(const data::RecordStore &store)
 {
-    std::vector<QByteArray> jmena;
-    QSet<QByteArray> videna;
+    // Views of the stored names: nothing is allocated per record.
+    std::vector<QByteArrayView> jmena;
+    QSet<QByteArrayView> videna;
     for (int k = 1; k <= store.pocetZaznamu() && jmena.size() < maxPozorovatelu - 1; ++k) {
-        const QByteArray j = store.zaznam(k).pozorovatel.bytes().toByteArray();
+        const QByteArrayView j = store.zaznam(k).pozorovatel.bytes();
         if (!videna.contains(j)) {
             videna.insert(j);
             jmena.push_back(j);
         }
     }
     QStringList seznam;
-    for (const QByteArray &j : jmena)
+    for (const QByteArrayView j : jmena)
         seznam << data::cp1250::decode(j);
     seradBajtove(seznam);
     return seznam;

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <numeric>
 
 namespace data {
@@ -17,6 +19,8 @@ QByteArrayView jakoBajty(const TZaznam *z, int pocet)
 {
     return {reinterpret_cast<const char *>(z), qsizetype(pocet) * velikostZaznamu};
 }
+
+constexpr std::align_val_t zarovnaniStranky {4096};
 
 bool jeCislo(char c)
 {
@@ -50,10 +54,16 @@ std::optional<QDate> ctiDatum(QByteArrayView text)
     return d;
 }
 
+void RecordStore::UvolniStranky::operator()(TZaznam *z) const
+{
+    ::operator delete(z, zarovnaniStranky);
+}
+
 void RecordStore::alokuj(int kapacita)
 {
     kapacita_ = kapacita;
-    zaznamy_ = std::make_unique_for_overwrite<TZaznam[]>(size_t(kapacita));
+    // TZaznam is a plain block of bytes: the memory holds records without constructing them.
+    zaznamy_.reset(static_cast<TZaznam *>(::operator new(sizeof(TZaznam) * size_t(kapacita), zarovnaniStranky)));
 }
 
 namespace {
@@ -69,7 +79,7 @@ QString volnyNazev(const QString &adresar, const QString &zaklad)
 
 } // namespace
 
-int RecordStore::nactiSoubor(QFile &f, ZpravaNacteni &zprava)
+int RecordStore::nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni &zprava)
 {
     if (Status s = otevriKCteni(f, nejvetsiSoubor); !s) {
         zprava.status = std::move(s);
@@ -79,42 +89,54 @@ int RecordStore::nactiSoubor(QFile &f, ZpravaNacteni &zprava)
     const int vSouboru = int(velikost / velikostZaznamu);
     zprava.prebytecneBajty = velikost % velikostZaznamu;
     alokuj(vSouboru + rezerva);
-    const qint64 bajtu = qint64(vSouboru) * velikostZaznamu;
-    if (f.read(reinterpret_cast<char *>(zaznamy_.get()), bajtu) != bajtu) {
-        zprava.status = Status::chyba(QStringLiteral("Chyba při čtení %1: %2").arg(f.fileName(), f.errorString()));
-        return 0;
+    // Read in pieces that stay in the cache while their records are looked over.
+    constexpr int kus = 128;
+    for (int od = 1; od <= vSouboru; od += kus) {
+        const int po = std::min(vSouboru, od + kus - 1);
+        const qint64 bajtu = qint64(po - od + 1) * velikostZaznamu;
+        if (f.read(reinterpret_cast<char *>(&zaznam(od)), bajtu) != bajtu) {
+            // Nothing of the file is used: forget what its first pieces said.
+            zprava.prvniPrazdne = zprava.datovanychZaPrazdnym = 0;
+            zprava.nadLimit.clear();
+            zprava.puvodniNormalizovanych.clear();
+            zprava.status = Status::chyba(QStringLiteral("Chyba při čtení %1: %2").arg(f.fileName(), f.errorString()));
+            return 0;
+        }
+        projdiNactene(od, po, volby, zprava);
     }
     return vSouboru;
 }
 
-ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes)
+void RecordStore::projdiNactene(int od, int po, const VolbyNacteni &volby, ZpravaNacteni &zprava)
+{
+    for (int k = od; k <= po; ++k) {
+        const bool prazdne = zaznam(k).datum.isEmpty();
+        if (zprava.prvniPrazdne == 0 && !prazdne)
+            normalizujNacteny(k, volby, zprava);
+        else if (zprava.prvniPrazdne == 0)
+            zprava.prvniPrazdne = k;
+        else if (!prazdne && zprava.datovanychZaPrazdnym++ == 0)
+            zprava.prvniDatumZaPrazdnym = zaznam(k).datum.text();
+    }
+}
+
+ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes, VolbyNacteni volby)
 {
     adresar_ = adresar;
     nacteniSelhalo_ = false;
     bocniKopie_.clear();
+    nacteny_.reset();
+    bajtuZalohy_ = 0;
     ZpravaNacteni zprava;
     pracovni.datum.setText(textData(dnes));
 
-    QFile f(adresar + u'/' + nazevSouboru());
-    zprava.souborExistuje = QFileInfo::exists(f.fileName()) || QFileInfo(f.fileName()).isSymLink();
-    const int vSouboru = zprava.souborExistuje ? nactiSoubor(f, zprava) : 0;
+    auto f = std::make_unique<QFile>(adresar + u'/' + nazevSouboru());
+    zprava.souborExistuje = QFileInfo::exists(f->fileName()) || QFileInfo(f->fileName()).isSymLink();
+    const int vSouboru = zprava.souborExistuje ? nactiSoubor(*f, volby, zprava) : 0;
     pocetNaStartu_ = vSouboru;
     nacteniSelhalo_ = !zprava.status.ok;
-
-    int platnych = vSouboru;
-    for (int k = 1; k <= vSouboru; ++k) {
-        if (zaznam(k).datum.isEmpty()) {
-            zprava.prvniPrazdne = k;
-            platnych = k - 1;
-            break;
-        }
-    }
-    for (int k = platnych + 2; zprava.prvniPrazdne > 0 && k <= vSouboru; ++k) {
-        if (zaznam(k).datum.isEmpty())
-            continue;
-        if (zprava.datovanychZaPrazdnym++ == 0)
-            zprava.prvniDatumZaPrazdnym = zaznam(k).datum.text();
-    }
+    // The data end at the first empty date.
+    const int platnych = zprava.prvniPrazdne > 0 ? zprava.prvniPrazdne - 1 : vSouboru;
     // Saving writes only what the store holds: keep the rest of the file first.
     if (zprava.datovanychZaPrazdnym > 0 || zprava.prebytecneBajty > 0) {
         bocniKopie_ = volnyNazev(adresar, QStringLiteral("datax-puvodni"));
@@ -128,21 +150,32 @@ ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes)
         if (!zaznamy_)
             alokuj(rezerva);
         zaznamy_[0] = pracovni;
-        platnych = 1;
-        zaloha_.clear();
+        normalizuj(zaznamy_[0]);
+        pocet_ = 1;
     } else {
-        zaloha_.assign(zaznamy_.get(), zaznamy_.get() + platnych);
+        pocet_ = platnych;
+        if (volby.zaloha)
+            bajtuZalohy_ = qint64(platnych) * velikostZaznamu;
     }
-    pocet_ = platnych;
-
-    for (int k = 1; k <= pocet_; ++k) {
-        TZaznam &z = zaznam(k);
-        if (z.pocskupin.raw > maxSlotu || z.pocfakuli.raw > maxSlotu)
-            zprava.nadLimit.push_back(k);
-        normalizuj(z);
-    }
+    if (f->isOpen() && (bajtuZalohy_ > 0 || !bocniKopie_.isEmpty()))
+        nacteny_ = std::move(f);
     vyberZaznam(pocet_);
     return zprava;
+}
+
+void RecordStore::normalizujNacteny(int k, const VolbyNacteni &volby, ZpravaNacteni &zprava)
+{
+    TZaznam &z = zaznam(k);
+    if (z.pocskupin.raw > maxSlotu || z.pocfakuli.raw > maxSlotu)
+        zprava.nadLimit.push_back(k);
+    if (!volby.puvodniNormalizovanych) {
+        normalizuj(z);
+        return;
+    }
+    const TZaznam puvodni = z;
+    normalizuj(z);
+    if (std::memcmp(&puvodni, &z, sizeof z) != 0)
+        zprava.puvodniNormalizovanych.emplace_back(k, puvodni);
 }
 
 QStringList RecordStore::odstranZbytkyUkladani() const
@@ -167,15 +200,14 @@ Status RecordStore::uloz()
     if (zastupny_)
         return {};
     if (!bocniKopie_.isEmpty()) {
-        const Obsah puvodni = nactiCelySoubor(adresar_ + u'/' + nazevSouboru(), nejvetsiSoubor);
-        Status s = puvodni.status;
-        if (s)
-            s = zapisAtomicky(adresar_ + u'/' + bocniKopie_, puvodni.bajty);
+        const Status s = kopirujAtomicky(adresar_ + u'/' + bocniKopie_, *nacteny_, nacteny_->size());
         if (!s)
             return Status::chyba(QStringLiteral("Data se neuložila: soubor %1 se nepodařilo zkopírovat do %2, "
                                                 "bez kopie by se část jeho záznamů ztratila. %3")
                                      .arg(nazevSouboru(), bocniKopie_, s.zprava));
         bocniKopie_.clear();
+        if (bajtuZalohy_ == 0)
+            nacteny_.reset();
     }
     if (polomerR == 0 && pocet_ > 0)
         polomerR = 125;
@@ -187,10 +219,9 @@ Status RecordStore::uloz()
 Status RecordStore::ulozZalohu() const
 {
     // Without loaded records there is nothing to keep; an older backup is not emptied.
-    if (zaloha_.empty())
+    if (bajtuZalohy_ == 0)
         return {};
-    return zapisAtomicky(adresar_ + u'/' + nazevZalohy(),
-                         jakoBajty(zaloha_.data(), int(zaloha_.size())));
+    return kopirujAtomicky(adresar_ + u'/' + nazevZalohy(), *nacteny_, bajtuZalohy_);
 }
 
 Status RecordStore::vlozNovy()
@@ -212,7 +243,7 @@ void RecordStore::zvetsiKapacitu(int kapacita)
 {
     if (kapacita <= kapacita_)
         return;
-    std::unique_ptr<TZaznam[]> stare = std::move(zaznamy_);
+    Zaznamy stare = std::move(zaznamy_);
     alokuj(kapacita);
     std::copy(stare.get(), stare.get() + pocet_, zaznamy_.get());
 }

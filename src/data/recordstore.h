@@ -4,6 +4,7 @@
 #include "zaznam.h"
 
 #include <QDate>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +12,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QFile;
 
 namespace data {
 
@@ -25,7 +24,18 @@ struct ZpravaNacteni {
     QString prvniDatumZaPrazdnym; // the date of the first of them
     QString bocniKopie;           // file name the file is copied to before the first save, or empty
     std::vector<int> nadLimit;    // records whose group or facular count is above 40
+    // With VolbyNacteni::puvodniNormalizovanych: the records normalisation changed, as they are
+    // in the file (record number, record).
+    std::vector<std::pair<int, TZaznam>> puvodniNormalizovanych;
     Status status;                // an input/output error
+};
+
+struct VolbyNacteni {
+    // Keep the loaded file open for the closing backup (the desktop program); without it
+    // nothing but the records stays in memory.
+    bool zaloha = true;
+    // Keep the few records normalisation changed as they were loaded.
+    bool puvodniNormalizovanych = false;
 };
 
 enum class Rezim { Novy, Zvlastni, Oprava };
@@ -58,7 +68,9 @@ public:
     // dnes. Cuts the data at the first empty date and normalises every record.
     // When saving would drop records or bytes of the file that the store does not hold, the
     // file is first copied, once, to ZpravaNacteni::bocniKopie.
-    ZpravaNacteni nacti(const QString &adresar, QDate dnes);
+    // The backup is later copied from the loaded file itself, kept open: a save renames a new
+    // file over the name, so the loaded bytes stay readable through it.
+    ZpravaNacteni nacti(const QString &adresar, QDate dnes, VolbyNacteni volby = {});
     // Removes the temporary files that an interrupted save of datax.dat left beside it; gives
     // their names.
     QStringList odstranZbytkyUkladani() const;
@@ -66,13 +78,14 @@ public:
     // Writes records 1..pocetZaznamu; the placeholder record of a store without data is never
     // written.
     Status uloz();
-    // Writes the records as loaded to datax-zaloha.dat; nothing when none were loaded.
+    // Writes the records as loaded to datax-zaloha.dat; nothing when none were loaded or the
+    // store was loaded without a backup.
     Status ulozZalohu() const;
 
     int pocetZaznamu() const { return pocet_; }
     int kapacita() const { return kapacita_; }
     int pocetNaStartu() const { return pocetNaStartu_; }
-    int pocetZalohy() const { return int(zaloha_.size()); }
+    int pocetZalohy() const { return int(bajtuZalohy_ / velikostZaznamu); }
     // The store holds only the record dated today that stands in for missing data; the first
     // stored entry takes its place.
     bool jenZastupny() const { return zastupny_; }
@@ -83,7 +96,6 @@ public:
     // Record k = 1..pocetZaznamu.
     TZaznam &zaznam(int k) { return zaznamy_[size_t(k - 1)]; }
     const TZaznam &zaznam(int k) const { return zaznamy_[size_t(k - 1)]; }
-    const TZaznam &zalohaZaznam(int k) const { return zaloha_[size_t(k - 1)]; }
 
     int aktualni = 0;
     TZaznam pracovni {};
@@ -114,18 +126,28 @@ public:
 
 private:
     void alokuj(int kapacita);
-    // Reads the whole records of an existing datax.dat; their number, 0 on failure.
-    int nactiSoubor(QFile &f, ZpravaNacteni &zprava);
+    // Reads the whole records of an existing datax.dat and looks them over; their number, 0 on
+    // failure.
+    int nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni &zprava);
+    void projdiNactene(int od, int po, const VolbyNacteni &volby, ZpravaNacteni &zprava);
+    // The load-time corrections of record k, with what the load reports of them.
+    void normalizujNacteny(int k, const VolbyNacteni &volby, ZpravaNacteni &zprava);
     void vlozSerazene(std::vector<qint64> &dny, int od);
     void seradPermutaci(const std::vector<qint64> &dny);
 
     QString adresar_;
-    std::unique_ptr<TZaznam[]> zaznamy_;
+    // On whole pages: the kernel copies a file into page-aligned memory fastest.
+    struct UvolniStranky {
+        void operator()(TZaznam *z) const;
+    };
+    using Zaznamy = std::unique_ptr<TZaznam[], UvolniStranky>;
+    Zaznamy zaznamy_;
     int pocet_ = 0;
     int kapacita_ = 0;
     int pocetNaStartu_ = 0;
     int nactenych_ = 0;
-    std::vector<TZaznam> zaloha_;
+    std::unique_ptr<QFile> nacteny_; // datax.dat as loaded, for the backup and the side copy
+    qint64 bajtuZalohy_ = 0;         // its leading bytes the backup holds
     bool nacteniSelhalo_ = false;  // never overwrite a datax.dat that could not be read
     bool zastupny_ = false;
     QString bocniKopie_;           // still to be made before the next save

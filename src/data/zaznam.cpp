@@ -1,5 +1,6 @@
 #include "zaznam.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -14,15 +15,46 @@ const std::array<const char *, 60> typyMcIntosh = {
     "Fho", "Dhi", "Ehi", "Fhi", "Dkc", "Ekc", "Fkc", "Dhc", "Ehc", "Fhc",
 };
 
+namespace {
+
+// A three-letter type as one number; with bezVelikosti, ASCII letters folded to lower case
+// (the table holds only ASCII letters, and no other Latin-1 letter folds to one of them).
+quint32 klicTypu(const char *t, bool bezVelikosti)
+{
+    quint32 k = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto c = quint8(t[i]);
+        k = k << 8 | (bezVelikosti && c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    return k;
+}
+
+// The types sorted by their numbers, with their positions, for a lookup instead of 60
+// comparisons of text per group.
+using RazeneTypy = std::array<std::pair<quint32, int>, 60>;
+
+RazeneTypy razeneTypy(bool bezVelikosti)
+{
+    RazeneTypy r;
+    for (size_t i = 0; i < typyMcIntosh.size(); ++i)
+        r[i] = {klicTypu(typyMcIntosh[i], bezVelikosti), int(i) + 1};
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace
+
 int poradiTypu(QByteArrayView typ, Qt::CaseSensitivity cs)
 {
-    for (size_t i = 0; i < typyMcIntosh.size(); ++i) {
-        const QLatin1StringView t(typyMcIntosh[i]);
-        const QLatin1StringView given(typ.data(), typ.size());
-        if (given.compare(t, cs) == 0)
-            return int(i) + 1;
-    }
-    return 0;
+    static const RazeneTypy presne = razeneTypy(false);
+    static const RazeneTypy bezVelikosti = razeneTypy(true);
+    if (typ.size() != 3)
+        return 0;
+    const bool bez = cs == Qt::CaseInsensitive;
+    const RazeneTypy &t = bez ? bezVelikosti : presne;
+    const quint32 k = klicTypu(typ.data(), bez);
+    const auto i = std::lower_bound(t.begin(), t.end(), std::pair(k, 0));
+    return i != t.end() && i->first == k ? i->second : 0;
 }
 
 int zaokrouhli(double x)

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 namespace drawing {
 
 namespace {
@@ -103,12 +105,89 @@ int spoctiBodyFakuli(QImage &rastr, int posledni)
     return pocet;
 }
 
-int zmerFakuleZaznamu(QImage &rastr, const data::TZaznam &z, const KresbaFakuli &k)
+namespace {
+
+constexpr int posledniMereny = 530;
+
+// The filled pixels of a run of this raster, on which a pixel is only ever 0 or 255: eight at
+// a time, each filled one giving one bit in every byte lane of the sum.
+int vyplnenych(const uchar *p, int n)
+{
+    constexpr quint64 jednicky = 0x0101010101010101;
+    quint64 soucet = 0;  // eight lanes of at most 532 / 8 each
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, sizeof w);
+        soucet += ~w & jednicky;
+    }
+    int pocet = 0;
+    for (; i < n; ++i)
+        pocet += p[i] != prazdny;
+    const quint64 pary = (soucet & 0x00FF00FF00FF00FF) + (soucet >> 8 & 0x00FF00FF00FF00FF);
+    return pocet + int((pary * 0x0001000100010001) >> 48);
+}
+
+} // namespace
+
+MereniFakuli::MereniFakuli()
+    : rastr_(rastrFakuli())
+    , od_(size_t(stranaRastru), stranaRastru)
+    , do_(size_t(stranaRastru), -1)
+    , prvniRadek_(stranaRastru)
+    , posledniRadek_(-1)
+{
+}
+
+int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
 {
     if (z.pocfakuli == 0)
         return 0;
-    kresliFakule(nullptr, rastr, z, k);
-    return plochaZBodu(spoctiBodyFakuli(rastr, 530));
+    uchar *bity = rastr_.bits();
+    const qsizetype radek = rastr_.bytesPerLine();
+    // The fill itself only writes; the part of the measured square a polygon can touch is its
+    // vertices' box (the outline included), noted once per polygon. Pixels filled outside the
+    // square stay black for good: they are never counted.
+    const auto usek = [bity, radek](int y, int x1, int x2, bool) {
+        uchar *r = bity + y * radek;
+        if (x1 == x2)
+            r[x1] = 0;
+        else
+            std::memset(r + x1, 0, size_t(x2 - x1 + 1));
+    };
+    for (int i = 1; i <= z.pocfakuli; ++i) {
+        vrcholyFakule(z.fakule(i), k.orientaceZV, k.orientaceSJ, body_);
+        for (QPoint &b : body_)
+            b.rx() -= k.posunH;
+        rastrujPolygon(body_, rastr_.width(), rastr_.height(), pamet_, usek);
+        const auto [xMin, xMax] = std::minmax_element(body_.begin(), body_.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+        const auto [yMin, yMax] = std::minmax_element(body_.begin(), body_.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+        const int x1 = std::max(xMin->x(), prvniMereny), x2 = std::min(xMax->x(), posledniMereny);
+        const int y1 = std::max(yMin->y(), prvniMereny), y2 = std::min(yMax->y(), posledniMereny);
+        if (x1 > x2 || y1 > y2)
+            continue;
+        for (int y = y1; y <= y2; ++y) {
+            od_[size_t(y)] = std::min(od_[size_t(y)], x1);
+            do_[size_t(y)] = std::max(do_[size_t(y)], x2);
+        }
+        prvniRadek_ = std::min(prvniRadek_, y1);
+        posledniRadek_ = std::max(posledniRadek_, y2);
+    }
+    int pocet = 0;
+    for (int y = prvniRadek_; y <= posledniRadek_; ++y) {
+        const int od = od_[size_t(y)];
+        const int po = do_[size_t(y)];
+        if (od <= po) {
+            uchar *r = bity + y * radek;
+            pocet += vyplnenych(r + od, po - od + 1);
+            std::memset(r + od, prazdny, size_t(po - od + 1));
+        }
+        od_[size_t(y)] = stranaRastru;
+        do_[size_t(y)] = -1;
+    }
+    prvniRadek_ = stranaRastru;
+    posledniRadek_ = -1;
+    return plochaZBodu(pocet);
 }
 
 } // namespace drawing

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "polygon.h"
+
 #include "data/zaznam.h"
 
 #include <QImage>
+
+#include <vector>
 
 class QPainter;
 
@@ -28,8 +32,24 @@ void kresliFakule(QPainter *obrazovka, QImage &rastr, const data::TZaznam &z, co
 // makes them white again. The drawing counts up to 529, the pass over all records up to 530.
 int spoctiBodyFakuli(QImage &rastr, int posledni);
 
-// The facular area of z as the pass over all records measures it (rows and columns 30..530),
-// 0 without facular fields. Pixels outside that square may stay black; they are never counted.
-int zmerFakuleZaznamu(QImage &rastr, const data::TZaznam &z, const KresbaFakuli &k);
+// The facular measurement of the pass over all records, on a raster of its own (one per
+// thread). The part of each row the polygons can have touched (their vertices' boxes) is
+// remembered, so that counting and clearing visit only that instead of the whole measured
+// square.
+class MereniFakuli
+{
+public:
+    MereniFakuli();
+    // The facular area of z measured in rows and columns 30..530 (kresliFakule on the raster,
+    // then spoctiBodyFakuli up to 530 gives the same), 0 without facular fields.
+    int zmer(const data::TZaznam &z, const KresbaFakuli &k);
+
+private:
+    QImage rastr_;
+    std::vector<int> od_, do_;  // per row: first and last column to count, od_ > do_ when none
+    int prvniRadek_, posledniRadek_;
+    PametPolygonu pamet_;
+    std::vector<QPoint> body_;
+};
 
 } // namespace drawing

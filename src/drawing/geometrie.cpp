@@ -95,20 +95,26 @@ QPoint polohaVrcholu(quint16 slovo, int orientaceZV, int orientaceSJ)
 
 std::vector<QPoint> vrcholyFakule(const data::TFakule &f, int orientaceZV, int orientaceSJ)
 {
+    std::vector<QPoint> body;
+    body.reserve(6);
+    vrcholyFakule(f, orientaceZV, orientaceSJ, body);
+    return body;
+}
+
+void vrcholyFakule(const data::TFakule &f, int orientaceZV, int orientaceSJ, std::vector<QPoint> &body)
+{
     const auto prazdny = [&](int i) { return data::dekodujVrchol(f.vrchol(i)).mm == 0; };
     int posledni = 2;
     for (int i = 3; i <= 6; ++i)
         if (!prazdny(i))
             posledni = i;
 
-    std::vector<QPoint> body;
-    body.reserve(6);
+    body.clear();
     for (int i = 1; i <= posledni; ++i) {
         const bool mezera = i > 1 && i < posledni && prazdny(i);
         if (!mezera)
             body.push_back(polohaVrcholu(f.vrchol(i), orientaceZV, orientaceSJ));
     }
-    return body;
 }
 
 std::vector<QPoint> rovnobezka(int beta, const astro::Efemeridy &e, int orientaceZV, int orientaceSJ)

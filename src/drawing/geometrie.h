@@ -33,6 +33,8 @@ QPoint polohaVrcholu(quint16 slovo, int orientaceZV, int orientaceSJ);
 // last one with a non-zero distance. An empty vertex between non-empty ones is left out, so
 // the previous vertex stands in its place.
 std::vector<QPoint> vrcholyFakule(const data::TFakule &f, int orientaceZV, int orientaceSJ);
+// The same into body, whose memory is reused.
+void vrcholyFakule(const data::TFakule &f, int orientaceZV, int orientaceSJ, std::vector<QPoint> &body);
 
 // Polylines of the heliographic grid in logical units for the day's B0 and P: the parallel
 // of latitude beta (degrees) from −90° to +90° of central-meridian distance, rounded.

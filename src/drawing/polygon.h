@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -14,12 +13,19 @@
 // facular raster is measured with it, so stored areas do not depend on a paint engine.
 namespace drawing {
 
+// Working memory of rastrujPolygon, kept by a caller that fills many polygons so that none
+// is allocated per polygon.
+struct PametPolygonu {
+    std::vector<double> x;
+    std::vector<int> pocet;
+};
+
 // Calls usek(y, x1, x2, obrys) for the runs of pixels of the closed polygon through body,
 // clipped to sirka × vyska: first its interior (obrys false; odd–even rule, pixel (x, y) taken
 // as the point (x, y), each edge's lower end left out), then its one-pixel outline with the
 // vertices (obrys true). A polygon of two vertices is the line between them.
 template <typename Usek>
-void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, Usek &&usek)
+void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, PametPolygonu &pamet, Usek &&usek)
 {
     const size_t n = body.size();
     if (n == 0)
@@ -35,8 +41,11 @@ void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, Usek &&u
         // Each edge crosses the rows from its upper end up to, not including, its lower end;
         // the crossings of a row are gathered first, then sorted and paired.
         const size_t radku = size_t(po - od + 1);
-        const std::unique_ptr<double[]> x(new double[radku * n]);
-        std::vector<int> pocet(radku, 0);
+        if (pamet.x.size() < radku * n)
+            pamet.x.resize(radku * n);
+        double *const x = pamet.x.data();
+        pamet.pocet.assign(radku, 0);
+        int *const pocet = pamet.pocet.data();
         for (size_t i = 0; i < n; ++i) {
             const QPoint a = body[i];
             const QPoint b = body[(i + 1) % n];
@@ -48,7 +57,7 @@ void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, Usek &&u
             }
         }
         for (size_t r = 0; r < radku; ++r) {
-            double *xr = x.get() + r * n;
+            double *xr = x + r * n;
             const int k = pocet[r];
             for (int i = 1; i < k; ++i)  // insertion sort: a few crossings per row
                 for (int j = i; j > 0 && xr[j - 1] > xr[j]; --j)
@@ -91,6 +100,13 @@ void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, Usek &&u
             }
         }
     }
+}
+
+template <typename Usek>
+void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, Usek &&usek)
+{
+    PametPolygonu pamet;
+    rastrujPolygon(body, sirka, vyska, pamet, std::forward<Usek>(usek));
 }
 
 } // namespace drawing

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void saveWritesRadiusWord_data();
     void saveWritesRadiusWord();
     void backupHoldsRecordsAsLoaded();
+    void backupCopiedFromLoadedFile_data();
+    void backupCopiedFromLoadedFile();
     void saveFailureKeepsPreviousFile();
     void saveIntoMissingDirectoryFails();
     void unreadableFileIsNeverOverwritten();
@@ -224,6 +226,42 @@ void TestRecordStore::backupHoldsRecordsAsLoaded()
     QVERIFY(s.ulozZalohu());
     // The backup is the file as it was, before normalisation and new records.
     QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")), puvodni);
+}
+
+void TestRecordStore::backupCopiedFromLoadedFile_data()
+{
+    QTest::addColumn<QString>("poNacteni");
+    QTest::addColumn<bool>("zaloha");
+    QTest::newRow("after saves") << "saves" << true;
+    QTest::newRow("file removed") << "removed" << true;
+    QTest::newRow("loaded without backup") << "" << false;
+}
+
+// The backup is the loaded file's first whole records, whatever happened to the name since.
+void TestRecordStore::backupCopiedFromLoadedFile()
+{
+    QFETCH(QString, poNacteni);
+    QFETCH(bool, zaloha);
+    std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020", ""), zaznamDne("02.01.2020")};
+    zaznamy[1].cas = 0;
+    const QByteArray puvodni = zkouska::bajty(zaznamy);
+    zapis(datax(), puvodni);
+    RecordStore s;
+    s.nacti(dir_->path(), dnes, {.zaloha = zaloha});
+    if (poNacteni == u"saves") {
+        for (const char *d : {"03.01.2020", "04.01.2020"}) {
+            s.pracovni = zaznamDne(d);
+            QVERIFY(s.vlozNovy());
+            QVERIFY(s.uloz());
+        }
+    } else if (poNacteni == u"removed") {
+        QVERIFY(QFile::remove(datax()));
+    }
+    const QString zalohaCesta = dir_->path() + QStringLiteral("/datax-zaloha.dat");
+    QVERIFY(s.ulozZalohu());
+    QCOMPARE(QFile::exists(zalohaCesta), zaloha);
+    if (zaloha)
+        QCOMPARE(zkouska::obsah(zalohaCesta), puvodni);
 }
 
 void TestRecordStore::saveFailureKeepsPreviousFile()

@@ -212,6 +212,24 @@ void TestZaznam::mcIntoshTypes()
     QCOMPARE(poradiTypu("dkc", Qt::CaseInsensitive), 55);
     QCOMPARE(poradiTypu("***"), 0);
     QCOMPARE(poradiTypu("Dk"), 0);
+
+    // The lookup finds what comparing with each type's text finds, in both modes, for every
+    // three letters of the types in either case and a few bytes that are none of them.
+    QByteArray znaky = "ABCDEFHJKXORSIxorsaihkcbdefj* \xc9\xe9\xff";
+    znaky += '\0';
+    const auto porovnanim = [](QByteArrayView typ, Qt::CaseSensitivity cs) {
+        for (size_t i = 0; i < typyMcIntosh.size(); ++i)
+            if (QLatin1StringView(typ.data(), typ.size()).compare(QLatin1StringView(typyMcIntosh[i]), cs) == 0)
+                return int(i) + 1;
+        return 0;
+    };
+    for (const char a : znaky)
+        for (const char b : znaky)
+            for (const char c : znaky) {
+                const char typ[3] = {a, b, c};
+                for (const auto cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
+                    QCOMPARE(poradiTypu(QByteArrayView(typ, 3), cs), porovnanim(QByteArrayView(typ, 3), cs));
+            }
 }
 
 void TestZaznam::vertexPacking_data()

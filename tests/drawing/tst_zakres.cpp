@@ -115,6 +115,8 @@ private Q_SLOTS:
     void facularArea();
     void damagedRecords();
     void recomputeAll();
+    void recomputeMeasuresAsWholeRaster_data();
+    void recomputeMeasuresAsWholeRaster();
     void samePictureUnderAMovedPainter();
     void eightBitPictureKeepsItsColours();
     void groupTableColumnsNeverOverlap_data();
@@ -307,9 +309,9 @@ void TestZakres::facularArea()
     QCOMPARE(bod(k, {281, 278}, v.meritko), uprostred);
 
     // The pass over all records measures the same.
-    QImage rastr = rastrFakuli();
-    QCOMPARE(zmerFakuleZaznamu(rastr, z, {}), plocha);
-    QCOMPARE(zmerFakuleZaznamu(rastr, z, {}), plocha);
+    MereniFakuli mereni;
+    QCOMPARE(mereni.zmer(z, {}), plocha);
+    QCOMPARE(mereni.zmer(z, {}), plocha);
 }
 
 // Records of random bytes (counts up to 255, positions beyond the limb, areas up to 65535,
@@ -398,6 +400,68 @@ void TestZakres::recomputeAll()
     QVERIFY(std::memcmp(&vybranyPo, &vybranyPred, sizeof vybranyPo) == 0);
     QVERIFY(std::memcmp(&store.pracovni, &store.zaznam(2), sizeof store.pracovni) == 0);
     QCOMPARE(store.aktualni, 2);
+}
+
+void TestZakres::recomputeMeasuresAsWholeRaster_data()
+{
+    QTest::addColumn<int>("orientaceZV");
+    QTest::addColumn<int>("posunH");
+    QTest::newRow("as drawn") << 1 << 0;
+    QTest::newRow("mirrored and scrolled") << -1 << 137;
+}
+
+// The pass spread over workers, counting only what the fill touched, gives every record what
+// one raster counted and cleared whole, record after record in store order, gives: records of
+// random bytes (fields far outside the measured square, up to 40 of them, two-vertex lines).
+void TestZakres::recomputeMeasuresAsWholeRaster()
+{
+    QFETCH(int, orientaceZV);
+    QFETCH(int, posunH);
+    QRandomGenerator g(19);
+    QList<data::TZaznam> zaznamy;
+    for (int i = 0; i < 700; ++i) {
+        data::TZaznam z;
+        auto *bajty = reinterpret_cast<quint8 *>(&z);
+        for (size_t k = 0; k < sizeof z; ++k)
+            bajty[k] = quint8(g.bounded(256));
+        z.datum.setText(data::textData(QDate(1990, 1, 1).addDays(i)));
+        if (i % 5 == 0)
+            z.pocfakuli = 0;
+        zaznamy << z;
+    }
+    QTemporaryDir dir;
+    zapisDatax(dir.path(), zaznamy);
+    data::RecordStore store;
+    store.nacti(dir.path(), QDate(2000, 1, 5));
+    QCOMPARE(store.pocetZaznamu(), 700);
+    const KresbaFakuli kresba {16, orientaceZV, 1, posunH};
+
+    const auto indexy = astro::vypoctyZaznamu().indexy;
+    QImage rastr = rastrFakuli();
+    std::vector<data::TZaznam> ocekavane;
+    for (int k = 1; k <= store.pocetZaznamu(); ++k) {
+        data::TZaznam z = store.zaznam(k);
+        z.souhrn = data::souhrnSHlavickou(indexy(z), z);
+        if (z.cas == 0)
+            z.cas = 1200;
+        int plocha = 0;
+        if (z.pocfakuli > 0) {
+            kresliFakule(nullptr, rastr, z, kresba);
+            plocha = plochaZBodu(spoctiBodyFakuli(rastr, 530));
+        }
+        zapisPlochuFakuli(z, plocha);
+        ocekavane.push_back(z);
+    }
+
+    int hlaseni = 0;
+    prepocitejZaznamy(store, kresba, [&](int hotovo, int celkem) {
+        QCOMPARE(hotovo, ++hlaseni);
+        QCOMPARE(celkem, 700);
+    });
+    QCOMPARE(hlaseni, 700);
+    for (int k = 1; k <= store.pocetZaznamu(); ++k)
+        QVERIFY2(std::memcmp(&store.zaznam(k), &ocekavane[size_t(k - 1)], sizeof ocekavane[0]) == 0,
+                 qPrintable(QStringLiteral("record %1").arg(k)));
 }
 
 // The window and the printer paint through moved and scaled painters: the drawing, texts

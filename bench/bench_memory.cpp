@@ -1,0 +1,107 @@
+// The desktop program's memory with the 20 000-record realistic synthetic store (35 MB): the
+// main window started as the program starts it, then closed with the backup and a save.
+// Printed beside the file size, its baseline: the goal is at most the file size + 60 MiB.
+//   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first)
+#include "synth.h"
+
+#include "entry/modalni.h"
+#include "main/startup.h"
+#include "main/tform1.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int pocet = 20000;
+constexpr double mib = 1024.0 * 1024.0;
+
+// A line "Name:   123 kB" of /proc/self/status, in MiB.
+double zStatusu(const char *nazev)
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    char radek[256];
+    double kb = 0;
+    const size_t n = std::strlen(nazev);
+    while (f && std::fgets(radek, sizeof radek, f))
+        if (std::strncmp(radek, nazev, n) == 0 && radek[n] == ':')
+            kb = std::atof(radek + n + 1);
+    if (f)
+        std::fclose(f);
+    return kb / 1024.0;
+}
+
+// Written by a child process, so that building the file leaves nothing in this one's peak.
+bool zapisSynteticky(const QString &cesta)
+{
+    const pid_t dite = ::fork();
+    if (dite == 0) {
+        synth::adresar(cesta, pocet);
+        ::_exit(0);
+    }
+    int stav = 0;
+    return dite > 0 && ::waitpid(dite, &stav, 0) == dite && WIFEXITED(stav) && WEXITSTATUS(stav) == 0;
+}
+
+void pockej(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir docasny;
+    QString adresar = argc > 1 ? QString::fromLocal8Bit(argv[1]) : docasny.path();
+    if (argc <= 1 && !zapisSynteticky(adresar)) {
+        std::fputs("cannot write the synthetic store\n", stderr);
+        return 1;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // A dialog would wait for a user: each is named and closed.
+    entry::nastavOdpovidace([](QDialog &d) {
+        std::fprintf(stderr, "dialog %s closed:", qPrintable(d.objectName()));
+        for (const QLabel *l : d.findChildren<QLabel *>())
+            std::fprintf(stderr, " %s", qPrintable(l->text()));
+        std::fputc('\n', stderr);
+    });
+    QDir::setCurrent(adresar);
+    const double soubor = double(QFileInfo(QStringLiteral("datax.dat")).size()) / mib;
+    const double predStartem = zStatusu("VmRSS");
+
+    app::TForm1 w({QStringLiteral("."), QDate(2026, 12, 31), QSize(1920, 1080)});
+    w.show();
+    pockej(1500);
+    const double poStartu = zStatusu("VmRSS");
+
+    w.store().zmenaDat = true;
+    const QStringList chyby = app::zavrit(w.store(), [](const QString &) { return true; });
+    const double spicka = zStatusu("VmHWM");
+    for (const QString &c : chyby)
+        std::fprintf(stderr, "%s\n", qPrintable(c));
+
+    std::printf("platform %s, %d records\n", qPrintable(QGuiApplication::platformName()), w.store().pocetZaznamu());
+    std::printf("file_mib %.1f\n", soubor);
+    std::printf("rss_before_window_mib %.1f\n", predStartem);
+    std::printf("rss_after_start_mib %.1f  over_file_mib %.1f\n", poStartu, poStartu - soubor);
+    std::printf("peak_with_backup_and_save_mib %.1f  over_file_mib %.1f\n", spicka, spicka - soubor);
+    std::printf("goal: over_file_mib <= 60, ratio %.2f\n", (spicka - soubor) / 60.0);
+    return chyby.isEmpty() ? 0 : 1;
+}

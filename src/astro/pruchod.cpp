@@ -1,0 +1,38 @@
+#include "pruchod.h"
+
+#include "data/jadra.h"
+
+namespace astro {
+
+namespace {
+
+// Below this many records per core, threads cost more than they save.
+constexpr int zaznamuNaJadro = 1000;
+
+} // namespace
+
+PolohyVsech polohyVsech(const data::RecordStore &store)
+{
+    const int n = store.pocetZaznamu();
+    PolohyVsech p;
+    p.dny.resize(size_t(n));
+    p.prvni.resize(size_t(n) + 1);
+    for (int k = 1; k <= n; ++k)
+        p.prvni[size_t(k)] = p.prvni[size_t(k - 1)] + store.zaznam(k).pocskupin;
+    p.helio.resize(size_t(p.prvni[size_t(n)]));
+    data::rozdelNaJadra(n, zaznamuNaJadro, [&](int od, int po) {
+        for (int i = od; i < po; ++i) {
+            const data::TZaznam &z = store.zaznam(i + 1);
+            auto &den = p.dny[size_t(i)] = denZaznamu(z);
+            if (!den)
+                continue;
+            const Orientace orientace(den->e);
+            Helio *h = p.helio.data() + p.prvni[size_t(i)];
+            for (int k = 1; k <= z.pocskupin; ++k, ++h)
+                *h = polarnahelio(z.skupiny(k).vzd, z.skupiny(k).uhel, orientace);
+        }
+    });
+    return p;
+}
+
+} // namespace astro
