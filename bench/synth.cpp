@@ -275,8 +275,6 @@ QByteArray datax(int n, quint32 seed, Druh druh)
     return out;
 }
 
-}
-
 // A series for the graphs: the random records with their groups thinned by an 11-year cycle.
 data::TZaznam zaznamCyklu(int i, quint32 seed)
 {

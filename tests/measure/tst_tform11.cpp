@@ -281,9 +281,9 @@ void TestTForm11::measuresRenderedDrawingBackIntoTheRecord()
     stiskni(m, "konec");
     const data::TZaznam &poFakulich = p.okno->store().zaznam(2);
     QCOMPARE(int(poFakulich.pocfakuli), 1);
-    QImage rastr = drawing::rastrFakuli();
-    const int puvodniPlocha = drawing::zmerFakuleZaznamu(rastr, den, {});
-    const int zmerena = drawing::zmerFakuleZaznamu(rastr, poFakulich, {});
+    drawing::MereniFakuli mereni;
+    const int puvodniPlocha = mereni.zmer(den, {});
+    const int zmerena = mereni.zmer(poFakulich, {});
     QVERIFY2(std::abs(zmerena - puvodniPlocha) <= puvodniPlocha * 0.06,
              qPrintable(QStringLiteral("%1 / %2").arg(zmerena).arg(puvodniPlocha)));
 
