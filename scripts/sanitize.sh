@@ -14,7 +14,7 @@ CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:suppressions=$PWD/.ci/ubsan.supp
+export UBSAN_OPTIONS=print_stacktrace=1
 xvfb-run -a -s '-screen 0 1920x1080x24' ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 rm -rf "$build/corpus"
