@@ -92,7 +92,7 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
     for (const auto &[nazev, strana] : velikosti) {
         QAction *a = rozmer->addAction(QStringLiteral("%1x%1").arg(strana));
         a->setObjectName(QString::fromLatin1(nazev));
-        connect(a, &QAction::triggered, this, [this, strana] { velikost(strana); });
+        connect(a, &QAction::triggered, this, [this, px = strana] { velikost(px); });
     }
     const std::tuple<const char *, QString, void (TForm6::*)()> dalsi[] {
         {"plneokno", QStringLiteral("Celé okno"), &TForm6::celeOkno},

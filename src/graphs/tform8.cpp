@@ -81,7 +81,7 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
         a->setCheckable(true);
         a->setChecked(T == TypAsymetrie::Zaznamovy);
         typy_->addAction(a);
-        connect(a, &QAction::triggered, this, [this, T] { vyberTyp(T); });
+        connect(a, &QAction::triggered, this, [this, t = T] { vyberTyp(t); });
     }
     pridejObsluhy({{QStringLiteral("zaznamovaClick"), [this] { vyberTyp(TypAsymetrie::Zaznamovy); }},
                    {QStringLiteral("mesicniClick"), [this] { vyberTyp(TypAsymetrie::Mesicni); }},
@@ -95,7 +95,7 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
         a->setCheckable(true);
         a->setChecked(f == forma_);
         formy_->addAction(a);
-        connect(a, &QAction::triggered, this, [this, f] { vyberFormu(f); });
+        connect(a, &QAction::triggered, this, [this, forma = f] { vyberFormu(forma); });
     }
     QAction *st = menu->addAction(QStringLiteral("Stupnice"));
     connect(st, &QAction::triggered, this, &TForm8::stupnice);

@@ -345,7 +345,7 @@ void TestKresbaMotylku::coronaUnderTheSpotsOfTheSameDays()
                 bloky[d * data::KoronaData::bajtuDne + 5 + i] = char(50);
     const data::KoronaData korona(bloky);
     const std::vector<KoronaRotace> rotace = koronaPodMotylek(korona);
-    const auto it = std::find_if(rotace.begin(), rotace.end(), [R](const KoronaRotace &k) { return k.rotace == R; });
+    const auto it = std::find_if(rotace.begin(), rotace.end(), [&](const KoronaRotace &k) { return k.rotace == R; });
     QVERIFY(it != rotace.end());
     QCOMPARE(int(it->seda[0]), 155);
     for (const KoronaRotace &k : rotace)
