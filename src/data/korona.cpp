@@ -1,16 +1,15 @@
 #include "korona.h"
 
 #include "atomicfile.h"
+#include "jadra.h"
 
 #include <QDir>
 #include <QHash>
 
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace data {
@@ -155,28 +154,20 @@ void ctiSoubor(const QByteArray &text, const QString &nazev, qint64 dnu, Precten
     }
 }
 
-// Reads and parses the files on all cores; each result stays in its file's place.
+// Reads and parses the files on the process's cores; each result stays in its file's place.
 std::vector<PrectenySoubor> prectiSoubory(const QDir &slozka, const QString &nazevSlozky, const QStringList &nazvy,
                                           qint64 dnu)
 {
     std::vector<PrectenySoubor> vysledky(size_t(nazvy.size()));
-    std::atomic<qsizetype> dalsi = 0;
-    const auto pracuj = [&] {
-        for (qsizetype i; (i = dalsi++) < nazvy.size();) {
+    rozdelNaJadra(int(nazvy.size()), 1, [&](int od, int po) {
+        for (int i = od; i < po; ++i) {
             const Obsah o = nactiSoubor(slozka.filePath(nazvy[i]), nejvetsiSoubor);
             if (!o.status)
                 vysledky[size_t(i)].chyba = o.status.zprava;
             else
                 ctiSoubor(o.bajty, nazevSlozky + u'/' + nazvy[i], dnu, vysledky[size_t(i)]);
         }
-    };
-    const qsizetype vlaken = std::min<qsizetype>(nazvy.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> pomocnici;
-    for (qsizetype i = 1; i < vlaken; ++i)
-        pomocnici.emplace_back(pracuj);
-    pracuj();
-    for (std::thread &t : pomocnici)
-        t.join();
+    });
     return vysledky;
 }
 
