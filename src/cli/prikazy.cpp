@@ -413,6 +413,17 @@ bool ulozObrazek(const QImage &obrazek, const QString &cesta, int kvalita, QStri
     return false;
 }
 
+// How a command that wrote one picture or page ends: its error, or the file's name.
+int ohlasZapis(const char *prikaz, bool ok, const QString &chyba, const QString &soubor, Vystup &v)
+{
+    if (!ok) {
+        v.err << "helvarek-export " << prikaz << ": " << chyba << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << soubor << '\n';
+    return Uspech;
+}
+
 int render(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
@@ -461,12 +472,8 @@ int render(const QStringList &argumenty, Vystup &v)
         drawing::kresliZakres(malir, d->store.zaznam(k), volby);
     }
     QString chyba;
-    if (!ulozObrazek(obrazek, soubor, q, chyba)) {
-        v.err << "helvarek-export render: " << chyba << Qt::endl;
-        return SpatneZadani;
-    }
-    v.out << "written: " << soubor << '\n';
-    return Uspech;
+    const bool ok = ulozObrazek(obrazek, soubor, q, chyba);
+    return ohlasZapis("render", ok, chyba, soubor, v);
 }
 
 // The month's report files of DIR, written atomically where the results window writes them.
@@ -586,12 +593,7 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
     }
     QString chyba;
     const bool ok = pdf ? ulozPdf(soubor, stranka, chyba) : ulozObrazek(obrazek, soubor, 90, chyba);
-    if (!ok) {
-        v.err << "helvarek-export graph: " << chyba << Qt::endl;
-        return SpatneZadani;
-    }
-    v.out << "written: " << soubor << '\n';
-    return Uspech;
+    return ohlasZapis("graph", ok, chyba, soubor, v);
 }
 
 int graph(const QStringList &argumenty, Vystup &v)
@@ -680,12 +682,7 @@ int table(const QStringList &argumenty, Vystup &v)
     const bool ok = pripona == QLatin1String("pdf")
                         ? ulozPdf(soubor, [&](QPainter &malir, QSize st) { graphs::kresliTabulku(malir, s, graphs::meritkoStranky(st.width()), 0); }, chyba)
                         : ulozObrazek(graphs::obrazekTabulky(s, k, 0, QSize(900 * k / 16, 1000 * k / 16)), soubor, 90, chyba);
-    if (!ok) {
-        v.err << "helvarek-export table: " << chyba << Qt::endl;
-        return SpatneZadani;
-    }
-    v.out << "written: " << soubor << '\n';
-    return Uspech;
+    return ohlasZapis("table", ok, chyba, soubor, v);
 }
 
 // The measured or smoothed monthly statistics of the results window as text.
@@ -1013,12 +1010,7 @@ int map(const QStringList &argumenty, Vystup &v)
     };
     const bool ok = pripona == QLatin1String("pdf") ? ulozPdf(soubor, strana, chyba)
                                                     : ulozObrazek(maps::obrazekMapy(pohled, velikost), soubor, 90, chyba);
-    if (!ok) {
-        v.err << "helvarek-export map: " << chyba << Qt::endl;
-        return SpatneZadani;
-    }
-    v.out << "written: " << soubor << '\n';
-    return Uspech;
+    return ohlasZapis("map", ok, chyba, soubor, v);
 }
 
 QString stavDne(app::StavDne stav, bool zkouska)
