@@ -22,7 +22,7 @@ const std::vector<data::TZaznam> &zaznamy()
         std::vector<data::TZaznam> v;
         v.reserve(pocet);
         for (int i = 0; i < pocet; ++i)
-            v.push_back(synth::zaznamCyklu(i));
+            v.push_back(synth::zaznam(i));
         return v;
     }();
     return z;

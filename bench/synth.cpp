@@ -275,27 +275,6 @@ QByteArray datax(int n, quint32 seed, Druh druh)
     return out;
 }
 
-// A series for the graphs: the random records with their groups thinned by an 11-year cycle.
-data::TZaznam zaznamCyklu(int i, quint32 seed)
-{
-    data::TZaznam z = zaznam(i, seed, Druh::NahodnaPole);
-    z.pocskupin = std::min<int>(z.pocskupin, int(std::lround(aktivita(datumZaznamu(i, Druh::NahodnaPole)) * 20 + (i % 7) * 0.3)));
-    if (const auto e = astro::efemeridyZaznamu(z))
-        z.souhrn = data::souhrnSHlavickou(astro::vypoctiIndexy(z, *e), z);
-    return z;
-}
-
-void adresarCyklu(const QString &cesta, int n, quint32 seed)
-{
-    adresar(cesta, n, seed, Druh::NahodnaPole);
-    QByteArray out(qsizetype(n) * data::velikostZaznamu, Qt::Uninitialized);
-    for (int i = 0; i < n; ++i) {
-        const data::TZaznam z = zaznamCyklu(i, seed);
-        std::memcpy(out.data() + qsizetype(i) * data::velikostZaznamu, &z, sizeof z);
-    }
-    zapis(cesta + QStringLiteral("/datax.dat"), out);
-}
-
 void adresar(const QString &cesta, int n, quint32 seed, Druh druh)
 {
     QDir().mkpath(cesta + QStringLiteral("/SIDC"));

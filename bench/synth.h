@@ -29,10 +29,4 @@ QByteArray datax(int n, quint32 seed = 1, Druh druh = Druh::Realny);
 // Writes datax.dat of n records and SIDC reference files for the years the records span.
 void adresar(const QString &cesta, int n, quint32 seed = 1, Druh druh = Druh::Realny);
 
-// Record i as zaznam(i) with its groups thinned by an 11-year activity cycle and its index
-// block filled as storing the entry fills it: data that look like a real series in graphs.
-data::TZaznam zaznamCyklu(int i, quint32 seed = 1);
-// adresar() with the records of zaznamCyklu.
-void adresarCyklu(const QString &cesta, int n, quint32 seed = 1);
-
 } // namespace synth
