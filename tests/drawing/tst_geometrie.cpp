@@ -53,6 +53,53 @@ QByteArray slova(std::initializer_list<quint16> w)
     return b;
 }
 
+// The fill written the plain way, as the facular areas were first measured: each row's
+// crossings in doubles sorted and paired, then every pixel of every edge's line.
+std::vector<uchar> plainFill(const std::vector<QPoint> &body, int sirka, int vyska)
+{
+    std::vector<uchar> r(size_t(sirka * vyska), 0);
+    const auto bod = [&](int x, int y) {
+        if (x >= 0 && x < sirka && y >= 0 && y < vyska)
+            r[size_t(y * sirka + x)] = 1;
+    };
+    const size_t n = body.size();
+    for (int y = 0; y < vyska; ++y) {
+        std::vector<double> xs;
+        for (size_t i = 0; i < n; ++i) {
+            const QPoint a = body[i], b = body[(i + 1) % n];
+            if (y >= std::min(a.y(), b.y()) && y < std::max(a.y(), b.y()))
+                xs.push_back(a.x() + double(y - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2)
+            for (int x = int(std::ceil(xs[i])); x <= int(std::floor(xs[i + 1])); ++x)
+                bod(x, y);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        QPoint a = body[i], b = body[(i + 1) % n];
+        if (std::pair(b.y(), b.x()) < std::pair(a.y(), a.x()))
+            std::swap(a, b);
+        int x = a.x(), y = a.y();
+        const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+        const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+        for (int chyba = dx + dy;;) {
+            bod(x, y);
+            if (x == b.x() && y == b.y())
+                break;
+            const int e2 = 2 * chyba;
+            if (e2 >= dy) {
+                chyba += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                chyba += dx;
+                y += sy;
+            }
+        }
+    }
+    return r;
+}
+
 } // namespace
 
 class TestGeometrie : public QObject
@@ -73,6 +120,8 @@ private Q_SLOTS:
     void parallelsMirror();
     void polygonPixels_data();
     void polygonPixels();
+    void polygonPixelsAsPlainFill_data();
+    void polygonPixelsAsPlainFill();
     void facularArea_data();
     void facularArea();
     void textRowsByKind_data();
@@ -264,6 +313,41 @@ void TestGeometrie::polygonPixels()
     QCOMPARE(int(std::count(rastr.begin(), rastr.end(), true)), bodu);
     for (const QPoint &b : prazdne)
         QVERIFY(!rastr[size_t(b.y() * strana + b.x())]);
+}
+
+void TestGeometrie::polygonPixelsAsPlainFill_data()
+{
+    QTest::addColumn<int>("rozsah");
+    QTest::addColumn<int>("vrcholu");
+    QTest::newRow("facular fields on the raster") << 532 << 6;
+    QTest::newRow("small, many ties and repeated vertices") << 12 << 6;
+    QTest::newRow("many vertices, far outside") << 1200 << 11;
+}
+
+// Random polygons (lines, repeated vertices, self-crossings, parts off the raster) give the
+// pixels of the plain fill, and nothing outside the raster.
+void TestGeometrie::polygonPixelsAsPlainFill()
+{
+    QFETCH(int, rozsah);
+    QFETCH(int, vrcholu);
+    constexpr int sirka = 532, vyska = 500;
+    const int posun = rozsah > sirka ? (rozsah - sirka) / 2 : 0;
+    QRandomGenerator g(7);
+    PametPolygonu pamet;
+    for (int pokus = 0; pokus < 300; ++pokus) {
+        std::vector<QPoint> body(size_t(1 + g.bounded(vrcholu)));
+        for (QPoint &b : body)
+            b = QPoint(int(g.bounded(rozsah)) - posun, int(g.bounded(rozsah)) - posun);
+        std::vector<uchar> r(size_t(sirka * vyska), 0);
+        bool mimo = false;
+        rastrujPolygon(body, sirka, vyska, pamet, [&](int y, int x1, int x2, bool) {
+            mimo |= y < 0 || y >= vyska || x1 < 0 || x2 >= sirka || x1 > x2;
+            if (!mimo)
+                std::fill(r.begin() + y * sirka + x1, r.begin() + y * sirka + x2 + 1, uchar(1));
+        });
+        QVERIFY(!mimo);
+        QVERIFY2(r == plainFill(body, sirka, vyska), qPrintable(QStringLiteral("polygon %1").arg(pokus)));
+    }
 }
 
 void TestGeometrie::facularArea_data()
