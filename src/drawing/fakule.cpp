@@ -148,9 +148,9 @@ int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
     // The fill itself only writes; the part of the measured square a polygon can touch is its
     // vertices' box (the outline included), noted once per polygon. Pixels filled outside the
     // square stay black for good: they are never counted.
-    const auto usek = [bity, radek](int y, int x1, int x2, bool) {
+    const auto usek = [bity, radek](int y, int x1, int x2, bool obrys) {
         uchar *r = bity + y * radek;
-        if (x1 == x2)
+        if (obrys)
             r[x1] = 0;
         else
             std::memset(r + x1, 0, size_t(x2 - x1 + 1));
