@@ -5,6 +5,7 @@
 
 #include "astro/asymetrie.h"
 #include "astro/motylek.h"
+#include "astro/pruchod.h"
 #include "astro/vypocty.h"
 #include "data/pozorovatele.h"
 #include "data/recordstore.h"
@@ -96,7 +97,7 @@ BENCHMARK(BM_View7_Types)->Unit(benchmark::kMillisecond);
 // The butterfly tables are the derived table the window keeps; the view adds its own pass.
 void BM_View8_MapData(benchmark::State &state)
 {
-    const astro::Motylek m = astro::pripravMotylek(sklad().store);
+    const astro::Motylek m = astro::pripravMotylek(sklad().store, astro::polohyVsech(sklad().store));
     int radku = 0;
     for (auto _ : state) {
         const results::Tabulka t = results::tabulkaMapy(results::dataMapy(vse()), m);
@@ -110,7 +111,7 @@ BENCHMARK(BM_View8_MapData)->Unit(benchmark::kMillisecond);
 void BM_View8_WithButterflyTables(benchmark::State &state)
 {
     for (auto _ : state) {
-        const astro::Motylek m = astro::pripravMotylek(sklad().store);
+        const astro::Motylek m = astro::pripravMotylek(sklad().store, astro::polohyVsech(sklad().store));
         benchmark::DoNotOptimize(results::tabulkaMapy(results::dataMapy(vse()), m).bunky.data());
     }
 }

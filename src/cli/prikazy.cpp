@@ -5,6 +5,7 @@
 #include "astro/efemeridy.h"
 #include "astro/vypocty.h"
 #include "astro/motylek.h"
+#include "astro/pruchod.h"
 #include "data/korona.h"
 #include "data/recordstore.h"
 #include "data/atomicfile.h"
@@ -904,8 +905,9 @@ int butterfly(const QStringList &argumenty, Vystup &v)
         return SpatneZadani;
     }
 
-    const astro::Motylek tabulky = astro::pripravMotylek(d->store);
-    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store);
+    const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
+    const astro::Motylek tabulky = astro::pripravMotylek(d->store, polohy);
+    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store, polohy);
     graphs::nactiDoplnkovaData(podklad, app::nactiDoplnkovaData(d->store.adresar()).doplnkovaData);
     if (parser.isSet(korona)) {
         const data::KoronaData k = data::nactiKoronu(d->store.adresar());
