@@ -162,7 +162,7 @@ void BM_View13_Positions(benchmark::State &state)
     const auto s = results::Seskupeni(state.range(0));
     int radku = 0;
     for (auto _ : state) {
-        const results::Polohy p = results::tabulkaPoloh(vse(), s, QStringLiteral("vše"));
+        const results::Polohy p = results::tabulkaPoloh(vse(), polohy(), s, QStringLiteral("vše"));
         radku = p.zapsanych;
         benchmark::DoNotOptimize(p.tabulka.bunky.data());
     }

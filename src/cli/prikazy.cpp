@@ -849,7 +849,7 @@ int stats(const QStringList &argumenty, Vystup &v)
     }
     default: {
         const auto s = results::Seskupeni(skupiny.indexOf(parser.value(seskupeni)));
-        const results::Polohy pol = results::tabulkaPoloh(z, s, parser.value(trida));
+        const results::Polohy pol = results::tabulkaPoloh(z, astro::polohyVsech(d->store), s, parser.value(trida));
         return zapisSoubory(QStringLiteral("stats"),
                             {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborPoloh(s), results::textPoloh(pol)}}, v);
     }
