@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace cli {
 
@@ -589,8 +590,9 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
                 : g.polokoule == QLatin1String("total") ? graphs::TypZobrazeni::Celkovy
                                                          : graphs::TypZobrazeni::Vsechny;
         d.posun = g.posun.value_or(graphs::pocatecniPosun(graphs::casovaOsa(z, d.D)));
-        obrazek = graphs::obrazekDenniho(z, d, g.velikost);
-        stranka = [z, d](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, z, d); };
+        const auto polohy = std::make_shared<const astro::PolohyVsech>(astro::polohyVsech(s));
+        obrazek = graphs::obrazekDenniho(z, *polohy, d, g.velikost);
+        stranka = [z, polohy, d](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, z, *polohy, d); };
     }
     QString chyba;
     const bool ok = pdf ? ulozPdf(soubor, stranka, chyba) : ulozObrazek(obrazek, soubor, 90, chyba);
