@@ -995,7 +995,8 @@ int map(const QStringList &argumenty, Vystup &v)
     if (!d)
         return SpatneZadani;
     const data::KoronaData koronaData = parser.isSet(korona) ? data::nactiKoronu(d->store.adresar()) : data::KoronaData();
-    maps::PohledMapy pohled(d->store, koronaData, d->store.adresar());
+    const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
+    maps::PohledMapy pohled(d->store, polohy, koronaData, d->store.adresar());
     maps::NastaveniMapy &n = pohled.nastaveni;
     n.R = R;
     n.rozlozeni = parser.isSet(dlouha) ? maps::Rozlozeni::Dlouha
