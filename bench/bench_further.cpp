@@ -5,6 +5,7 @@
 
 #include "astro/asymetrie.h"
 #include "astro/motylek.h"
+#include "astro/pruchod.h"
 #include "astro/vypocty.h"
 #include "data/pozorovatele.h"
 #include "data/recordstore.h"
@@ -60,6 +61,21 @@ results::Zaznamy vse()
     return results::zaznamyStore(sklad().store);
 }
 
+// The shared pass over the records, built once as the program builds it on load.
+const astro::PolohyVsech &polohy()
+{
+    static const astro::PolohyVsech p = astro::polohyVsech(sklad().store);
+    return p;
+}
+
+// Its own time, for the views below that read it.
+void BM_SharedPass(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(astro::polohyVsech(sklad().store).helio.data());
+}
+BENCHMARK(BM_SharedPass)->Unit(benchmark::kMillisecond);
+
 int prostredniRotace()
 {
     return vse()[vse().size() / 2].rotace;
@@ -74,7 +90,7 @@ void BM_View3_Evolution(benchmark::State &state)
 {
     const int R = prostredniRotace();
     for (auto _ : state)
-        benchmark::DoNotOptimize(results::vyvojSkupin(vse(), R).bunky.data());
+        benchmark::DoNotOptimize(results::vyvojSkupin(vse(), polohy(), R).bunky.data());
 }
 BENCHMARK(BM_View3_Evolution)->Unit(benchmark::kMillisecond);
 
@@ -93,13 +109,13 @@ void BM_View7_Types(benchmark::State &state)
 }
 BENCHMARK(BM_View7_Types)->Unit(benchmark::kMillisecond);
 
-// The butterfly tables are the derived table the window keeps; the view adds its own pass.
+// The butterfly tables and the shared pass are derived tables the program keeps.
 void BM_View8_MapData(benchmark::State &state)
 {
-    const astro::Motylek m = astro::pripravMotylek(sklad().store);
+    const astro::Motylek m = astro::pripravMotylek(sklad().store, polohy());
     int radku = 0;
     for (auto _ : state) {
-        const results::Tabulka t = results::tabulkaMapy(results::dataMapy(vse()), m);
+        const results::Tabulka t = results::tabulkaMapy(results::dataMapy(vse(), polohy()), m);
         radku = t.radku;
         benchmark::DoNotOptimize(t.bunky.data());
     }
@@ -110,8 +126,9 @@ BENCHMARK(BM_View8_MapData)->Unit(benchmark::kMillisecond);
 void BM_View8_WithButterflyTables(benchmark::State &state)
 {
     for (auto _ : state) {
-        const astro::Motylek m = astro::pripravMotylek(sklad().store);
-        benchmark::DoNotOptimize(results::tabulkaMapy(results::dataMapy(vse()), m).bunky.data());
+        const astro::PolohyVsech p = astro::polohyVsech(sklad().store);
+        const astro::Motylek m = astro::pripravMotylek(sklad().store, p);
+        benchmark::DoNotOptimize(results::tabulkaMapy(results::dataMapy(vse(), p), m).bunky.data());
     }
 }
 BENCHMARK(BM_View8_WithButterflyTables)->Unit(benchmark::kMillisecond);
@@ -145,7 +162,7 @@ void BM_View13_Positions(benchmark::State &state)
     const auto s = results::Seskupeni(state.range(0));
     int radku = 0;
     for (auto _ : state) {
-        const results::Polohy p = results::tabulkaPoloh(vse(), s, QStringLiteral("vše"));
+        const results::Polohy p = results::tabulkaPoloh(vse(), polohy(), s, QStringLiteral("vše"));
         radku = p.zapsanych;
         benchmark::DoNotOptimize(p.tabulka.bunky.data());
     }

@@ -28,12 +28,26 @@ const std::vector<data::TZaznam> &zaznamy()
     return z;
 }
 
+// The shared pass over the records, built once as the program builds it on load, and its own time.
+const astro::PolohyVsech &polohy()
+{
+    static const astro::PolohyVsech p = astro::polohyZaznamu(zaznamy());
+    return p;
+}
+
+void BM_SharedPass(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(astro::polohyZaznamu(zaznamy()).helio.data());
+}
+BENCHMARK(BM_SharedPass)->Unit(benchmark::kMillisecond);
+
 void BM_DailySeries(benchmark::State &state)
 {
     const auto rada = graphs::RadaDenni(state.range(0));
     const int U = graphs::jednotkaU(klient.height());
     for (auto _ : state) {
-        const graphs::ModelDenni m = graphs::pripravDenni(zaznamy(), rada, 2, U);
+        const graphs::ModelDenni m = graphs::pripravDenni(zaznamy(), polohy(), rada, 2, U);
         benchmark::DoNotOptimize(m.hodnoty.horni.data());
     }
     state.SetLabel(graphs::popisDenni(rada).export_.toStdString());
@@ -44,7 +58,7 @@ BENCHMARK(BM_DailySeries)->DenseRange(1, graphs::pocetRadDenni)->Unit(benchmark:
 void BM_DailyPaint(benchmark::State &state)
 {
     const graphs::RozvrhDenni r = graphs::rozvrhObrazovky(klient.height(), 2);
-    const graphs::ModelDenni m = graphs::pripravDenni(zaznamy(), graphs::RadaDenni::r, 2, r.U);
+    const graphs::ModelDenni m = graphs::pripravDenni(zaznamy(), polohy(), graphs::RadaDenni::r, 2, r.U);
     QImage obraz(klient, QImage::Format_RGB32);
     qint64 posun = graphs::pocatecniPosun(m.osa) - state.range(0) * klient.width();
     for (auto _ : state) {
@@ -60,7 +74,7 @@ void BM_DailySaveAll(benchmark::State &state)
     graphs::StavDenniho s;
     s.posun = graphs::pocatecniPosun(graphs::casovaOsa(zaznamy(), 1));
     for (auto _ : state)
-        benchmark::DoNotOptimize(graphs::ulozVsechnyDenni(zaznamy(), s, klient, dir.path()).nazvy.size());
+        benchmark::DoNotOptimize(graphs::ulozVsechnyDenni(zaznamy(), polohy(), s, klient, dir.path()).nazvy.size());
 }
 BENCHMARK(BM_DailySaveAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,6 +4,7 @@
 // the same bytes; the magnetosphere layer of one rotation from 39 day files.
 #include "synth.h"
 
+#include "astro/pruchod.h"
 #include "astro/vypocty.h"
 #include "data/korona.h"
 #include "data/recordstore.h"
@@ -31,6 +32,7 @@ const QSize okno(1900, 950);
 struct Data {
     QTemporaryDir dir;
     data::RecordStore store;
+    astro::PolohyVsech polohy;  // the shared pass, built once as the program builds it on load
     int R = 0;
 
     Data()
@@ -40,6 +42,7 @@ struct Data {
         const data::Vypocty v = astro::vypoctyZaznamu();
         for (int k = 1; k <= store.pocetZaznamu(); ++k)
             v.efemeridy(store.zaznam(k));
+        polohy = astro::polohyVsech(store);
         R = store.zaznam(store.pocetZaznamu() / 2).rotace;
     }
 };
@@ -49,6 +52,14 @@ Data &data()
     static Data d;
     return d;
 }
+
+// Its own time, for the maps below that read it.
+void BM_SharedPass(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(astro::polohyVsech(data().store).helio.data());
+}
+BENCHMARK(BM_SharedPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenRotationList(benchmark::State &state)
 {
@@ -69,7 +80,7 @@ void malujPohled(benchmark::State &state, maps::Rozlozeni r, bool pripravit)
 {
     Data &d = data();
     static const data::KoronaData zadna;
-    maps::PohledMapy pohled(d.store, zadna, d.dir.path());
+    maps::PohledMapy pohled(d.store, d.polohy, zadna, d.dir.path());
     pohled.nastaveni.R = d.R;
     pohled.nastaveni.rozlozeni = r;
     pohled.naplnit();
@@ -88,7 +99,7 @@ void BM_RotationMapPrepare(benchmark::State &state)
     const maps::IndexRotaci index(d.store);
     size_t skupin = 0;
     for (auto _ : state)
-        skupin = maps::pripravMapu(index, d.R).skupiny.size();
+        skupin = maps::pripravMapu(index, d.polohy, d.R).skupiny.size();
     state.counters["groups"] = double(skupin);
 }
 BENCHMARK(BM_RotationMapPrepare)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -110,7 +121,7 @@ void BM_Histogram(benchmark::State &state)
     const maps::IndexRotaci index(d.store);
     QImage obr(okno, QImage::Format_RGB32);
     for (auto _ : state) {
-        const auto h = maps::histogramDelek(index);
+        const auto h = maps::histogramDelek(index, d.polohy);
         QPainter p(&obr);
         maps::kresliHistogram(p, h, maps::meritkoMapy(okno.height()));
     }
@@ -222,7 +233,7 @@ void BM_MagnetosphereLayerPaint(benchmark::State &state)
 {
     static Magneto m;
     static const data::KoronaData zadna;
-    maps::PohledMapy pohled(data().store, zadna, m.dir.path());
+    maps::PohledMapy pohled(data().store, data().polohy, zadna, m.dir.path());
     pohled.nastaveni.R = m.R;
     pohled.nastaveni.magnetosfera = true;
     pohled.naplnit();

@@ -3,7 +3,9 @@
 #include "synthmotylek.h"
 
 #include "astro/motylek.h"
+#include "astro/pruchod.h"
 #include "graphs/tform5.h"
+#include "main/sestava.h"
 #include "main/stavbehu.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -51,7 +55,7 @@ struct Data {
         stav.store.nacti(adresar.path(), QDate(2030, 1, 1));
         stav.start.korona = synthKorona(*stav.store.datumZaznamu(stav.store.pocetZaznamu()));
         stav.start.doplnkovaData = synthDoplnkova();
-        stav.zmeny.pridejTabulku<astro::Motylek>(&astro::pripravMotylek);
+        app::sestavaProgramu().tabulky(stav.zmeny);
     }
 };
 
@@ -74,10 +78,32 @@ std::unique_ptr<graphs::Tform5> otevri(int sirka)
     return m;
 }
 
+// The shared pass the tables and the window read, built once when the records change; its
+// own time, the fastest of a few runs, printed beside each figure that reads it.
+const astro::PolohyVsech &polohy()
+{
+    return *data().stav.zmeny.tabulka<astro::PolohyVsech>();
+}
+
+double casPruchodu()
+{
+    static const double ms = [] {
+        double nejmene = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(astro::polohyVsech(data().stav.store));
+            nejmene = std::min(nejmene, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        return nejmene;
+    }();
+    return ms;
+}
+
 void BM_pripravMotylek(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(astro::pripravMotylek(data().stav.store));
+        benchmark::DoNotOptimize(astro::pripravMotylek(data().stav.store, polohy()));
+    state.counters["pass_ms"] = casPruchodu();
 }
 BENCHMARK(BM_pripravMotylek)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +111,8 @@ BENCHMARK(BM_pripravMotylek)->Unit(benchmark::kMillisecond);
 void BM_pripravPodklad(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(graphs::pripravPodklad(data().stav.store));
+        benchmark::DoNotOptimize(graphs::pripravPodklad(data().stav.store, polohy()));
+    state.counters["pass_ms"] = casPruchodu();
 }
 BENCHMARK(BM_pripravPodklad)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "main/sestava.h"
 
 #include "astro/motylek.h"
+#include "astro/pruchod.h"
 #include "data/zmenyzaznamu.h"
 #include "graphs/tform10.h"
 #include "graphs/tform5.h"
@@ -40,9 +41,14 @@ Sestava sestavaProgramu()
                       [](StavBehu &stav, const QString &) { return new measure::TForm11(stav); }});
     s.okna.push_back({QStringLiteral("Form5"), {QStringLiteral("motylek1")}, {},
                       [](StavBehu &stav, const QString &) { return new graphs::Tform5(stav); }});
+    // Tables are rebuilt in the order added: the shared pass first, so that the tables after it
+    // read the dates and positions it has just computed.
     s.tabulky = [](data::ZmenyZaznamu &zmeny) {
+        zmeny.pridejTabulku<astro::PolohyVsech>(&astro::polohyVsech);
+        const astro::PolohyVsech *polohy = zmeny.tabulka<astro::PolohyVsech>();
         results::pridejAsymetrii(zmeny);
-        zmeny.pridejTabulku<astro::Motylek>(&astro::pripravMotylek);
+        zmeny.pridejTabulku<astro::Motylek>(
+            [polohy](const data::RecordStore &store) { return astro::pripravMotylek(store, *polohy); });
     };
     return s;
 }

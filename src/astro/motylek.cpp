@@ -1,6 +1,6 @@
 #include "motylek.h"
 
-#include "prevody.h"
+#include "pruchod.h"
 
 #include "data/recordstore.h"
 
@@ -164,7 +164,7 @@ void dokonciTabulky(Motylek &m)
     }
 }
 
-Motylek pripravMotylek(const data::RecordStore &store)
+Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy)
 {
     const Rozsah r = rozsahDat(store);
     if (r.prvni == 0)
@@ -176,17 +176,16 @@ Motylek pripravMotylek(const data::RecordStore &store)
         const data::TZaznam &z = store.zaznam(i);
         if (data::jeZvlastni(z) || z.rotace < r.rotace1 || z.rotace > r.rotaceN)
             continue;
-        const auto den = denZaznamu(z);
+        const auto &den = polohy.dny[size_t(i - 1)];
         if (!den)
             continue;
         const int y = den->datum.year() - prvniDatum.year() + 1;
         const int k = z.rotace - r.rotace1 + 1;
-        const Orientace o(den->e);
+        const std::span<const Helio> skupiny = polohy.skupiny(i);
         for (int g = 1; g <= z.pocskupin; ++g) {
-            const data::TSkupina &s = z.skupiny(g);
-            if (data::jenPolokoule(s) != data::Polokoule::Neznama)
+            if (data::jenPolokoule(z.skupiny(g)) != data::Polokoule::Neznama)
                 continue;
-            const Helio h = polarnahelio(s.vzd, s.uhel, o);
+            const Helio &h = skupiny[size_t(g - 1)];
             if (std::isfinite(h.bhel) && std::isfinite(h.Lhel))
                 zapoctiSkupinu(m, rotaceSkupiny(k, h.Lhel, den->e.L0), y, h.bhel);
         }

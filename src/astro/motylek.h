@@ -10,6 +10,8 @@ namespace data { class RecordStore; }
 // year, which the diagram and the further statistics read. Rebuilt whenever the records change.
 namespace astro {
 
+struct PolohyVsech;
+
 // Rotation index k = rotace − rotace1 + 1, rotace1 that of the first record with a non-zero
 // rotace. Latitudes in degrees, north positive; the extremes in tenths of a degree.
 struct SirkaRotace {
@@ -52,8 +54,9 @@ struct Motylek {
 };
 
 // Builds the tables from every ordinary record whose date can be read, whose rotace lies from
-// rotace1 to the last record's, and from each of its groups with a known position.
-Motylek pripravMotylek(const data::RecordStore &store);
+// rotace1 to the last record's, and from each of its groups with a known position; the dates
+// and positions are those of the shared pass over the store.
+Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy);
 
 // The steps of pripravMotylek. Empty tables of indices −1 … kmax + 1 and of the years from
 // that of prvniDatum to posledniRok; one group's latitude b (degrees) added to rotation index k

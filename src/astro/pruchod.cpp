@@ -1,5 +1,7 @@
 #include "pruchod.h"
 
+#include "obdobi.h"
+
 #include "data/jadra.h"
 
 namespace astro {
@@ -13,16 +15,21 @@ constexpr int zaznamuNaJadro = 1000;
 
 PolohyVsech polohyVsech(const data::RecordStore &store)
 {
-    const int n = store.pocetZaznamu();
+    return polohyZaznamu(zaznamyStore(store));
+}
+
+PolohyVsech polohyZaznamu(std::span<const data::TZaznam> zaznamy)
+{
+    const int n = int(zaznamy.size());
     PolohyVsech p;
     p.dny.resize(size_t(n));
     p.prvni.resize(size_t(n) + 1);
     for (int k = 1; k <= n; ++k)
-        p.prvni[size_t(k)] = p.prvni[size_t(k - 1)] + store.zaznam(k).pocskupin;
+        p.prvni[size_t(k)] = p.prvni[size_t(k - 1)] + zaznamy[size_t(k - 1)].pocskupin;
     p.helio.resize(size_t(p.prvni[size_t(n)]));
     data::rozdelNaJadra(n, zaznamuNaJadro, [&](int od, int po) {
         for (int i = od; i < po; ++i) {
-            const data::TZaznam &z = store.zaznam(i + 1);
+            const data::TZaznam &z = zaznamy[size_t(i)];
             auto &den = p.dny[size_t(i)] = denZaznamu(z);
             if (!den)
                 continue;

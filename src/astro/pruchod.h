@@ -32,5 +32,7 @@ struct PolohyVsech {
 // The pass over the store's records, spread over the machine's cores for a large store;
 // the same as efemeridyZaznamu and polarnahelio record by record.
 PolohyVsech polohyVsech(const data::RecordStore &store);
+// The same over records in an array, record k being zaznamy[k − 1].
+PolohyVsech polohyZaznamu(std::span<const data::TZaznam> zaznamy);
 
 } // namespace astro

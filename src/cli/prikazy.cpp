@@ -5,6 +5,7 @@
 #include "astro/efemeridy.h"
 #include "astro/vypocty.h"
 #include "astro/motylek.h"
+#include "astro/pruchod.h"
 #include "data/korona.h"
 #include "data/recordstore.h"
 #include "data/atomicfile.h"
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace cli {
 
@@ -588,8 +590,9 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
                 : g.polokoule == QLatin1String("total") ? graphs::TypZobrazeni::Celkovy
                                                          : graphs::TypZobrazeni::Vsechny;
         d.posun = g.posun.value_or(graphs::pocatecniPosun(graphs::casovaOsa(z, d.D)));
-        obrazek = graphs::obrazekDenniho(z, d, g.velikost);
-        stranka = [z, d](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, z, d); };
+        const auto polohy = std::make_shared<const astro::PolohyVsech>(astro::polohyVsech(s));
+        obrazek = graphs::obrazekDenniho(z, *polohy, d, g.velikost);
+        stranka = [z, polohy, d](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, z, *polohy, d); };
     }
     QString chyba;
     const bool ok = pdf ? ulozPdf(soubor, stranka, chyba) : ulozObrazek(obrazek, soubor, 90, chyba);
@@ -848,7 +851,7 @@ int stats(const QStringList &argumenty, Vystup &v)
     }
     default: {
         const auto s = results::Seskupeni(skupiny.indexOf(parser.value(seskupeni)));
-        const results::Polohy pol = results::tabulkaPoloh(z, s, parser.value(trida));
+        const results::Polohy pol = results::tabulkaPoloh(z, astro::polohyVsech(d->store), s, parser.value(trida));
         return zapisSoubory(QStringLiteral("stats"),
                             {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborPoloh(s), results::textPoloh(pol)}}, v);
     }
@@ -904,8 +907,9 @@ int butterfly(const QStringList &argumenty, Vystup &v)
         return SpatneZadani;
     }
 
-    const astro::Motylek tabulky = astro::pripravMotylek(d->store);
-    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store);
+    const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
+    const astro::Motylek tabulky = astro::pripravMotylek(d->store, polohy);
+    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store, polohy);
     graphs::nactiDoplnkovaData(podklad, app::nactiDoplnkovaData(d->store.adresar()).doplnkovaData);
     if (parser.isSet(korona)) {
         const data::KoronaData k = data::nactiKoronu(d->store.adresar());
@@ -991,7 +995,8 @@ int map(const QStringList &argumenty, Vystup &v)
     if (!d)
         return SpatneZadani;
     const data::KoronaData koronaData = parser.isSet(korona) ? data::nactiKoronu(d->store.adresar()) : data::KoronaData();
-    maps::PohledMapy pohled(d->store, koronaData, d->store.adresar());
+    const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
+    maps::PohledMapy pohled(d->store, polohy, koronaData, d->store.adresar());
     maps::NastaveniMapy &n = pohled.nastaveni;
     n.R = R;
     n.rozlozeni = parser.isSet(dlouha) ? maps::Rozlozeni::Dlouha

@@ -1,7 +1,5 @@
 #include "denniserie.h"
 
-#include "astro/efemeridy.h"
-#include "astro/prevody.h"
 #include "data/recordstore.h"
 
 #include <array>
@@ -94,16 +92,11 @@ std::optional<qint64> plochaFakuliZaznamu(const data::TZaznam &z)
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
-PolohaVSZ polohaVSZ(const data::TZaznam &z)
+PolohaVSZ polohaVSZ(std::span<const astro::Helio> skupiny)
 {
     PolohaVSZ p;
-    const auto e = astro::efemeridyZaznamu(z);
-    if (!e)
-        return p;
-    const astro::Orientace o(*e);
-    for (int k = 1; k <= z.pocskupin; ++k) {
-        const data::TSkupina &s = z.skupiny(k);
-        switch (pasmoVSZ(astro::polarnahelio(s.vzd, s.uhel, o).lhel)) {
+    for (const astro::Helio &h : skupiny) {
+        switch (pasmoVSZ(h.lhel)) {
         case PasmoVSZ::Vychod: ++p.vychod; break;
         case PasmoVSZ::Stred: ++p.stred; break;
         case PasmoVSZ::Zapad: ++p.zapad; break;
@@ -124,7 +117,7 @@ PasmoVSZ pasmoVSZ(double l)
     return l > 30 ? PasmoVSZ::Vychod : PasmoVSZ::Zadne;
 }
 
-HodnotyDenni spoctiDenni(Zaznamy zaznamy, const CasovaOsa &osa, RadaDenni rada, int U)
+HodnotyDenni spoctiDenni(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const CasovaOsa &osa, RadaDenni rada, int U)
 {
     HodnotyDenni h;
     const size_t n = osa.zaznam.size();
@@ -144,7 +137,7 @@ HodnotyDenni spoctiDenni(Zaznamy zaznamy, const CasovaOsa &osa, RadaDenni rada, 
             break;
         }
         case RadaDenni::svz: {
-            const PolohaVSZ p = polohaVSZ(z);
+            const PolohaVSZ p = polohaVSZ(polohy.skupiny(osa.zaznam[i] + 1));
             h.horni[i] = naPixely(p.stred, U, krok);
             h.dolni[i] = naPixely(p.zapad, U, krok);
             h.treti[i] = naPixely(p.vychod, U, krok);

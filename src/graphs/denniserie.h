@@ -1,5 +1,6 @@
 #pragma once
 
+#include "astro/pruchod.h"
 #include "data/zaznam.h"
 
 #include <QString>
@@ -57,7 +58,9 @@ struct HodnotyDenni {
     QString spatnaFakule;   // date of the first record whose facular area is not a number
 };
 // v × U div step for every record; the third array only for the east–centre–west series.
-HodnotyDenni spoctiDenni(Zaznamy zaznamy, const CasovaOsa &osa, RadaDenni rada, int U);
+// polohy is the shared pass over the same records (record j + 1 is zaznamy[j]); the east–centre–west
+// series reads its group positions.
+HodnotyDenni spoctiDenni(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const CasovaOsa &osa, RadaDenni rada, int U);
 
 // The facular-area text as a whole number; nothing for a text that is not one (empty is 0).
 std::optional<qint64> plochaFakuliZaznamu(const data::TZaznam &z);
@@ -69,7 +72,7 @@ struct PolohaVSZ {
     int stred = 0;
     int zapad = 0;
 };
-PolohaVSZ polohaVSZ(const data::TZaznam &z);
+PolohaVSZ polohaVSZ(std::span<const astro::Helio> skupiny);
 enum class PasmoVSZ { Zadne, Vychod, Stred, Zapad };
 // The band of a longitude from the central meridian, degrees, positive towards the east limb.
 PasmoVSZ pasmoVSZ(double lhel);

@@ -169,13 +169,13 @@ void kresliStupnici(QPainter &p, QSize vel, const ModelDenni &m, const RozvrhDen
 
 } // namespace
 
-ModelDenni pripravDenni(Zaznamy zaznamy, RadaDenni rada, int D, int U)
+ModelDenni pripravDenni(Zaznamy zaznamy, const astro::PolohyVsech &polohy, RadaDenni rada, int D, int U)
 {
     ModelDenni m;
     m.rada = rada;
     m.U = std::max(1, U);
     m.osa = casovaOsa(zaznamy, D);
-    m.hodnoty = spoctiDenni(zaznamy, m.osa, rada, m.U);
+    m.hodnoty = spoctiDenni(zaznamy, polohy, m.osa, rada, m.U);
     return m;
 }
 

@@ -16,7 +16,7 @@ struct ModelDenni {
     HodnotyDenni hodnoty;
     int U = 1;
 };
-ModelDenni pripravDenni(Zaznamy zaznamy, RadaDenni rada, int D, int U);
+ModelDenni pripravDenni(Zaznamy zaznamy, const astro::PolohyVsech &polohy, RadaDenni rada, int D, int U);
 
 // Where things go: on the screen with U from the client height, or on a printer page.
 struct RozvrhDenni {

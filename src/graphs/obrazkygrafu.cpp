@@ -18,7 +18,10 @@ QImage bilyObrazek(QSize velikost)
     return obraz;
 }
 
-ModelDenni modelDenniho(Zaznamy zaznamy, const StavDenniho &s, int U) { return pripravDenni(zaznamy, s.rada, s.D, U); }
+ModelDenni modelDenniho(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s, int U)
+{
+    return pripravDenni(zaznamy, polohy, s.rada, s.D, U);
+}
 
 void pridej(UlozeniSerie &u, const QString &nazev, data::Status st)
 {
@@ -30,26 +33,27 @@ void pridej(UlozeniSerie &u, const QString &nazev, data::Status st)
 
 } // namespace
 
-QImage obrazekDenniho(Zaznamy zaznamy, const StavDenniho &s, QSize klient)
+QImage obrazekDenniho(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s, QSize klient)
 {
     QImage obraz = bilyObrazek(klient);
     const RozvrhDenni r = rozvrhObrazovky(klient.height(), s.D);
-    const ModelDenni m = modelDenniho(zaznamy, s, r.U);
+    const ModelDenni m = modelDenniho(zaznamy, polohy, s, r.U);
     QPainter p(&obraz);
     kresliDenniGraf(p, klient, m, r, {s.typ, s.posun, s.stupnice});
     return obraz;
 }
 
-void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const StavDenniho &s)
+void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s)
 {
     const StrankaDenni st = rozvrhStranky(stranka.width(), stranka.height());
     StavDenniho tisk = s;
     tisk.D = st.D;
-    const ModelDenni m = modelDenniho(zaznamy, tisk, st.U);
+    const ModelDenni m = modelDenniho(zaznamy, polohy, tisk, st.U);
     kresliDenniGraf(p, stranka, m, st.rozvrh, {s.typ, s.posun * st.D / 2, false});
 }
 
-UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, StavDenniho s, QSize klient, const QString &adresar)
+UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, const astro::PolohyVsech &polohy, StavDenniho s, QSize klient,
+                              const QString &adresar)
 {
     UlozeniSerie u;
     s.D = 1;
@@ -57,7 +61,7 @@ UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, StavDenniho s, QSize klient, cons
     for (int i = 1; i <= int(RadaDenni::plochak); ++i) {
         s.rada = RadaDenni(i);
         const QString nazev = nazevObrazkuDenniho(s.rada, s.typ);
-        pridej(u, nazev, drawing::ulozOknoJpg(obrazekDenniho(zaznamy, s, klient), nazev, adresar));
+        pridej(u, nazev, drawing::ulozOknoJpg(obrazekDenniho(zaznamy, polohy, s, klient), nazev, adresar));
     }
     return u;
 }

@@ -23,9 +23,9 @@ struct StavDenniho {
     qint64 posun = 0;
     bool stupnice = false;
 };
-QImage obrazekDenniho(Zaznamy zaznamy, const StavDenniho &s, QSize klient);
+QImage obrazekDenniho(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s, QSize klient);
 // One page: the page arithmetic of the printer, the scroll position × D div 2.
-void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const StavDenniho &s);
+void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s);
 
 // "Uložit všechny obrázky": the eight index series at D = 1 with the fixed scale, each saved
 // as a window picture named "Graf_g_" + C|S|J. Returns the names saved and the first failure.
@@ -33,7 +33,8 @@ struct UlozeniSerie {
     QStringList nazvy;
     data::Status status;
 };
-UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, StavDenniho s, QSize klient, const QString &adresar);
+UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, const astro::PolohyVsech &polohy, StavDenniho s, QSize klient,
+                              const QString &adresar);
 
 // "Uložit jednotlivě": the picture as an 8-bit BMP "Obrázek/Graf" + size + "x" + size + ".bmp"
 // in the program directory (the folder created when missing), written whole or not at all.

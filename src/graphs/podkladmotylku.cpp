@@ -2,6 +2,7 @@
 
 #include "astro/motylek.h"
 #include "astro/prevody.h"
+#include "astro/pruchod.h"
 #include "data/korona.h"
 #include "data/recordstore.h"
 
@@ -145,7 +146,8 @@ struct CastPodkladu {
 };
 
 // Records od … po of the rotations rotace1 … posledniRotace.
-CastPodkladu prectiZaznamy(const data::RecordStore &store, int od, int po, int rotace1, int posledniRotace)
+CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVsech &polohy, int od, int po,
+                           int rotace1, int posledniRotace)
 {
     SberSkupin skupiny;
     CastPodkladu c;
@@ -153,16 +155,17 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, int od, int po, int r
         const data::TZaznam &z = store.zaznam(i);
         if (data::jeZvlastni(z) || z.rotace < rotace1 || z.rotace > posledniRotace)
             continue;
-        const auto e = astro::efemeridyZaznamu(z);
-        if (!e)
+        const auto &den = polohy.dny[size_t(i - 1)];
+        if (!den)
             continue;
-        const astro::Orientace o(*e);
+        const astro::Orientace o(den->e);
         const int k = z.rotace - rotace1 + 1;
+        const std::span<const astro::Helio> polohySkupin = polohy.skupiny(i);
         for (int g = 1; g <= z.pocskupin; ++g) {
             const data::TSkupina &s = z.skupiny(g);
             if (s.cislorot < 1 || s.cislorot > maxCislaRotace || data::jenPolokoule(s) != data::Polokoule::Neznama)
                 continue;
-            const double b = astro::sirkaZeSinu(astro::sinusSirky(s.vzd, s.uhel, o));
+            const double b = polohySkupin[size_t(g - 1)].bhel;
             if (std::isfinite(b))
                 skupiny.pridej(k, s.cislorot, b);
         }
@@ -177,14 +180,14 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, int od, int po, int r
 
 } // namespace
 
-PodkladMotylku pripravPodklad(const data::RecordStore &store)
+PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::PolohyVsech &polohy)
 {
     PodkladMotylku p;
     const int prvni = astro::prvniPlatnyZaznam(store);
     const int posledni = astro::posledniPlatnyZaznam(store);
     if (prvni == 0)
         return p;
-    p.rotaceC1 = astro::efemeridyZaznamu(store.zaznam(prvni))->rotaceC;
+    p.rotaceC1 = polohy.dny[size_t(prvni - 1)]->e.rotaceC;
     const int rotace1 = store.zaznam(prvni).rotace;
     p.posledniRotace = store.zaznam(posledni).rotace;
 
@@ -198,7 +201,7 @@ PodkladMotylku pripravPodklad(const data::RecordStore &store)
         const int od = prvni + int(qint64(zaznamu) * c / casti);
         const int po = prvni + int(qint64(zaznamu) * (c + 1) / casti) - 1;
         const auto spust = [&](std::launch jak) {
-            return std::async(jak, prectiZaznamy, std::cref(store), od, po, rotace1, p.posledniRotace);
+            return std::async(jak, prectiZaznamy, std::cref(store), std::cref(polohy), od, po, rotace1, p.posledniRotace);
         };
         try {
             vysledky.push_back(spust(c == 0 ? std::launch::deferred : std::launch::async));

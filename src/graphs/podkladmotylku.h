@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+namespace astro { struct PolohyVsech; }
 namespace data {
 class KoronaData;
 class RecordStore;
@@ -59,8 +60,9 @@ struct PodkladMotylku {
 };
 
 // The records' part: groups of every ordinary record in the rotations of the tables (and
-// with a known position), facular fields whose first vertex converts.
-PodkladMotylku pripravPodklad(const data::RecordStore &store);
+// with a known position), facular fields whose first vertex converts. The dates and group
+// positions are those of the shared pass over the same records.
+PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::PolohyVsech &polohy);
 
 // Motfakul.dat's groups and facular fields, each walk kept inside its own part of the data.
 void nactiDoplnkovaData(PodkladMotylku &podklad, const QByteArray &doplnkovaData);

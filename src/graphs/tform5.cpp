@@ -44,10 +44,12 @@ const astro::Motylek &PohledMotylku::tabulky() const
 
 void PohledMotylku::naplnit()
 {
+    astro::PolohyVsech vlastni;
+    const astro::PolohyVsech &polohy = app::polohyBehu(stav_, vlastni);
     if (!stav_.zmeny.tabulka<astro::Motylek>())
-        vlastniTabulky_ = astro::pripravMotylek(stav_.store);
+        vlastniTabulky_ = astro::pripravMotylek(stav_.store, polohy);
     std::vector<KoronaRotace> korona = std::move(podklad_.korona);
-    podklad_ = pripravPodklad(stav_.store);
+    podklad_ = pripravPodklad(stav_.store, polohy);
     podklad_.korona = std::move(korona);
     nactiDoplnkovaData(podklad_, stav_.start.doplnkovaData);
 }

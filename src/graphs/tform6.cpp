@@ -148,7 +148,8 @@ void TForm6::prepocti()
     rozvrh_ = rozvrhObrazovky(klient().height(), D_);
     const data::RecordStore &s = stav().store;
     const Zaznamy z(&s.zaznam(1), size_t(s.pocetZaznamu()));
-    model_ = pripravDenni(z, rada_, D_, rozvrh_.U);
+    astro::PolohyVsech vlastni;
+    model_ = pripravDenni(z, app::polohyBehu(stav(), vlastni), rada_, D_, rozvrh_.U);
     nastavRozsah();
     platno_->update();
 }
@@ -210,7 +211,9 @@ void TForm6::tisk()
     QPainter p;
     if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
         const data::RecordStore &s = stav().store;
-        kresliStranuDenniho(p, QSize(t->width(), t->height()), Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())), stavGrafu());
+        astro::PolohyVsech vlastni;
+        kresliStranuDenniho(p, QSize(t->width(), t->height()), Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())),
+                            app::polohyBehu(stav(), vlastni), stavGrafu());
         p.end();
     }
     platno_->kreslit = true;
@@ -258,7 +261,9 @@ void TForm6::ulozVsechnyObrazky()
     rezimVelikosti_ = 2;
     const data::RecordStore &s = stav().store;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const UlozeniSerie u = ulozVsechnyDenni(Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())), stavGrafu(), klient(), s.adresar());
+    astro::PolohyVsech vlastni;
+    const UlozeniSerie u = ulozVsechnyDenni(Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())), app::polohyBehu(stav(), vlastni),
+                                            stavGrafu(), klient(), s.adresar());
     QApplication::restoreOverrideCursor();
     vyberRadu(RadaDenni::plochak);
     stupnice();

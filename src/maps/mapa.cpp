@@ -2,6 +2,7 @@
 
 #include "astro/efemeridy.h"
 #include "astro/prevody.h"
+#include "astro/pruchod.h"
 
 #include <algorithm>
 #include <cmath>
@@ -200,7 +201,7 @@ int posunDelky(int L, int R, int rec, int l0)
     return L;
 }
 
-ModelMapy pripravMapu(const IndexRotaci &index, int R, bool sFakulemi)
+ModelMapy pripravMapu(const IndexRotaci &index, const astro::PolohyVsech &polohy, int R, bool sFakulemi)
 {
     ModelMapy m;
     m.R = R;
@@ -211,18 +212,19 @@ ModelMapy pripravMapu(const IndexRotaci &index, int R, bool sFakulemi)
         const data::TZaznam &z = store.zaznam(k);
         if (data::jeZvlastni(z))
             continue;
-        const auto datum = data::ctiDatum(z.datum.bytes());
-        if (!datum)
+        const auto &den = polohy.dny[size_t(k - 1)];
+        if (!den)
             continue;
         if (!m.prvni && z.rotace == R)
-            m.prvni = PrvniZaznam {*datum, z.cas, z.l0};
-        const astro::Efemeridy e = astro::efemeridy(*datum, z.cas);
+            m.prvni = PrvniZaznam {den->datum, z.cas, z.l0};
+        const astro::Efemeridy &e = den->e;
         const astro::Orientace o(e);
+        const std::span<const astro::Helio> skupiny = polohy.skupiny(k);
         for (int g = 1; g <= z.pocskupin; ++g) {
             const data::TSkupina &s = z.skupiny(g);
             if (s.cislorot == 0 || s.cislorot > nejvicSkupin)
                 continue;
-            const astro::Helio h = astro::polarnahelio(s.vzd, s.uhel, o);
+            const astro::Helio &h = skupiny[size_t(g - 1)];
             if (!std::isfinite(h.Lhel) || !std::isfinite(h.bhel) || rotaceSkupiny(e, h) != R)
                 continue;
             pridejSkupinu(acc[s.cislorot], s, h, o);
@@ -284,11 +286,11 @@ int polomerPrehledu(const std::vector<double> &odmocniny, int s)
     return suma / int(odmocniny.size());
 }
 
-std::array<int, 360> histogramDelek(const IndexRotaci &index)
+std::array<int, 360> histogramDelek(const IndexRotaci &index, const astro::PolohyVsech &polohy)
 {
     std::array<int, 360> h {};
     for (int R = prvniRotaceHistogramu; R <= posledniRotaceHistogramu; ++R)
-        for (const SkupinaMapy &s : pripravMapu(index, R, false).skupiny)
+        for (const SkupinaMapy &s : pripravMapu(index, polohy, R, false).skupiny)
             ++h[size_t(data::zaokrouhli(s.L) % 360)];
     return h;
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace astro { struct PolohyVsech; }
+
 // Synoptic maps: the groups and facular fields of a Carrington rotation at their Carrington
 // longitude L and latitude b, prepared from the records once per rotation and painted later.
 namespace maps {
@@ -102,9 +104,10 @@ struct ModelMapy {
     std::optional<PrvniZaznam> prvni;
 };
 
-// The map of rotation R from the index's store. Special records are left out, so are
-// positions that do not convert to a finite L and b (distances past the limb).
-ModelMapy pripravMapu(const IndexRotaci &index, int R, bool sFakulemi = true);
+// The map of rotation R from the index's store, its dates and group positions from polohy, the
+// shared pass over the same store. Special records are left out, so are positions that do not
+// convert to a finite L and b (distances past the limb).
+ModelMapy pripravMapu(const IndexRotaci &index, const astro::PolohyVsech &polohy, int R, bool sFakulemi = true);
 
 // Means of the groups sorted by decreasing L, as the table under the map lists them.
 std::vector<const SkupinaMapy *> podleDelky(const ModelMapy &m);
@@ -118,7 +121,7 @@ int polomerPrehledu(const std::vector<double> &odmocniny, int s);
 // counted as 0) in one of 360 bins.
 inline constexpr int prvniRotaceHistogramu = 1933;
 inline constexpr int posledniRotaceHistogramu = 2032;
-std::array<int, 360> histogramDelek(const IndexRotaci &index);
+std::array<int, 360> histogramDelek(const IndexRotaci &index, const astro::PolohyVsech &polohy);
 
 // The longitude of a facular vertex or centre moved by 360° so that it lies on map R next to
 // the other vertices: rec is the record's rotace, l0 its stored l0, L rounded to degrees.

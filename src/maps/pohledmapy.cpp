@@ -4,8 +4,10 @@
 
 namespace maps {
 
-PohledMapy::PohledMapy(const data::RecordStore &store, const data::KoronaData &korona, QString adresar)
+PohledMapy::PohledMapy(const data::RecordStore &store, const astro::PolohyVsech &polohy, const data::KoronaData &korona,
+                       QString adresar)
     : store_(store)
+    , polohy_(polohy)
     , korona_(korona)
     , adresar_(std::move(adresar))
     , index_(std::make_unique<IndexRotaci>(store))
@@ -47,7 +49,7 @@ void PohledMapy::naplnit()
     }
     const bool sFakulemi = n.rozlozeni == Rozlozeni::Otocka;
     for (int k = 0; k < pocet; ++k)
-        modely_.push_back(pripravMapu(*index_, R + k, sFakulemi));
+        modely_.push_back(pripravMapu(*index_, polohy_, R + k, sFakulemi));
     if (n.rozlozeni != Rozlozeni::Otocka || n.srovnani)
         return;
     if (n.korona && modely_[0].prvni)

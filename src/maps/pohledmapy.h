@@ -51,7 +51,9 @@ struct NastaveniMapy {
 class PohledMapy : public app::Pohled
 {
 public:
-    PohledMapy(const data::RecordStore &store, const data::KoronaData &korona, QString adresar);
+    // polohy is the shared pass over store, which its owner keeps up to date and alive while the view lives.
+    PohledMapy(const data::RecordStore &store, const astro::PolohyVsech &polohy, const data::KoronaData &korona,
+               QString adresar);
 
     NastaveniMapy nastaveni;
 
@@ -62,6 +64,7 @@ public:
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
     const IndexRotaci &index() const { return *index_; }
+    const astro::PolohyVsech &polohy() const { return polohy_; }
     // The model of the rotation map last prepared (for the comparison strips).
     const ModelMapy &mapa() const { return modely_.empty() ? prazdna_ : modely_.front(); }
     const VrstvaMagnetosfery *magnetosfera() const { return vrstva_; }
@@ -74,6 +77,7 @@ public:
 
 private:
     const data::RecordStore &store_;
+    const astro::PolohyVsech &polohy_;
     const data::KoronaData &korona_;
     QString adresar_;
     std::unique_ptr<IndexRotaci> index_;

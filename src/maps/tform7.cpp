@@ -48,7 +48,7 @@ QToolButton *prepinac(QToolBar *lista, const char *nazev, const QString &text, c
 
 TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("promapu"), rodic)
-    , pohled_(stav.store, stav.start.korona, stav.store.adresar())
+    , pohled_(stav.store, app::polohyBehu(stav, vlastniPolohy_), stav.start.korona, stav.store.adresar())
 {
     setWindowTitle(QStringLiteral("Mapa"));
     const data::RecordStore &store = stav.store;
@@ -358,6 +358,7 @@ void TForm7::naplnSeznam()
 void TForm7::zaznamyZmeneny()
 {
     naplnSeznam();
+    app::polohyBehu(stav(), vlastniPolohy_);  // the view reads the pass it was given, rebuilt here when it is the window's own
     pohled_.zaznamyZmeneny();
     update();
 }
@@ -435,7 +436,7 @@ void TForm7::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Q:
         if (t == QLatin1String("q")) {
-            const auto h = std::make_shared<std::array<int, 360>>(histogramDelek(pohled_.index()));
+            const auto h = std::make_shared<std::array<int, 360>>(histogramDelek(pohled_.index(), pohled_.polohy()));
             const int a = meritkoMapy(plocha().height());
             pohled_.prekryvy.nastav(QStringLiteral("histogram"), [h, a](QPainter &p, const app::Platno &) {
                 kresliHistogram(p, *h, a);
@@ -596,7 +597,7 @@ void TForm7::pas(bool horni, const QString &vrstva)
     };
     auto d = std::make_shared<Pas>();
     entry::Cekani cekani;
-    d->model = pripravMapu(pohled_.index(), R, vrstva == QLatin1String("fakule"));
+    d->model = pripravMapu(pohled_.index(), pohled_.polohy(), R, vrstva == QLatin1String("fakule"));
     VolbyMapy &v = d->volby;
     v.meritko = a;
     v.tabulka = false;

@@ -82,6 +82,7 @@ private:
     void pas(bool horni, const QString &vrstva);
     void smazPas(bool horni);
 
+    astro::PolohyVsech vlastniPolohy_;  // only when the run keeps no shared pass
     PohledMapy pohled_;
     std::vector<PolozkaRotace> seznam_;
     QByteArray souhrn_;  // magn.dat as read at opening

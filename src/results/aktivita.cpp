@@ -2,8 +2,7 @@
 
 #include "maska.h"
 
-#include "astro/efemeridy.h"
-#include "astro/prevody.h"
+#include "astro/pruchod.h"
 #include "data/recordstore.h"
 #include "data/textfile.h"
 
@@ -99,18 +98,18 @@ namespace {
 constexpr int pasem = 6;
 using Hodnoty = std::array<int, 2 * pasem>;
 
-Hodnoty hodnotyZaznamu(const data::TZaznam &z, const QString &filtr)
+// The counts of record j + 1 from its group positions in the shared pass; none for a record
+// whose date cannot be read.
+Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t j, const QString &filtr)
 {
     Hodnoty h {};
-    const std::optional<QDate> d = data::ctiDatum(z.datum.bytes());
-    if (!d)
-        return h;
-    const astro::Orientace o(astro::efemeridy(*d, z.cas));
-    for (int k = 1; k <= z.pocskupin; ++k) {
+    const data::TZaznam &z = zaznamy[j];
+    const std::span<const astro::Helio> skupiny = polohy.skupiny(int(j) + 1);
+    for (int k = 1; k <= int(skupiny.size()); ++k) {
         const data::TSkupina &s = z.skupiny(k);
         if (!tridaVybrana(s, filtr))
             continue;
-        if (const int p = pasmoDelky(astro::polarnahelio(s.vzd, s.uhel, o).lhel); p >= 0) {
+        if (const int p = pasmoDelky(skupiny[size_t(k - 1)].lhel); p >= 0) {
             ++h[size_t(p)];
             h[size_t(pasem + p)] += s.pocet;
         }
@@ -127,7 +126,7 @@ void zapisHodnoty(Tabulka &t, int r, const Hodnoty &h)
 }
 
 // The rows of a grouping by months or years: consecutive records of one period are summed.
-Polohy obdobiPoloh(Zaznamy zaznamy, bool mesicne, const QString &filtr)
+Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesicne, const QString &filtr)
 {
     std::vector<std::pair<QString, Hodnoty>> radky;
     std::optional<int> klic;
@@ -137,19 +136,20 @@ Polohy obdobiPoloh(Zaznamy zaznamy, bool mesicne, const QString &filtr)
         if (klic)
             radky.emplace_back(popis, soucet);
     };
-    for (const data::TZaznam &z : zaznamy) {
-        const std::optional<QDate> d = data::ctiDatum(z.datum.bytes());
-        if (!d || data::jeZvlastni(z))
+    for (size_t j = 0; j < zaznamy.size(); ++j) {
+        const auto &den = polohy.dny[j];
+        if (!den || data::jeZvlastni(zaznamy[j]))
             continue;
-        const int k = mesicne ? d->year() * 12 + d->month() : d->year();
+        const QDate &d = den->datum;
+        const int k = mesicne ? d.year() * 12 + d.month() : d.year();
         if (klic != k) {
             uzavri();
             klic = k;
             soucet = {};
-            popis = mesicne ? QString::number(d->month()) + QStringLiteral(" . ") + QString::number(d->year())
-                            : QString::number(d->year());
+            popis = mesicne ? QString::number(d.month()) + QStringLiteral(" . ") + QString::number(d.year())
+                            : QString::number(d.year());
         }
-        const Hodnoty h = hodnotyZaznamu(z, filtr);
+        const Hodnoty h = hodnotyZaznamu(zaznamy, polohy, j, filtr);
         for (size_t i = 0; i < h.size(); ++i)
             soucet[i] += h[i];
     }
@@ -173,7 +173,7 @@ void hlavickaPoloh(Tabulka &t)
 
 } // namespace
 
-Polohy tabulkaPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr)
+Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr)
 {
     Polohy p;
     if (s == Seskupeni::Den) {
@@ -183,11 +183,11 @@ Polohy tabulkaPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr)
             const int r = int(j) + 1;
             p.tabulka.bunka(r, 0) = z.datum.text();
             if (!data::jeZvlastni(z))
-                zapisHodnoty(p.tabulka, r, hodnotyZaznamu(z, filtr));
+                zapisHodnoty(p.tabulka, r, hodnotyZaznamu(zaznamy, polohy, j, filtr));
         }
         p.zapsanych = int(zaznamy.size());
     } else {
-        p = obdobiPoloh(zaznamy, s == Seskupeni::Mesic, filtr);
+        p = obdobiPoloh(zaznamy, polohy, s == Seskupeni::Mesic, filtr);
     }
     hlavickaPoloh(p.tabulka);
     return p;

@@ -13,6 +13,8 @@
 
 // Days without activity (view 11), the asymmetry data as a grid (view 12) and the east–west
 // positions of the groups (view 13), with the text exports of the last two.
+namespace astro { struct PolohyVsech; }
+
 namespace results {
 
 // The dates of all records, special ones included, with no spots in either hemisphere
@@ -37,7 +39,8 @@ struct Polohy {
     Tabulka tabulka;
     int zapsanych = 0;  // data rows written, for the export
 };
-Polohy tabulkaPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr);
+// polohy is the shared pass over the same records (record j + 1 is zaznamy[j]).
+Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr);
 // The band 0..5 of lhel, −1 outside every band (limits and 0 included, non-finite values).
 int pasmoDelky(double lhel);
 // "polohydeni.dat" / "polohymesicni.dat" / "polohyrocni.dat": four header lines and the rows.

@@ -18,7 +18,8 @@ std::optional<Tabulka> PohledMapa::sestav(const KontextPohledu &k)
 {
     const astro::Motylek *m = k.stav.zmeny.tabulka<astro::Motylek>();
     const astro::Motylek prazdny;
-    return tabulkaMapy(dataMapy(zaznamyStore(k.stav.store)), m ? *m : prazdny);
+    astro::PolohyVsech vlastni;
+    return tabulkaMapy(dataMapy(zaznamyStore(k.stav.store), app::polohyBehu(k.stav, vlastni)), m ? *m : prazdny);
 }
 
 void PohledMapa::pridejOvladani(QWidget *panel, QVBoxLayout *l)

@@ -27,7 +27,9 @@ std::optional<Tabulka> PohledPolohy::sestav(const KontextPohledu &k)
     if (!s)  // no button down: the grid keeps what it shows
         return seskupeni_ ? std::optional<Tabulka>(tabulka()) : std::optional<Tabulka>(Tabulka(1, 14));
     const QString filtr = k.textPanelu ? k.textPanelu(QStringLiteral("ComboBox1")) : QString();
-    Polohy p = tabulkaPoloh(zaznamyStore(k.stav.store), *s, filtr.isEmpty() ? QStringLiteral("vše") : filtr);
+    astro::PolohyVsech vlastni;
+    Polohy p = tabulkaPoloh(zaznamyStore(k.stav.store), app::polohyBehu(k.stav, vlastni), *s,
+                            filtr.isEmpty() ? QStringLiteral("vše") : filtr);
     seskupeni_ = s;
     zapsanych_ = p.zapsanych;
     return std::move(p.tabulka);

@@ -21,7 +21,8 @@ std::optional<Tabulka> PohledVyvoj::sestav(const KontextPohledu &k)
     if (otocka_ == 0 || otocka_ < prvni_ || otocka_ > posledni_)
         otocka_ = b > 0 ? s.zaznam(b).rotace : 0;
     nastavMeze();
-    return vyvojSkupin(zaznamyStore(s), otocka_);
+    astro::PolohyVsech vlastni;
+    return vyvojSkupin(zaznamyStore(s), app::polohyBehu(k.stav, vlastni), otocka_);
 }
 
 void PohledVyvoj::pridejOvladani(QWidget *panel, QVBoxLayout *l)
@@ -45,7 +46,8 @@ void PohledVyvoj::zmena(int R)
     if (!stav() || R < prvni_ || R > posledni_)
         return;
     otocka_ = R;
-    nastavTabulku(vyvojSkupin(zaznamyStore(stav()->store), R));
+    astro::PolohyVsech vlastni;
+    nastavTabulku(vyvojSkupin(zaznamyStore(stav()->store), app::polohyBehu(*stav(), vlastni), R));
 }
 
 } // namespace results

@@ -2,8 +2,7 @@
 
 #include "maska.h"
 
-#include "astro/efemeridy.h"
-#include "astro/prevody.h"
+#include "astro/pruchod.h"
 #include "data/recordstore.h"
 #include "data/zarovnani.h"
 
@@ -27,62 +26,37 @@ int velikost(Zaznamy z)
     return int(z.size());
 }
 
-// The date, the orientation and the group positions of each record of a walk, computed once
-// however many rotation windows the record lies in.
-class DnyZaznamu
+// The date of record j + 1 as the shared pass read it.
+std::optional<QDate> datumVPruchodu(const astro::PolohyVsech &polohy, int j)
 {
-public:
-    explicit DnyZaznamu(Zaznamy z) : zaznamy_(z), dny_(z.size()) {}
-
-    struct Den {
-        std::optional<QDate> datum;
-        double L0 = 0;
-        std::vector<astro::Helio> skupiny;  // empty for an unreadable date
-    };
-    const Den &operator[](int j)
-    {
-        std::optional<Den> &d = dny_[size_t(j)];
-        if (!d) {
-            d.emplace();
-            const data::TZaznam &z = zaznamy_[size_t(j)];
-            d->datum = datum(z);
-            if (d->datum) {
-                const astro::Efemeridy e = astro::efemeridy(*d->datum, z.cas);
-                const astro::Orientace o(e);
-                d->L0 = e.L0;
-                for (int k = 1; k <= z.pocskupin; ++k)
-                    d->skupiny.push_back(astro::polarnahelio(z.skupiny(k).vzd, z.skupiny(k).uhel, o));
-            }
-        }
-        return *d;
-    }
-
-private:
-    Zaznamy zaznamy_;
-    std::vector<std::optional<Den>> dny_;
-};
+    const auto &den = polohy.dny[size_t(j)];
+    return den ? std::optional(den->datum) : std::nullopt;
+}
 
 // The groups of record j that belong to rotation R, each with its heliographic position.
 template <typename F>
-void skupinyRotace(Zaznamy zaznamy, DnyZaznamu &dny, int j, int R, F &&kazda)
+void skupinyRotace(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int j, int R, F &&kazda)
 {
-    const DnyZaznamu::Den &d = dny[j];
+    const auto &den = polohy.dny[size_t(j)];
+    if (!den)
+        return;
+    const std::span<const astro::Helio> skupiny = polohy.skupiny(j + 1);
     const data::TZaznam &z = zaznamy[size_t(j)];
-    for (int k = 1; k <= int(d.skupiny.size()); ++k) {
+    for (int k = 1; k <= int(skupiny.size()); ++k) {
         const data::TSkupina &s = z.skupiny(k);
-        const astro::Helio &h = d.skupiny[size_t(k - 1)];
-        if (std::isfinite(h.Lhel) && std::isfinite(h.bhel) && patriDoRotace(h.Lhel, d.L0, z.rotace, R))
+        const astro::Helio &h = skupiny[size_t(k - 1)];
+        if (std::isfinite(h.Lhel) && std::isfinite(h.bhel) && patriDoRotace(h.Lhel, den->e.L0, z.rotace, R))
             kazda(s, h);
     }
 }
 
 // The records od .. po of the window that lie within 41 days of its start.
 template <typename F>
-void zaznamyOkna(DnyZaznamu &dny, const OknoRotace &o, F &&kazdy)
+void zaznamyOkna(const astro::PolohyVsech &polohy, const OknoRotace &o, F &&kazdy)
 {
-    const std::optional<QDate> start = dny[o.od].datum;
+    const std::optional<QDate> start = datumVPruchodu(polohy, o.od);
     for (int j = o.od; j <= o.po; ++j) {
-        const std::optional<QDate> d = dny[j].datum;
+        const std::optional<QDate> d = datumVPruchodu(polohy, j);
         if (start && d && start->daysTo(*d) > limitDnuOkna)
             break;
         kazdy(j);
@@ -170,14 +144,13 @@ QString bunkaVyvoje(const data::TSkupina &s)
     return QString::number(s.pocet) + QStringLiteral("  ") + s.typ.text() + QStringLiteral("  ") + QString::number(plocha);
 }
 
-Tabulka vyvojSkupin(Zaznamy zaznamy, int R)
+Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
 {
     const std::optional<OknoRotace> o = oknoRotace(zaznamy, R);
     if (!o)
         return Tabulka(1, maxCislaRotace + 1);
-    DnyZaznamu dny(zaznamy);
     std::vector<int> radky;
-    zaznamyOkna(dny, *o, [&](int j) { radky.push_back(j); });
+    zaznamyOkna(polohy, *o, [&](int j) { radky.push_back(j); });
     Tabulka t(int(radky.size()) + 1, maxCislaRotace + 1);
     if (data::jeZvlastni(zaznamy[size_t(o->prvni)]))
         return t;
@@ -185,7 +158,7 @@ Tabulka vyvojSkupin(Zaznamy zaznamy, int R)
         const data::TZaznam &z = zaznamy[size_t(radky[i])];
         const int r = int(i) + 1;
         t.bunka(r, 0) = z.datum.text();
-        skupinyRotace(zaznamy, dny, radky[i], R, [&](const data::TSkupina &s, const astro::Helio &) {
+        skupinyRotace(zaznamy, polohy, radky[i], R, [&](const data::TSkupina &s, const astro::Helio &) {
             const int n = s.cislorot;
             if (n < 1 || n > maxCislaRotace)
                 return;
@@ -322,7 +295,7 @@ Tabulka tabulkaTypu(Zaznamy zaznamy)
     return t;
 }
 
-DataMapy dataMapy(Zaznamy zaznamy)
+DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
 {
     DataMapy m;
     const auto platna = [](const data::TZaznam &z) { return z.rotace > 0; };
@@ -339,17 +312,16 @@ DataMapy dataMapy(Zaznamy zaznamy)
         if (r >= 0 && r < int(prvniVRotaci.size()) && prvniVRotaci[size_t(r)] < 0)
             prvniVRotaci[size_t(r)] = j;
     }
-    DnyZaznamu dny(zaznamy);
     for (size_t r = 0; r < m.rotace.size(); ++r) {
         if (prvniVRotaci[r] < 0)
             continue;
         const int R = m.rotace0 + int(r);
         MapaRotace &radek = m.rotace[r];
         std::array<double, maxCislaRotace + 1> sirky {};
-        zaznamyOkna(dny, oknoOd(zaznamy, R, prvniVRotaci[r]), [&](int j) {
+        zaznamyOkna(polohy, oknoOd(zaznamy, R, prvniVRotaci[r]), [&](int j) {
             if (data::jeZvlastni(zaznamy[size_t(j)]))
                 return;
-            skupinyRotace(zaznamy, dny, j, R, [&](const data::TSkupina &s, const astro::Helio &h) {
+            skupinyRotace(zaznamy, polohy, j, R, [&](const data::TSkupina &s, const astro::Helio &h) {
                 if (const int t = zurichTrida(s); t >= 0)
                     radek.typy[size_t(t)] = (radek.typy[size_t(t)] + 1) % 256;
                 if (s.cislorot >= 1 && s.cislorot <= maxCislaRotace)

@@ -14,6 +14,8 @@
 // Groups and observers over the whole series: the evolution of the groups of one Carrington
 // rotation (view 3), drawings per observer and year (view 4), McIntosh types per year (view 7),
 // the counts of the synoptic map per rotation (view 8) and the largest groups of a year (view 10).
+namespace astro { struct PolohyVsech; }
+
 namespace results {
 
 // The drawings of rotation R together with the end of R − 1 and the start of R + 1: records
@@ -34,7 +36,8 @@ bool patriDoRotace(double L, double L0, int Rj, int R);
 inline constexpr int maxCislaRotace = 70;
 
 // View 3: column 0 the dates of the window, column n the group numbered n in the rotation.
-Tabulka vyvojSkupin(Zaznamy zaznamy, int R);
+// polohy is the shared pass over the same records (record j + 1 is zaznamy[j]).
+Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R);
 // A cell of view 3: pocet, typ and the area corrected for foreshortening.
 QString bunkaVyvoje(const data::TSkupina &s);
 
@@ -69,7 +72,7 @@ struct DataMapy {
     int rotace0 = 0;
     std::vector<MapaRotace> rotace;
 };
-DataMapy dataMapy(Zaznamy zaznamy);
+DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy);
 // The grid StringGrid5: one row per rotation, the latitudes from the butterfly tables.
 Tabulka tabulkaMapy(const DataMapy &d, const astro::Motylek &m);
 

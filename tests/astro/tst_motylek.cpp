@@ -1,6 +1,7 @@
 #include "../support/motylek.h"
 
 #include "astro/motylek.h"
+#include "astro/pruchod.h"
 #include "data/zmenyzaznamu.h"
 
 #include <QtTest>
@@ -34,6 +35,12 @@ void porovnejTabulky(const Motylek &a, const Motylek &b)
     QCOMPARE(a.kmax, b.kmax);
     for (int k = -1; k <= a.kmax + 1; ++k)
         QVERIFY2(stejne(a.sirkyRotaci(k), b.sirkyRotaci(k)), qPrintable(QString::number(k)));
+}
+
+// The tables as the run builds them, on the shared pass over the store.
+Motylek motylek(const data::RecordStore &store)
+{
+    return pripravMotylek(store, polohyVsech(store));
 }
 
 } // namespace
@@ -79,7 +86,7 @@ void TestMotylek::meansAndExtremesPerRotationAndYear()
     const data::TSkupina s3 = pridejSkupinu(b, 25, efemeridy(d.addDays(2), 1200).L0 - 5);
     QCOMPARE(a.rotace, b.rotace);
     const zkouska::Ulozene u({a, b});
-    const Motylek m = pripravMotylek(u.store);
+    const Motylek m = motylek(u.store);
 
     const double b1 = zkouska::poloha(a, s1).bhel, b2 = zkouska::poloha(a, s2).bhel, b3 = zkouska::poloha(b, s3).bhel;
     QCOMPARE(m.rotace1, int(a.rotace));
@@ -136,7 +143,7 @@ void TestMotylek::groupPastZeroGoesToTheNextRotation()
     QVERIFY(zkouska::poloha(z, s).Lhel > 270);
     data::TZaznam dalsi = denMotylku(d.addDays(30));
     const zkouska::Ulozene u({z, dalsi});
-    const Motylek m = pripravMotylek(u.store);
+    const Motylek m = motylek(u.store);
     QCOMPARE(m.sirkyRotaci(1).countN, 0);
     QCOMPARE(m.sirkyRotaci(2).countN, 1);
 }
@@ -199,7 +206,7 @@ void TestMotylek::recordsAndGroupsLeftOut()
     pridejSkupinu(prvni, 10, efemeridy(d, 1200).L0);
     pridejSkupinu(druhy, -14, efemeridy(d.addDays(40), 1200).L0 + 20);
     const zkouska::Ulozene cista({prvni, druhy});
-    const Motylek ocekavane = pripravMotylek(cista.store);
+    const Motylek ocekavane = motylek(cista.store);
 
     data::TZaznam zly = denMotylku(d.addDays(20));
     data::TSkupina &s = pridejSkupinu(zly, 30, efemeridy(d.addDays(20), 1200).L0);
@@ -239,7 +246,7 @@ void TestMotylek::recordsAndGroupsLeftOut()
     else
         zaznamy[vada == 5 ? 0 : 2] = zly;
     const zkouska::Ulozene u(zaznamy);
-    porovnejTabulky(pripravMotylek(u.store), ocekavane);
+    porovnejTabulky(motylek(u.store), ocekavane);
 }
 
 void TestMotylek::tablesSizedToTheData()
@@ -248,7 +255,7 @@ void TestMotylek::tablesSizedToTheData()
     data::TZaznam a = denMotylku(QDate(1960, 1, 10)), b = denMotylku(QDate(2040, 1, 10));
     pridejSkupinu(b, 5, efemeridy(QDate(2040, 1, 10), 1200).L0);
     const zkouska::Ulozene u({a, b});
-    const Motylek m = pripravMotylek(u.store);
+    const Motylek m = motylek(u.store);
     QCOMPARE(m.kmax, b.rotace - a.rotace + 1);
     QVERIFY(m.kmax > 1000);
     QCOMPARE(int(m.rotace.size()), m.kmax + 3);
@@ -265,11 +272,11 @@ void TestMotylek::rebuiltWithTheRecordsNotAddedOnto()
     pridejSkupinu(z, 10, efemeridy(d, 1200).L0);
     zkouska::Ulozene u({z});
     data::ZmenyZaznamu zmeny(u.store);
-    zmeny.pridejTabulku<Motylek>(&pripravMotylek);
+    zmeny.pridejTabulku<Motylek>(&motylek);
     QCOMPARE(zmeny.tabulka<Motylek>()->sirkyRotaci(1).countN, 1);
     zmeny.oznam();
     QCOMPARE(zmeny.tabulka<Motylek>()->sirkyRotaci(1).countN, 1);
-    porovnejTabulky(*zmeny.tabulka<Motylek>(), pripravMotylek(u.store));
+    porovnejTabulky(*zmeny.tabulka<Motylek>(), motylek(u.store));
 
     pridejSkupinu(u.store.zaznam(1), -8, efemeridy(d, 1200).L0 + 3);
     zmeny.oznam();

@@ -361,7 +361,7 @@ void TestExport::graphPaintsAsTheWindows()
         s.rada = *graphs::radaPodleExportu(volby[0]);
         s.typ = volby.contains("north") ? graphs::TypZobrazeni::Sever : graphs::TypZobrazeni::Vsechny;
         s.posun = volby.contains("--scroll") ? 300 : graphs::pocatecniPosun(graphs::casovaOsa(z, s.D));
-        ocekavany = graphs::obrazekDenniho(z, s, klient);
+        ocekavany = graphs::obrazekDenniho(z, astro::polohyZaznamu(z), s, klient);
     } else if (druh == 1) {
         graphs::ModelVyhlazeny m;
         m.hlavni = graphs::pripravVyhlazene(z, 3);

@@ -65,7 +65,7 @@ void TestGrafyLogika::hodnotyPoPolokoulich()
 {
     const std::vector<data::TZaznam> z {den("01.01.2024", 1, 1)};
     const CasovaOsa osa = casovaOsa(z, 2);
-    const HodnotyDenni h = spoctiDenni(z, osa, RadaDenni::g, 20);
+    const HodnotyDenni h = spoctiDenni(z, astro::polohyZaznamu(z), osa, RadaDenni::g, 20);
     QCOMPARE(h.horni, std::vector<int> {6});
     QCOMPARE(h.dolni, std::vector<int> {6});
     QVERIFY(h.treti.empty());
@@ -79,7 +79,7 @@ void TestGrafyLogika::plochaFakuliNeniCislo()
     z[3].plochaFakuli.setBytes("2.5");
     z[4].plochaFakuli.setBytes(" 40000");
     const CasovaOsa osa = casovaOsa(z, 2);
-    const HodnotyDenni h = spoctiDenni(z, osa, RadaDenni::fakule, 100);
+    const HodnotyDenni h = spoctiDenni(z, astro::polohyZaznamu(z), osa, RadaDenni::fakule, 100);
     QCOMPARE(h.horni, (std::vector<int> {200, 0, 0, 0, 400}));
     QCOMPARE(h.dolni, (std::vector<int> {0, 0, 0, 0, 0}));
     QCOMPARE(h.spatnaFakule, QStringLiteral("02.01.2024"));
@@ -115,14 +115,14 @@ void TestGrafyLogika::stredDiskuNeniNikde()
     z.skupiny(2).uhel = 900;
     z.skupiny(3).vzd = 1000;
     z.skupiny(3).uhel = 2700;
-    const PolohaVSZ p = polohaVSZ(z);
+    const PolohaVSZ p = polohaVSZ(astro::polohyZaznamu(std::span(&z, 1)).skupiny(1));
     QCOMPARE(p.stred, 0);
     QCOMPARE(p.vychod + p.zapad, 2);
     QCOMPARE(p.vychod, 1);
 
     const std::vector<data::TZaznam> v {z};
     const CasovaOsa osa = casovaOsa(v, 2);
-    const HodnotyDenni h = spoctiDenni(v, osa, RadaDenni::svz, 20);
+    const HodnotyDenni h = spoctiDenni(v, astro::polohyZaznamu(v), osa, RadaDenni::svz, 20);
     QCOMPARE(h.treti, std::vector<int> {10});  // east count 1 × 20 div 2
     QCOMPARE(h.horni, std::vector<int> {0});
     QCOMPARE(h.dolni, std::vector<int> {10});
@@ -135,7 +135,7 @@ void TestGrafyLogika::velkyStorePodleVelikosti()
     const CasovaOsa osa = casovaOsa(z, 2);
     QCOMPARE(int(osa.poloha.size()), 20001);
     QCOMPARE(osa.posledni(), qint64(20000 * 2));
-    const HodnotyDenni h = spoctiDenni(z, osa, RadaDenni::r, 30);
+    const HodnotyDenni h = spoctiDenni(z, astro::polohyZaznamu(z), osa, RadaDenni::r, 30);
     QCOMPARE(int(h.horni.size()), 20001);
 }
 

@@ -58,7 +58,7 @@ private Q_SLOTS:
 void TestKresbaGrafu::jedenZaznamJenOsy()
 {
     const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 3)};
-    const QImage obraz = obrazekDenniho(z, {}, QSize(1000, 450));
+    const QImage obraz = obrazekDenniho(z, astro::polohyZaznamu(z), {}, QSize(1000, 450));
     QCOMPARE(pocetBarvy(obraz, cervena), 0);
     QCOMPARE(pocetBarvy(obraz, modra), 0);
     // Grid lines run from x = 50 to the last position + 200.
@@ -71,7 +71,7 @@ void TestKresbaGrafu::polohyBoduDenniho()
 {
     // North g 3 → 10 pixels, south g 6 → 20 pixels; ten days apart at D = 2: x = 50 and 70.
     const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 6), den(QDate(2024, 1, 11), 3, 6)};
-    const QImage obraz = obrazekDenniho(z, {}, QSize(1000, 450));
+    const QImage obraz = obrazekDenniho(z, astro::polohyZaznamu(z), {}, QSize(1000, 450));
     QCOMPARE(obraz.pixel(60, 270 - 10), cervena);
     QCOMPARE(obraz.pixel(60, 405 - 20), modra);
     QCOMPARE(obraz.pixel(60, 135 - 30), qRgb(0, 0, 0));  // the total: 10 + 20
@@ -80,7 +80,7 @@ void TestKresbaGrafu::polohyBoduDenniho()
     // One panel magnified three times: the north at 3P = 330, 10 × 3 above it.
     StavDenniho s;
     s.typ = TypZobrazeni::Sever;
-    const QImage sever = obrazekDenniho(z, s, QSize(1000, 450));
+    const QImage sever = obrazekDenniho(z, astro::polohyZaznamu(z), s, QSize(1000, 450));
     QCOMPARE(sever.pixel(60, 330 - 30), cervena);
     QCOMPARE(pocetBarvy(sever, modra), 0);
 }
@@ -90,9 +90,9 @@ void TestKresbaGrafu::stupniceZakryjeOkraj()
     const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 6), den(QDate(2024, 1, 11), 3, 6)};
     StavDenniho s;
     s.posun = 40;   // the curve starts at x = 10, under the scale
-    const QImage bez = obrazekDenniho(z, s, QSize(1000, 450));
+    const QImage bez = obrazekDenniho(z, astro::polohyZaznamu(z), s, QSize(1000, 450));
     s.stupnice = true;
-    const QImage se = obrazekDenniho(z, s, QSize(1000, 450));
+    const QImage se = obrazekDenniho(z, astro::polohyZaznamu(z), s, QSize(1000, 450));
     QVERIFY(pocetBarvy(bez, cervena, QRect(1, 160, 20, 110)) > 0);
     QCOMPARE(pocetBarvy(se, cervena, QRect(1, 160, 2, 110)), 0);
     QCOMPARE(se.copy(45, 0, 955, 450), bez.copy(45, 0, 955, 450));
@@ -107,7 +107,7 @@ void TestKresbaGrafu::velkyStoreNaKonci()
     StavDenniho s;
     const CasovaOsa osa = casovaOsa(z, s.D);
     s.posun = osa.rozsah() - 1000;
-    const QImage obraz = obrazekDenniho(z, s, QSize(1000, 450));
+    const QImage obraz = obrazekDenniho(z, astro::polohyZaznamu(z), s, QSize(1000, 450));
     const int xPosledni = int(osa.posledni() - s.posun + 50);
     QCOMPARE(xPosledni, 850);
     QCOMPARE(obraz.pixel(xPosledni - 1, 270 - 10), cervena);
@@ -124,10 +124,10 @@ void TestKresbaGrafu::stranaNaUzkePapire()
     // Printer pixels beyond 16 bits: values are kept whole.
     const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 60000, 0)};
     const CasovaOsa osa = casovaOsa(z, 1);
-    QCOMPARE(spoctiDenni(z, osa, RadaDenni::g, 500).horni[0], 60000 * 500 / 3);
+    QCOMPARE(spoctiDenni(z, astro::polohyZaznamu(z), osa, RadaDenni::g, 500).horni[0], 60000 * 500 / 3);
     QImage maly(30, 30, QImage::Format_RGB32);
     QPainter p(&maly);
-    kresliStranuDenniho(p, maly.size(), z, {});
+    kresliStranuDenniho(p, maly.size(), z, astro::polohyZaznamu(z), {});
     kresliStranuVyhlazeneho(p, maly.size(), {}, {});
 }
 
@@ -143,7 +143,7 @@ void TestKresbaGrafu::tiskDoPdf()
         pdf.setResolution(rozliseniTisku);
         pdf.setPageOrientation(QPageLayout::Landscape);
         QPainter p(&pdf);
-        kresliStranuDenniho(p, QSize(pdf.width(), pdf.height()), z, {});
+        kresliStranuDenniho(p, QSize(pdf.width(), pdf.height()), z, astro::polohyZaznamu(z), {});
     }
     QCOMPARE(zkouska::stranPdf(cesta), 1);
     QVERIFY(QFileInfo(cesta).size() > 1000);
@@ -155,7 +155,7 @@ void TestKresbaGrafu::ulozVsechnyNazvy()
     const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 6), den(QDate(2024, 1, 11), 3, 6)};
     StavDenniho s;
     s.typ = TypZobrazeni::Sever;
-    const UlozeniSerie u = ulozVsechnyDenni(z, s, QSize(600, 400), dir.path());
+    const UlozeniSerie u = ulozVsechnyDenni(z, astro::polohyZaznamu(z), s, QSize(600, 400), dir.path());
     QVERIFY(u.status);
     const QStringList ocekavane {"Graf_g_S", "Graf_f_S", "Graf_r_S", "Graf_CV_S", "Graf_SN_S", "Graf_RB_S", "Graf_Plo_S", "Graf_Polo_S"};
     QCOMPARE(u.nazvy, ocekavane);
@@ -175,7 +175,7 @@ void TestKresbaGrafu::ulozVsechnyNazvy()
     QFile blok(dir.filePath(QStringLiteral("jinde")));
     QVERIFY(blok.open(QIODevice::WriteOnly));
     blok.close();
-    QVERIFY(!ulozVsechnyDenni(z, s, QSize(600, 400), blok.fileName()).status);
+    QVERIFY(!ulozVsechnyDenni(z, astro::polohyZaznamu(z), s, QSize(600, 400), blok.fileName()).status);
 }
 
 // a = 400 div 45 = 8: rows of 16, base line at 320, month width 8 × 3 div 22 = 1.
@@ -248,7 +248,7 @@ void TestKresbaGrafu::obrazkyDoAdresareProgramu()
 {
     QTemporaryDir dir;
     QCOMPARE(nazevJednotliveho(QString()), QStringLiteral("Grafx.bmp"));
-    const QImage okno = obrazekDenniho({}, {}, QSize(500, 400));
+    const QImage okno = obrazekDenniho({}, {}, {}, QSize(500, 400));
     QVERIFY(ulozJednotlive(okno, QStringLiteral("500"), dir.path()));
     const QImage bmp(dir.filePath(QStringLiteral("Obrázek/Graf500x500.bmp")));
     QCOMPARE(bmp.size(), QSize(495, 400));

@@ -1,6 +1,7 @@
 #include "../support/motylek.h"
 
 #include "astro/motylek.h"
+#include "astro/pruchod.h"
 #include "data/korona.h"
 #include "graphs/kresbamotylku.h"
 
@@ -33,8 +34,12 @@ struct Kresba {
     PodkladMotylku podklad;
 
     explicit Kresba(const data::RecordStore &store)
-        : tabulky(astro::pripravMotylek(store))
-        , podklad(pripravPodklad(store))
+        : Kresba(store, astro::polohyVsech(store))
+    {
+    }
+    Kresba(const data::RecordStore &store, const astro::PolohyVsech &polohy)
+        : tabulky(astro::pripravMotylek(store, polohy))
+        , podklad(pripravPodklad(store, polohy))
     {
     }
     QImage obrazek(const VolbyMotylku &v, QSize velikost = platno) const

@@ -108,7 +108,7 @@ void TestOknaGrafu::denniObrazekJakoOkno()
     // aside, which pictures leave out).
     o.findChild<QWidget *>(QStringLiteral("rozmer"))->hide();
     const QImage obrazovka = o.findChild<QWidget *>(QStringLiteral("platno"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(obrazovka, obrazekDenniho(p.vse(), o.stavGrafu(), o.klient()));
+    QCOMPARE(obrazovka, obrazekDenniho(p.vse(), astro::polohyZaznamu(p.vse()), o.stavGrafu(), o.klient()));
     QCOMPARE(o.obrazekKlienta(), obrazovka);
     // The screen shows the same: the scale stays after a scroll.
     auto *posuv = o.findChild<QScrollBar *>(QStringLiteral("posuv"));

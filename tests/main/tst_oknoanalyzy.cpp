@@ -1,7 +1,10 @@
 #include "../support/datovysoubor.h"
+#include "../support/motylek.h"
 #include "../support/odpovedi.h"
 #include "../support/tiskpdf.h"
 
+#include "astro/motylek.h"
+#include "astro/pruchod.h"
 #include "drawing/jpeg.h"
 #include "drawing/obrazokna.h"
 #include "entry/tform14.h"
@@ -138,6 +141,7 @@ private Q_SLOTS:
     void printsEveryPageOfTheView();
     void printerThatCannotStart();
     void recordsChangedRebuildsTablesAndViews();
+    void programTablesReadTheSharedPassOfTheChange();
 };
 
 void TestOknoAnalyzy::opensOnceWithItsPanel()
@@ -404,6 +408,30 @@ void TestOknoAnalyzy::recordsChangedRebuildsTablesAndViews()
     QCOMPARE(p.tabulka().pocet, 5);
     QCOMPARE(p.tabulka().sestaveni, poStartu + 2);
     QCOMPARE(okno->pohled.naplneni, 3);
+}
+
+// The program's derived tables are rebuilt in order on every notice: the shared pass takes a
+// group added to a record, and the butterfly tables, which read the pass, count it at once.
+void TestOknoAnalyzy::programTablesReadTheSharedPassOfTheChange()
+{
+    const QDate d(2018, 2, 1);
+    data::TZaznam z = zkouska::denMotylku(d);
+    zkouska::pridejSkupinu(z, 10, astro::efemeridy(d, 1200).L0);
+    zkouska::Ulozene u({z});
+    data::ZmenyZaznamu zmeny(u.store);
+    sestavaProgramu().tabulky(zmeny);
+    const astro::PolohyVsech *polohy = zmeny.tabulka<astro::PolohyVsech>();
+    QVERIFY(polohy);
+    QCOMPARE(polohy->skupiny(1).size(), size_t(1));
+
+    const data::TSkupina jizni = zkouska::pridejSkupinu(u.store.zaznam(1), -8, astro::efemeridy(d, 1200).L0 + 3);
+    zmeny.oznam();
+    QCOMPARE(polohy->skupiny(1).size(), size_t(2));
+    const astro::Helio h = zkouska::poloha(u.store.zaznam(1), jizni);
+    QCOMPARE(polohy->skupiny(1)[1].bhel, h.bhel);
+    QCOMPARE(polohy->skupiny(1)[1].Lhel, h.Lhel);
+    QCOMPARE(zmeny.tabulka<astro::Motylek>()->sirkyRotaci(1).countN, 1);
+    QCOMPARE(zmeny.tabulka<astro::Motylek>()->sirkyRotaci(1).countS, 1);
 }
 
 QTEST_MAIN(TestOknoAnalyzy)

@@ -2,6 +2,8 @@
 
 #include "maps/pohledmapy.h"
 
+#include "astro/pruchod.h"
+
 #include <QImage>
 #include <QProcess>
 
@@ -77,7 +79,8 @@ void TestExportMapy::mapIsTheViewsPicture()
     QVERIFY2(b.konec == 0, qPrintable(b.err));
 
     const data::KoronaData zadna;
-    PohledMapy pohled(a.store, zadna, a.dir.path());
+    const astro::PolohyVsech polohy = astro::polohyVsech(a.store);
+    PohledMapy pohled(a.store, polohy, zadna, a.dir.path());
     pohled.nastaveni.R = 2282;
     pohled.nastaveni.rozlozeni = Rozlozeni(rozlozeni);
     pohled.naplnit();

@@ -3,6 +3,8 @@
 #include "maps/kresbamapy.h"
 #include "maps/mapa.h"
 
+#include "astro/pruchod.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -137,7 +139,7 @@ void TestMapa::groupSeenOnFiveDaysIsDrawnOnceAtItsMean()
     for (int k = 0; k < 5; ++k)
         pridejSkupinuMapy(z[zkouska::indexDne(z, QDate(2024, 3, 20 + k))], 5, 190 + 5 * k, 10, 1000);
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
     QCOMPARE(m.skupiny.size(), size_t(1));
     const SkupinaMapy &s = m.skupiny[0];
     QCOMPARE(s.cislorot, 5);
@@ -172,7 +174,7 @@ void TestMapa::groupAcrossTheSeamStaysNearZero()
     pridejSkupinuMapy(z[zkouska::indexDne(z, QDate(2024, 4, 6))], 7, druhy, -5, 1000);   // L0 36
     zkouska::Adresar a(z);
     const IndexRotaci index(a.store);
-    const ModelMapy m = pripravMapu(index, 2282);
+    const ModelMapy m = pripravMapu(index, astro::polohyVsech(a.store), 2282);
     QCOMPARE(m.skupiny.size(), size_t(1));
     QVERIFY2(uhlovaVzdalenost(m.skupiny[0].L, prumer) < 0.25, qPrintable(QString::number(m.skupiny[0].L)));
     QVERIFY(m.skupiny[0].L >= 0 && m.skupiny[0].L < 360);
@@ -190,7 +192,7 @@ void TestMapa::groupOnTheEastLimbOfThePreviousRotationEntersTheMap()
     pridejSkupinuMapy(den, 3, den.l0 - 70 + 360, 15);   // 70° east of the central meridian
     pridejSkupinuMapy(den, 4, den.l0 + 30, 15);         // past the meridian: rotation 2281
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
     QVERIFY(skupina(m, 3));
     QVERIFY(!skupina(m, 4));
 }
@@ -213,7 +215,7 @@ void TestMapa::groupNumbersOutsideOneToSeventyAreLeftOut()
     auto z = zkouska::dnyRotace2282();
     pridejSkupinuMapy(z[zkouska::indexDne(z, QDate(2024, 3, 25))], cislorot, 150, 0, 1000);
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
     QCOMPARE(m.skupiny.size(), size_t(nakresli ? 1 : 0));
     QCOMPARE(cerny(mapa(m), 440, 220), nakresli);
 }
@@ -227,7 +229,7 @@ void TestMapa::specialRecordIsLeftOut()
     den.pocfakuli = 1;
     den.zvlastni.setBytes(data::znackaZvlastni());
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
     QVERIFY(m.skupiny.empty());
     QVERIFY(m.fakule.empty());
 }
@@ -240,7 +242,7 @@ void TestMapa::areaMultipleDoublesTheCircles()
     s.pomocna1 = data::zakodujVrchol(uhel / 10, vzd / 10);
     s.plocha1 = 1000;
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
     QCOMPARE(polomerMapy(m.skupiny[0].odmocniny, 16), 4);  // Round(√(1000 × 0.36) × 16) div 64
     VolbyMapy v;
     const QImage jednou = mapa(m, v);
@@ -270,7 +272,7 @@ void TestMapa::positionsPastTheLimbAreSkipped()
     den.fakule(2).vrchol(1) = data::zakodujVrchol(45, 126);  // nothing left
     // field 3 has no vertex at all
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
     QCOMPARE(m.skupiny.size(), size_t(1));
     QVERIFY(!m.skupiny[0].pomocne[0].je);
     QCOMPARE(m.fakule.size(), size_t(1));
@@ -357,7 +359,7 @@ void TestMapa::histogramCountsLongitude360AsZero()
     z.insert(z.end(), z2282.begin(), z2282.end());
     pridejSkupinuMapy(z[z.size() - 10], 9, 100, 0);
     zkouska::Adresar a(z);
-    const auto h = histogramDelek(IndexRotaci(a.store));
+    const auto h = histogramDelek(IndexRotaci(a.store), astro::polohyVsech(a.store));
     QCOMPARE(h[0], 1);
     QCOMPARE(h[150], 1);
     int suma = 0;

@@ -138,7 +138,8 @@ void TestTForm7::pictureIsTheExportsRoutine()
     Program p;
     p.spust(zaznamy());
     TForm7 *m = p.mapa();
-    PohledMapy vlastni(p.okno->stav().store, p.okno->stav().start.korona, p.adresar->path());
+    const astro::PolohyVsech polohy = astro::polohyVsech(p.okno->stav().store);
+    PohledMapy vlastni(p.okno->stav().store, polohy, p.okno->stav().start.korona, p.adresar->path());
     vlastni.nastaveni.R = 2282;
     vlastni.naplnit();
     QVERIFY(m->obrazekMapy() == maps::obrazekMapy(vlastni, m->plocha().size()));

@@ -9,6 +9,7 @@
 #include "results/aktivita.h"
 #include "results/csv.h"
 #include "results/pohledtabulky.h"
+#include "astro/pruchod.h"
 #include "results/skupiny.h"
 
 #include "data/textfile.h"
@@ -147,7 +148,7 @@ void TestDalsiPohledy::evolutionFollowsTheSpinField()
     const Tabulka t = zMrizky(::mrizka(p, "StringGrid2"));
     QVERIFY(t.radku != posledni.radku || t.bunky != posledni.bunky);
     const std::vector<data::TZaznam> v = zaznamy();
-    QCOMPARE(t.bunky, vyvojSkupin(Zaznamy(v.data(), v.size()), 1998).bunky);
+    QCOMPARE(t.bunky, vyvojSkupin(Zaznamy(v.data(), v.size()), astro::polohyZaznamu(v), 1998).bunky);
 }
 
 void TestDalsiPohledy::largestGroupsYearClampedOnce()

@@ -1,5 +1,6 @@
 #include "mesice.h"
 
+#include "astro/pruchod.h"
 #include "results/skupiny.h"
 
 #include <QtTest>
@@ -119,7 +120,7 @@ void TestSkupiny::windowOfFortyFiveDrawings()
         v.push_back(z);
     }
     v.push_back(vRotaci(QDate(2003, 2, 12), 2000, 150));
-    const Tabulka t = vyvojSkupin(span(v), 2000);
+    const Tabulka t = vyvojSkupin(span(v), astro::polohyZaznamu(span(v)), 2000);
     QCOMPARE(t.radku, 46);
     QCOMPARE(t.sloupcu, 71);
     QCOMPARE(t.bunka(45, 0), QStringLiteral("23.01.2003"));
@@ -137,7 +138,7 @@ void TestSkupiny::evolution()
         cisla(z, {5, 0, 71});
         v.push_back(z);
     }
-    const Tabulka t = vyvojSkupin(span(v), 2000);
+    const Tabulka t = vyvojSkupin(span(v), astro::polohyZaznamu(span(v)), 2000);
     QCOMPARE(t.radku, 6);
     for (int r = 1; r <= 5; ++r) {
         QCOMPARE(t.bunka(r, 0), v[size_t(r - 1)].datum.text());
@@ -157,7 +158,7 @@ void TestSkupiny::evolutionOfSpecialFirstRecordIsEmpty()
     cisla(v[0], {3});
     cisla(v[1], {3});
     v[0].zvlastni.setBytes(data::znackaZvlastni());
-    const Tabulka t = vyvojSkupin(span(v), 2000);
+    const Tabulka t = vyvojSkupin(span(v), astro::polohyZaznamu(span(v)), 2000);
     for (const QString &b : t.bunky)
         QVERIFY(b.isEmpty());
 }
@@ -269,7 +270,7 @@ void TestSkupiny::mapData()
         v.push_back(z);
     }
     v.push_back(vRotaci(QDate(2003, 5, 1), 2002, 150, {{"Hsx", 1, 0, 600}}));
-    const DataMapy m = dataMapy(span(v));
+    const DataMapy m = dataMapy(span(v), astro::polohyZaznamu(span(v)));
     QCOMPARE(m.rotace0, 2000);
     QCOMPARE(int(m.rotace.size()), 3);
     QCOMPARE(m.rotace[0].sever, 1);
