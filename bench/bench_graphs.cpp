@@ -5,7 +5,6 @@
 
 #include "graphs/obrazkygrafu.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -121,12 +120,3 @@ void BM_SmoothedSaveAll(benchmark::State &state)
 BENCHMARK(BM_SmoothedSaveAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

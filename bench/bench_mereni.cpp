@@ -5,7 +5,6 @@
 #include "measure/mereni.h"
 #include "measure/obrazmereni.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -100,11 +99,3 @@ BENCHMARK(BM_DekodovaniSkenu10000x7000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpravaPoZmeneKontrastu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KrokPosunu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpocteniPlochy)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

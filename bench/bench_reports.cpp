@@ -11,7 +11,6 @@
 #include "results/strany.h"
 #include "results/vlastni.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -135,15 +134,3 @@ void BM_PaintCertificate(benchmark::State &state)
 BENCHMARK(BM_PaintCertificate)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // Fonts need a GUI application; no display is used.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "results/mrizka.h"
 #include "results/statistika.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -95,12 +94,3 @@ void BM_PaintFullGrid(benchmark::State &state)
 BENCHMARK(BM_PaintFullGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
