@@ -1,6 +1,6 @@
 #include "../support/motylek.h"
 #include "../support/odpovedi.h"
-#include "../support/spustexport.h"
+#include "../support/spusteni.h"
 #include "../support/tiskpdf.h"
 
 #include "graphs/tform5.h"

@@ -3,7 +3,7 @@
 #include "mesice.h"
 #include "programvysledku.h"
 
-#include "../support/spustexport.h"
+#include "../support/spusteni.h"
 #include "../support/tiskpdf.h"
 
 #include "results/aktivita.h"

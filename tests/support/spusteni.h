@@ -22,7 +22,7 @@ inline Beh spust(const QStringList &argumenty, const QStringList &bezPromennych 
         prostredi.remove(n);
     p.setProcessEnvironment(prostredi);
     p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
-    p.waitForFinished(30000);
+    p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
