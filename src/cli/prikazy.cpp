@@ -416,7 +416,7 @@ bool ulozObrazek(const QImage &obrazek, const QString &cesta, int kvalita, QStri
 }
 
 // How a command that wrote one picture or page ends: its error, or the file's name.
-int ohlasZapis(const char *prikaz, bool ok, const QString &chyba, const QString &soubor, Vystup &v)
+int ohlasZapis(const QString &prikaz, bool ok, const QString &chyba, const QString &soubor, Vystup &v)
 {
     if (!ok) {
         v.err << "helvarek-export " << prikaz << ": " << chyba << Qt::endl;
@@ -725,11 +725,9 @@ int monthly(const QStringList &argumenty, Vystup &v)
 int zapisSoubory(const QString &prikaz, const std::vector<std::pair<QString, QByteArray>> &soubory, Vystup &v)
 {
     for (const auto &[cesta, obsah] : soubory) {
-        if (const data::Status st = results::ulozSoubor(cesta, obsah); !st) {
-            v.err << "helvarek-export " << prikaz << ": " << st.zprava << Qt::endl;
-            return SpatneZadani;
-        }
-        v.out << "written: " << cesta << '\n';
+        const data::Status st = results::ulozSoubor(cesta, obsah);
+        if (const int konec = ohlasZapis(prikaz, bool(st), st.zprava, cesta, v); konec != Uspech)
+            return konec;
     }
     return Uspech;
 }
