@@ -7,7 +7,6 @@
 #include "data/zarovnani.h"
 
 #include <cmath>
-#include <unordered_map>
 
 namespace results {
 
@@ -61,28 +60,6 @@ void zaznamyOkna(const astro::PolohyVsech &polohy, const OknoRotace &o, F &&kazd
             break;
         kazdy(j);
     }
-}
-
-// A stored type of up to three bytes as one number, for looking it up in the type table.
-quint32 klicTypu(QByteArrayView t)
-{
-    quint32 k = quint32(t.size());
-    for (qsizetype i = 0; i < t.size() && i < 3; ++i)
-        k |= quint32(quint8(t[i])) << (8 * (i + 1));
-    return k;
-}
-
-// Position 1..60 of a type in typyMcIntosh (exact comparison), 0 for any other text.
-int poradiVTabulce(QByteArrayView typ)
-{
-    static const std::unordered_map<quint32, int> poradi = [] {
-        std::unordered_map<quint32, int> m;
-        for (size_t i = 0; i < data::typyMcIntosh.size(); ++i)
-            m.emplace(klicTypu(QByteArrayView(data::typyMcIntosh[i])), int(i) + 1);
-        return m;
-    }();
-    const auto i = poradi.find(klicTypu(typ));
-    return i == poradi.end() ? 0 : i->second;
 }
 
 int zurichTrida(const data::TSkupina &s)
@@ -280,7 +257,7 @@ Tabulka tabulkaTypu(Zaznamy zaznamy)
         if (y < 0 || y >= roku)
             continue;
         for (int k = 1; k <= z.pocskupin; ++k)
-            if (const int i = poradiVTabulce(z.skupiny(k).typ.bytes()); i > 0)
+            if (const int i = data::poradiTypu(z.skupiny(k).typ.bytes()); i > 0)
                 ++pocty[size_t(i - 1) * size_t(roku) + size_t(y)];
     }
     Tabulka t(typu + 1, roku + 1);

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void unor1900();
     void certifikatMesice();
     void zpravyPredZapisem();
+    void popisZRouryJePrazdny();
 };
 
 void TestSidc::zpravaMesiceSeVzorem()
@@ -129,6 +130,15 @@ void TestSidc::zpravyPredZapisem()
              QStringLiteral("       Není soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně"));
     QCOMPARE(zpravaPredZapisem({}, true),
              QStringLiteral("       Neni soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně"));
+}
+
+// A pipe named Popis.txt would never end: it reads as no description, at once.
+void TestSidc::popisZRouryJePrazdny()
+{
+    QTemporaryDir dir;
+    QVERIFY(zkouska::pojmenovanaRoura(dir.filePath(QStringLiteral("Popis.txt"))));
+    for (const QString &radek : nactiPopis(dir.path()))
+        QVERIFY(radek.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSidc)
