@@ -14,7 +14,7 @@ QString datumText(const QByteArray &d)
     return d.trimmed().isEmpty() ? QStringLiteral("(bez data)") : data::cp1250::decode(d);
 }
 
-// Checks the target, lets zmen build the new record in a copy, assigns it and saves.
+// Checks the target, lets zmen build the new record in a copy, stores it and saves.
 Zapis zapis(data::RecordStore &store, const Cil &cil, const std::function<std::optional<QString>(data::TZaznam &)> &zmen)
 {
     Zapis z;
@@ -27,8 +27,10 @@ Zapis zapis(data::RecordStore &store, const Cil &cil, const std::function<std::o
         z.zpravy << *chyba;
         return z;
     }
-    store.zaznam(cil.index) = kopie;
+    // The target is the current record (checked above): stored as an edit of it, so that a
+    // first start's placeholder becomes a record that is saved.
     store.pracovni = kopie;
+    store.nahrad();
     store.zmenaDat = true;
     z.zapsano = true;
     if (const data::Status s = store.uloz(); !s)

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void writesOnlyOwnedPartsAndSaves();
     void changedSelectionWritesNothing();
     void unreadableDateWritesNoGroups();
+    void measurementOfTheFirstStartIsSaved();
 };
 
 void TestMereni::calibrationFromCentreAndNorth()
@@ -409,6 +410,27 @@ void TestMereni::unreadableDateWritesNoGroups()
     QVERIFY(!z.zapsano);
     QVERIFY(z.zpravy.first().contains(QStringLiteral("31.02.2024")));
     QCOMPARE(bajty(s.store.zaznam(2)), bajty(pred));
+}
+
+// Without a data file the program holds only today's placeholder; a measurement written into
+// it makes it a record of its own, saved like an entry.
+void TestMereni::measurementOfTheFirstStartIsSaved()
+{
+    QTemporaryDir adresar;
+    data::RecordStore store;
+    store.nacti(adresar.path(), QDate(2024, 6, 1));
+    QVERIFY(store.jenZastupny());
+    store.vyberZaznam(1);
+    Fakule f;
+    f.pocfakuli = 1;
+    f.pole[0].vrchol(1) = 11582;
+    const Zapis z = zapisFakule(store, cilMereni(store), f);
+    QVERIFY(z.zapsano);
+    QVERIFY(z.zpravy.isEmpty());
+    QVERIFY(!store.jenZastupny());
+    const QByteArray soubor = zkouska::obsah(adresar.filePath(QStringLiteral("datax.dat")));
+    QCOMPARE(soubor, bajty(store.zaznam(1)));
+    QCOMPARE(store.zaznam(1).pocfakuli, 1);
 }
 
 QTEST_GUILESS_MAIN(TestMereni)
