@@ -13,12 +13,6 @@ namespace {
 
 const QDate zaklad1989(1989, 1, 1);
 
-// Days of rotation R's start after 0 h on 1 January 1989 (may be negative).
-double dnyRotace(int R)
-{
-    return (R * 360.0 - 651960 + 107.6) / 13.1985;
-}
-
 // A packed vertex or auxiliary spot (degrees × 128 + millimetres) in heliographic
 // coordinates; nothing when it does not give a finite position (126–127 mm lie past the limb).
 std::optional<astro::Helio> polohaSlova(quint16 slovo, const astro::Orientace &o)
@@ -60,12 +54,6 @@ struct Akumulator {
     Soucty skupina;
     std::array<Soucty, 2> pomocne;
 };
-
-// The group's rotation: that of its central-meridian passage.
-int rotaceSkupiny(const astro::Efemeridy &e, const astro::Helio &h)
-{
-    return int(std::trunc((360 - e.L0 + h.lhel + 360.0 * e.rotaceC) / 360));
-}
 
 void pridejSkupinu(Akumulator &a, const data::TSkupina &s, const astro::Helio &h, const astro::Orientace &o)
 {
@@ -112,6 +100,16 @@ double normalizuj360(double L)
 }
 
 } // namespace
+
+double dnyRotace(int R)
+{
+    return (R * 360.0 - 651960 + 107.6) / 13.1985;
+}
+
+int rotacePruchodu(const astro::Efemeridy &e, const astro::Helio &h)
+{
+    return int(std::trunc((360 - e.L0 + h.lhel + 360.0 * e.rotaceC) / 360));
+}
 
 DatyRotace datyRotace(int R)
 {
@@ -225,7 +223,7 @@ ModelMapy pripravMapu(const IndexRotaci &index, const astro::PolohyVsech &polohy
             if (s.cislorot == 0 || s.cislorot > nejvicSkupin)
                 continue;
             const astro::Helio &h = skupiny[size_t(g - 1)];
-            if (!std::isfinite(h.Lhel) || !std::isfinite(h.bhel) || rotaceSkupiny(e, h) != R)
+            if (!std::isfinite(h.Lhel) || !std::isfinite(h.bhel) || rotacePruchodu(e, h) != R)
                 continue;
             pridejSkupinu(acc[s.cislorot], s, h, o);
         }

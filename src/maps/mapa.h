@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace astro { struct PolohyVsech; }
+namespace astro { struct Efemeridy; struct Helio; struct PolohyVsech; }
 
 // Synoptic maps: the groups and facular fields of a Carrington rotation at their Carrington
 // longitude L and latitude b, prepared from the records once per rotation and painted later.
@@ -27,6 +27,11 @@ struct DatyRotace {
     qint64 denOd1940 = 0;
 };
 DatyRotace datyRotace(int R);
+// Days of rotation R's start after 0 h on 1 January 1989 (may be negative).
+double dnyRotace(int R);
+// The rotation of a point seen at h on a day of ephemeris e: that of its central-meridian
+// passage.
+int rotacePruchodu(const astro::Efemeridy &e, const astro::Helio &h);
 // "Mapa   " + the first date + " - " + the last date.
 QString titulekMapy(int R);
 

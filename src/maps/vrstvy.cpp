@@ -1,5 +1,7 @@
 #include "vrstvy.h"
 
+#include "mapa.h"
+
 #include "astro/efemeridy.h"
 #include "astro/prevody.h"
 #include "data/atomicfile.h"
@@ -33,11 +35,6 @@ std::optional<astro::Helio> helioBodu(const BodSnimku &b, int stred, const astro
         alfa += pi;
     alfa += e.P * pi / 180;  // P is in degrees
     return drawing::diskNaHelio(rho * std::cos(alfa), rho * std::sin(alfa), o);
-}
-
-int rotaceBodu(const astro::Efemeridy &e, const astro::Helio &h)
-{
-    return int(std::trunc((360 - e.L0 + h.lhel + 360.0 * e.rotaceC) / 360));
 }
 
 // Calls bod(point, ephemeris, helio) for each on-disk point of the day file of den; false
@@ -165,7 +162,7 @@ VrstvaMagnetosfery vrstvaMagnetosfery(const QString &adresar, int R)
     for (int d = 0; d < dnuVrstvy; ++d) {
         vrstva.slozka = projdiDen(adresar, od.addDays(d), sloupecMapy,
                                   [&](const BodSnimku &b, const astro::Efemeridy &e, const astro::Helio &h) {
-                                      if (rotaceBodu(e, h) == R && e.L0 - 40 < h.Lhel && h.Lhel < e.L0 + 40)
+                                      if (rotacePruchodu(e, h) == R && e.L0 - 40 < h.Lhel && h.Lhel < e.L0 + 40)
                                           vrstva.body.push_back({float(h.Lhel), float(h.bhel), quint8(b.v)});
                                   });
         if (!vrstva.slozka)
@@ -201,7 +198,7 @@ Souhrn sestavSouhrn(const QString &adresar, QDate posledniDen, int posledniRotac
                   [&](const BodSnimku &b, const astro::Efemeridy &e, const astro::Helio &h) {
                       if (!(h.bhel > -60 && h.bhel < 60 && std::abs(h.Lhel - e.L0) < 40))
                           return;
-                      const int delka = data::zaokrouhli(h.Lhel + (rotaceBodu(e, h) - (prvniRotaceSouhrnu - 1)) * 360.0);
+                      const int delka = data::zaokrouhli(h.Lhel + (rotacePruchodu(e, h) - (prvniRotaceSouhrnu - 1)) * 360.0);
                       if (delka < 0)
                           return;
                       const qint64 i = qint64(std::trunc(h.bhel + 60)) * 101 + delka / 4;
@@ -254,14 +251,14 @@ std::optional<std::vector<BodPorovnani>> porovnaniMagnetosfery(const QString &ad
                                                                const std::function<bool(int, int)> &pokracuj)
 {
     std::vector<BodPorovnani> body;
-    const double zaklad = (z.otocka * 360.0 - 651960 + 107.6) / 13.1985;
+    const double zaklad = dnyRotace(z.otocka);
     for (int c = 1; c <= z.cykly; ++c) {
         const QDate od = zacatekRotace(zaklad + 27.2753 * c);
         const int R = z.otocka + c;
         for (int d = 0; d < dnuPorovnani; ++d) {
             const bool slozka = projdiDen(adresar, od.addDays(d), sloupecSrovnani,
                                           [&](const BodSnimku &b, const astro::Efemeridy &e, const astro::Helio &h) {
-                                              const int rot = rotaceBodu(e, h);
+                                              const int rot = rotacePruchodu(e, h);
                                               if (rot >= R && z.po < h.bhel && h.bhel < z.od &&
                                                   std::abs(h.Lhel - e.L0) < 40)
                                                   body.push_back({c, rot - R, float(h.Lhel), float(h.bhel), quint8(b.v)});
