@@ -3,6 +3,7 @@
 #include "obrazkygrafu.h"
 #include "oknografu.h"
 
+#include "astro/obdobi.h"
 #include "entry/tform14.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ void TForm6::prepocti()
 {
     rozvrh_ = rozvrhObrazovky(klient().height(), D_);
     const data::RecordStore &s = stav().store;
-    const Zaznamy z(&s.zaznam(1), size_t(s.pocetZaznamu()));
+    const Zaznamy z = astro::zaznamyStore(s);
     astro::PolohyVsech vlastni;
     model_ = pripravDenni(z, app::polohyBehu(stav(), vlastni), rada_, D_, rozvrh_.U);
     nastavRozsah();
@@ -212,7 +213,7 @@ void TForm6::tisk()
     if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
         const data::RecordStore &s = stav().store;
         astro::PolohyVsech vlastni;
-        kresliStranuDenniho(p, QSize(t->width(), t->height()), Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())),
+        kresliStranuDenniho(p, QSize(t->width(), t->height()), astro::zaznamyStore(s),
                             app::polohyBehu(stav(), vlastni), stavGrafu());
         p.end();
     }
@@ -262,7 +263,7 @@ void TForm6::ulozVsechnyObrazky()
     const data::RecordStore &s = stav().store;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     astro::PolohyVsech vlastni;
-    const UlozeniSerie u = ulozVsechnyDenni(Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())), app::polohyBehu(stav(), vlastni),
+    const UlozeniSerie u = ulozVsechnyDenni(astro::zaznamyStore(s), app::polohyBehu(stav(), vlastni),
                                             stavGrafu(), klient(), s.adresar());
     QApplication::restoreOverrideCursor();
     vyberRadu(RadaDenni::plochak);

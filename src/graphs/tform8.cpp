@@ -3,6 +3,7 @@
 #include "obrazkygrafu.h"
 #include "oknografu.h"
 
+#include "astro/obdobi.h"
 #include "entry/tform14.h"
 #include "entry/tiskarna.h"
 
@@ -221,7 +222,7 @@ QSize TForm8::klient() const { return platno_->size(); }
 Zaznamy TForm8::zaznamy() const
 {
     const data::RecordStore &s = stav().store;
-    return Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu()));
+    return astro::zaznamyStore(s);
 }
 
 // The tables kept for the run by the records-changed notice, rebuilt before the window hears of a change.
