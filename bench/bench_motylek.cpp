@@ -8,7 +8,6 @@
 #include "main/sestava.h"
 #include "main/stavbehu.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -170,12 +169,3 @@ void BM_posun(benchmark::State &state)
 BENCHMARK(BM_posun)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -1,6 +1,6 @@
-// The main of the benchmarks that paint or lay out text: fonts need a GUI application, and
-// without a display one runs offscreen.
-#include <QGuiApplication>
+// The main of the benchmarks that paint, lay out text or open windows: fonts and widgets need
+// an application, and without a display it runs offscreen.
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
