@@ -5,11 +5,9 @@
 #include "ulozeni.h"
 
 #include "entry/tform14.h"
-#include "entry/tiskarna.h"
 #include "main/stavbehu.h"
 
 #include <QPainter>
-#include <QPrinter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -31,8 +29,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi);
-        const QSize strana = t ? QSize(t->width(), t->height()) : QSize(4960, 7016);
+        const QSize strana = pohled_.strana();
         QPainter p(this);
         const double m = std::min(double(width()) / strana.width(), double(height()) / strana.height());
         p.scale(m, m);
@@ -52,6 +49,8 @@ std::optional<Tabulka> PohledPozorovatele::sestav(const KontextPohledu &k)
         return std::nullopt;
     }
     pocty_ = poctyPozorovatelu(zaznamyStore(k.stav.store), k.stav.start.pozorovatele);
+    const QSize strana = k.velikostStrany();
+    strana_ = strana.isEmpty() ? QSize(4960, 7016) : strana;  // A4 at 600 dpi without a printer
     if (seznam_) {
         seznam_->hide();
         mrizka()->show();

@@ -17,6 +17,8 @@ public:
     bool klavesa(const QString &text) override;
     void prikaz(const QString &obsluha, const KontextPohledu &k) override;
     const PoctyPozorovatelu &pocty() const { return pocty_; }
+    // The default printer's page the list is shown at, taken when the view is filled.
+    QSize strana() const { return strana_; }
 
 protected:
     std::optional<Tabulka> sestav(const KontextPohledu &k) override;
@@ -27,6 +29,7 @@ protected:
 
 private:
     PoctyPozorovatelu pocty_;
+    QSize strana_;
     QWidget *seznam_ = nullptr;  // the observer list drawn as printed (key "q")
 };
 
