@@ -92,6 +92,13 @@ void vypisProblemy(const std::vector<Problem> &p, Vystup &v)
         v.out << "problem: " << bezpecnyText(x.popis) << '\n';
 }
 
+// The table's entry of command nazev, nothing for a name it does not hold.
+const Prikaz *najdiPrikaz(QStringView nazev)
+{
+    const auto p = std::find_if(prikazy().begin(), prikazy().end(), [&](const Prikaz &x) { return x.nazev == nazev; });
+    return p != prikazy().end() ? &*p : nullptr;
+}
+
 // Parses the options of one command; prints help or the error. Returns false when the
 // command must end with the code in konec.
 bool rozeber(QCommandLineParser &parser, const Prikaz &p, const QStringList &argumenty, Vystup &v,
@@ -132,8 +139,7 @@ std::unique_ptr<Data> dataPrikazu(QCommandLineParser &parser, const QString &naz
                                   Vystup &v, int &konec)
 {
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
-    const auto p = std::find_if(prikazy().begin(), prikazy().end(), [&](const Prikaz &x) { return x.nazev == nazev; });
-    if (!rozeber(parser, *p, argumenty, v, 1, konec))
+    if (!rozeber(parser, *najdiPrikaz(nazev), argumenty, v, 1, konec))
         return nullptr;
     auto d = nactiAdresar(parser.positionalArguments()[0], v);
     if (!d)
@@ -176,7 +182,7 @@ int ephemeris(const QStringList &argumenty, Vystup &v)
                                       QStringLiteral("N"), QStringLiteral("2"));
     parser.addOption(presnost);
     int konec = Uspech;
-    if (!rozeber(parser, prikazy()[1], argumenty, v, 1, konec, 1))
+    if (!rozeber(parser, *najdiPrikaz(u"ephemeris"), argumenty, v, 1, konec, 1))
         return konec;
     const QStringList a = parser.positionalArguments();
     const auto datum = datumPrikazu(a[0]);
@@ -439,7 +445,7 @@ int render(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption bezOvalu(QStringLiteral("no-ovals"), QStringLiteral("Leave out the ovals joining groups to their spots."));
     parser.addOptions({vystup, sirka, kvalita, zv, sj, bezOvalu});
     int konec = Uspech;
-    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("render"); });
+    const Prikaz &p = *najdiPrikaz(u"render");
     if (!rozeber(parser, p, argumenty, v, 2, konec))
         return konec;
     bool sirkaOk = false, kvalitaOk = false;
@@ -491,7 +497,7 @@ int report(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption prepsat(QStringLiteral("force"), QStringLiteral("Replace an existing SIDC report."));
     parser.addOptions({pozorovatel, prepsat});
     int konec = Uspech;
-    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("report"); });
+    const Prikaz &p = *najdiPrikaz(u"report");
     if (!rozeber(parser, p, argumenty, v, 3, konec))
         return konec;
     const QStringList a = parser.positionalArguments();
@@ -614,7 +620,7 @@ int graph(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position (default: as the window opens)."), QStringLiteral("PX"));
     parser.addOptions({polokoule, vyhlazeny, asymetrie, obdobi, vystup, sirka, vyska, posun});
     int konec = Uspech;
-    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("graph"); });
+    const Prikaz &p = *najdiPrikaz(u"graph");
     if (!rozeber(parser, p, argumenty, v, 2, konec))
         return konec;
     VolbyGrafu g;
@@ -664,7 +670,7 @@ int table(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 900: the window's scale)."), QStringLiteral("PX"), QStringLiteral("900"));
     parser.addOptions({stranka, vystup, sirka});
     int konec = Uspech;
-    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("table"); });
+    const Prikaz &p = *najdiPrikaz(u"table");
     if (!rozeber(parser, p, argumenty, v, 2, konec))
         return konec;
     bool okS = false;
@@ -743,7 +749,7 @@ int csv(const QStringList &argumenty, Vystup &v)
                                      QStringLiteral("NNN"));
     parser.addOption(stanice);
     int konec = Uspech;
-    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("csv"); });
+    const Prikaz &p = *najdiPrikaz(u"csv");
     if (!rozeber(parser, p, argumenty, v, 2, konec))
         return konec;
     const QStringList a = parser.positionalArguments();
@@ -794,7 +800,7 @@ int stats(const QStringList &argumenty, Vystup &v)
                                    QStringLiteral("X"), QStringLiteral("vše"));
     parser.addOptions({rocni, seskupeni, trida});
     int konec = Uspech;
-    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("stats"); });
+    const Prikaz &p = *najdiPrikaz(u"stats");
     if (!rozeber(parser, p, argumenty, v, 2, konec, 1))
         return konec;
     const QStringList a = parser.positionalArguments();
@@ -973,7 +979,7 @@ int map(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Picture height in pixels (default 760)."), QStringLiteral("PX"), QStringLiteral("760"));
     parser.addOptions({vystup, dlouha, vysoka, dve, korona, magneto, sirka, vyska});
     int konec = Uspech;
-    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("map"); });
+    const Prikaz &p = *najdiPrikaz(u"map");
     if (!rozeber(parser, p, argumenty, v, 2, konec))
         return konec;
     bool rOk = false, sOk = false, vOk = false;
@@ -1042,7 +1048,7 @@ int importSrs(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("List what would be stored; write nothing."));
     parser.addOptions({nahradit, zkouska});
     int konec = Uspech;
-    const Prikaz &p = *std::find_if(prikazy().begin(), prikazy().end(), [](const Prikaz &x) { return x.nazev == QLatin1String("import-srs"); });
+    const Prikaz &p = *najdiPrikaz(u"import-srs");
     if (!rozeber(parser, p, argumenty, v, 2, konec, std::numeric_limits<int>::max() - 2))
         return konec;
     const QStringList a = parser.positionalArguments();
@@ -1104,8 +1110,8 @@ QString prehled()
 
 bool kresli(const QString &nazev)
 {
-    const auto p = std::find_if(prikazy().begin(), prikazy().end(), [&](const Prikaz &x) { return x.nazev == nazev; });
-    return p != prikazy().end() && p->kresli;
+    const Prikaz *p = najdiPrikaz(nazev);
+    return p && p->kresli;
 }
 
 const std::vector<Prikaz> &prikazy()
