@@ -9,7 +9,6 @@
 #include "data/korona.h"
 #include "data/recordstore.h"
 #include "data/atomicfile.h"
-#include "data/textfile.h"
 #include "drawing/geometrie.h"
 #include "drawing/jpeg.h"
 #include "drawing/prepocet.h"
@@ -764,9 +763,7 @@ int csv(const QStringList &argumenty, Vystup &v)
     const auto d = nactiAdresar(a[0], v);
     if (!d)
         return SpatneZadani;
-    const data::Obsah dp = data::nactiCelySoubor(d->store.adresar() + u'/' + results::souborDataProCsv, 1 << 16);
-    results::StaniceCsv st = results::staniceCsv(dp.existuje ? data::textfile::dekoduj(dp.bajty) : QStringList(),
-                                                 app::nactiPristroj(d->store.adresar()).pristroj);
+    results::StaniceCsv st = results::nactiStaniciCsv(d->store.adresar(), app::nactiPristroj(d->store.adresar()).pristroj);
     if (results::cisloStanice(st.cislo) == std::nullopt)
         st.cislo = parser.value(stanice);
     const std::optional<QString> cislo = results::cisloStanice(st.cislo);

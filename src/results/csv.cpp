@@ -4,6 +4,7 @@
 #include "pristroj.h"
 
 #include "astro/mesicnisoucty.h"
+#include "data/atomicfile.h"
 #include "data/recordstore.h"
 #include "data/textfile.h"
 
@@ -171,6 +172,12 @@ StaniceCsv staniceCsv(const QStringList &dataProCsv, const std::array<QString, 6
     st.okular = pristroj[3];
     st.ohnisko = pristroj[4];
     return st;
+}
+
+StaniceCsv nactiStaniciCsv(const QString &adresar, const std::array<QString, 6> &pristroj)
+{
+    const data::Obsah d = data::nactiCelySoubor(adresar + u'/' + souborDataProCsv, 1 << 16);
+    return staniceCsv(d.existuje ? data::textfile::dekoduj(d.bajty) : QStringList(), pristroj);
 }
 
 QByteArray dataProCsv(const StaniceCsv &st, const QString &cislo)

@@ -2,8 +2,6 @@
 
 #include "ulozeni.h"
 
-#include "data/atomicfile.h"
-#include "data/textfile.h"
 #include "entry/modalni.h"
 #include "entry/skala.h"
 #include "entry/tform14.h"
@@ -114,9 +112,7 @@ void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 
                       const PanelCsv::Parametry &parametry)
 {
     const QString adresar = store.adresar();
-    const data::Obsah d = data::nactiCelySoubor(adresar + u'/' + souborDataProCsv, 1 << 16);
-    const QStringList radky = d.existuje ? data::textfile::dekoduj(d.bajty) : QStringList();
-    PanelCsv panel(staniceCsv(radky, pristroj), QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala,
+    PanelCsv panel(nactiStaniciCsv(adresar, pristroj), QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala,
                    parametry);
     if (entry::ukazModalne(panel) != QDialog::Accepted)
         return;
