@@ -1,6 +1,7 @@
 #include "aktivita.h"
 
 #include "maska.h"
+#include "statistika.h"
 
 #include "astro/pruchod.h"
 #include "data/recordstore.h"
@@ -22,8 +23,6 @@ std::vector<QDate> bezAktivity(Zaznamy zaznamy)
 
 namespace {
 
-const char *const kodyVelicin[] = {"g  ", "f  ", "r  ", "Cv ", "SN ", "RB ", "plo", "pol"};
-
 void radekAsymetrie(Tabulka &t, int r, const astro::RadekAsymetrie &a)
 {
     if (a[16] <= 0)
@@ -42,8 +41,8 @@ Tabulka tabulkaAsymetrie(const astro::TabulkyAsymetrie &a, int posledniRok, bool
                                   : std::clamp(posledniRok - a.rok0 + 1, 0, int(a.asymetrieRocni.size()));
     Tabulka t(radku + 1, 18);
     for (int k = 0; k < 8; ++k) {
-        t.bunka(0, 2 * k + 1) = QString::fromLatin1(kodyVelicin[k]) + QStringLiteral("  P");
-        t.bunka(0, 2 * k + 2) = QString::fromLatin1(kodyVelicin[k]) + QStringLiteral("  R");
+        t.bunka(0, 2 * k + 1) = kodySloupcu[size_t(k)] + QStringLiteral("  P");
+        t.bunka(0, 2 * k + 2) = kodySloupcu[size_t(k)] + QStringLiteral("  R");
     }
     t.bunka(0, 17) = QStringLiteral("p.zákre");
     for (int r = 1; r <= radku; ++r) {

@@ -68,13 +68,18 @@ void zapisNamereny(Tabulka &t, int radek, const Mesic &m, Oblast oblast)
 
 } // namespace
 
+const std::array<QString, 15> kodySloupcu = {
+    QStringLiteral("g  "), QStringLiteral("f  "), QStringLiteral("r  "), QStringLiteral("Cv "),
+    QStringLiteral("SN "), QStringLiteral("RB "), QStringLiteral("plo"), QStringLiteral("pol"),
+    QStringLiteral("gc "), QStringLiteral("fc "), QStringLiteral("rc "), QStringLiteral("F  "),
+    QStringLiteral("p  "), QStringLiteral("O  "), QStringLiteral("Q  "),
+};
+
 QString hlavickaSloupce(int sloupec)
 {
-    static const char *const kody[] = {"g  ", "f  ", "r  ", "Cv ", "SN ", "RB ", "plo", "pol",
-                                       "gc ", "fc ", "rc ", "F  ", "p  ", "O  ", "Q  "};
     if (sloupec < 1 || sloupec > 15)
         return {};
-    return QStringLiteral("   ") + QLatin1String(kody[sloupec - 1]);
+    return QStringLiteral("   ") + kodySloupcu[size_t(sloupec - 1)];
 }
 
 Statistika namerenaStatistika(Zaznamy zaznamy, Oblast oblast)

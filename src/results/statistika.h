@@ -65,6 +65,9 @@ Statistika vyhlazenaStatistika(Zaznamy zaznamy, Oblast oblast);
 
 // The header of the grid: an empty cell and "   g  " .. "   Q  ".
 QString hlavickaSloupce(int sloupec);
+// The codes of the stored index columns, as the protocol page and the grids head them:
+// "g  ", "f  ", …, "Q  ".
+extern const std::array<QString, 15> kodySloupcu;
 
 // The table as lines of text, each cell right-aligned to its column's widest cell and
 // cells separated by one space, no spaces at the end of a line.

@@ -1,6 +1,7 @@
 #include "strany.h"
 
 #include "maska.h"
+#include "statistika.h"
 
 #include "graphs/pismagrafu.h"
 

@@ -14,13 +14,6 @@ const std::array<QString, 13> nazvyMesicu = {
     QStringLiteral("Září"), QStringLiteral("Říjen"), QStringLiteral("Listopad"), QStringLiteral("Prosinec"),
 };
 
-const std::array<QString, 15> kodySloupcu = {
-    QStringLiteral("g  "), QStringLiteral("f  "), QStringLiteral("r  "), QStringLiteral("Cv "),
-    QStringLiteral("SN "), QStringLiteral("RB "), QStringLiteral("plo"), QStringLiteral("pol"),
-    QStringLiteral("gc "), QStringLiteral("fc "), QStringLiteral("rc "), QStringLiteral("F  "),
-    QStringLiteral("p  "), QStringLiteral("O  "), QStringLiteral("Q  "),
-};
-
 namespace {
 
 const QString hlavickaVL = QStringLiteral(

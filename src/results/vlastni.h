@@ -55,7 +55,4 @@ inline constexpr int lupaPriOtevreni = 12;
 int vetsiLupa(int lupa);
 int mensiLupa(int lupa);
 
-// The column codes of the page and the statistics grids: "g  ", "f  ", …, "Q  ".
-extern const std::array<QString, 15> kodySloupcu;
-
 } // namespace results
