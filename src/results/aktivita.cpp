@@ -1,11 +1,11 @@
 #include "aktivita.h"
 
 #include "maska.h"
-#include "statistika.h"
 
 #include "astro/pruchod.h"
 #include "data/recordstore.h"
 #include "data/textfile.h"
+#include "data/zarovnani.h"
 
 #include <cmath>
 
@@ -63,9 +63,9 @@ QByteArray textAsymetrie(const Tabulka &t)
 {
     QStringList radky;
     for (int r = 1; r < t.radku; ++r) {
-        QString radek = doplnZleva(t.bunka(r, 0).trimmed(), 10);
+        QString radek = data::doplnNaDelku(t.bunka(r, 0).trimmed(), 10);
         for (int s = 1; s <= 17; ++s)
-            radek += doplnZleva(t.bunka(r, s).trimmed(), 7);
+            radek += data::doplnNaDelku(t.bunka(r, s).trimmed(), 7);
         radky << radek;
     }
     return data::textfile::zakoduj(radky);
@@ -197,24 +197,24 @@ QByteArray textPoloh(const Polohy &p)
     const auto sestka = [](std::initializer_list<const char *> texty) {
         QString s;
         for (const char *t : texty)
-            s += doplnZleva(QString::fromLatin1(t), 6);
+            s += data::doplnNaDelku(QString::fromLatin1(t), 6);
         return s;
     };
     const QString horni = sestka({"-90 ", "-60 ", "-30 ", "0 ", "30 ", "60"});
     const QString dolni = sestka({"-60 ", "-30 ", "0 ", "30 ", "60 ", "90"});
     QStringList radky;
-    radky << doplnZleva(QStringLiteral("Polohy skupin         "), 46) + doplnZleva(QStringLiteral(" Plolohy skvrn   "), 46);
+    radky << data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) + data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46);
     radky << QString(10, u' ') + horni + u'|' + horni;
     radky << QString(10, u' ') + dolni + u'|' + dolni;
-    radky << doplnZleva(QStringLiteral("Datum"), 10);
+    radky << data::doplnNaDelku(QStringLiteral("Datum"), 10);
     const Tabulka &t = p.tabulka;
     for (int r = 1; r <= std::min(p.zapsanych, t.radku - 1); ++r) {
-        QString radek = doplnZleva(t.bunka(r, 0).trimmed(), 10);
+        QString radek = data::doplnNaDelku(t.bunka(r, 0).trimmed(), 10);
         for (int s = 1; s <= 6; ++s)
-            radek += doplnZleva(t.bunka(r, s).trimmed(), 6);
+            radek += data::doplnNaDelku(t.bunka(r, s).trimmed(), 6);
         radek += u'|';
         for (int s = 8; s <= 13; ++s)
-            radek += doplnZleva(t.bunka(r, s).trimmed(), 6);
+            radek += data::doplnNaDelku(t.bunka(r, s).trimmed(), 6);
         radky << radek;
     }
     return data::textfile::zakoduj(radky);

@@ -3,7 +3,6 @@
 #include "statistika.h"
 
 #include "astro/asymetrie.h"
-#include "data/zarovnani.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -21,8 +20,6 @@ namespace results {
 // (sever.r = jih.r = 0), in record order; unreadable dates are left out.
 std::vector<QDate> bezAktivity(Zaznamy zaznamy);
 
-// The text preceded by spaces up to n characters, never more than 15 of them.
-inline QString doplnZleva(const QString &text, int n) { return data::doplnNaDelku(text, n); }
 
 // View 12: monthly rows from the earliest record's month to December of the latest record's
 // year, or yearly rows; 18 columns.
