@@ -23,4 +23,10 @@ QString doplnNaDelku(const QString &text, int n)
     return QString(std::min<qsizetype>(n - text.size(), maxMezer), u' ') + text;
 }
 
+QString jednoMisto(double v)
+{
+    const QString t = QString::number(v, 'f', 1);
+    return t == QLatin1String("-0.0") ? QStringLiteral("0.0") : t;
+}
+
 } // namespace data

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// Padding of texts in tables and reports.
+// Padding of texts in tables and reports, and the one-decimal numbers of grids and tables.
 namespace data {
 
 // Right-aligns a text to a width in pixels, a space counting as 3 pixels; at most 15 spaces.
@@ -13,5 +13,8 @@ QString zarovnejVpravo(const QString &text, int sirka, const std::function<int(c
 
 // Right-aligns a text to n characters with at most 15 leading spaces.
 QString doplnNaDelku(const QString &text, int n);
+
+// A value with one decimal ("12.3"); one that shows as zero is "0.0", without a minus sign.
+QString jednoMisto(double v);
 
 } // namespace data

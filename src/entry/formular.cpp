@@ -2,6 +2,7 @@
 
 #include "astro/efemeridy.h"
 #include "astro/prevody.h"
+#include "data/zarovnani.h"
 
 #include <cmath>
 
@@ -9,6 +10,7 @@ namespace entry {
 
 using data::TSkupina;
 using data::TZaznam;
+using data::jednoMisto;
 using data::zaokrouhli;
 
 namespace {
@@ -41,13 +43,6 @@ QString zpravaVzdSkupin(double R)
 QString zpravaVzdFakuli(double R)
 {
     return QStringLiteral("Špatně zadaná vzdálenost u fakulí max. ") + formatR(R);
-}
-
-// "0.0" without a minus sign on a value that shows as zero.
-QString jednoMisto(double v)
-{
-    QString t = QString::number(v, 'f', 1);
-    return t == QLatin1String("-0.0") ? QStringLiteral("0.0") : t;
 }
 
 QString bezMist(double v)

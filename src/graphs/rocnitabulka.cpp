@@ -1,6 +1,7 @@
 #include "rocnitabulka.h"
 
 #include "astro/efemeridy.h"
+#include "data/zarovnani.h"
 
 #include <QDate>
 #include <QLocale>
@@ -11,13 +12,6 @@ namespace {
 
 constexpr int dnuMesicu[12] {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// "0.0"; a value that rounds to zero is written without a minus sign.
-QString maska(double v)
-{
-    const QString t = QString::number(v, 'f', 1);
-    return t == QLatin1String("-0.0") ? QStringLiteral("0.0") : t;
-}
-
 MesicTabulky mesic(int rok, int m, int j, bool sPrestupnym)
 {
     MesicTabulky t;
@@ -27,7 +21,7 @@ MesicTabulky mesic(int rok, int m, int j, bool sPrestupnym)
     double pamet = 0;
     for (int n = 1; n <= dnu; ++n) {
         const astro::Efemeridy e = astro::efemeridy(quint16(rok), quint16(m), quint16(n), 0);
-        t.dny.push_back({n, maska(e.L0), maska(e.B0), maska(e.P)});
+        t.dny.push_back({n, data::jednoMisto(e.L0), data::jednoMisto(e.B0), data::jednoMisto(e.P)});
         const QString text = QString::number(n) + QStringLiteral("- ") + QString::number(e.rotaceC);
         if (n == 1) {
             if (e.L0 > 347) {

@@ -1,5 +1,6 @@
 #include "tabulkaskupin.h"
 
+#include "data/zarovnani.h"
 #include "entry/formular.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 namespace measure {
 
 using data::TSkupina;
+using data::jednoMisto;
 
 namespace {
 
@@ -18,12 +20,6 @@ const QString zpravaPovinne = QStringLiteral("Nabyl zadán typ nebo číslo skup
 // Areas: mm² of a drawing of radius R to stored units, as the entry form stores them.
 double plochaNaJednotky(double mm2, double R) { return mm2 * 20.4 * 125 / R; }
 double jednotkyNaPlochu(int jednotky, double R) { return jednotky * R / (20.4 * 125); }
-
-QString jednoMisto(double v)
-{
-    const QString t = QString::number(v, 'f', 1);
-    return t == QLatin1String("-0.0") ? QStringLiteral("0.0") : t;
-}
 
 std::optional<double> realne(const QString &text)
 {
