@@ -47,19 +47,11 @@ std::optional<int> cele(const QString &text)
 ChybaBunky mimoRozsah(int sloupec, const QString &text, double od, double po)
 {
     return {sloupec, QStringLiteral("Sloupec „%1“: „%2“ není číslo od %3 do %4.")
-                         .arg(zahlaviMrizky().at(sloupec - 1), text.trimmed(), QString::number(od),
+                         .arg(entry::zahlaviSkupin({}, false).at(sloupec - 1), text.trimmed(), QString::number(od),
                               QString::number(po))};
 }
 
 } // namespace
-
-QStringList zahlaviMrizky()
-{
-    return {QStringLiteral("Typ"),   QStringLiteral("poč"),   QStringLiteral("s pen."), QStringLiteral("úhel"),
-            QStringLiteral("vzd."),  QStringLiteral("plocha."), QStringLiteral("mal.s."), QStringLiteral("č.sk1"),
-            QStringLiteral("č.sk2"), QStringLiteral("úhel1"), QStringLiteral("vzd.1"),  QStringLiteral("plo.1"),
-            QStringLiteral("úhel2"), QStringLiteral("vzd.2"), QStringLiteral("plo.2")};
-}
 
 TabulkaSkupin nactiSkupiny(const data::TZaznam &z)
 {

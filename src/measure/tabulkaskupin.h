@@ -20,9 +20,6 @@ using TabulkaSkupin = std::array<data::TSkupina, skupinTabulky>;  // entry k at 
 
 inline bool prazdna(const data::TSkupina &s) { return s.typ.isEmpty(); }
 
-// Headings of grid columns 1..15.
-QStringList zahlaviMrizky();
-
 // Entries 1..pocskupin from the record's slots, the rest empty.
 TabulkaSkupin nactiSkupiny(const data::TZaznam &z);
 

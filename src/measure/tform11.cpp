@@ -409,7 +409,7 @@ QGroupBox *TForm11::vytvorBoxSkupin()
     b->setFixedWidth(s(250));
 
     jinak_ = novaTabulka(QStringLiteral("jinak"), 2, sloupcuMrizky + 1, this);
-    const QStringList zahlavi = zahlaviMrizky();
+    const QStringList zahlavi = entry::zahlaviSkupin({}, false);
     nastavBunku(jinak_, 0, 0, QString(), true);
     nastavBunku(jinak_, 1, 0, QString(), true);
     for (int c = 1; c <= sloupcuMrizky; ++c)
