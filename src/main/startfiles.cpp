@@ -28,12 +28,8 @@ Zvetseni nactiZvetseni(const QString &adresar)
         return z;
     }
     // Only the first line counts: a note written under the number does not undo it.
-    const qsizetype konecRadku = std::find_if(obsah.bajty.cbegin(), obsah.bajty.cend(),
-                                              [](char c) { return c == '\r' || c == '\n'; }) -
-                                 obsah.bajty.cbegin();
-    const QByteArray prvniRadek = obsah.bajty.first(konecRadku);
     bool ok = false;
-    const int procenta = prvniRadek.trimmed().toInt(&ok);
+    const int procenta = data::textfile::dekoduj(obsah.bajty).value(0).trimmed().toInt(&ok);
     if (ok && procenta >= 101 && procenta <= 199)
         z.faktorZvetseni = float(procenta) / 100;
     return z;
