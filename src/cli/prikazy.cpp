@@ -1011,8 +1011,7 @@ int map(const QStringList &argumenty, Vystup &v)
     // A PDF is the printed page, painted as the window prints it.
     const auto strana = [&pohled](QPainter &malir, QSize rozmer) {
         const app::Platno platno {rozmer, true, 0};
-        pohled.kresli(malir, platno);
-        pohled.prekryvy.kresli(malir, platno);
+        pohled.kresliSPrekryvy(malir, platno);
     };
     const bool ok = pripona == QLatin1String("pdf") ? ulozPdf(soubor, strana, chyba)
                                                     : ulozObrazek(maps::obrazekMapy(pohled, velikost), soubor, 90, chyba);

@@ -274,8 +274,7 @@ void Tform5::tiskni()
     p.scale(meritko, meritko);
     p.setClipRect(QRect(0, 0, klient.width() - 5, klient.height()));
     const app::Platno platno {klient, true, 0};
-    pohled_.kresli(p, platno);
-    pohled_.prekryvy.kresli(p, platno);
+    pohled_.kresliSPrekryvy(p, platno);
     p.end();
 }
 

@@ -94,8 +94,7 @@ QImage OknoAnalyzy::obrazek()
     obr.fill(palette().color(backgroundRole()));
     QPainter p(&obr);
     const Platno platno {size()};
-    pohled_->kresli(p, platno);
-    pohled_->prekryvy.kresli(p, platno);
+    pohled_->kresliSPrekryvy(p, platno);
     return obr;
 }
 
@@ -115,8 +114,7 @@ void OknoAnalyzy::tiskni(entry::VolbaTiskarny volba)
         if (i > 0)
             t->newPage();
         const Platno platno {strana, true, i};
-        pohled_->kresli(p, platno);
-        pohled_->prekryvy.kresli(p, platno);
+        pohled_->kresliSPrekryvy(p, platno);
     }
     p.end();
 }
@@ -132,8 +130,7 @@ void OknoAnalyzy::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     const Platno platno {size()};
-    pohled_->kresli(p, platno);
-    pohled_->prekryvy.kresli(p, platno);
+    pohled_->kresliSPrekryvy(p, platno);
 }
 
 void OknoAnalyzy::keyPressEvent(QKeyEvent *udalost)

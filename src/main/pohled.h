@@ -76,6 +76,13 @@ public:
         return 1;
     }
 
+    // The view with the overlays drawn on request, as the window, pictures and prints show it.
+    void kresliSPrekryvy(QPainter &p, const Platno &platno) const
+    {
+        kresli(p, platno);
+        prekryvy.kresli(p, platno);
+    }
+
     Prekryvy prekryvy;
 };
 

@@ -132,8 +132,7 @@ QImage obrazekMapy(const PohledMapy &pohled, QSize velikost)
     obr.fill(Qt::white);
     QPainter p(&obr);
     const app::Platno platno {velikost};
-    pohled.kresli(p, platno);
-    pohled.prekryvy.kresli(p, platno);
+    pohled.kresliSPrekryvy(p, platno);
     return obr;
 }
 

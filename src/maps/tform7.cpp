@@ -389,8 +389,7 @@ void TForm7::paintEvent(QPaintEvent *)
     p.translate(r.topLeft());
     p.setClipRect(QRect(QPoint(0, 0), r.size()));
     const app::Platno platno {r.size()};
-    pohled_.kresli(p, platno);
-    pohled_.prekryvy.kresli(p, platno);
+    pohled_.kresliSPrekryvy(p, platno);
 }
 
 void TForm7::resizeEvent(QResizeEvent *)

@@ -486,8 +486,7 @@ void TForm9::paintEvent(QPaintEvent *)
     p.setClipRect(plocha_->geometry());
     p.translate(plocha_->pos() - QPoint(0, posuv_->value()));
     const app::Platno platno {plocha_->size()};
-    v->kresli(p, platno);
-    v->prekryvy.kresli(p, platno);
+    v->kresliSPrekryvy(p, platno);
 }
 
 void TForm9::resizeEvent(QResizeEvent *udalost)
