@@ -198,13 +198,18 @@ Status vytvorAdresar(const QString &cesta)
     return {};
 }
 
+bool jeObsazeno(const QString &cesta)
+{
+    return QFileInfo::exists(cesta) || QFileInfo(cesta).isSymLink();
+}
+
 namespace {
 
 Obsah nacti(const QString &cesta, qint64 nejvetsi, qint64 nejvic)
 {
     Obsah o;
     QFile f(cesta);
-    if (!QFileInfo::exists(cesta) && !QFileInfo(cesta).isSymLink())
+    if (!jeObsazeno(cesta))
         return o;
     o.existuje = true;
     if (Status s = otevriKCteni(f, nejvetsi); !s) {

@@ -25,6 +25,10 @@ bool jeDocasnyZapis(const QString &jmeno, const QString &nazev);
 // Why a write failed, in words, for the error number of the system.
 QString duvodChyby(int cislo);
 
+// Whether something stands under the name, a link to nothing included (it must not be
+// written over or taken for a missing file).
+bool jeObsazeno(const QString &cesta);
+
 // Opens a file for reading when it is a regular file of at most nejvetsi bytes; anything
 // else (a folder, a pipe, a device, a file too large for its format) gives a message and
 // nothing is read from it.

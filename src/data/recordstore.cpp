@@ -72,7 +72,7 @@ namespace {
 QString volnyNazev(const QString &adresar, const QString &zaklad)
 {
     QString nazev = zaklad + QStringLiteral(".dat");
-    for (int i = 2; QFileInfo::exists(adresar + u'/' + nazev) || QFileInfo(adresar + u'/' + nazev).isSymLink(); ++i)
+    for (int i = 2; jeObsazeno(adresar + u'/' + nazev); ++i)
         nazev = zaklad + QStringLiteral("-%1.dat").arg(i);
     return nazev;
 }
@@ -131,7 +131,7 @@ ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes, VolbyNacten
     pracovni.datum.setText(textData(dnes));
 
     auto f = std::make_unique<QFile>(adresar + u'/' + nazevSouboru());
-    zprava.souborExistuje = QFileInfo::exists(f->fileName()) || QFileInfo(f->fileName()).isSymLink();
+    zprava.souborExistuje = jeObsazeno(f->fileName());
     const int vSouboru = zprava.souborExistuje ? nactiSoubor(*f, volby, zprava) : 0;
     pocetNaStartu_ = vSouboru;
     nacteniSelhalo_ = !zprava.status.ok;
