@@ -18,11 +18,6 @@ QImage bilyObrazek(QSize velikost)
     return obraz;
 }
 
-ModelDenni modelDenniho(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s, int U)
-{
-    return pripravDenni(zaznamy, polohy, s.rada, s.D, U);
-}
-
 void pridej(UlozeniSerie &u, const QString &nazev, data::Status st)
 {
     if (st)
@@ -37,7 +32,7 @@ QImage obrazekDenniho(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const S
 {
     QImage obraz = bilyObrazek(klient);
     const RozvrhDenni r = rozvrhObrazovky(klient.height(), s.D);
-    const ModelDenni m = modelDenniho(zaznamy, polohy, s, r.U);
+    const ModelDenni m = pripravDenni(zaznamy, polohy, s.rada, s.D, r.U);
     QPainter p(&obraz);
     kresliDenniGraf(p, klient, m, r, {s.typ, s.posun, s.stupnice});
     return obraz;
@@ -48,7 +43,7 @@ void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const astr
     const StrankaDenni st = rozvrhStranky(stranka.width(), stranka.height());
     StavDenniho tisk = s;
     tisk.D = st.D;
-    const ModelDenni m = modelDenniho(zaznamy, polohy, tisk, st.U);
+    const ModelDenni m = pripravDenni(zaznamy, polohy, tisk.rada, tisk.D, st.U);
     kresliDenniGraf(p, stranka, m, st.rozvrh, {s.typ, s.posun * st.D / 2, false});
 }
 
