@@ -2,6 +2,8 @@
 
 #include "vlastni.h"
 
+#include "graphs/pismagrafu.h"
+
 #include <QPainter>
 
 namespace results {
@@ -17,16 +19,15 @@ void kresliKalendar(QPainter &p, QSize plocha, int skala, int rok, const std::ve
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::black);
-    const auto text = [&p](int x, int y, const QString &t) { p.drawText(x, y + p.fontMetrics().ascent(), t); };
     for (int i = 1; i <= 14; ++i) {
         p.drawLine(i * c, s(60), i * c, s(60) + (s(480) / 32) * 32);
         if (i <= 12)
-            text(s(20) + c + i * c, s(60), nazvyMesicu[size_t(i)]);
+            graphs::napis(p, s(20) + c + i * c, s(60), nazvyMesicu[size_t(i)]);
     }
     for (int d = 1; d <= 33; ++d) {
         p.drawLine(c, d * s(15) + s(45), 14 * c, d * s(15) + s(45));
         if (d <= 31)
-            text(2 * c - s(20), d * s(15) + s(60), QString::number(d));
+            graphs::napis(p, 2 * c - s(20), d * s(15) + s(60), QString::number(d));
     }
     for (const QDate &d : bezAktivity)
         if (d.year() == rok)

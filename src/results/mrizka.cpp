@@ -1,5 +1,7 @@
 #include "mrizka.h"
 
+#include "graphs/pismagrafu.h"
+
 #include <QBrush>
 #include <QPainter>
 
@@ -76,11 +78,9 @@ void kresliStranuStatistiky(QPainter &p, const Tabulka &t, const StranaStatistik
     p.setFont(pismoTisku(s.b));
     p.setPen(Qt::black);
     const QFontMetrics m(p.font());
-    // The page layout places every text by its top-left corner.
-    const auto text = [&](int x, int y, const QString &t) { p.drawText(x, y + m.ascent(), t); };
-    text(300 * s.b, 30 * s.b, QStringLiteral("Stránka ") + QString::number(s.strana));
+    graphs::napis(p, 300 * s.b, 30 * s.b, QStringLiteral("Stránka ") + QString::number(s.strana));
     for (int c = 1; c < t.sloupcu; ++c)
-        text(s.b * (40 * c + 45), 65 * s.b, t.bunka(0, c));
+        graphs::napis(p, s.b * (40 * c + 45), 65 * s.b, t.bunka(0, c));
     // The padding spaces of a cell as wide as its digits, so the cells of a column end together.
     const auto cislice = [](QString t) {
         for (qsizetype i = 0; i < t.size() && t[i] == u' '; ++i)
@@ -89,9 +89,9 @@ void kresliStranuStatistiky(QPainter &p, const Tabulka &t, const StranaStatistik
     };
     for (int r = s.od; r <= s.po && r < t.radku; ++r) {
         const int y = s.b * (15 * (r - s.od + 1) + 70);
-        text(10 * s.b, y, t.bunka(r, 0));
+        graphs::napis(p, 10 * s.b, y, t.bunka(r, 0));
         for (int c = 1; c < t.sloupcu; ++c)
-            text(s.b * (40 * c + 30), y, cislice(t.bunka(r, c)));
+            graphs::napis(p, s.b * (40 * c + 30), y, cislice(t.bunka(r, c)));
     }
     p.restore();
 }

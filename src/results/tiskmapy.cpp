@@ -1,5 +1,7 @@
 #include "tiskmapy.h"
 
+#include "graphs/pismagrafu.h"
+
 #include <QPainter>
 
 namespace results {
@@ -32,25 +34,24 @@ void kresliStranuMapy(QPainter &p, const Tabulka &t, QSize strana, const app::Ro
     f.setPixelSize(std::max(1, 13 * b / 8));
     p.setFont(f);
     p.setPen(Qt::black);
-    const auto text = [&p](int x, int y, const QString &s) { p.drawText(x, y + p.fontMetrics().ascent(), s); };
-    text(u(300), u(30), QStringLiteral("Stránka ") + QString::number(cislo + 1));
-    text(u(42), u(70), QStringLiteral("Počet skupin"));
-    text(20 * b, u(55), QStringLiteral("Výška průměrná"));
-    text(u(330), u(70), QStringLiteral("Okraje"));
-    text(15 * b, u(70), QStringLiteral("   naměřená"));
-    text(u(215), u(70), QStringLiteral("vyhlazená"));
-    text(65 * b, u(70), QStringLiteral("Počet skupin v jednom typu"));
+    graphs::napis(p, u(300), u(30), QStringLiteral("Stránka ") + QString::number(cislo + 1));
+    graphs::napis(p, u(42), u(70), QStringLiteral("Počet skupin"));
+    graphs::napis(p, 20 * b, u(55), QStringLiteral("Výška průměrná"));
+    graphs::napis(p, u(330), u(70), QStringLiteral("Okraje"));
+    graphs::napis(p, 15 * b, u(70), QStringLiteral("   naměřená"));
+    graphs::napis(p, u(215), u(70), QStringLiteral("vyhlazená"));
+    graphs::napis(p, 65 * b, u(70), QStringLiteral("Počet skupin v jednom typu"));
     for (int i = 0; i < 6; ++i)
-        text(u(40 * i + 500), u(85), QString(QChar(u'A' + i)));
-    text(u(738), u(85), QStringLiteral("H"));
+        graphs::napis(p, u(40 * i + 500), u(85), QString(QChar(u'A' + i)));
+    graphs::napis(p, u(738), u(85), QStringLiteral("H"));
     for (int s = 0; s <= 11; ++s)
-        text(u(40 * s), u(85), t.bunka(0, s));
+        graphs::napis(p, u(40 * s), u(85), t.bunka(0, s));
     const int naStranu = radkuMapyNaStranu(strana);
     const int od = r.prvni + cislo * naStranu;
     for (int radek = od, h = 1; radek <= std::min(r.posledni, od + naStranu - 1) && radek < t.radku; ++radek, ++h) {
-        text(u(10), u(15 * h + 90), t.bunka(radek, 0));
+        graphs::napis(p, u(10), u(15 * h + 90), t.bunka(radek, 0));
         for (int s = 1; s <= 18 && s < t.sloupcu; ++s)
-            text(u(40 * s), u(15 * h + 90), t.bunka(radek, s));
+            graphs::napis(p, u(40 * s), u(15 * h + 90), t.bunka(radek, s));
     }
     p.restore();
 }

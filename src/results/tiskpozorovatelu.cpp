@@ -2,6 +2,8 @@
 
 #include "maska.h"
 
+#include "graphs/pismagrafu.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -22,12 +24,11 @@ void kresliSeznamPozorovatelu(QPainter &p, const PoctyPozorovatelu &pocty, QSize
     p.setPen(QPen(Qt::black, strana.width() / 1000 + 1));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(std::max(1, strana.height() / 94));
-    const auto text = [&p](int x, int y, const QString &t) { p.drawText(x, y + p.fontMetrics().ascent(), t); };
     f.setBold(true);
     p.setFont(f);
-    text(2 * w + 20, h, QStringLiteral(" Pozorovate"));
-    text(9 * w + 20, h, QStringLiteral("    Období   "));
-    text(12 * w + 20, h, QStringLiteral("    Suma  pozorování   "));
+    graphs::napis(p, 2 * w + 20, h, QStringLiteral(" Pozorovate"));
+    graphs::napis(p, 9 * w + 20, h, QStringLiteral("    Období   "));
+    graphs::napis(p, 12 * w + 20, h, QStringLiteral("    Suma  pozorování   "));
     f.setBold(false);
     p.setFont(f);
     for (int i = 0; i <= L + 1; ++i)
@@ -37,9 +38,9 @@ void kresliSeznamPozorovatelu(QPainter &p, const PoctyPozorovatelu &pocty, QSize
     for (int i = 1; i <= L; ++i) {
         const int o = od + i - 1;
         const int y = h * (i + 1) + 20;
-        text(2 * w + 20, y, pocty.jmena[o].left(60).trimmed());
-        text(9 * w + 20, y, obdobiPozorovatele(pocty, o));
-        text(12 * w + w / 2 + 20, y, QString::number(sumaPozorovatele(pocty, o)));
+        graphs::napis(p, 2 * w + 20, y, pocty.jmena[o].left(60).trimmed());
+        graphs::napis(p, 9 * w + 20, y, obdobiPozorovatele(pocty, o));
+        graphs::napis(p, 12 * w + w / 2 + 20, y, QString::number(sumaPozorovatele(pocty, o)));
     }
     p.restore();
 }
