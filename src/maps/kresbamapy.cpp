@@ -203,6 +203,15 @@ int meritkoPrehledu(int sirka)
     return std::max(1, data::zaokrouhli(sirka / 960.0));
 }
 
+const QImage &ObrazekVrstvy::pro(const VrstvaMagnetosfery &v, int a, QSize velikost)
+{
+    if (klic_ != std::tuple(&v, a, velikost)) {
+        obrazek_ = obrazekMagnetosfery(v, a, velikost);
+        klic_ = {&v, a, velikost};
+    }
+    return obrazek_;
+}
+
 void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &model, const VolbyMapy &v)
 {
     if (velikost.isEmpty())
@@ -215,8 +224,6 @@ void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &model, const
             kresliKoronuPodMapou(p, m, *v.korona);
         if (v.obrazekVrstvy)
             p.drawImage(0, v.posunPasu, *v.obrazekVrstvy);
-        else if (v.magnetosfera)
-            p.drawImage(0, v.posunPasu, obrazekMagnetosfery(*v.magnetosfera, m.a, velikost));
     }
     if (v.sit)
         kresliSit(p, m);

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <span>
+#include <tuple>
 
 class QPainter;
 
@@ -29,8 +30,7 @@ struct VolbyMapy {
     bool srovnani = false;       // comparison mode: no layers under the map and no table
     const QImage *obrazekMagnetosfery = nullptr;
     const BunkyKorony *korona = nullptr;
-    const VrstvaMagnetosfery *magnetosfera = nullptr;
-    const QImage *obrazekVrstvy = nullptr;  // the magnetosphere points drawn already (obrazekMagnetosfery)
+    const QImage *obrazekVrstvy = nullptr;  // the magnetosphere points drawn already (ObrazekVrstvy)
     int posunPasu = 0;           // vertical offset of the magnetosphere points, pixels
     int meritko = 0;             // the scale a; 0 takes it from the height
     bool sit = true;             // grid
@@ -45,6 +45,18 @@ QImage nactiObrazekMagnetosfery(const QString &adresar, int R);
 // The magnetosphere points of a map of scale a on a transparent picture of that size, so that
 // a repaint draws one picture instead of every point.
 QImage obrazekMagnetosfery(const VrstvaMagnetosfery &v, int a, QSize velikost);
+
+// That picture kept for the layer, scale and size last asked for: made again only when one
+// of them changes, not by every repaint.
+class ObrazekVrstvy
+{
+public:
+    const QImage &pro(const VrstvaMagnetosfery &v, int a, QSize velikost);
+
+private:
+    QImage obrazek_;
+    std::tuple<const VrstvaMagnetosfery *, int, QSize> klic_ {};
+};
 
 // "Mapa otočky": layers, grid, faculae, groups, the table and the frame.
 void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &m, const VolbyMapy &v);

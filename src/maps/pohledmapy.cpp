@@ -95,15 +95,8 @@ void PohledMapy::kresli(QPainter &p, const app::Platno &platno) const
         v.stredyFakuli = n.stredyFakuli;
         v.srovnani = n.srovnani;
         v.korona = bunky_ ? &*bunky_ : nullptr;
-        v.magnetosfera = vrstva_;
-        if (vrstva_) {
-            const int a = meritkoMapy(velikost.height());
-            if (klicVrstvy_ != std::tuple(vrstva_, a, velikost)) {
-                obrazekVrstvy_ = obrazekMagnetosfery(*vrstva_, a, velikost);
-                klicVrstvy_ = {vrstva_, a, velikost};
-            }
-            v.obrazekVrstvy = &obrazekVrstvy_;
-        }
+        if (vrstva_)
+            v.obrazekVrstvy = &obrazekVrstvy_.pro(*vrstva_, meritkoMapy(velikost.height()), velikost);
         v.obrazekMagnetosfery = obrazek_;
         v.posunPasu = n.posunPasu;
         kresliMapuOtocky(p, velikost, modely_[0], v);

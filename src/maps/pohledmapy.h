@@ -90,8 +90,7 @@ private:
     std::map<int, QImage> obrazky_;
     const VrstvaMagnetosfery *vrstva_ = nullptr;
     // The points of the shown layer as a picture, for the scale and size last painted.
-    mutable QImage obrazekVrstvy_;
-    mutable std::tuple<const VrstvaMagnetosfery *, int, QSize> klicVrstvy_ {};
+    mutable ObrazekVrstvy obrazekVrstvy_;
     const QImage *obrazek_ = nullptr;
 };
 

@@ -592,6 +592,7 @@ void TForm7::pas(bool horni, const QString &vrstva)
         ModelMapy model;
         std::optional<BunkyKorony> korona;
         VrstvaMagnetosfery magnetosfera;
+        ObrazekVrstvy obrazek;
         VolbyMapy volby;
     };
     auto d = std::make_shared<Pas>();
@@ -618,7 +619,6 @@ void TForm7::pas(bool horni, const QString &vrstva)
             entry::zprava(nejsouDataMagnetosfery);
             return;
         }
-        v.magnetosfera = &d->magnetosfera;
     }
     if (!horni)
         dolniVrstva_ = vrstva;
@@ -627,7 +627,10 @@ void TForm7::pas(bool horni, const QString &vrstva)
         p.translate(0, posun);
         if (vrstva == QLatin1String("korona"))  // the strip is erased first
             p.fillRect(QRect(1, 1, 25 * a + 15, 800), Qt::white);
-        kresliMapuOtocky(p, platno.velikost, d->model, d->volby);
+        VolbyMapy v = d->volby;
+        if (vrstva == QLatin1String("magnet"))
+            v.obrazekVrstvy = &d->obrazek.pro(d->magnetosfera, a, platno.velikost);
+        kresliMapuOtocky(p, platno.velikost, d->model, v);
     });
     update();
 }
@@ -738,10 +741,14 @@ void TForm7::magnetosferaZvlast()
     velikostOkna(820 + (width() - plocha().width()), height());
     ukaz(Rozlozeni::Otocka);
     const int R = pohled_.nastaveni.R.value_or(0);
-    auto vrstva = std::make_shared<VrstvaMagnetosfery>();
+    struct Vrstva {
+        VrstvaMagnetosfery body;
+        ObrazekVrstvy obrazek;
+    };
+    auto vrstva = std::make_shared<Vrstva>();
     {
         entry::Cekani cekani;
-        *vrstva = vrstvaMagnetosfery(stav().store.adresar(), R);
+        vrstva->body = vrstvaMagnetosfery(stav().store.adresar(), R);
     }
     const int posun = data::zaokrouhli(plocha().width() * 0.5);
     const int a = meritkoMapy(plocha().height());
@@ -749,7 +756,7 @@ void TForm7::magnetosferaZvlast()
         VolbyMapy v;
         v.meritko = a;
         v.sit = v.ram = v.skupiny = v.fakule = v.stredyFakuli = v.tabulka = false;
-        v.magnetosfera = vrstva.get();
+        v.obrazekVrstvy = &vrstva->obrazek.pro(vrstva->body, a, pl.velikost);
         v.posunPasu = posun;
         kresliMapuOtocky(p, pl.velikost, ModelMapy {}, v);
     });

@@ -218,7 +218,8 @@ void TestVrstvy::layerKeepsPointsNearTheMeridian()
         ModelMapy m;
         m.R = 2282;
         VolbyMapy volby;
-        volby.magnetosfera = &v;
+        ObrazekVrstvy body;
+        volby.obrazekVrstvy = &body.pro(v, meritkoMapy(obr.height()), obr.size());
         kresliMapuOtocky(p, obr.size(), m, volby);
     }
     const int x = int((760 * 16 - 32 * double(v.body[0].L) - 320) / 16);
