@@ -18,6 +18,7 @@ RozvrhTisku rozvrhTisku(RozsahTisku rozsah, int radku, int kurzor, int naStranu)
 {
     naStranu = std::max(1, naStranu);
     RozvrhTisku r;
+    r.naStranu = naStranu;
     r.prvni = rozsah == RozsahTisku::Vse ? 1 : std::clamp(kurzor, 1, std::max(1, radku));
     r.posledni = rozsah == RozsahTisku::JednaStrana ? std::min(radku, r.prvni + naStranu - 1) : radku;
     if (r.posledni >= r.prvni)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 // Page arithmetic of printed tables. Every result is at least 1 where it divides later, so a
 // narrow page or a low resolution never divides by zero.
 namespace app {
@@ -18,6 +21,14 @@ struct RozvrhTisku {
     int prvni = 1;
     int posledni = 0;
     int stran = 0;
+    int naStranu = 1;
+
+    // The rows od..po of page n (from 0).
+    std::pair<int, int> radkyStrany(int n) const
+    {
+        const int od = prvni + n * naStranu;
+        return {od, std::min(posledni, od + naStranu - 1)};
+    }
 };
 
 // A table of radku rows whose current row is kurzor, naStranu rows a page. Every row of the

@@ -96,10 +96,8 @@ void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
 {
     if (platno.tisk) {
         const int b = app::meritkoStranky(platno.velikost.width(), sirkaRozvrhu);
-        const int naStranu = app::radkuNaStranu(platno.velikost.height(), 400, radekTisku * b);
-        const app::RozvrhTisku r = rozvrh(platno.velikost);
-        const int od = r.prvni + platno.strana * naStranu;
-        kresliStranuStatistiky(p, tabulka(), {b, platno.strana + 1, od, std::min(r.posledni, od + naStranu - 1)});
+        const auto [od, po] = rozvrh(platno.velikost).radkyStrany(platno.strana);
+        kresliStranuStatistiky(p, tabulka(), {b, platno.strana + 1, od, po});
         return;
     }
     RozmeryMrizky r {entry::skaluj(sirkaSloupce, skala_), entry::skaluj(vyskaRadku, skala_),

@@ -46,9 +46,8 @@ void kresliStranuMapy(QPainter &p, const Tabulka &t, QSize strana, const app::Ro
     graphs::napis(p, u(738), u(85), QStringLiteral("H"));
     for (int s = 0; s <= 11; ++s)
         graphs::napis(p, u(40 * s), u(85), t.bunka(0, s));
-    const int naStranu = radkuMapyNaStranu(strana);
-    const int od = r.prvni + cislo * naStranu;
-    for (int radek = od, h = 1; radek <= std::min(r.posledni, od + naStranu - 1) && radek < t.radku; ++radek, ++h) {
+    const auto [od, po] = r.radkyStrany(cislo);
+    for (int radek = od, h = 1; radek <= po && radek < t.radku; ++radek, ++h) {
         graphs::napis(p, u(10), u(15 * h + 90), t.bunka(radek, 0));
         for (int s = 1; s <= 18 && s < t.sloupcu; ++s)
             graphs::napis(p, u(40 * s), u(15 * h + 90), t.bunka(radek, s));

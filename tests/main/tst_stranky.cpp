@@ -72,6 +72,16 @@ void TestStranky::ranges()
     QTEST(r.prvni, "prvni");
     QTEST(r.posledni, "posledni");
     QTEST(r.stran, "stran");
+    // The pages' rows follow one another from the first row to the last, none left out.
+    int dalsi = r.prvni;
+    for (int n = 0; n < r.stran; ++n) {
+        const auto [od, po] = r.radkyStrany(n);
+        QCOMPARE(od, dalsi);
+        QVERIFY(po >= od);
+        dalsi = po + 1;
+    }
+    if (r.stran > 0)
+        QCOMPARE(dalsi, r.posledni + 1);
 }
 
 QTEST_APPLESS_MAIN(TestStranky)
