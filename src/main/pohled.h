@@ -14,11 +14,15 @@
 namespace app {
 
 // The canvas a view is painted on: its logical size (the window's client area, the picture
-// or the printed page in device pixels), whether it is paper, and which page.
+// or the printed page in device pixels), whether it is paper, and which page. A view picks
+// its page routine by tisk; a print that reproduces the window reads the window's canvas
+// size in okno. obrazek marks a saved picture of the window (F8), painted like the screen.
 struct Platno {
     QSize velikost;
     bool tisk = false;
     int strana = 0;
+    QSize okno = QSize();
+    bool obrazek = false;
 };
 
 using Kresba = std::function<void(QPainter &, const Platno &)>;
@@ -75,6 +79,9 @@ public:
         Q_UNUSED(strana);
         return 1;
     }
+    // Before a print: what the pages of that size show that the screen does not (a series
+    // computed for the page's height).
+    virtual void naplnitStrany(QSize strana) { Q_UNUSED(strana); }
 
     // The view with the overlays drawn on request, as the window, pictures and prints show it.
     void kresliSPrekryvy(QPainter &p, const Platno &platno) const
