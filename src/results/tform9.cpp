@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QToolButton>
@@ -98,7 +97,7 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("provysledky"), rodic)
     , popis_(nactiPopis(stav.store.adresar()))
     , MainMenu1_(new QMenuBar(this))
-    , plocha_(new QWidget(this))
+    , plocha_(vlastniPlocha())
     , posuv_(new QScrollBar(Qt::Vertical, this))
     , GroupBox1_(new PanelTisku(stav.skala, this))
     , Panel1_(new PanelPristroje(stav.skala, this))
@@ -116,7 +115,10 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     radek->addWidget(plocha_, 1);
     radek->addWidget(posuv_);
     l->addLayout(radek);
-    connect(posuv_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(posuv_, &QScrollBar::valueChanged, this, [this](int v) {
+        plocha_->posunY = v;
+        plocha_->update();
+    });
     connect(GroupBox1_, &PanelTisku::tisk, this, &TForm9::tiskPanelem);
     connect(Panel1_, &PanelPristroje::potvrzeno, this, &TForm9::pristrojPotvrzen);
     vytvorMenu();
@@ -282,6 +284,7 @@ void TForm9::prekresli()
     for (const auto &[cislo, pohled] : pohledy_)
         if (QWidget *w = pohled->ovladani(plocha_))
             w->setVisible(pohled.get() == v && mrizkaAktualni_);
+    plocha_->kreslit = !mrizkaAktualni_;  // a view with controls shows them in place of its page
     umistiOvladani();
     if (v && v->potrebujePristroj() && stav().start.pristroj[size_t(radekObservatore(pohled_) - 1)].isEmpty() &&
         !Panel1_->isVisible())
@@ -475,18 +478,6 @@ void TForm9::FormClose()
         ukazTlacitkoPanelu(b, false);
     stav().store.posledni();
     stav().zmeny.oznamVyber();
-}
-
-void TForm9::paintEvent(QPaintEvent *)
-{
-    PohledVysledku *v = aktualni();
-    if (!v || mrizkaAktualni_)
-        return;
-    QPainter p(this);
-    p.setClipRect(plocha_->geometry());
-    p.translate(plocha_->pos() - QPoint(0, posuv_->value()));
-    const app::Platno platno {plocha_->size()};
-    v->kresliSPrekryvy(p, platno);
 }
 
 void TForm9::resizeEvent(QResizeEvent *udalost)
