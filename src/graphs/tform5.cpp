@@ -40,7 +40,7 @@ const astro::Motylek &PohledMotylku::tabulky() const
     return vlastniTabulky_;
 }
 
-void PohledMotylku::naplnit()
+bool PohledMotylku::naplnit()
 {
     astro::PolohyVsech vlastni;
     const astro::PolohyVsech &polohy = app::polohyBehu(stav_, vlastni);
@@ -50,6 +50,7 @@ void PohledMotylku::naplnit()
     podklad_ = pripravPodklad(stav_.store, polohy);
     podklad_.korona = std::move(korona);
     nactiDoplnkovaData(podklad_, stav_.start.doplnkovaData);
+    return true;
 }
 
 void PohledMotylku::pripravKoronu()

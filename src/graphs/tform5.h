@@ -24,7 +24,7 @@ public:
         , volby_(volby)
     {
     }
-    void naplnit() override;
+    bool naplnit() override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
     const PodkladMotylku &podklad() const { return podklad_; }

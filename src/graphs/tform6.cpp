@@ -46,11 +46,12 @@ QString obsluhaRady(RadaDenni r) { return popisDenni(r).polozka + QStringLiteral
 
 } // namespace
 
-void PohledDenni::naplnit()
+bool PohledDenni::naplnit()
 {
     rozvrh = rozvrhObrazovky(vyska, graf.D);
     astro::PolohyVsech vlastni;
     model = pripravDenni(astro::zaznamyStore(stav_.store), app::polohyBehu(stav_, vlastni), graf.rada, graf.D, rozvrh.U);
+    return true;
 }
 
 void PohledDenni::naplnitStrany(QSize strana)

@@ -20,7 +20,7 @@ public:
         : stav_(stav)
     {
     }
-    void naplnit() override;
+    bool naplnit() override;
     void naplnitStrany(QSize strana) override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
 

@@ -61,7 +61,7 @@ VolbyVyhlazeneho PohledVyhlazeny::volbyVyhlazeneho(bool obrazek) const
     return v;
 }
 
-void PohledVyhlazeny::naplnit()
+bool PohledVyhlazeny::naplnit()
 {
     const Zaznamy z = astro::zaznamyStore(stav_.store);
     if (vyhlazeny) {
@@ -72,6 +72,7 @@ void PohledVyhlazeny::naplnit()
     } else {
         asymetrie = pripravAsymetrii(z, rada, T, forma, tabulka(TypAsymetrie::Mesicni), tabulka(TypAsymetrie::Rocni));
     }
+    return true;
 }
 
 void PohledVyhlazeny::kresli(QPainter &p, const app::Platno &platno) const

@@ -30,7 +30,7 @@ public:
         , stav_(stav)
     {
     }
-    void naplnit() override;
+    bool naplnit() override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
     // The tables kept for the run by the records-changed notice.

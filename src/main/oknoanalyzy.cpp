@@ -116,13 +116,14 @@ void OknoAnalyzy::deaktivovano()
     FormDeactivate();
 }
 
-void OknoAnalyzy::ukazPohled(Pohled *pohled)
+bool OknoAnalyzy::ukazPohled(Pohled *pohled)
 {
+    if (pohled && !pohled->naplnit())
+        return false;
     pohled_ = pohled;
     plocha_->pohled = pohled;
-    if (pohled_)
-        pohled_->naplnit();
     plocha_->update();
+    return true;
 }
 
 PlochaPohledu *OknoAnalyzy::vlastniPlocha()

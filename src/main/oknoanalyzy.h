@@ -100,8 +100,9 @@ protected:
 
     void pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy);
 
-    // The view painted from now on (owned by the window; nullptr for none) after it is filled.
-    void ukazPohled(Pohled *pohled);
+    // The view painted from now on (owned by the window; nullptr for none) once it is filled;
+    // false, with the window as it was, when the view has nothing to show.
+    bool ukazPohled(Pohled *pohled);
     Pohled *pohled() const { return pohled_; }
     PlochaPohledu *plocha() const { return plocha_; }
     // The canvas for the window's own layout or geometry: it stops covering the whole window.

@@ -61,16 +61,17 @@ private:
     std::vector<std::pair<QString, Kresba>> kresby_;
 };
 
-// One view of an analysis window. What it shows is computed by naplnit (when the view is
-// chosen, when its options change, when the records change); kresli only draws it: no record
-// work and no messages there.
+// One view of an analysis window. What it shows is computed by naplnit, the one fill hook
+// (when the view is chosen, when its options change, when the records change); kresli only
+// draws it: no record work and no messages there.
 class Pohled
 {
 public:
     virtual ~Pohled() = default;
 
-    // Recomputes the view from the records.
-    virtual void naplnit() {}
+    // Recomputes the view from the records; false when there is nothing to show (a cancelled
+    // prompt, too little data; a message has said why).
+    virtual bool naplnit() { return true; }
     // Paints the view filling the canvas.
     virtual void kresli(QPainter &p, const Platno &platno) const = 0;
     // Pages a print of the view takes on pages of that size.

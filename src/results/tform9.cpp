@@ -252,7 +252,9 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
     std::unique_ptr<PohledVysledku> &v = pohledy_[cislo];
     if (!v)
         v = vytvorPohled(cislo);
-    if (!v || !v->vypln(kontext(oblast))) {
+    if (v)
+        v->nastavKontext(kontext(oblast));
+    if (!v || !ukazPohled(v.get())) {
         // The item the user clicked checked itself: the current view's item again.
         polozka(polozkaMenu)->setChecked(false);
         if (!zaskrtnuta_.isEmpty())
@@ -266,7 +268,6 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
     setWindowTitle(v->titulek(oblast));
     mrizkaAktualni_ = v->ovladani(plocha_);
     GroupBox1_->zavri();
-    ukazPohled(v.get());
     prekresli();
 }
 
@@ -312,9 +313,16 @@ void TForm9::ukazTlacitkoPanelu(const QString &nazev, bool ukaz)
         b->setVisible(ukaz);
 }
 
+// The view shown filled again after a change: it keeps its month and asks nothing.
+bool TForm9::naplnZnovu(PohledVysledku &v)
+{
+    v.nastavKontext(kontext(oblast_, true));
+    return v.naplnit();
+}
+
 void TForm9::zaznamyZmeneny()
 {
-    if (PohledVysledku *v = aktualni(); v && !v->vypln(kontext(oblast_, true))) {
+    if (PohledVysledku *v = aktualni(); v && !naplnZnovu(*v)) {
         pohled_ = 0;
         mrizkaAktualni_ = nullptr;
         polozka(zaskrtnuta_)->setChecked(false);
@@ -387,7 +395,7 @@ void TForm9::pristrojPotvrzen(const PolePristroje &pole)
     if (!st)
         entry::zprava(st.zprava);
     if (PohledVysledku *v = aktualni())
-        v->vypln(kontext(oblast_, true));
+        naplnZnovu(*v);
     prekresli();
 }
 

@@ -78,6 +78,7 @@ private:
     void tiskPanelem(std::optional<app::RozsahTisku> rozsah);
     void prikazPohledu(const PrikazPohledu &p);
     KontextPohledu kontext(Oblast oblast, bool obnova = false) const;
+    bool naplnZnovu(PohledVysledku &v);
     QSize velikostStrany() const;
     PohledVysledku *aktualni() const;
 
