@@ -76,7 +76,7 @@ QSize PohledMotylku::pripravKresbu(QPainter &p, const app::Platno &platno) const
 {
     if (platno.tisk) {
         const QSize klient = oblast({platno.okno}).size();
-        const double meritko = double(platno.velikost.width()) / (klient.width() - 5);
+        const double meritko = double(platno.velikost.width()) / std::max(1, klient.width() - 5);
         p.scale(meritko, meritko);
         p.setClipRect(QRect(0, 0, klient.width() - 5, klient.height()));
         return klient;

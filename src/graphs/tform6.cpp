@@ -1,6 +1,7 @@
 #include "tform6.h"
 
 #include "obrazkygrafu.h"
+
 #include "astro/obdobi.h"
 #include "entry/tform14.h"
 

@@ -1,6 +1,7 @@
 #include "tform8.h"
 
 #include "obrazkygrafu.h"
+
 #include "astro/obdobi.h"
 #include "entry/tform14.h"
 #include "entry/tiskarna.h"
