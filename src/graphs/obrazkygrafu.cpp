@@ -31,7 +31,7 @@ QImage obrazekDenniho(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const S
     const RozvrhDenni r = rozvrhObrazovky(klient.height(), s.D);
     const ModelDenni m = pripravDenni(zaznamy, polohy, s.rada, s.D, r.U);
     QPainter p(&obraz);
-    kresliDenniGraf(p, klient, m, r, {s.typ, s.posun, s.stupnice});
+    kresliDenniGraf(p, klient, m, r, {s.typ, omezPosun(s.posun, m.osa.rozsah(), klient.width()), s.stupnice});
     return obraz;
 }
 
@@ -45,7 +45,8 @@ StranaDenniho pripravStranuDenniho(QSize stranka, Zaznamy zaznamy, const astro::
 
 void kresliStranuDenniho(QPainter &p, QSize stranka, const StranaDenniho &strana, const StavDenniho &s)
 {
-    kresliDenniGraf(p, stranka, strana.model, strana.rozvrh.rozvrh, {s.typ, s.posun * strana.rozvrh.D / 2, false});
+    const qint64 posun = omezPosun(s.posun * strana.rozvrh.D / 2, strana.model.osa.rozsah(), stranka.width());
+    kresliDenniGraf(p, stranka, strana.model, strana.rozvrh.rozvrh, {s.typ, posun, false});
 }
 
 void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s)

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void denniOtevreniAPrikazy();
     void denniObrazekJakoOkno();
     void denniF8SOtazkou();
+    void denniKonecUkazujeData();
     void denniUlozVsechnyPodleTypu();
     void denniTiskDoPdf();
     void denniSpatnaPlochaFakuli();
@@ -85,8 +86,8 @@ void TestOknaGrafu::denniOtevreniAPrikazy()
     QCOMPARE(o.windowTitle(), QStringLiteral("Graf   Celkový   Sever   Jih  - Počet skupin"));
     const auto *posuv = o.findChild<QScrollBar *>(QStringLiteral("posuv"));
     const CasovaOsa osa = casovaOsa(p.vse(), 2);
-    QCOMPARE(posuv->maximum(), int(osa.rozsah()));
-    QCOMPARE(posuv->value(), int(osa.posledni() - 750));
+    QCOMPARE(posuv->maximum() + posuv->pageStep(), int(osa.rozsah()));
+    QCOMPARE(posuv->value(), std::min(int(osa.posledni() - 750), posuv->maximum()));
     QVERIFY(o.prikaz(QStringLiteral("rrelativniClick")));
     QCOMPARE(o.windowTitle(), QStringLiteral("Graf   Celkový   Sever   Jih  - Relativní číslo"));
     QVERIFY(akce(o, "rrelativni")->isChecked());
@@ -114,6 +115,61 @@ void TestOknaGrafu::denniObrazekJakoOkno()
     auto *posuv = o.findChild<QScrollBar *>(QStringLiteral("posuv"));
     posuv->setValue(posuv->value() - 100);
     QVERIFY(o.stavGrafu().stupnice);
+}
+
+namespace {
+// Pixels of the curves (black total, red north, blue south) right of the scale column.
+int pixeluKrivek(const QImage &obraz)
+{
+    int n = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 40; x < obraz.width(); ++x) {
+            const QRgb c = obraz.pixel(x, y);
+            n += c == qRgb(255, 0, 0) || c == qRgb(0, 0, 255);
+        }
+    return n;
+}
+} // namespace
+
+// After a change of day width, of window size and after scrolling to the end, the picture
+// and the saved pictures show curves: the position stays inside range − visible width.
+void TestOknaGrafu::denniKonecUkazujeData()
+{
+    Prostredi p;
+    TForm6 o(p.stav);
+    ukaz(o, QSize(1000, 600));
+    auto *posuv = o.findChild<QScrollBar *>(QStringLiteral("posuv"));
+    posuv->setValue(posuv->maximum());
+    QVERIFY(pixeluKrivek(o.obrazekKlienta()) > 100);
+    const QImage konec = o.obrazekKlienta();
+    // The last point lies in the right part of the picture, not past it.
+    QVERIFY(pixeluKrivek(konec.copy(konec.width() / 2, 0, konec.width() / 2, konec.height())) > 20);
+    akce(o, "pet")->trigger();   // 500 × 500 at D = 1
+    QCOMPARE(o.stavGrafu().D, 1);
+    QVERIFY(posuv->value() <= posuv->maximum());
+    QVERIFY(pixeluKrivek(o.obrazekKlienta()) > 100);
+    akce(o, "ulozit")->trigger();
+    const QImage bmp(p.obrazek(QStringLiteral("Graf500x500.bmp")));
+    QVERIFY(!bmp.isNull());
+    QVERIFY(pixeluKrivek(bmp.convertToFormat(QImage::Format_RGB32)) > 100);
+    akce(o, "plneokno")->trigger();
+    posuv->setValue(posuv->maximum());
+    o.resize(600, 600);
+    QVERIFY(posuv->value() <= posuv->maximum());
+    QVERIFY(pixeluKrivek(o.obrazekKlienta()) > 100);
+    akce(o, "vsechnyobr")->trigger();
+    for (const char *n : {"Graf_g_C", "Graf_r_C", "Graf_Plo_C"}) {
+        const QImage jpg(p.obrazek(QString::fromLatin1(n) + QStringLiteral(".jpg")));
+        QVERIFY2(!jpg.isNull(), n);
+        // JPEG smears the thin curves: count pixels well redder or bluer than grey.
+        int barevnych = 0;
+        for (int y = 0; y < jpg.height(); ++y)
+            for (int x = 40; x < jpg.width(); ++x) {
+                const QColor c = jpg.pixelColor(x, y);
+                barevnych += c.red() > c.green() + 80 || c.blue() > c.green() + 80;
+            }
+        QVERIFY2(barevnych > 50, n);
+    }
 }
 
 void TestOknaGrafu::denniF8SOtazkou()
