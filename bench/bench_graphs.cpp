@@ -90,7 +90,6 @@ void BM_SmoothedPaint(benchmark::State &state)
     m.hlavni = graphs::pripravVyhlazene(zaznamy(), 3);
     m.Y0 = m.hlavni.mesicni.Y0;
     graphs::VolbyVyhlazeneho v;
-    v.rozsah = qint64(klient.width() + 200) * v.W;
     QImage obraz(klient, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&obraz);

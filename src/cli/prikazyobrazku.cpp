@@ -117,7 +117,6 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
                : g.polokoule == QLatin1String("all")   ? graphs::Cast::SeverAJih
                                                         : graphs::Cast::Celek;
         vv.posun = g.posun.value_or(0);
-        vv.rozsah = qint64(g.velikost.width() + 200) * vv.W;
         obrazek = graphs::obrazekVyhlazeneho(m, vv, g.velikost);
         stranka = [m, vv](QPainter &p, QSize st) { graphs::kresliStranuVyhlazeneho(p, st, m, vv); };
     } else {

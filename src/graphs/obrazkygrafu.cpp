@@ -82,18 +82,20 @@ data::Status ulozJednotlive(const QImage &obrazek, const QString &velikostText, 
                                        drawing::FormatSerie::Bmp, 0);
 }
 
-QImage obrazekVyhlazeneho(const ModelVyhlazeny &m, const VolbyVyhlazeneho &v, QSize klient)
+QImage obrazekVyhlazeneho(const ModelVyhlazeny &m, VolbyVyhlazeneho v, QSize klient)
 {
     QImage obraz = bilyObrazek(klient);
     QPainter p(&obraz);
-    kresliVyhlazenyGraf(p, klient, faktorObrazovky(klient.height()), m, v);
+    const int a = faktorObrazovky(klient.height());
+    v.posun = omezPosun(v.posun, rozsahVyhlazeneho(m, a, v.W), klient.width());
+    kresliVyhlazenyGraf(p, klient, a, m, v);
     return obraz;
 }
 
 void kresliStranuVyhlazeneho(QPainter &p, QSize stranka, const ModelVyhlazeny &m, VolbyVyhlazeneho v)
 {
     const int a = faktorStranky(stranka.width());
-    v.posun = v.posun * a / 11;
+    v.posun = omezPosun(v.posun * a / 11, rozsahVyhlazeneho(m, a, v.W), stranka.width());
     v.celaMrizka = true;
     kresliVyhlazenyGraf(p, stranka, a, m, v);
 }
@@ -109,10 +111,11 @@ data::Status ulozVyhlazenouStranku(const ModelVyhlazeny &m, VolbyVyhlazeneho v, 
     return drawing::ulozObrazekZakresu(obraz, adresar + u'/' + nazevVyhlazeneStranky, drawing::FormatSerie::Bmp, 0);
 }
 
-QImage obrazekAsymetrie(const ModelAsymetrie &m, const VolbyAsymetrie &v, QSize klient)
+QImage obrazekAsymetrie(const ModelAsymetrie &m, VolbyAsymetrie v, QSize klient)
 {
     QImage obraz = bilyObrazek(klient);
     QPainter p(&obraz);
+    v.posun = omezPosun(v.posun, rozsahAsymetrie(m, v.Z), klient.width());
     kresliAsymetrii(p, klient, m, v);
     return obraz;
 }

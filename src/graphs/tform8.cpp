@@ -56,7 +56,6 @@ VolbyVyhlazeneho PohledVyhlazeny::volbyVyhlazeneho(bool obrazek) const
     v.H = H;
     v.W = W;
     v.posun = posun;
-    v.rozsah = rozsah;
     v.celaMrizka = celaMrizka || obrazek;
     v.stupnice = stupnice;
     return v;
@@ -107,7 +106,6 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
         pohled_.posun = v;
         plocha()->update();
     });
-    connect(posuv_, &QScrollBar::rangeChanged, this, [this](int, int max) { pohled_.rozsah = max; });
     pridejObsluhyPanelu();
     vytvorKoeficient();
     vytvorPorovnani();
@@ -313,8 +311,10 @@ void TForm8::prepocti()
 
 void TForm8::nastavRozsah()
 {
-    const qint64 rozsah = druh_ == Druh::Vyhlazeny ? qint64(klient().width() + 200) * pohled_.W : rozsahAsymetrie(pohled_.asymetrie, pohled_.Z);
-    posuv_->setRange(0, int(std::clamp<qint64>(rozsah, 0, INT_MAX)));
+    const qint64 rozsah = druh_ == Druh::Vyhlazeny
+                              ? rozsahVyhlazeneho(pohled_.vyhlazenyModel, faktorObrazovky(klient().height()), pohled_.W)
+                              : rozsahAsymetrie(pohled_.asymetrie, pohled_.Z);
+    posuv_->setRange(0, int(std::clamp<qint64>(nejvetsiPosun(rozsah, klient().width()), 0, INT_MAX)));
     posuv_->setPageStep(std::max(1, klient().width()));
     posuv_->setSingleStep(std::max(1, klient().width() / 10));
 }

@@ -48,7 +48,6 @@ public:
     bool stupnice = false;
     bool celaMrizka = false;
     qint64 posun = 0;   // the scroll bar's value
-    qint64 rozsah = 0;  // and its maximum
     ModelVyhlazeny vyhlazenyModel;
     ModelAsymetrie asymetrie;
 

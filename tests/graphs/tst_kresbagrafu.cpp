@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace graphs;
 
 namespace {
@@ -51,6 +53,9 @@ private Q_SLOTS:
     void stitkyStrany();
     void ulozVsechnyNazvy();
     void vyhlazenyPrumeryAKrivka();
+    void vyhlazenyStitky_data();
+    void vyhlazenyStitky();
+    void bruselskySkokSpolecne();
     void asymetrieCaryASloupce();
     void tabulkaDoSlozky();
     void obrazkyDoAdresareProgramu();
@@ -263,6 +268,112 @@ void TestKresbaGrafu::vyhlazenyPrumeryAKrivka()
 }
 
 // Height 480: rows of 40, zero line at 250.
+namespace {
+
+// Monthly values × 8 from month index 0 with a step from 0 to vyska at month index skok.
+std::vector<Trojice> skok(int mesicu, int od, qint64 vyska)
+{
+    std::vector<Trojice> A(static_cast<size_t>(mesicu));
+    for (int m = od; m < mesicu; ++m)
+        A[size_t(m)] = {vyska, vyska, vyska};
+    return A;
+}
+
+// Forty years of the observatory's R and the three reference curves from 1990.
+ModelVyhlazeny porovnaniCtyricetLet()
+{
+    ModelVyhlazeny m;
+    m.Y0 = 1990;
+    Porovnani po;
+    RadaVyhlazene r;
+    r.rada = 3;
+    r.mesicni.Y0 = 1990;
+    r.mesicni.mesice.push_back({480, {}});
+    r.mesicni.A = skok(481, 61, 800);
+    r.S = vyhlaz13(r.mesicni.A);
+    po.nasR = r;
+    BruselRady b;
+    b.prvniRok = 1990;
+    b.M = skok(480, 60, 200);
+    b.T = vyhlaz13(b.M);
+    po.bruselR = b;
+    po.bruselPlochy = vyhlaz13(skok(480, 100, 3000));
+    po.tok = vyhlaz13(skok(480, 200, 1000));
+    m.porovnani = po;
+    return m;
+}
+
+} // namespace
+
+void TestKresbaGrafu::vyhlazenyStitky_data()
+{
+    QTest::addColumn<QSize>("velikost");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("W");
+    QTest::addColumn<bool>("porovnani");
+    QTest::newRow("okno při otevření") << QSize(1200, 800) << faktorObrazovky(800) << 3 << false;
+    QTest::newRow("okno 1900, W 9") << QSize(1900, 1000) << faktorObrazovky(1000) << 9 << false;
+    QTest::newRow("okno W 1") << QSize(1200, 800) << faktorObrazovky(800) << 1 << false;
+    QTest::newRow("strana A4") << QSize(3508, 2480) << faktorStranky(3508) << 3 << false;
+    QTest::newRow("porovnání v okně") << QSize(1200, 800) << faktorObrazovky(800) << 3 << true;
+    QTest::newRow("porovnání na straně") << QSize(3508, 2480) << faktorStranky(3508) << 3 << true;
+}
+
+// Year labels thinned to what fits, the reference curves' scales and legend beside each other:
+// no text over another, each on the canvas.
+void TestKresbaGrafu::vyhlazenyStitky()
+{
+    QFETCH(QSize, velikost);
+    QFETCH(int, a);
+    QFETCH(int, W);
+    QFETCH(bool, porovnani);
+    ModelVyhlazeny m = porovnaniCtyricetLet();
+    if (!porovnani) {
+        m.hlavni = *m.porovnani->nasR;
+        m.porovnani.reset();
+    }
+    VolbyVyhlazeneho v;
+    v.W = W;
+    const std::vector<StitekGrafu> stitky = stitkyVyhlazeneho(velikost, a, m, v);
+    QVERIFY(!prekryvaji(stitky));
+    int roku = 0;
+    for (const StitekGrafu &s : stitky) {
+        roku += s.ram.top() > 40 * a;
+        if (s.ram.left() < velikost.width())
+            QVERIFY2(s.ram.right() < velikost.width() + 100, qPrintable(s.text));
+    }
+    QVERIFY(roku >= 3);
+    if (porovnani)
+        for (const char *t : {"Brusel R", "Brusel plochy", "Rádiový tok", "3600", "360"})
+            QVERIFY2(std::any_of(stitky.begin(), stitky.end(), [&](const StitekGrafu &s) { return s.text == QString::fromUtf8(t); }), t);
+}
+
+// A step on the same day in the observatory's R and in Brussels' R is drawn at the same x:
+// each curve reaches half its height first in the same pixel column.
+void TestKresbaGrafu::bruselskySkokSpolecne()
+{
+    const ModelVyhlazeny m = porovnaniCtyricetLet();
+    VolbyVyhlazeneho v;
+    v.posun = 0;
+    const QSize vel(1200, 800);
+    const int a = faktorObrazovky(vel.height());
+    const QImage obraz = obrazekVyhlazeneho(m, v, vel);
+    const int yb = 40 * a;
+    const auto b = barvaPorovnani(3);
+    auto prvniSloupec = [&](QRgb barva, int nad) {
+        for (int x = 31; x < vel.width(); ++x)
+            for (int y = 0; y < yb - nad; ++y)
+                if (obraz.pixel(x, y) == barva)
+                    return x;
+        return -1;
+    };
+    // Ours rises to yb / 4, Brussels' (200 × 8 = 1600 against 800) to yb / 2.
+    const int nas = prvniSloupec(qRgb(b[0], b[1], b[2]), yb / 8);
+    const int brusel = prvniSloupec(qRgb(0, 0, 0), yb / 4);
+    QVERIFY(nas > 31);
+    QCOMPARE(brusel, nas);
+}
+
 void TestKresbaGrafu::asymetrieCaryASloupce()
 {
     const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 1), den(QDate(2024, 1, 21), 3, 1),
