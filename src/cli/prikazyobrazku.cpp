@@ -4,6 +4,8 @@
 #include "astro/pruchod.h"
 #include "data/korona.h"
 #include "drawing/geometrie.h"
+#include "drawing/obrazokna.h"
+#include "drawing/serie.h"
 #include "drawing/zakres.h"
 #include "graphs/obrazkygrafu.h"
 #include "graphs/kresbamotylku.h"
@@ -36,8 +38,8 @@ int render(const QStringList &argumenty, Vystup &v)
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
     parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Day of the drawing, dd.mm.yyyy."));
-    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .bmp or .jpg."), QStringLiteral("FILE"));
-    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 800)."), QStringLiteral("PX"), QStringLiteral("800"));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .bmp, .jpg or .pdf (the printed page)."), QStringLiteral("FILE"));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 800; of a .pdf, the window's)."), QStringLiteral("PX"), QStringLiteral("800"));
     const QCommandLineOption kvalita(QStringLiteral("quality"), QStringLiteral("JPEG quality 1..100 (default 90)."), QStringLiteral("Q"), QStringLiteral("90"));
     const QCommandLineOption zv(QStringLiteral("mirror-ew"), QStringLiteral("Mirror east and west."));
     const QCommandLineOption sj(QStringLiteral("mirror-ns"), QStringLiteral("Mirror north and south."));
@@ -53,9 +55,9 @@ int render(const QStringList &argumenty, Vystup &v)
     const QString soubor = parser.value(vystup);
     const QString pripona = QFileInfo(soubor).suffix().toLower();
     const auto datum = datumPrikazu(parser.positionalArguments()[1]);
-    if (soubor.isEmpty() || !QStringList {"png", "bmp", "jpg", "jpeg"}.contains(pripona) || !sirkaOk || px < 100 ||
+    if (soubor.isEmpty() || !QStringList {"png", "bmp", "jpg", "jpeg", "pdf"}.contains(pripona) || !sirkaOk || px < 100 ||
         px > 8000 || !kvalitaOk || q < 1 || q > 100 || !datum) {
-        v.err << "helvarek-export render: expected DIR DATE --out FILE.png|.bmp|.jpg, a width 100..8000 and a quality 1..100"
+        v.err << "helvarek-export render: expected DIR DATE --out FILE.png|.bmp|.jpg|.pdf, a width 100..8000 and a quality 1..100"
               << Qt::endl;
         return SpatneZadani;
     }
@@ -72,14 +74,25 @@ int render(const QStringList &argumenty, Vystup &v)
     volby.orientaceZV = parser.isSet(zv) ? -1 : 1;
     volby.orientaceSJ = parser.isSet(sj) ? -1 : 1;
     volby.ovaly = !parser.isSet(bezOvalu);
-    QImage obrazek(px, drawing::naPixely(vyskaKresby, volby.meritko), QImage::Format_RGB32);
-    obrazek.fill(Qt::white);
-    {
-        QPainter malir(&obrazek);
-        drawing::kresliZakres(malir, d->store.zaznam(k), volby);
-    }
+    const QSize velikost(px, drawing::naPixely(vyskaKresby, volby.meritko));
     QString chyba;
-    const bool ok = ulozObrazek(obrazek, soubor, q, chyba);
+    bool ok = false;
+    if (pripona == QLatin1String("pdf")) {
+        // The page the drawing window prints (portrait, the printer's default): its client area
+        // is the picture and the cut columns.
+        volby.tisk = true;
+        const QSize klient = velikost + QSize(drawing::orezVpravo, 0);
+        ok = ulozPdf(soubor, [&](QPainter &malir, QSize st) { drawing::kresliStranu(malir, d->store.zaznam(k), volby, klient, st); },
+                     chyba, QPageLayout::Portrait);
+    } else {
+        QImage obrazek(velikost, QImage::Format_RGB32);
+        obrazek.fill(Qt::white);
+        {
+            QPainter malir(&obrazek);
+            drawing::kresliZakres(malir, d->store.zaznam(k), volby);
+        }
+        ok = ulozObrazek(obrazek, soubor, q, chyba);
+    }
     return ohlasZapis("render", ok, chyba, soubor, v);
 }
 

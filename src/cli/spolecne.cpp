@@ -134,12 +134,13 @@ int ohlasZapis(const QString &prikaz, bool ok, const QString &chyba, const QStri
     return Uspech;
 }
 
-bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba)
+bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba,
+             QPageLayout::Orientation orientace)
 {
     QPdfWriter pdf(cesta);
     pdf.setResolution(graphs::rozliseniTisku);
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setPageOrientation(orientace);
     QPainter p;
     if (!p.begin(&pdf)) {
         chyba = QStringLiteral("cannot write ") + cesta;

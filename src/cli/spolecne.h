@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 
 #include <functional>
@@ -49,8 +50,9 @@ bool ulozObrazek(const QImage &obrazek, const QString &cesta, int kvalita, QStri
 // How a command that wrote one picture or page ends: its error, or the file's name.
 int ohlasZapis(const QString &prikaz, bool ok, const QString &chyba, const QString &soubor, Vystup &v);
 
-// A PDF of one page, A4 landscape at the resolution of printed pages.
-bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba);
+// A PDF of one page, A4 (landscape unless asked) at the resolution of printed pages.
+bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba,
+             QPageLayout::Orientation orientace = QPageLayout::Landscape);
 
 // Writes each file where the results window writes it and names it.
 int zapisSoubory(const QString &prikaz, const std::vector<std::pair<QString, QByteArray>> &soubory, Vystup &v);

@@ -1,12 +1,15 @@
 #include "../support/datovysoubor.h"
 #include "../support/spusteni.h"
+#include "../support/textpdf.h"
 #include "../support/tiskpdf.h"
 #include "../support/srs.h"
 
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
 #include "drawing/geometrie.h"
+#include "drawing/obrazokna.h"
 #include "drawing/prepocet.h"
+#include "drawing/serie.h"
 #include "drawing/zakres.h"
 #include "graphs/obrazkygrafu.h"
 #include "main/exporty.h"
@@ -15,6 +18,7 @@
 #include "data/zaznam.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QtTest>
 
 namespace {
@@ -77,6 +81,7 @@ private Q_SLOTS:
     void recomputeRefusesToDropRecords();
     void renderPaintsAsTheWindow_data();
     void renderPaintsAsTheWindow();
+    void renderPdfIsThePrintedPage();
     void graphPaintsAsTheWindows_data();
     void graphPaintsAsTheWindows();
     void graphPdfIsOnePage();
@@ -276,6 +281,43 @@ void TestExport::recomputeRefusesToDropRecords()
     QCOMPARE(b.konec, 2);
     QVERIFY(b.err.contains("100 trailing bytes ignored"));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
+}
+
+// The PDF of render is the drawing window's printed page: lines and selectable text from the
+// same page routine, no picture inside.
+void TestExport::renderPdfIsThePrintedPage()
+{
+    QTemporaryDir dir;
+    const std::vector<data::TZaznam> z = opravovanaData();
+    const QString cesta = dir.filePath("den.pdf");
+    QCOMPARE(spust({"render", adresar(dir, zkouska::bajty(z)), "02.03.2024", "--out", cesta}).konec, 0);
+    QVERIFY(!zkouska::obsah(cesta).contains("/Subtype /Image"));
+    const zkouska::TextPdf t = zkouska::textPdf(cesta);
+    if (!t.precteno)
+        QSKIP("pdftotext (poppler-utils) is not installed");
+
+    data::RecordStore store;
+    store.nacti(dir.path(), QDate(2026, 12, 31));
+    drawing::VolbyKresby v;
+    v.meritko = drawing::meritko(800, false);
+    v.tisk = true;
+    const QString okno = dir.filePath("okno.pdf");
+    {
+        QPdfWriter pdf(okno);
+        pdf.setResolution(graphs::rozliseniTisku);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&pdf);
+        const QSize klient(800 + drawing::orezVpravo, drawing::naPixely(680, v.meritko));
+        drawing::kresliStranu(p, store.zaznam(2), v, klient, QSize(pdf.width(), pdf.height()));
+    }
+    const zkouska::TextPdf o = zkouska::textPdf(okno);
+    QVERIFY(t.slova.size() > 20);
+    QCOMPARE(t.slova.size(), o.slova.size());
+    for (size_t i = 0; i < t.slova.size(); ++i) {
+        QCOMPARE(t.slova[i].text, o.slova[i].text);
+        QCOMPARE(t.slova[i].ram, o.slova[i].ram);
+    }
+    QVERIFY(std::any_of(t.slova.begin(), t.slova.end(), [](const auto &w) { return w.text == QStringLiteral("02.03.2024"); }));
 }
 
 void TestExport::renderPaintsAsTheWindow_data()
