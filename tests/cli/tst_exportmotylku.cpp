@@ -101,7 +101,7 @@ void TestExportMotylku::sameAsTheWindow()
             m->polozka(t)->trigger();
     m->posuv()->setValue(posun);
     QCOMPARE(m->volby().H, posun);
-    const QImage ocekavany = m->obrazek().copy(m->platno()).convertToFormat(QImage::Format_RGB32);
+    const QImage ocekavany = m->obrazek().convertToFormat(QImage::Format_RGB32);
 
     const QString cesta = dir.filePath(QStringLiteral("motylek.png"));
     const Beh b = spust(QStringList {"butterfly", dir.path(), "--out", cesta, "--size",
