@@ -111,17 +111,40 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
     vytvorPorovnani();
     vytvorZvetseni();
 
-    const bool vyhl = druh_ == Druh::Vyhlazeny;
-    titulekOtevreni_ = (vyhl ? QStringLiteral("Vyhlazovací   grafy") : QStringLiteral("Asymetrie    graf")).left(50);
     rady_->actions().first()->setChecked(true);
+    prepni(druh_, forma);
+}
+
+void TForm8::prepni(Druh druh, FormaAsymetrie forma)
+{
+    druh_ = druh;
+    const bool vyhl = druh_ == Druh::Vyhlazeny;
+    pohled_.vyhlazeny = vyhl;
+    pohled_.forma = forma;
+    titulekOtevreni_ = (vyhl ? QStringLiteral("Vyhlazovací   grafy") : QStringLiteral("Asymetrie    graf")).left(50);
+    for (const auto &[nazev, viditelna] : {std::pair {"porovnani", vyhl}, {"zvetsovat", vyhl}, {"typgrafu", !vyhl}})
+        if (QAction *a = findChild<QAction *>(QString::fromLatin1(nazev)))
+            a->setVisible(viditelna);
+    formy_->actions()[forma == FormaAsymetrie::Rozdilova ? 0 : 1]->setChecked(true);
+    if (!vyhl) {
+        porovnani_->hide();
+        zvetseni_->hide();
+        koeficient_->setVisible(false);
+    } else {
+        koeficient_->setVisible(pohled_.vyhlazenyModel.porovnani && pohled_.vyhlazenyModel.porovnani->bruselR);
+    }
     ukazPohled(&pohled_);
     nastavRozsah();
     obnovTitulek();
+    if (isVisible()) {
+        stavPanelu();
+        oznacFormuVHlavnimMenu();
+    }
 }
 
+// The items of both graphs; prepni shows those of the graph shown.
 QMenuBar *TForm8::vytvorMenu()
 {
-    const bool vyhl = druh_ == Druh::Vyhlazeny;
     auto *menu = new QMenuBar(this);
     QAction *zavrit = menu->addAction(QStringLiteral("Zavřít"));
     connect(zavrit, &QAction::triggered, this, [this] { zavri(); });
@@ -138,7 +161,6 @@ QMenuBar *TForm8::vytvorMenu()
     connect(tiskA, &QAction::triggered, this, &TForm8::tisk);
     QAction *por = menu->addAction(QStringLiteral("Porovnání"));
     por->setObjectName(QStringLiteral("porovnani"));
-    por->setVisible(vyhl);
     connect(por, &QAction::triggered, this, &TForm8::ukazPorovnani);
     return menu;
 }
@@ -159,7 +181,6 @@ void TForm8::pridejVyberGrafu(QMenuBar *menu)
     vyber->addSeparator();
     QAction *zvetsovat = vyber->addAction(QStringLiteral("Zvětšovat"));
     zvetsovat->setObjectName(QStringLiteral("zvetsovat"));
-    zvetsovat->setVisible(druh_ == Druh::Vyhlazeny);
     connect(zvetsovat, &QAction::triggered, this, &TForm8::ukazZvetseni);
 }
 
@@ -168,7 +189,6 @@ void TForm8::pridejTypGrafu(QMenuBar *menu)
 {
     QMenu *typ = menu->addMenu(QStringLiteral("Typ grafu"));
     typ->menuAction()->setObjectName(QStringLiteral("typgrafu"));
-    typ->menuAction()->setVisible(druh_ != Druh::Vyhlazeny);
     typy_ = new QActionGroup(this);
     const std::pair<QString, TypAsymetrie> typyMenu[] {{QStringLiteral("Záznamový"), TypAsymetrie::Zaznamovy},
                                                        {QStringLiteral("Měsíční"), TypAsymetrie::Mesicni},
@@ -201,10 +221,10 @@ void TForm8::pridejObsluhyPanelu()
     for (int h = 1; h <= 4; ++h)
         pridejObsluhy({{QString::fromLatin1(tlacitkaCasti[h - 1]), [this, h] { vyberCast(Cast(h)); }}});
     pridejObsluhy({{QStringLiteral("zmensit"), [this] { zmensit(); }}, {QStringLiteral("rozsirit"), [this] { rozsirit(); }}});
-    // The main menu's forms reach the open asymmetry graph.
-    if (druh_ != Druh::Vyhlazeny)
-        pridejObsluhy({{QStringLiteral("asyroz"), [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
-                       {QStringLiteral("asypo"), [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
+    // The main menu's graphs reach the open window, whichever graph it shows.
+    pridejObsluhy({{QStringLiteral("asyroz"), [this] { prepni(Druh::Asymetrie, FormaAsymetrie::Rozdilova); }},
+                   {QStringLiteral("asypo"), [this] { prepni(Druh::Asymetrie, FormaAsymetrie::Podilova); }},
+                   {QStringLiteral("vyhlazovaci"), [this] { prepni(Druh::Vyhlazeny, pohled_.forma); }}});
 }
 
 // The Brussels coefficient's scroll bar at the canvas's right edge, shown with the comparison.

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void vyhlazenyPorovnaniZustava();
     void vyhlazenyZvetseniAKlavesy();
     void asymetrieZAFormy();
+    void hlavniMenuPrepinaGraf();
     void tabulkaZadaniAObrazek();
     void tabulkaTiskANizkeOkno();
 };
@@ -280,6 +281,30 @@ void TestOknaGrafu::vyhlazenyZvetseniAKlavesy()
     akce(o, "ulozitvsechny")->trigger();
     for (const char *n : {"Vyhl_g", "Vyhl_CV", "Vyhl_Polo"})
         QVERIFY2(QFile::exists(p.obrazek(QString::fromLatin1(n) + QStringLiteral(".jpg"))), n);
+}
+
+// The main menu's asymmetry items and "Asymetrie grafy" switch an open smoothed graph to the
+// asymmetry graph of that form, and "Vyhlazovací" switches back.
+void TestOknaGrafu::hlavniMenuPrepinaGraf()
+{
+    Prostredi p;
+    TForm8 o(p.stav, TForm8::Druh::Vyhlazeny, FormaAsymetrie::Podilova);
+    ukaz(o, QSize(900, 600));
+    o.findChild<QWidget *>(QStringLiteral("rozmer"))->hide();
+    QVERIFY(o.prikaz(QStringLiteral("asyroz")));
+    QCOMPARE(o.druh(), TForm8::Druh::Asymetrie);
+    QCOMPARE(o.windowTitle(), QStringLiteral("Asymetrie  sever-jih   graf  -  Počet skupin"));
+    QVERIFY(akce(o, "typgrafu")->isVisible());
+    QVERIFY(!akce(o, "porovnani")->isVisible());
+    const auto m = pripravAsymetrii(p.vse(), 1, TypAsymetrie::Zaznamovy, FormaAsymetrie::Rozdilova, {}, {});
+    QCOMPARE(o.obrazekKlienta(), obrazekAsymetrie(m, {4, 0, false}, o.klient()));
+    QVERIFY(o.prikaz(QStringLiteral("asypo")));
+    QCOMPARE(o.druh(), TForm8::Druh::Asymetrie);
+    QVERIFY(o.prikaz(QStringLiteral("vyhlazovaci")));
+    QCOMPARE(o.druh(), TForm8::Druh::Vyhlazeny);
+    QCOMPARE(o.windowTitle(), QStringLiteral("Vyhlazovací   grafy   celkový"));
+    QVERIFY(!akce(o, "typgrafu")->isVisible());
+    QVERIFY(akce(o, "porovnani")->isVisible());
 }
 
 void TestOknaGrafu::asymetrieZAFormy()
