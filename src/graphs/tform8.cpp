@@ -506,6 +506,13 @@ void TForm8::potvrdPorovnani()
     pohled_.vyhlazenyModel.porovnani = std::move(po);
     obnovTitulek();
     plocha()->update();
+    if (bruselR_->isChecked() && !start.sidc.chybiRoky.empty()) {
+        QStringList roky;
+        for (int rok : start.sidc.chybiRoky)
+            roky << QString::number(rok);
+        entry::zprava(QStringLiteral("Ve složce SIDC chybí denní data za roky %1.")
+                          .arg(roky.join(QStringLiteral(", "))));
+    }
 }
 
 void TForm8::ukazZvetseni()

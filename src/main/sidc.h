@@ -20,6 +20,7 @@ struct SidcData {
     int prvniRok = 0;          // year of sidcDenni's first day
     int pocetRokuSidc = 0;     // year files read
     int posledniRokSidc = 0;   // last year whose file was read, 0 when none
+    std::vector<int> chybiRoky;  // years before posledniRokSidc without a readable file
     std::vector<quint16> sidcPlochy;  // three words per line
     int pocetPloch = 0;
     std::vector<quint16> sidcTok;     // three words per line, tenths

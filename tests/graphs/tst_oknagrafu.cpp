@@ -248,7 +248,10 @@ void TestOknaGrafu::vyhlazenyPorovnaniZustava()
     auto *brusel = o.findChild<QCheckBox *>(QStringLiteral("Bruselvy"));
     QVERIFY(brusel->isEnabled());
     brusel->setChecked(true);
+    p.stav.start.sidc.chybiRoky = {2021, 2022};
     o.findChild<QPushButton *>(QStringLiteral("potvrdp"))->click();
+    // The comparison names the reference years without their file.
+    QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Ve složce SIDC chybí denní data za roky 2021, 2022.")});
     o.findChild<QScrollBar *>(QStringLiteral("ScrollBar1"))->setValue(50);
     QVERIFY(o.windowTitle().endsWith(QStringLiteral("         0.667")));
     const QImage pred = o.obrazekKlienta();
