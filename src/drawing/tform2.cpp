@@ -632,7 +632,6 @@ void TForm2::potvrditpriClick()
     if (!u.vlozeno)
         return;
     zrusitpriClick();
-    Q_EMIT zaznamyZmeneny();
 }
 
 void TForm2::zrusitpriClick()
@@ -658,7 +657,6 @@ void TForm2::slouceniFakuli()
         entry::zprava(z);
     if (!v.provedeno)
         return;
-    Q_EMIT zaznamyZmeneny();
     if (entry::dotaz(otazkaUlozitDatax))
         if (const data::Status st = store_.uloz(); !st)
             entry::zprava(st.zprava);
@@ -678,9 +676,7 @@ void TForm2::prepocet()
             prubeh.setValue(hotovo);
     });
     potlacitFakule_ = false;
-    store_.zmenaDat = true;
     update();
-    Q_EMIT zaznamyZmeneny();
 }
 
 void TForm2::shodnaDataKlavesa()

@@ -1103,8 +1103,6 @@ void TForm11::ohlas(const Zapis &z)
 {
     for (const QString &zprava : z.zpravy)
         entry::zprava(zprava);
-    if (z.zapsano)
-        stav().zmeny.oznam();
 }
 
 void TForm11::ukonciRezim()

@@ -126,7 +126,7 @@ void TestRecordStore::loadsWholeFileWithRoomForMore()
     QCOMPARE(s.pracovni.datum.text(), QStringLiteral("02.01.2020"));
     QCOMPARE(s.zaznam(2).pozorovatel.text(), QStringLiteral("N"));
     QCOMPARE(int(s.zaznam(2).cas), 1200);
-    QVERIFY(!s.zmenaDat);
+    QVERIFY(!s.zmenaDat());
 }
 
 void TestRecordStore::cutsAtFirstEmptyDate()
@@ -422,7 +422,7 @@ void TestRecordStore::storeEnteredEarliestBecomesFirst()
     QCOMPARE(s.pocetZaznamu(), 11);
     QCOMPARE(s.aktualni, 1);
     QCOMPARE(s.zaznam(1).datum.text(), QStringLiteral("01.01.2019"));
-    QVERIFY(s.zmenaDat);
+    QVERIFY(s.zmenaDat());
     QCOMPARE(zkouska::obsah(datax()).size(), 11 * velikostZaznamu);
     QCOMPARE(zkouska::obsah(datax()).mid(0, 11), QByteArray("\x0A" "01.01.2019"));
 }
