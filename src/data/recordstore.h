@@ -115,6 +115,9 @@ public:
     double polomerR = 125;
     bool heliograficke = false;
 
+    // The steps the edits below are made of (tests and benchmarks set stores up with them):
+    // they neither mark the change nor raise the notice, so the program's writers use the
+    // edits.
     Status vlozNovy();
     // The message when pridat more records do not fit into the capacity; nothing when they do.
     std::optional<QString> bezMista(qint64 pridat) const;
