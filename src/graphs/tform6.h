@@ -54,7 +54,7 @@ private:
     void prepocti();
     void nastavRozsah();
     void obnovTitulek();
-    void stiskniTlacitko(const QString &nazev);
+    void stiskniTlacitko(app::Prikaz prikaz);
     void kresli(QPainter &p, QSize velikost) const;
 
     RadaDenni rada_ = RadaDenni::g;

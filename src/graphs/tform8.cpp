@@ -38,8 +38,13 @@ const QString popisyPorovnani[] {
     QStringLiteral("Polokoule  plocha"),
 };
 const char *nazvyPorovnani[] {"Chg", "Chf", "Chr", "Chcv", "Chsn", "Chrb", "Chpl", "Chpol"};
-const char *tlacitkaCasti[] {"CElek", "severni", "jizniv", "sev_jih"};
-const char *tlacitkaTypu[] {"zakrsovy", "mesicni", "rocni"};
+using app::Prikaz;
+// The panel's commands of the parts of the Sun (Cast 1..4) and of the series (1..8).
+const Prikaz prikazyCasti[] {Prikaz::CElek, Prikaz::severni, Prikaz::jizniv, Prikaz::sev_jih};
+const Prikaz prikazyTypu[] {Prikaz::zaznamova, Prikaz::mesicni, Prikaz::rocni};
+const Prikaz prikazyRad[] {Prikaz::gvyhl,  Prikaz::fvyhl,  Prikaz::rvyhl,      Prikaz::cvvyhl,
+                           Prikaz::snvyhl, Prikaz::rbvyhl, Prikaz::plochavyhl, Prikaz::polokvyhl};
+static_assert(std::size(prikazyRad) == pocetRadVyhlazene);
 
 } // namespace
 
@@ -62,7 +67,7 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
         a->setCheckable(true);
         rady_->addAction(a);
         connect(a, &QAction::triggered, this, [this, r] { vyberRadu(r); });
-        pridejObsluhy({{popisVyhlazene(r).polozka + QStringLiteral("Click"), [this, r] { vyberRadu(r); }}});
+        pridejObsluhy({{prikazyRad[r - 1], [this, r] { vyberRadu(r); }}});
     }
     vyber->addSeparator();
     QAction *zvetsovat = vyber->addAction(QStringLiteral("Zvětšovat"));
@@ -84,9 +89,9 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
         typy_->addAction(a);
         connect(a, &QAction::triggered, this, [this, t = T] { vyberTyp(t); });
     }
-    pridejObsluhy({{QStringLiteral("zaznamovaClick"), [this] { vyberTyp(TypAsymetrie::Zaznamovy); }},
-                   {QStringLiteral("mesicniClick"), [this] { vyberTyp(TypAsymetrie::Mesicni); }},
-                   {QStringLiteral("rocniClick"), [this] { vyberTyp(TypAsymetrie::Rocni); }}});
+    pridejObsluhy({{Prikaz::zaznamova, [this] { vyberTyp(TypAsymetrie::Zaznamovy); }},
+                   {Prikaz::mesicni, [this] { vyberTyp(TypAsymetrie::Mesicni); }},
+                   {Prikaz::rocni, [this] { vyberTyp(TypAsymetrie::Rocni); }}});
     typ->addSeparator();
     formy_ = new QActionGroup(this);
     const std::pair<QString, FormaAsymetrie> formyMenu[] {{QStringLiteral("Rozdílová  asym"), FormaAsymetrie::Rozdilova},
@@ -100,7 +105,7 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
     }
     QAction *st = menu->addAction(QStringLiteral("Stupnice"));
     connect(st, &QAction::triggered, this, &TForm8::stupnice);
-    pridejObsluhy({{QStringLiteral("stupnicClick"), [this] { stupnice(); }}});
+    pridejObsluhy({{Prikaz::stupnic, [this] { stupnice(); }}});
     QAction *vsechny = menu->addAction(QStringLiteral("Uložit všechny grafy"));
     vsechny->setObjectName(QStringLiteral("ulozitvsechny"));
     connect(vsechny, &QAction::triggered, this, &TForm8::ulozVsechnyGrafy);
@@ -113,12 +118,12 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
     connect(por, &QAction::triggered, this, &TForm8::ukazPorovnani);
 
     for (int h = 1; h <= 4; ++h)
-        pridejObsluhy({{QString::fromLatin1(tlacitkaCasti[h - 1]), [this, h] { vyberCast(Cast(h)); }}});
-    pridejObsluhy({{QStringLiteral("zmensit"), [this] { zmensit(); }}, {QStringLiteral("rozsirit"), [this] { rozsirit(); }}});
+        pridejObsluhy({{prikazyCasti[h - 1], [this, h] { vyberCast(Cast(h)); }}});
+    pridejObsluhy({{Prikaz::zmensit, [this] { zmensit(); }}, {Prikaz::rozsirit, [this] { rozsirit(); }}});
     // The main menu's forms reach the open asymmetry graph.
     if (!vyhl)
-        pridejObsluhy({{QStringLiteral("asyroz"), [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
-                       {QStringLiteral("asypo"), [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
+        pridejObsluhy({{Prikaz::asyroz, [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
+                       {Prikaz::asypo, [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
 
     const RozvrzeniOkna r = rozvrhniOkno(this, menu, [this](QPainter &p, QSize v) { kresli(p, v); });
     platno_ = r.platno;
@@ -291,9 +296,9 @@ void TForm8::obnovTitulek()
     ukazRozmer(rozmer_, klient());
 }
 
-void TForm8::stiskniTlacitko(const QString &nazev)
+void TForm8::stiskniTlacitko(Prikaz prikaz)
 {
-    if (QToolButton *b = tlacitkoPanelu(nazev))
+    if (QToolButton *b = tlacitkoPrikazu(prikaz))
         b->setChecked(true);
 }
 
@@ -302,14 +307,14 @@ void TForm8::stiskniTlacitko(const QString &nazev)
 void TForm8::stavPanelu()
 {
     const bool vyhl = druh_ == Druh::Vyhlazeny;
-    for (const char *n : tlacitkaCasti)
-        if (QToolButton *b = tlacitkoPanelu(QString::fromLatin1(n)))
+    for (const Prikaz p : prikazyCasti)
+        if (QToolButton *b = tlacitkoPrikazu(p))
             b->setVisible(vyhl);
-    for (const char *n : {"zakrsovy", "mesicni", "rocni", "zmensit", "rozsirit", "stupnicevyhl"})
-        if (QToolButton *b = tlacitkoPanelu(QString::fromLatin1(n)))
-            b->setVisible(!vyhl || QLatin1String(n) == QLatin1String("stupnicevyhl"));
-    stiskniTlacitko(vyhl ? QStringLiteral("CElek") : QStringLiteral("zakrsovy"));
-    stiskniTlacitko(QStringLiteral("gv"));
+    for (const Prikaz p : {Prikaz::zaznamova, Prikaz::mesicni, Prikaz::rocni, Prikaz::zmensit, Prikaz::rozsirit, Prikaz::stupnic})
+        if (QToolButton *b = tlacitkoPrikazu(p))
+            b->setVisible(!vyhl || p == Prikaz::stupnic);
+    stiskniTlacitko(vyhl ? Prikaz::CElek : Prikaz::zaznamova);
+    stiskniTlacitko(Prikaz::gvyhl);
 }
 
 void TForm8::vyberRadu(int rada)
@@ -320,7 +325,7 @@ void TForm8::vyberRadu(int rada)
     stupnice_ = false;
     for (QAction *a : rady_->actions())
         a->setChecked(a->objectName() == popisVyhlazene(rada_).polozka);
-    stiskniTlacitko(popisVyhlazene(rada_).tlacitko);
+    stiskniTlacitko(prikazyRad[rada_ - 1]);
     prepocti();
     obnovTitulek();
 }
@@ -328,7 +333,7 @@ void TForm8::vyberRadu(int rada)
 void TForm8::vyberCast(Cast H)
 {
     H_ = H;
-    stiskniTlacitko(QString::fromLatin1(tlacitkaCasti[int(H) - 1]));
+    stiskniTlacitko(prikazyCasti[int(H) - 1]);
     obnovTitulek();
     platno_->update();
 }
@@ -337,7 +342,7 @@ void TForm8::vyberTyp(TypAsymetrie T)
 {
     T_ = T;
     typy_->actions()[int(T) - 1]->setChecked(true);
-    stiskniTlacitko(QString::fromLatin1(tlacitkaTypu[int(T) - 1]));
+    stiskniTlacitko(prikazyTypu[int(T) - 1]);
     prepocti();
 }
 

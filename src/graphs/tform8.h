@@ -67,7 +67,7 @@ private:
     void prepocti();
     void nastavRozsah();
     void obnovTitulek();
-    void stiskniTlacitko(const QString &nazev);
+    void stiskniTlacitko(app::Prikaz prikaz);
     void kresli(QPainter &p, QSize velikost) const;
     VolbyVyhlazeneho volbyVyhlazeneho() const;
     void stavPanelu();

@@ -12,11 +12,11 @@ namespace results {
 
 std::optional<Seskupeni> stisknuteSeskupeni(const KontextPohledu &k)
 {
-    if (k.stisknuto(QStringLiteral("polohy")))
+    if (k.stisknuto(app::Prikaz::polohy))
         return Seskupeni::Den;
-    if (k.stisknuto(QStringLiteral("polohym")))
+    if (k.stisknuto(app::Prikaz::polohym))
         return Seskupeni::Mesic;
-    if (k.stisknuto(QStringLiteral("polohyr")))
+    if (k.stisknuto(app::Prikaz::polohyr))
         return Seskupeni::Rok;
     return std::nullopt;
 }
@@ -42,9 +42,9 @@ void PohledPolohy::pridejOvladani(QWidget *panel, QVBoxLayout *l)
     l->addWidget(pan);
 }
 
-void PohledPolohy::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledPolohy::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("polohytext"))
+    if (prikaz != app::Prikaz::polohytext)
         return;
     if (!seskupeni_) {
         entry::zprava(QStringLiteral("Polohy skupin nejsou spočteny, nic se neuložilo."));

@@ -37,7 +37,7 @@ struct Program {
     Tform5 *motylek()
     {
         if (!okno->otevreneOkno(QStringLiteral("Form5")))
-            okno->spust(QStringLiteral("motylek1"));
+            okno->spust(app::Prikaz::motylek1);
         return static_cast<Tform5 *>(okno->otevreneOkno(QStringLiteral("Form5")));
     }
     QToolButton *tlacitko(const char *nazev) const { return okno->findChild<QToolButton *>(QString::fromLatin1(nazev)); }

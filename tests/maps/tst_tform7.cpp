@@ -36,7 +36,7 @@ struct Program {
                                              app::sestavaProgramu());
         okno->show();
         QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
-        okno->spust(QStringLiteral("map"));
+        okno->spust(app::Prikaz::map);
     }
     TForm7 *mapa() const { return static_cast<TForm7 *>(okno->otevreneOkno(QStringLiteral("Form7"))); }
     QToolButton *tlacitko(const char *nazev) const { return okno->findChild<QToolButton *>(QString::fromLatin1(nazev)); }

@@ -43,7 +43,7 @@ struct Program {
     TForm9 *vysledky() const { return static_cast<TForm9 *>(okno->otevreneOkno(QStringLiteral("Form9"))); }
     TForm9 *otevri()
     {
-        okno->spust(QStringLiteral("vysledky1"));
+        okno->spust(app::Prikaz::vysledky1);
         return vysledky();
     }
     QToolButton *tlacitko(const char *nazev) const { return okno->findChild<QToolButton *>(QString::fromLatin1(nazev)); }
