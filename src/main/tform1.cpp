@@ -273,7 +273,7 @@ void TForm1::vytvorPanely()
     rady.value(panelZakladni)->addSpacing(entry::skaluj(10, skala_));
     rady.value(panelZakladni)->addWidget(uprava);
 
-    auto *typ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
+    auto *typ = typSkupin_ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
     typ->setObjectName(QStringLiteral("ComboBox1"));
     typ->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                    QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("h"),
@@ -373,6 +373,11 @@ QToolButton *TForm1::tlacitko(const QString &panel, Prikaz prikaz) const
         if (t[i].prikaz == prikaz && t[i].panel == panel)
             return tlacitka_[i];
     return nullptr;
+}
+
+QString TForm1::typSkupin() const
+{
+    return typSkupin_->currentText();
 }
 
 QAction *TForm1::polozka(Prikaz prikaz) const

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QAction;
 class QToolButton;
 class QMdiArea;
@@ -81,6 +82,7 @@ public:
 
     void novyZFotografie() override { zadavaniClick(Prikaz::novy, true); }
     QToolButton *tlacitko(const QString &panel, Prikaz prikaz) const override;
+    QString typSkupin() const override;
     // The menu item of the command, or nullptr.
     QAction *polozka(Prikaz prikaz) const;
 
@@ -136,6 +138,7 @@ private:
     std::map<Prikaz, std::function<void()>> prikazy_;
     std::map<Prikaz, QAction *> polozky_;
     std::vector<QToolButton *> tlacitka_;  // the buttons of tlacitkaPanelu(), in its order
+    QComboBox *typSkupin_ = nullptr;       // ComboBox1 of the panel provysledky
     entry::TForm4 *seznamDat_ = nullptr;
     drawing::TForm2 *zakres_ = nullptr;
     entry::TAboutBox *AboutBox_ = nullptr;

@@ -43,8 +43,8 @@ struct KontextPohledu {
     bool obnova = false;
     // Makes record k current; the date list and the drawing window follow.
     std::function<void(int k)> vyberZaznam;
-    // The text of a combo box on the main window's panel provysledky ("ComboBox1").
-    std::function<QString(const QString &nazev)> textPanelu;
+    // The group type chosen in the box of the main window's panel provysledky (ComboBox1).
+    std::function<QString()> typSkupin;
     // Sets a button of the panel provysledky down; the others of its radio group come up.
     std::function<void(app::Prikaz tlacitko)> stiskni;
     // Shows the instrument panel over a dialog that is open (only the telescope fields with

@@ -26,7 +26,7 @@ std::optional<Tabulka> PohledPolohy::sestav(const KontextPohledu &k)
     const std::optional<Seskupeni> s = stisknuteSeskupeni(k);
     if (!s)  // no button down: the grid keeps what it shows
         return seskupeni_ ? std::optional<Tabulka>(tabulka()) : std::optional<Tabulka>(Tabulka(1, 14));
-    const QString filtr = k.textPanelu ? k.textPanelu(QStringLiteral("ComboBox1")) : QString();
+    const QString filtr = k.typSkupin ? k.typSkupin() : QString();
     astro::PolohyVsech vlastni;
     Polohy p = tabulkaPoloh(zaznamyStore(k.stav.store), app::polohyBehu(k.stav, vlastni), *s,
                             filtr.isEmpty() ? QStringLiteral("vše") : filtr);

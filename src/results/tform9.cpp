@@ -9,7 +9,6 @@
 #include "entry/tform14.h"
 
 #include <QActionGroup>
-#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -210,10 +209,7 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
                 okno->stav().store.vyberZaznam(k);
                 okno->stav().zmeny.oznamVyber();
             },
-            [okno](const QString &nazev) {
-                const QComboBox *c = okno->window()->findChild<QComboBox *>(nazev);
-                return c ? c->currentText() : QString();
-            },
+            [okno] { return okno->stav().hlavni ? okno->stav().hlavni->typSkupin() : QString(); },
             [okno](app::Prikaz tlacitko) {
                 if (QToolButton *b = okno->tlacitkoPrikazu(tlacitko))
                     b->setChecked(true);
