@@ -21,9 +21,9 @@ namespace app {
 
 // The base of the analysis windows (graphs, maps, results, tables). While one is open the
 // main window shows its tool panel in place of the basic one, sends it the commands of the
-// panel's buttons (app::Prikaz; the window maps each to a handler), and puts the basic panel back when it closes. The window shows
-// one view at a time, painted by the view's one routine on the screen, into pictures (F8)
-// and on paper.
+// panel's buttons (app::Prikaz; the window maps each to a handler), and puts the basic panel
+// back when it closes. The window shows one view at a time, painted by the view's one routine
+// on the screen, into pictures (F8) and on paper.
 class OknoAnalyzy : public QWidget
 {
     Q_OBJECT
