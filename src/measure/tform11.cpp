@@ -202,8 +202,8 @@ TForm11::TForm11(app::StavBehu &stav)
         {merplochy_, &TForm11::merplochyClick}, {novyzakres_, &TForm11::novyzakresClick},
         {zobraz_, &TForm11::zobrazClick},
     };
-    for (const auto &[b, o] : obsluhy)
-        connect(b, &QPushButton::clicked, this, [this, o] { obsluz([this, o] { (this->*o)(); }); });
+    for (const auto &[b, obsluha] : obsluhy)
+        connect(b, &QPushButton::clicked, this, [this, o = obsluha] { obsluz([this, o] { (this->*o)(); }); });
     nastavKalibracniTlacitka();
 }
 

@@ -170,9 +170,10 @@ void TForm9::pridejPolozky()
         if (p.pohled > 0)
             pridejObsluhy({{p.prikaz, [this, p] { zvolPohled(p.pohled, p.oblast, QString::fromLatin1(p.nazev)); }}});
     // The panel's radio buttons show the view of their menu item.
-    for (const auto &[tlacitko, polozkaMenu] : {std::pair {Prikaz::asme, Prikaz::dataasim}, {Prikaz::asro, Prikaz::dataasim},
-                                                {Prikaz::polohy, Prikaz::polohy1}, {Prikaz::polohym, Prikaz::polohy1},
-                                                {Prikaz::polohyr, Prikaz::polohy1}})
+    const std::pair<Prikaz, Prikaz> skupiny[] {{Prikaz::asme, Prikaz::dataasim}, {Prikaz::asro, Prikaz::dataasim},
+                                               {Prikaz::polohy, Prikaz::polohy1}, {Prikaz::polohym, Prikaz::polohy1},
+                                               {Prikaz::polohyr, Prikaz::polohy1}};
+    for (const auto &[tlacitko, polozkaMenu] : skupiny)
         pridejObsluhy({{tlacitko, [this, p = polozkaMenu] { prikaz(p); }}});
     for (const PrikazPohledu &p : prikazyPohledu())
         pridejObsluhy({{p.prikaz, [this, p] { prikazPohledu(p); }}});
