@@ -1,11 +1,11 @@
 #include "tform3.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 #include "astro/vypocty.h"
 #include "data/pozorovatele.h"
-#include "entry/skala.h"
-#include "entry/vzhled.h"
+#include "ui/skala.h"
+#include "ui/vzhled.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -51,6 +51,11 @@ QTableWidget *mrizka(int sloupcu, const QString &objekt)
     return t;
 }
 
+QLabel *popisek(const QString &text)
+{
+    return new QLabel(text);
+}
+
 } // namespace
 
 QString TForm3::titulek(data::Rezim rezim)
@@ -83,12 +88,39 @@ Kontext TForm3::kontext() const
 
 void TForm3::vytvorOvladace()
 {
-    const int s = nastaveni_.skala;
-    const auto sk = [s](int n) { return entry::skaluj(n, s); };
     QFont pismo = font();
-    pismo.setPointSizeF(8.0 * s / 100);
+    pismo.setPointSizeF(8.0 * nastaveni_.skala / 100);
     setFont(pismo);
+    vytvorPole();
+    vytvorTlacitka();
+    vytvorMrizky();
 
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(ukoncit);
+    tlacitka->addWidget(Navrat);
+
+    auto *hlavni = new QVBoxLayout(this);
+    hlavni->addLayout(rozvrhHlavy());
+    hlavni->addLayout(rozvrhPoctu());
+    hlavni->addWidget(boxSkupin, 3);
+    hlavni->addWidget(boxFakuli, 1);
+    hlavni->addLayout(tlacitka);
+    resize(sk(781), sk(560));
+    // Grid headers keep the style's own small font unless given the form's scaled one.
+    for (QTableWidget *t : {StringGrid1, StringGrid2})
+        for (QHeaderView *h : {t->horizontalHeader(), t->verticalHeader()})
+            h->setFont(font());
+    propoj();
+}
+
+int TForm3::sk(int n) const
+{
+    return ui::skaluj(n, nastaveni_.skala);
+}
+
+void TForm3::vytvorPole()
+{
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
@@ -115,13 +147,16 @@ void TForm3::vytvorOvladace()
         {Edit13, "Edit13"}, {Edit25, "Edit25"}, {MaskEdit1, "MaskEdit1"}};
     for (const auto &[e, n] : nazvy)
         e->setObjectName(QString::fromLatin1(n));
+}
 
+void TForm3::vytvorTlacitka()
+{
     Label16 = new QLabel;
     Label16->setObjectName(QStringLiteral("Label16"));
     Label16->setToolTip(QStringLiteral("Počet vložených záznamů na jedno otevření programu"));
     Label17 = new QLabel(QStringLiteral("Plocha se zadává v miliontinách "));
     Label17->setObjectName(QStringLiteral("Label17"));
-    entry::obarvi(Label17, QPalette::WindowText, cervena);
+    ui::obarvi(Label17, QPalette::WindowText, cervena);
     Label17->hide();
     Helios = new QPushButton(textHeliosNaLb);
     Helios->setObjectName(QStringLiteral("Helios"));
@@ -132,7 +167,12 @@ void TForm3::vytvorOvladace()
     Navrat->setObjectName(QStringLiteral("Navrat"));
     Navrat->setAutoDefault(false);
     Helios->setAutoDefault(false);
+}
 
+// The group and facular grids in their boxes; the coordinate switch and the area note under
+// the groups.
+void TForm3::vytvorMrizky()
+{
     StringGrid1 = mrizka(sloupcuSkupin, QStringLiteral("StringGrid1"));
     StringGrid1->horizontalHeader()->setDefaultSectionSize(sk(38));
     StringGrid1->verticalHeader()->setDefaultSectionSize(sk(24));
@@ -145,8 +185,23 @@ void TForm3::vytvorOvladace()
     StringGrid1->setToolTip(StringGrid1->toolTip().replace(u'\r', u'\n'));
     StringGrid2->setHorizontalHeaderLabels(zahlaviFakuli());
 
+    boxSkupin = new QGroupBox(QStringLiteral("Skupiny"));
+    auto *skupiny = new QVBoxLayout(boxSkupin);
+    skupiny->addWidget(StringGrid1);
+    auto *pod = new QHBoxLayout;
+    pod->addWidget(Helios);
+    pod->addWidget(Label17);
+    pod->addStretch();
+    skupiny->addLayout(pod);
+    boxFakuli = new QGroupBox(QStringLiteral("Fakule"));
+    auto *fakule = new QVBoxLayout(boxFakuli);
+    fakule->addWidget(StringGrid2);
+}
+
+// Observer, date, time and station over the row of counts.
+QGridLayout *TForm3::rozvrhHlavy()
+{
     auto *hlava = new QGridLayout;
-    const auto popisek = [](const QString &t) { return new QLabel(t); };
     hlava->addWidget(popisek(QStringLiteral("Pozorovatel")), 0, 0);
     hlava->addWidget(ComboBox1, 1, 0);
     hlava->addWidget(popisek(QStringLiteral("Datum")), 0, 1);
@@ -166,7 +221,12 @@ void TForm3::vytvorOvladace()
         w->setSizePolicy(p);
     }
     hlava->setColumnStretch(6, 1);
-    int sloupec = 0;
+    return hlava;
+}
+
+// The counts of the record, each under its label.
+QHBoxLayout *TForm3::rozvrhPoctu()
+{
     const std::pair<const char *, QLineEdit *> cisla[] = {
         {"PP", Edit4}, {"Obr.", Edit5}, {"Q", Edit6}, {"qc", Edit7}, {"fc", Edit8}, {"rc", Edit9}, {"F", Edit10},
         {"Počet skupin", Edit11}};
@@ -176,7 +236,6 @@ void TForm3::vytvorOvladace()
         sloupecPole->addWidget(popisek(QString::fromUtf8(text)));
         sloupecPole->addWidget(e);
         radek->addLayout(sloupecPole);
-        ++sloupec;
     }
     labelFakuli = popisek(QStringLiteral("Počet fakulí pro kreslení"));
     auto *sloupecFakuli = new QVBoxLayout;
@@ -184,36 +243,11 @@ void TForm3::vytvorOvladace()
     sloupecFakuli->addWidget(Edit12);
     radek->addLayout(sloupecFakuli);
     radek->addStretch();
+    return radek;
+}
 
-    boxSkupin = new QGroupBox(QStringLiteral("Skupiny"));
-    auto *skupiny = new QVBoxLayout(boxSkupin);
-    skupiny->addWidget(StringGrid1);
-    auto *pod = new QHBoxLayout;
-    pod->addWidget(Helios);
-    pod->addWidget(Label17);
-    pod->addStretch();
-    skupiny->addLayout(pod);
-    boxFakuli = new QGroupBox(QStringLiteral("Fakule"));
-    auto *fakule = new QVBoxLayout(boxFakuli);
-    fakule->addWidget(StringGrid2);
-
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ukoncit);
-    tlacitka->addWidget(Navrat);
-
-    auto *hlavni = new QVBoxLayout(this);
-    hlavni->addLayout(hlava);
-    hlavni->addLayout(radek);
-    hlavni->addWidget(boxSkupin, 3);
-    hlavni->addWidget(boxFakuli, 1);
-    hlavni->addLayout(tlacitka);
-    resize(sk(781), sk(560));
-    // Grid headers keep the style's own small font unless given the form's scaled one.
-    for (QTableWidget *t : {StringGrid1, StringGrid2})
-        for (QHeaderView *h : {t->horizontalHeader(), t->verticalHeader()})
-            h->setFont(font());
-
+void TForm3::propoj()
+{
     connect(Edit11, &QLineEdit::textChanged, this, &TForm3::Edit11Change);
     connect(Edit12, &QLineEdit::textChanged, this, &TForm3::Edit12Change);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
@@ -239,12 +273,12 @@ void TForm3::FormCreate()
         store_.pripravNovy();
     }
     if (nastaveni_.rezim == Rezim::Zvlastni) {
-        entry::obarvi(this, QPalette::Window, cervena);
+        ui::obarvi(this, QPalette::Window, cervena);
         store_.pracovni.zvlastni.setBytes(data::znackaZvlastni());
     } else if (nastaveni_.zFotografie) {
-        entry::obarvi(this, QPalette::Window, zFotografie);
+        ui::obarvi(this, QPalette::Window, zFotografie);
     } else if (nastaveni_.rezim == Rezim::Oprava && data::jeZvlastni(store_.pracovni)) {
-        entry::obarvi(this, QPalette::Window, cervena);
+        ui::obarvi(this, QPalette::Window, cervena);
     }
 
     f_ = naplnFormular(store_.pracovni, kontext());
@@ -260,14 +294,14 @@ void TForm3::FormCreate()
         boxFakuli->hide();
         Edit12->hide();
         labelFakuli->hide();
-        StringGrid1->setFixedWidth(entry::skaluj(410, nastaveni_.skala));
-        resize(width(), entry::skaluj(365, nastaveni_.skala));
+        StringGrid1->setFixedWidth(sk(410));
+        resize(width(), sk(365));
     }
     if (nastaveni_.zFotografie) {
         boxSkupin->hide();
         boxFakuli->hide();
     }
-    entry::obarvi(Helios, QPalette::Button, barvaHelios);
+    ui::obarvi(Helios, QPalette::Button, barvaHelios);
     Edit11Change();
     Edit12Change();
 }
@@ -338,7 +372,7 @@ void TForm3::nastavVzhledMrizky(QTableWidget *m, bool aktivni)
     m->setPalette(p);
     const QColor pevne = aktivni ? palette().color(QPalette::Button) : svetlePevne;
     for (QHeaderView *h : {m->horizontalHeader(), m->verticalHeader()})
-        entry::obarvi(h, QPalette::Button, pevne);
+        ui::obarvi(h, QPalette::Button, pevne);
 }
 
 // A typed count: the grid's rows and look follow it; above 40 the message, after the grid
@@ -357,7 +391,7 @@ std::optional<int> TForm3::zmenaPoctu(QLineEdit *pocet, QTableWidget *m,
     nastavVzhledMrizky(m, n > 0);
     naplnOvladace();
     if (zprava)
-        entry::zprava(*zprava);
+        ui::zprava(*zprava);
     return n;
 }
 
@@ -390,21 +424,21 @@ void TForm3::StringGrid1Click(int radek, int sloupec)
     if (const auto spravny = opravTyp(typ->text()))
         typ->setText(*spravny);
     else
-        entry::zprava(QStringLiteral("Špatně zadaný typ skupiny!"));
+        ui::zprava(QStringLiteral("Špatně zadaný typ skupiny!"));
 }
 
 bool TForm3::MaskEdit1Exit()
 {
     const auto datum = data::ctiDatum(data::cp1250::encode(MaskEdit1->displayText()));
     if (!datum) {
-        entry::zprava(QStringLiteral("Bylo špatně zadáno datum\rzáznam nebude zapsán"));
+        ui::zprava(QStringLiteral("Bylo špatně zadáno datum\rzáznam nebude zapsán"));
         MaskEdit1->setFocus();
         return false;
     }
     if (nastaveni_.rezim != data::Rezim::Oprava)
         for (int k = 1; k <= store_.pocetZaznamu(); ++k)
             if (store_.datumZaznamu(k) == datum)
-                entry::zprava(QStringLiteral("Záznam již exisistuje !!! "));
+                ui::zprava(QStringLiteral("Záznam již exisistuje !!! "));
     return true;
 }
 
@@ -423,12 +457,12 @@ void TForm3::HeliosClick()
 {
     prevezmiOvladace();
     if (const auto chyba = prepniSouradnice(f_, kontext())) {
-        entry::zprava(chyba->zprava);
+        ui::zprava(chyba->zprava);
         return;
     }
     Helios->setText(f_.lb ? textHeliosNaPolarni : textHeliosZpet);
-    entry::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
-    entry::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
+    ui::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
+    ui::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
     boxFakuli->setVisible(!f_.lb);
     if (!f_.lb)
         Label17->hide();
@@ -449,7 +483,7 @@ void TForm3::ukoncitClick()
         store_.pracovni = *p.zaznam;
         const data::Ulozeni u = store_.ulozZadany(nastaveni_.rezim, astro::vypoctyZaznamu());
         for (const QString &z : p.zpravy + u.zpravy)
-            entry::zprava(z);
+            ui::zprava(z);
         if (u.vlozeno) {
             Q_EMIT ulozeno();
             accept();
@@ -457,7 +491,7 @@ void TForm3::ukoncitClick()
         return;
     }
     for (const QString &z : p.zpravy)
-        entry::zprava(z);
+        ui::zprava(z);
     if (p.fokusDatum)
         MaskEdit1->setFocus();
     if (p.bunka.radek > 0) {

@@ -1,6 +1,6 @@
 #include "grafdenni.h"
 
-#include "pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QColor>
 #include <QDate>
@@ -84,7 +84,7 @@ struct VolbaMesicu {
 };
 VolbaMesicu volbaMesicu(int D, int pismo)
 {
-    const QFontMetrics fm(pismoGrafu(pismo));
+    const QFontMetrics fm(ui::pismoGrafu(pismo));
     auto nejsirsi = [&](const std::array<QString, 12> &nazvy) {
         int w = 0;
         for (const QString &n : nazvy)
@@ -102,26 +102,26 @@ VolbaMesicu volbaMesicu(int D, int pismo)
 
 // The labels of one panel's axis: month names under the base line and, at every January, the
 // year and the panel's label over the grid.
-void stitkyMesicu(std::vector<StitekGrafu> &out, QSize vel, const ModelDenni &m, const RozvrhDenni &r,
+void stitkyMesicu(std::vector<ui::StitekGrafu> &out, QSize vel, const ModelDenni &m, const RozvrhDenni &r,
                   const std::vector<MesicOsy> &mesice, qint64 posun, Panel pn, int K)
 {
     const int D = m.osa.D;
     const VolbaMesicu vm = volbaMesicu(D, r.pisemMesicu);
     const QRect stranka(QPoint(0, 0), vel);
-    auto pridej = [&](StitekGrafu st) {
+    auto pridej = [&](ui::StitekGrafu st) {
         if (!r.tisk || stranka.contains(st.ram))
             out.push_back(std::move(st));
     };
     for (const MesicOsy &mo : mesice) {
         if (mo.mesic % vm.krok == 0)
-            pridej(stitekGrafu(mo.x + vm.odsazeni, pn.baze + 2,
+            pridej(ui::stitekGrafu(mo.x + vm.odsazeni, pn.baze + 2,
                                (vm.dlouhe ? dlouheMesice : kratkeMesice)[size_t(mo.mesic)], r.pisemMesicu));
         if (mo.mesic != 0)
             continue;
         const int v = K == 1 ? 5 : -7;
         const int y = r.tisk ? pn.baze - 11 * r.U * K : pn.baze - (11 * r.U + v) * K;
         const int xRoku = r.tisk ? int(mo.offset + 60 * D - posun) : mo.x;
-        const StitekGrafu rok = stitekGrafu(xRoku, y, QString::number(mo.rok), r.pisemRoku);
+        const ui::StitekGrafu rok = ui::stitekGrafu(xRoku, y, QString::number(mo.rok), r.pisemRoku);
         QString stitek = stitekPanelu(m.rada, pn.cislo);
         int xStitku = mo.x + (m.rada == RadaDenni::svz ? 70 : 3 * r.U);
         if (r.tisk)
@@ -129,7 +129,7 @@ void stitkyMesicu(std::vector<StitekGrafu> &out, QSize vel, const ModelDenni &m,
         else
             stitek += QStringLiteral("   ") + popisDenni(m.rada).titul;
         pridej(rok);
-        pridej(stitekGrafu(xStitku, y, stitek, r.pisemRoku));
+        pridej(ui::stitekGrafu(xStitku, y, stitek, r.pisemRoku));
     }
 }
 
@@ -144,10 +144,10 @@ void kresliMesice(QPainter &p, const RozvrhDenni &r, const std::vector<MesicOsy>
 // Scale numbers over their lines; every second one when a line's step is lower than the font.
 bool kazdaDruha(const RozvrhDenni &r, int K)
 {
-    return QFontMetrics(pismoGrafu(r.pisemMesicu)).height() > r.U * K;
+    return QFontMetrics(ui::pismoGrafu(r.pisemMesicu)).height() > r.U * K;
 }
 
-void stitkyMrizky(std::vector<StitekGrafu> &out, const ModelDenni &m, const RozvrhDenni &r, qint64 posun, Panel pn, int K)
+void stitkyMrizky(std::vector<ui::StitekGrafu> &out, const ModelDenni &m, const RozvrhDenni &r, qint64 posun, Panel pn, int K)
 {
     const int xStitku = int(r.tisk ? 10 : 10 - posun);
     if (xStitku < -40)
@@ -156,7 +156,7 @@ void stitkyMrizky(std::vector<StitekGrafu> &out, const ModelDenni &m, const Rozv
     const bool druha = kazdaDruha(r, K);
     for (int j = 1; j <= 10; ++j)
         if (!druha || j % 2 == 0)
-            out.push_back(stitekZarovnany(xStitku, pn.baze - j * r.U * K - r.nadCarou, QString::number(krok * j), 30, r.pisemMesicu));
+            out.push_back(ui::stitekZarovnany(xStitku, pn.baze - j * r.U * K - r.nadCarou, QString::number(krok * j), 30, r.pisemMesicu));
 }
 
 void kresliMrizku(QPainter &p, const ModelDenni &m, const RozvrhDenni &r, qint64 posun, Panel pn, int K, int sirka)
@@ -169,11 +169,11 @@ void kresliMrizku(QPainter &p, const ModelDenni &m, const RozvrhDenni &r, qint64
     }
 }
 
-void napisVse(QPainter &p, const std::vector<StitekGrafu> &stitky)
+void napisVse(QPainter &p, const std::vector<ui::StitekGrafu> &stitky)
 {
     p.setPen(Qt::black);
-    for (const StitekGrafu &s : stitky)
-        napis(p, s);
+    for (const ui::StitekGrafu &s : stitky)
+        ui::napis(p, s);
 }
 
 // The records whose points fall inside the picture, with one more at each side.
@@ -224,28 +224,28 @@ void kresliKrivku(QPainter &p, QSize vel, const ModelDenni &m, const RozvrhDenni
     p.drawPolyline(cara);
 }
 
-void stitkyStupnice(std::vector<StitekGrafu> &out, QSize vel, const ModelDenni &m, const RozvrhDenni &r, Panel pn, int K)
+void stitkyStupnice(std::vector<ui::StitekGrafu> &out, QSize vel, const ModelDenni &m, const RozvrhDenni &r, Panel pn, int K)
 {
     const int krok = popisDenni(m.rada).krok;
     const bool druha = vel.width() < 620 || kazdaDruha(r, K);
     for (int j = 1; j <= 10; ++j)
         if (!druha || j % 2 == 0)
-            out.push_back(stitekZarovnany(10, pn.baze - j * r.U * K - r.nadCarou, QString::number(krok * j), 30, r.pisemMesicu));
+            out.push_back(ui::stitekZarovnany(10, pn.baze - j * r.U * K - r.nadCarou, QString::number(krok * j), 30, r.pisemMesicu));
 }
 
 void kresliStupnici(QPainter &p, QSize vel, const ModelDenni &m, const RozvrhDenni &r, Panel pn, int K)
 {
     p.fillRect(QRect(QPoint(1, pn.baze - 11 * r.U * K), QPoint(20, pn.baze)), Qt::white);
-    std::vector<StitekGrafu> s;
+    std::vector<ui::StitekGrafu> s;
     stitkyStupnice(s, vel, m, r, pn, K);
     napisVse(p, s);
 }
 
-StitekGrafu titulStrany(QSize vel, const ModelDenni &m, int K)
+ui::StitekGrafu titulStrany(QSize vel, const ModelDenni &m, int K)
 {
     const int pismo = bodu300(15);
-    const QFontMetrics fm(pismoGrafu(pismo));
-    return stitekGrafu(vel.width() / 2 - 300, 250 + 10 * K - fm.height(), popisDenni(m.rada).titul, pismo);
+    const QFontMetrics fm(ui::pismoGrafu(pismo));
+    return ui::stitekGrafu(vel.width() / 2 - 300, 250 + 10 * K - fm.height(), popisDenni(m.rada).titul, pismo);
 }
 
 } // namespace
@@ -289,7 +289,7 @@ StrankaDenni rozvrhStranky(int sirka, int vyska)
     r.tisk = true;
     r.peroCelku = 10;
     r.tenkePero = 5;
-    const int vyskaMesicu = QFontMetrics(pismoGrafu(r.pisemMesicu)).height() + 2;
+    const int vyskaMesicu = QFontMetrics(ui::pismoGrafu(r.pisemMesicu)).height() + 2;
     const int vyskaGrafu = vyska < sirka ? vyska : std::min(vyska, sirka * 3 / 4);
     const int dolniOkraj = std::max(r.podBazi, vyskaMesicu) + 20;
     // A panel's slot: the base line, the month names under it, then the next panel's year labels 11 U up.
@@ -311,7 +311,7 @@ void kresliDenniGraf(QPainter &p, QSize velikost, const ModelDenni &m, const Roz
         napisVse(p, {titulStrany(velikost, m, K)});
     const std::vector<MesicOsy> mesice = mesiceOsy(velikost, m, r, v.posun);
     for (const Panel &pn : panely(v.typ, r)) {
-        std::vector<StitekGrafu> s;
+        std::vector<ui::StitekGrafu> s;
         kresliMesice(p, r, mesice, pn, K);
         stitkyMesicu(s, velikost, m, r, mesice, v.posun, pn, K);
         napisVse(p, s);
@@ -326,10 +326,10 @@ void kresliDenniGraf(QPainter &p, QSize velikost, const ModelDenni &m, const Roz
     p.restore();
 }
 
-std::vector<StitekGrafu> stitkyDenniho(QSize velikost, const ModelDenni &m, const RozvrhDenni &r, const VolbyDenniho &v)
+std::vector<ui::StitekGrafu> stitkyDenniho(QSize velikost, const ModelDenni &m, const RozvrhDenni &r, const VolbyDenniho &v)
 {
     const int K = v.typ == TypZobrazeni::Vsechny ? 1 : 3;
-    std::vector<StitekGrafu> s;
+    std::vector<ui::StitekGrafu> s;
     if (r.tisk)
         s.push_back(titulStrany(velikost, m, K));
     const std::vector<MesicOsy> mesice = mesiceOsy(velikost, m, r, v.posun);

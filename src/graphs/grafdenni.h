@@ -1,7 +1,7 @@
 #pragma once
 
 #include "denniserie.h"
-#include "pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QPainter>
 #include <QSize>
@@ -53,7 +53,7 @@ struct VolbyDenniho {
 void kresliDenniGraf(QPainter &p, QSize velikost, const ModelDenni &m, const RozvrhDenni &r, const VolbyDenniho &v);
 
 // The texts kresliDenniGraf writes, where it writes them.
-std::vector<StitekGrafu> stitkyDenniho(QSize velikost, const ModelDenni &m, const RozvrhDenni &r, const VolbyDenniho &v);
+std::vector<ui::StitekGrafu> stitkyDenniho(QSize velikost, const ModelDenni &m, const RozvrhDenni &r, const VolbyDenniho &v);
 
 // The window caption: "Graf   " + display text + series title.
 QString titulekDenniho(TypZobrazeni typ, RadaDenni rada);

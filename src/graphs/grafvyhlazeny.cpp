@@ -1,6 +1,6 @@
 #include "grafvyhlazeny.h"
 
-#include "pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QFontMetrics>
 #include <QPolygon>
@@ -44,11 +44,11 @@ VolbaRoku volbaRoku(const QFontMetrics &fm, int d, int W)
 // The year lines' x and the labels written at them.
 struct RokOsy {
     int x;
-    std::optional<StitekGrafu> stitek;
+    std::optional<ui::StitekGrafu> stitek;
 };
 std::vector<RokOsy> rokyOsy(QSize vel, const Mira &k, int Y0, int W, int pismo)
 {
-    const QFontMetrics fm(pismoGrafu(pismo));
+    const QFontMetrics fm(ui::pismoGrafu(pismo));
     const VolbaRoku vr = volbaRoku(fm, k.d, W);
     std::vector<RokOsy> out;
     const qint64 roku = std::max<qint64>(100, (k.konec - 30) / (12 * k.d) + 1);
@@ -59,7 +59,7 @@ std::vector<RokOsy> rokyOsy(QSize vel, const Mira &k, int Y0, int W, int pismo)
         const int rok = Y0 + int(j);
         RokOsy ro {int(x), std::nullopt};
         if (rok % vr.krok == 0)
-            ro.stitek = stitekGrafu(int(x) + k.d, k.yb + 5, textRokuOsy(rok, vr.dveCislice ? 1 : W), pismo);
+            ro.stitek = ui::stitekGrafu(int(x) + k.d, k.yb + 5, textRokuOsy(rok, vr.dveCislice ? 1 : W), pismo);
         out.push_back(ro);
     }
     return out;
@@ -71,19 +71,19 @@ int yPrumeru(const Mira &k, qint64 v, int krok) { return int(k.yb - v * k.yb / (
 int yVyhlazene(const Mira &k, qint64 S, int krok) { return int(k.yb - S * k.yb / (qint64(krok) * 1920)); }
 int xMesice(const Mira &k, qint64 m) { return int(std::clamp<qint64>(m * k.d + 30 - k.posun, -100000, 100000)); }
 
-std::vector<StitekGrafu> stitkyStupne(const Mira &k, int krok)
+std::vector<ui::StitekGrafu> stitkyStupne(const Mira &k, int krok)
 {
-    std::vector<StitekGrafu> out;
+    std::vector<ui::StitekGrafu> out;
     for (int j = 1; j <= 9; ++j)
-        out.push_back(stitekZarovnany(1, k.yb - 2 * j * k.r - 8, QString::number(j * krok), 30, pismoStitku(k)));
+        out.push_back(ui::stitekZarovnany(1, k.yb - 2 * j * k.r - 8, QString::number(j * krok), 30, pismoStitku(k)));
     return out;
 }
 
 void kresliStitky(QPainter &p, const Mira &k, int krok)
 {
     p.setPen(Qt::black);
-    for (const StitekGrafu &st : stitkyStupne(k, krok))
-        napis(p, st);
+    for (const ui::StitekGrafu &st : stitkyStupne(k, krok))
+        ui::napis(p, st);
 }
 
 // The grid, the labels of one scale step, the year lines, the axes and the title (S2 to S5).
@@ -102,7 +102,7 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString
         p.drawLine(ro.x, k.r, ro.x, dole);
         p.setPen(Qt::black);
         if (ro.stitek)
-            napis(p, *ro.stitek);
+            ui::napis(p, *ro.stitek);
     }
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(int(std::max<qint64>(30 - k.posun, -10)), k.yb, int(konec), k.yb);
@@ -110,8 +110,8 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString
     if (osa > -10)
         p.drawLine(int(osa), k.r, int(osa), dole);
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(std::max(1, 18 * k.a / 11)));
-    napis(p, 30, 2, titul);
+    p.setFont(ui::pismoGrafu(std::max(1, 18 * k.a / 11)));
+    ui::napis(p, 30, 2, titul);
 }
 
 void kresliPrumery(QPainter &p, const Mira &k, const MesicniRady &mr, int c, int krok)
@@ -181,25 +181,25 @@ const QColor barvaToku(150, 75, 0);
 
 // The scale of a reference curve in its colour, in its own column from the right edge, so
 // that no scale writes over another.
-std::vector<StitekGrafu> stitkyReference(QSize vel, const Mira &k, int krok, int sloupec)
+std::vector<ui::StitekGrafu> stitkyReference(QSize vel, const Mira &k, int krok, int sloupec)
 {
     const int pismo = pismoStitku(k);
-    const int sirka = QFontMetrics(pismoGrafu(pismo)).horizontalAdvance(QStringLiteral("00000"));
-    std::vector<StitekGrafu> out;
+    const int sirka = QFontMetrics(ui::pismoGrafu(pismo)).horizontalAdvance(QStringLiteral("00000"));
+    std::vector<ui::StitekGrafu> out;
     for (int j = 1; j <= 9; ++j)
-        out.push_back(stitekVpravo(vel.width() - 4 - sloupec * sirka, k.yb - 2 * j * k.r - 8, QString::number(j * krok), pismo));
+        out.push_back(ui::stitekVpravo(vel.width() - 4 - sloupec * sirka, k.yb - 2 * j * k.r - 8, QString::number(j * krok), pismo));
     return out;
 }
 
 // The legend of the reference curves: their names in their colours, top right, left of the scales.
-std::vector<StitekGrafu> legenda(QSize vel, const Mira &k, const std::vector<QString> &nazvy, int sloupcu)
+std::vector<ui::StitekGrafu> legenda(QSize vel, const Mira &k, const std::vector<QString> &nazvy, int sloupcu)
 {
     const int pismo = pismoStitku(k);
-    const QFontMetrics fm(pismoGrafu(pismo));
+    const QFontMetrics fm(ui::pismoGrafu(pismo));
     const int x = vel.width() - 8 - sloupcu * fm.horizontalAdvance(QStringLiteral("00000"));
-    std::vector<StitekGrafu> out;
+    std::vector<ui::StitekGrafu> out;
     for (size_t i = 0; i < nazvy.size(); ++i)
-        out.push_back(stitekVpravo(x, k.r + 4 + int(i) * fm.height(), nazvy[i], pismo));
+        out.push_back(ui::stitekVpravo(x, k.r + 4 + int(i) * fm.height(), nazvy[i], pismo));
     return out;
 }
 
@@ -221,21 +221,21 @@ std::vector<Reference> reference(const Porovnani &po)
 }
 
 // The legend and the scales of the reference curves, with their colours.
-std::vector<std::pair<StitekGrafu, QColor>> stitkyPorovnani(QSize vel, const Mira &k, const Porovnani &po)
+std::vector<std::pair<ui::StitekGrafu, QColor>> stitkyPorovnani(QSize vel, const Mira &k, const Porovnani &po)
 {
     const std::vector<Reference> ref = reference(po);
-    std::vector<std::pair<StitekGrafu, QColor>> out;
+    std::vector<std::pair<ui::StitekGrafu, QColor>> out;
     int sloupec = 0;
     for (const Reference &r : ref)
         if (r.krok > 0) {
-            for (StitekGrafu &st : stitkyReference(vel, k, r.krok, sloupec))
+            for (ui::StitekGrafu &st : stitkyReference(vel, k, r.krok, sloupec))
                 out.emplace_back(std::move(st), r.barva);
             ++sloupec;
         }
     std::vector<QString> nazvy;
     for (const Reference &r : ref)
         nazvy.push_back(r.nazev);
-    const std::vector<StitekGrafu> l = legenda(vel, k, nazvy, sloupec);
+    const std::vector<ui::StitekGrafu> l = legenda(vel, k, nazvy, sloupec);
     for (size_t i = 0; i < l.size(); ++i)
         out.emplace_back(l[i], ref[i].barva);
     return out;
@@ -261,7 +261,7 @@ void kresliPorovnani(QPainter &p, QSize vel, const Mira &k, const Porovnani &po,
     for (const auto &[st, barva] : stitkyPorovnani(vel, k, po)) {
         p.fillRect(st.ram, Qt::white);
         p.setPen(barva);
-        napis(p, st);
+        ui::napis(p, st);
     }
 }
 
@@ -269,11 +269,11 @@ void kresliStupnici(QPainter &p, QSize vel, const Mira &k, int krok, const QStri
 {
     p.fillRect(QRect(0, 0, 36, vel.height()), Qt::white);
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(std::max(1, 18 * k.a / 11)));
-    napis(p, 35, 2, titul);
-    p.setFont(pismoGrafu(std::max(1, (7 * 96 + 36) / 72)));
+    p.setFont(ui::pismoGrafu(std::max(1, 18 * k.a / 11)));
+    ui::napis(p, 35, 2, titul);
+    p.setFont(ui::pismoGrafu(std::max(1, (7 * 96 + 36) / 72)));
     for (int j = 1; j <= 9; ++j)
-        napis(p, 1, k.yb - 2 * j * k.r - 8, zarovnany(p, QString::number(j * krok), 30));
+        ui::napis(p, 1, k.yb - 2 * j * k.r - 8, ui::zarovnany(p, QString::number(j * krok), 30));
     p.drawLine(30, k.r, 30, k.yb);
 }
 
@@ -308,12 +308,12 @@ void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazen
     p.restore();
 }
 
-std::vector<StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v)
+std::vector<ui::StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v)
 {
     Mira k = mira(a, v.W, v.posun);
     k.konec = rozsahVyhlazeneho(m, a, v.W);
     const int krok = popisVyhlazene(m.porovnani ? 1 : m.hlavni.rada).krok;
-    std::vector<StitekGrafu> out = stitkyStupne(k, krok);
+    std::vector<ui::StitekGrafu> out = stitkyStupne(k, krok);
     for (const RokOsy &ro : rokyOsy(velikost, k, m.Y0, v.W, pismoStitku(k)))
         if (ro.stitek)
             out.push_back(*ro.stitek);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pismagrafu.h"
+#include "ui/pismagrafu.h"
 #include "vyhlazene.h"
 
 #include <QColor>
@@ -59,7 +59,7 @@ void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazen
 qint64 rozsahVyhlazeneho(const ModelVyhlazeny &m, int a, int W);
 // The scale numbers, the year labels and, in the comparison, the reference curves' legend and
 // scales that kresliVyhlazenyGraf writes, where it writes them.
-std::vector<StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v);
+std::vector<ui::StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v);
 
 // A year label of the time axis: its last two digits when W ≤ 2.
 QString textRokuOsy(int rok, int W);

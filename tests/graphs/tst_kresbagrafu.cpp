@@ -183,10 +183,10 @@ void TestKresbaGrafu::stitkyStrany()
         z.push_back(den(QDate(2021, 1, 1).addDays(i), i % 7, i % 4));
     const StranaDenniho strana = pripravStranuDenniho(stranka, z, astro::polohyZaznamu(z), RadaDenni(rada));
     const VolbyDenniho v {TypZobrazeni(typ), posun, false};
-    const std::vector<StitekGrafu> stitky = stitkyDenniho(stranka, strana.model, strana.rozvrh.rozvrh, v);
-    QVERIFY(!prekryvaji(stitky));
+    const std::vector<ui::StitekGrafu> stitky = stitkyDenniho(stranka, strana.model, strana.rozvrh.rozvrh, v);
+    QVERIFY(!ui::prekryvaji(stitky));
     int mesicu = 0, cisel = 0;
-    for (const StitekGrafu &s : stitky) {
+    for (const ui::StitekGrafu &s : stitky) {
         QVERIFY2(QRect(QPoint(0, 0), stranka).contains(s.ram), qPrintable(s.text));
         mesicu += s.text == QStringLiteral("Led") || s.text == QStringLiteral("Leden") || s.text == QStringLiteral("Čer")
                   || s.text == QStringLiteral("Červenec") || s.text == QStringLiteral("Červen");
@@ -203,7 +203,7 @@ void TestKresbaGrafu::stitkyStrany()
     QPainter p(&obraz);
     kresliDenniGraf(p, stranka, strana.model, r, v);
     p.end();
-    for (const StitekGrafu &s : stitky)
+    for (const ui::StitekGrafu &s : stitky)
         QVERIFY2(pocetBarvy(obraz, qRgb(0, 0, 0), s.ram) > 0, qPrintable(s.text));
 }
 
@@ -334,10 +334,10 @@ void TestKresbaGrafu::vyhlazenyStitky()
     }
     VolbyVyhlazeneho v;
     v.W = W;
-    const std::vector<StitekGrafu> stitky = stitkyVyhlazeneho(velikost, a, m, v);
-    QVERIFY(!prekryvaji(stitky));
+    const std::vector<ui::StitekGrafu> stitky = stitkyVyhlazeneho(velikost, a, m, v);
+    QVERIFY(!ui::prekryvaji(stitky));
     int roku = 0;
-    for (const StitekGrafu &s : stitky) {
+    for (const ui::StitekGrafu &s : stitky) {
         roku += s.ram.top() > 40 * a;
         if (s.ram.left() < velikost.width())
             QVERIFY2(s.ram.right() < velikost.width() + 100, qPrintable(s.text));
@@ -345,7 +345,7 @@ void TestKresbaGrafu::vyhlazenyStitky()
     QVERIFY(roku >= 3);
     if (porovnani)
         for (const char *t : {"Brusel R", "Brusel plochy", "Rádiový tok", "3600", "360"})
-            QVERIFY2(std::any_of(stitky.begin(), stitky.end(), [&](const StitekGrafu &s) { return s.text == QString::fromUtf8(t); }), t);
+            QVERIFY2(std::any_of(stitky.begin(), stitky.end(), [&](const ui::StitekGrafu &s) { return s.text == QString::fromUtf8(t); }), t);
 }
 
 // A step on the same day in the observatory's R and in Brussels' R is drawn at the same x:

@@ -9,7 +9,7 @@
 
 // Fonts and texts of the graphs and tables. "Ms sans Serif" is a Windows bitmap font; DejaVu
 // Sans stands in for it. Sizes are in pixels so that every device gets the same picture.
-namespace graphs {
+namespace ui {
 
 QFont pismoGrafu(int pixelu);
 
@@ -40,4 +40,4 @@ void napis(QPainter &p, const StitekGrafu &s);
 // Whether any two boxes overlap.
 bool prekryvaji(const std::vector<StitekGrafu> &stitky);
 
-} // namespace graphs
+} // namespace ui

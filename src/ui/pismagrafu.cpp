@@ -4,7 +4,7 @@
 
 #include <QFontMetrics>
 
-namespace graphs {
+namespace ui {
 
 QFont pismoGrafu(int pixelu)
 {
@@ -68,4 +68,4 @@ bool prekryvaji(const std::vector<StitekGrafu> &stitky)
     return false;
 }
 
-} // namespace graphs
+} // namespace ui
