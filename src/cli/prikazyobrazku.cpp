@@ -245,7 +245,7 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption korona(QStringLiteral("corona"), QStringLiteral("The corona under the diagram (KoronaX)."));
     const QCommandLineOption velikost(QStringLiteral("size"), QStringLiteral("Canvas WxH in pixels (default: all rotations)."), QStringLiteral("WxH"));
     const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position in pixels (default 0)."), QStringLiteral("PX"), QStringLiteral("0"));
-    const QCommandLineOption skala(QStringLiteral("scale"), QStringLiteral("Interface scale of the labels in percent, 100..400 (default 100)."), QStringLiteral("PCT"), QStringLiteral("100"));
+    const QCommandLineOption skala(QStringLiteral("scale"), QStringLiteral("Interface scale of the labels in percent, 100..400 (default: the\nwindow's on a 1080-line screen with DIR's Zvetsit.zve)."), QStringLiteral("PCT"));
     parser.addOptions({vystup, fakule, obe, sloupce, zoom, vyska, krivky, doplnkova, korona, velikost, posun, skala});
     int konec = Uspech;
     const auto d = dataPrikazu(parser, QStringLiteral("butterfly"), argumenty, v, konec);
@@ -254,7 +254,11 @@ int butterfly(const QStringList &argumenty, Vystup &v)
 
     graphs::VolbyMotylku volby;
     bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
-    const int procent = parser.value(skala).toInt(&ok4);
+    // By default the labels are as the window's, whose scale comes from the screen and Zvetsit.zve.
+    const int procent = parser.isSet(skala) ? parser.value(skala).toInt(&ok4)
+                                            : app::skalaPro(app::vyskaObrazovkyExportu,
+                                                            app::ctiZvetseni(parser.positionalArguments()[0]).faktorZvetseni);
+    ok4 = ok4 || !parser.isSet(skala);
     volby.sirkaRotace = parser.value(zoom).toInt(&ok1);
     volby.vyskaStupne = parser.value(vyska).toInt(&ok2);
     volby.H = parser.value(posun).toInt(&ok3);
