@@ -84,18 +84,24 @@ struct VolbaMesicu {
 };
 VolbaMesicu volbaMesicu(int D, int pismo)
 {
+    static constexpr std::array<int, 12> dnu {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const QFontMetrics fm(ui::pismoGrafu(pismo));
-    auto nejsirsi = [&](const std::array<QString, 12> &nazvy) {
-        int w = 0;
-        for (const QString &n : nazvy)
-            w = std::max(w, fm.horizontalAdvance(n));
-        return w + std::max(2, pismo / 4);
+    const int mezera = std::max(2, pismo / 4);
+    // Each labelled month's name ends before the next label starts, krok months on.
+    auto vejdou = [&](const std::array<QString, 12> &nazvy, int krok) {
+        for (int c = 0; c < 12; c += krok) {
+            int sirka = 0;
+            for (int i = c; i < c + krok; ++i)
+                sirka += dnu[size_t(i % 12)] * D;
+            if (fm.horizontalAdvance(nazvy[size_t(c)]) + mezera > sirka)
+                return false;
+        }
+        return true;
     };
-    const int dlouhe = nejsirsi(dlouheMesice), kratke = nejsirsi(kratkeMesice);
-    if (D >= 2 && dlouhe <= 28 * D)
+    if (D >= 2 && vejdou(dlouheMesice, 1))
         return {true, 1, 10};
-    for (int krok : {1, 2, 3, 6, 12})
-        if (kratke <= (28 + 30 * (krok - 1)) * D || krok == 12)
+    for (int krok : {1, 2, 3, 6})
+        if (vejdou(kratkeMesice, krok))
             return {false, krok, 3};
     return {false, 12, 3};
 }
