@@ -62,9 +62,10 @@ std::vector<MesicOsy> mesiceOsy(QSize vel, const ModelDenni &m, const RozvrhDenn
     const int D = m.osa.D;
     const qint64 konec = std::max(m.osa.rozsah(), r.tisk ? posun + vel.width() : 0);
     std::vector<MesicOsy> out;
-    for (QDate den(m.osa.Y0, 1, 1);; den = den.addMonths(1)) {
+    // No records: no year, no months.
+    for (QDate den(m.osa.Y0, 1, 1); den.isValid() && !m.osa.poloha.empty(); den = den.addMonths(1)) {
         const qint64 offset = (den.toJulianDay() - m.osa.denNula) * D;
-        if (offset > konec || !den.isValid())
+        if (offset > konec)
             break;
         const qint64 x = offset + r.xKrivek - posun;
         const bool viditelny = r.tisk ? (offset - posun > 0 && offset - posun < vel.width() + 400)
