@@ -1,5 +1,6 @@
 #include "spolecne.h"
 
+#include "data/atomicfile.h"
 #include "main/importsrs.h"
 #include "main/startup.h"
 
@@ -49,7 +50,7 @@ int importSrs(const QStringList &argumenty, Vystup &v)
         v.err << "helvarek-export import-srs: DIR: " << a[0] << (jenZkouska ? " does not exist" : " is not a directory") << Qt::endl;
         return SpatneZadani;
     }
-    if (novy && !QDir().mkpath(a[0])) {
+    if (novy && !data::vytvorAdresar(a[0])) {
         v.err << "helvarek-export import-srs: DIR: cannot create " << a[0] << Qt::endl;
         return SpatneZadani;
     }

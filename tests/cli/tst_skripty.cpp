@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 // helvarek-export as a script uses it: JSON and CSV read back, ISO dates, data on stdout and
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void badArgumentNamed_data();
     void badArgumentNamed();
     void importSrsCreatesTheDirectory();
+    void exitCodesOneTable();
 
 private:
     QTemporaryDir srs_;  // the thirteen SRS days of the fixtures, imported
@@ -304,6 +306,39 @@ void TestSkripty::importSrsCreatesTheDirectory()
     QCOMPARE(b.out, QStringLiteral("05.09.2015 20150906SRS.txt: stored (2 groups, 4 spots)\n"));
     QCOMPARE(b.err, QStringLiteral("created: %1\n1 stored, 0 replaced, 0 skipped; datax.dat saved\n").arg(novy));
     QCOMPARE(json(spust({"info", novy, "--format", "json"})).value("records").toInt(), 1);
+}
+
+namespace {
+
+// The rows of the exit-status table as --help prints them: code -> text, wrapped lines joined.
+QMap<int, QString> kodyNapovedy(const QString &napoveda)
+{
+    QMap<int, QString> k;
+    int posledni = -1;
+    for (const QString &r : napoveda.section(QStringLiteral("Exit status:\n"), 1).split(u'\n')) {
+        static const QRegularExpression radek(QStringLiteral("^  ([0-9])  (.*)$"));
+        if (const auto m = radek.match(r); m.hasMatch())
+            k[posledni = m.captured(1).toInt()] = m.captured(2);
+        else if (r.startsWith(QStringLiteral("     ")) && posledni >= 0)
+            k[posledni] += u' ' + r.trimmed();
+    }
+    return k;
+}
+
+} // namespace
+
+// The README's companion section gives the table of --help (from which the manual page is made).
+void TestSkripty::exitCodesOneTable()
+{
+    const QMap<int, QString> napoveda = kodyNapovedy(spust({"--help"}).out);
+    QCOMPARE(napoveda.keys(), (QList<int> {0, 1, 2}));
+    QVERIFY(napoveda[1].contains("report sidc kept an existing report"));
+    QMap<int, QString> readme;
+    static const QRegularExpression radek(QStringLiteral("^\\| ([0-9]) \\| (.*) \\|$"));
+    for (const QString &r : QString::fromUtf8(zkouska::obsah(qEnvironmentVariable("HELVAREK_README"))).split(u'\n'))
+        if (const auto m = radek.match(r); m.hasMatch())
+            readme[m.captured(1).toInt()] = m.captured(2).remove(u'`');
+    QCOMPARE(readme, napoveda);
 }
 
 QTEST_GUILESS_MAIN(TestSkripty)
