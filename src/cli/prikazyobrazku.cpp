@@ -193,6 +193,19 @@ int graph(const QStringList &argumenty, Vystup &v)
     return kresliGraf(d->store, g, soubor, v);
 }
 
+// The corona of DIR under the butterfly diagram; false, named, when DIR has none.
+bool koronaMotylku(const QString &adresar, graphs::PodkladMotylku &podklad, graphs::VolbyMotylku &volby, Vystup &v)
+{
+    const data::KoronaData k = data::nactiKoronu(adresar);
+    if (k.prazdna()) {
+        v.err << "helvarek-export butterfly: --corona: no corona data (KoronaX) in " << adresar << Qt::endl;
+        return false;
+    }
+    volby.korona = true;
+    podklad.korona = graphs::koronaPodMotylek(k);
+    return true;
+}
+
 // The butterfly diagram of DIR over all its rotations, painted by the window's routine.
 int butterfly(const QStringList &argumenty, Vystup &v)
 {
@@ -218,48 +231,30 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     graphs::VolbyMotylku volby;
     Overeni o(QStringLiteral("butterfly"), v);
     const QString soubor = o.soubor(parser, vystup, {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("pdf")});
-    const auto z = o.volba(parser, zoom, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("16")});
-    const auto vs = o.cislo(parser, vyska, 1, graphs::maxVyskaStupne);
-    const auto h = o.cislo(parser, posun, 0, std::numeric_limits<int>::max());
-    const auto procent = o.cislo(parser, skala, 100, 400);
-    const QStringList rozmer = parser.value(velikost).split(u'x');
-    std::optional<int> sirkaPlatna, vyskaPlatna;
-    if (parser.isSet(velikost) && rozmer.size() != 2)
-        o.chyba(nazevVolby(velikost), QStringLiteral("\"%1\" is not WxH").arg(parser.value(velikost)));
-    else if (parser.isSet(velikost)) {
-        sirkaPlatna = o.cislo(nazevVolby(velikost) + QStringLiteral(" width"), rozmer[0], 10, 40000);
-        vyskaPlatna = o.cislo(nazevVolby(velikost) + QStringLiteral(" height"), rozmer[1], 10, 8000);
-    }
+    if (const auto z = o.volba(parser, zoom, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("16")}))
+        volby.sirkaRotace = 1 << *z;
+    volby.vyskaStupne = o.cislo(parser, vyska, 1, graphs::maxVyskaStupne).value_or(0);
+    volby.H = o.cislo(parser, posun, 0, std::numeric_limits<int>::max()).value_or(0);
+    volby.pismo = graphs::pismoMotylku(o.cislo(parser, skala, 100, 400).value_or(100));
+    const std::optional<QSize> rozmer = parser.isSet(velikost) ? o.rozmer(parser, velikost, {10, 10}, {40000, 8000}) : std::nullopt;
     if (!o.ok())
         return o.konec(QStringLiteral("expected DIR --out FILE.png|.jpg|.pdf, a zoom of 1, 2, 4, 8 or 16, a height 1..9,"
                                       " a size WxH and a scale 100..400"));
     const QString pripona = QFileInfo(soubor).suffix().toLower();
-    volby.sirkaRotace = 1 << *z;
-    volby.vyskaStupne = *vs;
-    volby.H = *h;
     volby.zobrazeni = parser.isSet(obe)       ? graphs::Zobrazeni::SkvrnyAFakule
                       : parser.isSet(fakule) ? graphs::Zobrazeni::Fakule
                                              : graphs::Zobrazeni::Skvrny;
     volby.sloupceFakuli = parser.isSet(sloupce);
     volby.vse = parser.isSet(krivky);
     volby.doplnkova = parser.isSet(doplnkova);
-    volby.pismo = graphs::pismoMotylku(*procent);
 
     const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
     const astro::Motylek tabulky = astro::pripravMotylek(d->store, polohy);
     graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store, polohy);
     graphs::nactiDoplnkovaData(podklad, app::nactiDoplnkovaData(d->store.adresar()).doplnkovaData);
-    if (parser.isSet(korona)) {
-        const data::KoronaData k = data::nactiKoronu(d->store.adresar());
-        if (k.prazdna()) {
-            v.err << "helvarek-export butterfly: no corona data (KoronaX) in " << d->store.adresar() << Qt::endl;
-            return SpatneZadani;
-        }
-        volby.korona = true;
-        podklad.korona = graphs::koronaPodMotylek(k);
-    }
-    const QSize platno = parser.isSet(velikost) ? QSize(*sirkaPlatna, *vyskaPlatna)
-                                                : QSize(graphs::rozsahPosuvu(podklad, volby), 180 * volby.vyskaStupne + 80);
+    if (parser.isSet(korona) && !koronaMotylku(d->store.adresar(), podklad, volby, v))
+        return SpatneZadani;
+    const QSize platno = rozmer.value_or(QSize(graphs::rozsahPosuvu(podklad, volby), 180 * volby.vyskaStupne + 80));
     const graphs::DataMotylku m {tabulky, podklad};
     if (pripona == QLatin1String("pdf")) {
         QPdfWriter pdf(soubor);

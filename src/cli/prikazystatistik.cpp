@@ -132,6 +132,36 @@ void vypisStatistiku(qsizetype druh, const results::Tabulka &t, Format f, Vystup
     vypisTabulku(pole, radky, f, {}, QStringLiteral("days"), v);
 }
 
+// The kinds of stats that write a file as the results window does: observers (0), asymmetry
+// (4) and positions (5).
+int souborStatistiky(qsizetype druh, const data::RecordStore &store, bool rocni, results::Seskupeni s, const QString &trida,
+                     Vystup &v)
+{
+    const results::Zaznamy z = results::zaznamyStore(store);
+    const QString adresar = store.adresar();
+    if (druh == 0) {
+        const QStringList jmena = data::seznamPozorovatelu(store);
+        if (jmena.isEmpty()) {
+            v.err << "helvarek-export stats: no record names an observer; nothing written" << Qt::endl;
+            return Nalezeno;
+        }
+        return zapisSoubory(QStringLiteral("stats"),
+                            {{adresar + u'/' + results::souborPozorovatelu,
+                              results::csvPozorovatelu(results::tabulkaPozorovatelu(results::poctyPozorovatelu(z, jmena)))}},
+                            v);
+    }
+    if (druh == 4) {
+        const std::optional<results::RokyDat> r = results::rokyDat(z);
+        const bool mesicni = !rocni;
+        const results::Tabulka t = results::tabulkaAsymetrie(astro::spoctiAsymetrii(z), r ? r->posledni : 0, mesicni);
+        return zapisSoubory(QStringLiteral("stats"),
+                            {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborAsymetrie(mesicni), results::textAsymetrie(t)}}, v);
+    }
+    const results::Polohy pol = results::tabulkaPoloh(z, astro::polohyVsech(store), s, trida);
+    return zapisSoubory(QStringLiteral("stats"),
+                        {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborPoloh(s), results::textPoloh(pol)}}, v);
+}
+
 // The further statistics and tables of the results window: the observers' CSV and the
 // asymmetry and position exports written as the window writes them, the other tables printed.
 int stats(const QStringList &argumenty, Vystup &v)
@@ -174,7 +204,6 @@ int stats(const QStringList &argumenty, Vystup &v)
     if (!d)
         return SpatneZadani;
     const results::Zaznamy z = results::zaznamyStore(d->store);
-    const QString adresar = d->store.adresar();
     const auto vypis = [&](const results::Tabulka &t) {
         if (*f == Format::Text)
             v.out << results::textTabulky(t);
@@ -183,17 +212,6 @@ int stats(const QStringList &argumenty, Vystup &v)
         return Uspech;
     };
     switch (*druh) {
-    case 0: {
-        const QStringList jmena = data::seznamPozorovatelu(d->store);
-        if (jmena.isEmpty()) {
-            v.err << "helvarek-export stats: no record names an observer; nothing written" << Qt::endl;
-            return Nalezeno;
-        }
-        return zapisSoubory(QStringLiteral("stats"),
-                            {{adresar + u'/' + results::souborPozorovatelu,
-                              results::csvPozorovatelu(results::tabulkaPozorovatelu(results::poctyPozorovatelu(z, jmena)))}},
-                            v);
-    }
     case 1:
         return vypis(results::tabulkaTypu(z));
     case 2: {
@@ -215,19 +233,8 @@ int stats(const QStringList &argumenty, Vystup &v)
             t.bunka(int(i), 0) = dny[i].toString(Qt::ISODate);
         return vypis(t);
     }
-    case 4: {
-        const std::optional<results::RokyDat> r = results::rokyDat(z);
-        const bool mesicni = !parser.isSet(rocni);
-        const results::Tabulka t = results::tabulkaAsymetrie(astro::spoctiAsymetrii(z), r ? r->posledni : 0, mesicni);
-        return zapisSoubory(QStringLiteral("stats"),
-                            {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborAsymetrie(mesicni), results::textAsymetrie(t)}}, v);
-    }
-    default: {
-        const auto sk = results::Seskupeni(*s);
-        const results::Polohy pol = results::tabulkaPoloh(z, astro::polohyVsech(d->store), sk, parser.value(trida));
-        return zapisSoubory(QStringLiteral("stats"),
-                            {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborPoloh(sk), results::textPoloh(pol)}}, v);
-    }
+    default:
+        return souborStatistiky(*druh, d->store, parser.isSet(rocni), results::Seskupeni(*s), parser.value(trida), v);
     }
 }
 

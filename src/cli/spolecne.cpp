@@ -149,6 +149,18 @@ std::optional<int> Overeni::volba(const QCommandLineParser &p, const QCommandLin
     return volba(nazevVolby(o), p.value(o), moznosti);
 }
 
+std::optional<QSize> Overeni::rozmer(const QCommandLineParser &p, const QCommandLineOption &o, QSize od, QSize az)
+{
+    const QStringList wh = p.value(o).split(u'x');
+    if (wh.size() != 2) {
+        chyba(nazevVolby(o), QStringLiteral("\"%1\" is not WxH").arg(p.value(o)));
+        return std::nullopt;
+    }
+    const auto w = cislo(nazevVolby(o) + QStringLiteral(" width"), wh[0], od.width(), az.width());
+    const auto h = cislo(nazevVolby(o) + QStringLiteral(" height"), wh[1], od.height(), az.height());
+    return w && h ? std::optional<QSize>(QSize(*w, *h)) : std::nullopt;
+}
+
 QString Overeni::soubor(const QCommandLineParser &p, const QCommandLineOption &o, const QStringList &pripony)
 {
     const QString s = p.value(o);

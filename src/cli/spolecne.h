@@ -50,6 +50,8 @@ public:
     // The index of the word among moznosti.
     std::optional<int> volba(const QString &nazev, const QString &text, const QStringList &moznosti);
     std::optional<int> volba(const QCommandLineParser &p, const QCommandLineOption &o, const QStringList &moznosti);
+    // A size WxH from od to az.
+    std::optional<QSize> rozmer(const QCommandLineParser &p, const QCommandLineOption &o, QSize od, QSize az);
     // The file of --out with one of the suffixes (lower case, without the dot).
     QString soubor(const QCommandLineParser &p, const QCommandLineOption &o, const QStringList &pripony);
     void chyba(const QString &nazev, const QString &text);
