@@ -206,6 +206,32 @@ bool koronaMotylku(const QString &adresar, graphs::PodkladMotylku &podklad, grap
     return true;
 }
 
+// The butterfly diagram on a canvas of its size: a PDF page or a picture.
+bool ulozMotylek(const QString &soubor, QSize platno, const graphs::DataMotylku &m, const graphs::VolbyMotylku &volby,
+                 QString &chyba)
+{
+    if (QFileInfo(soubor).suffix().toLower() == QLatin1String("pdf")) {
+        QPdfWriter pdf(soubor);
+        pdf.setResolution(96);
+        pdf.setPageMargins({});
+        pdf.setPageSize(QPageSize(QSizeF(platno) * 72.0 / 96, QPageSize::Point));
+        QPainter malir;
+        if (!malir.begin(&pdf)) {
+            chyba = QStringLiteral("cannot write ") + soubor;
+            return false;
+        }
+        graphs::kresliMotylek(malir, platno, m, volby);
+        malir.end();
+        return true;
+    }
+    QImage obrazek(platno, QImage::Format_RGB32);
+    {
+        QPainter malir(&obrazek);
+        graphs::kresliMotylek(malir, platno, m, volby);
+    }
+    return ulozObrazek(obrazek, soubor, 90, chyba);
+}
+
 // The butterfly diagram of DIR over all its rotations, painted by the window's routine.
 int butterfly(const QStringList &argumenty, Vystup &v)
 {
@@ -240,7 +266,6 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     if (!o.ok())
         return o.konec(QStringLiteral("expected DIR --out FILE.png|.jpg|.pdf, a zoom of 1, 2, 4, 8 or 16, a height 1..9,"
                                       " a size WxH and a scale 100..400"));
-    const QString pripona = QFileInfo(soubor).suffix().toLower();
     volby.zobrazeni = parser.isSet(obe)       ? graphs::Zobrazeni::SkvrnyAFakule
                       : parser.isSet(fakule) ? graphs::Zobrazeni::Fakule
                                              : graphs::Zobrazeni::Skvrny;
@@ -255,30 +280,10 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     if (parser.isSet(korona) && !koronaMotylku(d->store.adresar(), podklad, volby, v))
         return SpatneZadani;
     const QSize platno = rozmer.value_or(QSize(graphs::rozsahPosuvu(podklad, volby), 180 * volby.vyskaStupne + 80));
-    const graphs::DataMotylku m {tabulky, podklad};
-    if (pripona == QLatin1String("pdf")) {
-        QPdfWriter pdf(soubor);
-        pdf.setResolution(96);
-        pdf.setPageMargins({});
-        pdf.setPageSize(QPageSize(QSizeF(platno) * 72.0 / 96, QPageSize::Point));
-        QPainter malir;
-        if (!malir.begin(&pdf)) {
-            v.err << "helvarek-export butterfly: cannot write " << soubor << Qt::endl;
-            return SpatneZadani;
-        }
-        graphs::kresliMotylek(malir, platno, m, volby);
-        malir.end();
-    } else {
-        QImage obrazek(platno, QImage::Format_RGB32);
-        {
-            QPainter malir(&obrazek);
-            graphs::kresliMotylek(malir, platno, m, volby);
-        }
-        QString chyba;
-        if (!ulozObrazek(obrazek, soubor, 90, chyba)) {
-            v.err << "helvarek-export butterfly: " << chyba << Qt::endl;
-            return SpatneZadani;
-        }
+    QString chyba;
+    if (!ulozMotylek(soubor, platno, {tabulky, podklad}, volby, chyba)) {
+        v.err << "helvarek-export butterfly: " << chyba << Qt::endl;
+        return SpatneZadani;
     }
     v.stav() << "written: " << soubor << " (" << platno.width() << " x " << platno.height() << ", rotations "
              << tabulky.rotace1 << " to " << tabulky.rotace1 + tabulky.kmax - 1 << ")" << Qt::endl;

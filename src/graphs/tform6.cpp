@@ -1,7 +1,6 @@
 #include "tform6.h"
 
 #include "obrazkygrafu.h"
-#include "oknografu.h"
 
 #include "astro/obdobi.h"
 #include "entry/tform14.h"
@@ -13,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -23,19 +21,20 @@ namespace {
 
 QString velikostTextBehu;
 
+using app::Prikaz;
+
 struct PolozkaTypu {
     TypZobrazeni typ;
     const char *nazev;
     QString popis;
-    const char *tlacitko;
-    const char *obsluha;
+    Prikaz prikaz;  // of the panel button and the handler
 };
 
 const PolozkaTypu typy[] {
-    {TypZobrazeni::Vsechny, "vsechny", QStringLiteral("Všechny tři"), "vsechny", "vsechnyClick"},
-    {TypZobrazeni::Celkovy, "celkovy", QStringLiteral("Celkový"), "celkovy", "celkovyClick"},
-    {TypZobrazeni::Sever, "severg", QStringLiteral("Sever"), "sevrni", "severgClick"},
-    {TypZobrazeni::Jih, "jihg", QStringLiteral("Jih"), "jizni", "jihgClick"},
+    {TypZobrazeni::Vsechny, "vsechny", QStringLiteral("Všechny tři"), Prikaz::vsechny},
+    {TypZobrazeni::Celkovy, "celkovy", QStringLiteral("Celkový"), Prikaz::celkovy},
+    {TypZobrazeni::Sever, "severg", QStringLiteral("Sever"), Prikaz::severg},
+    {TypZobrazeni::Jih, "jihg", QStringLiteral("Jih"), Prikaz::jihg},
 };
 
 const QString popisyRad[] {
@@ -44,13 +43,40 @@ const QString popisyRad[] {
     QStringLiteral("Polo&koule"), QStringLiteral("Plocha fakulí"), QStringLiteral("Poloha V-S-Z"),
 };
 
-// The handler names of the panel prografy for the series.
-QString obsluhaRady(RadaDenni r) { return popisDenni(r).polozka + QStringLiteral("Click"); }
+// The commands of the panel prografy for the series, in the order of RadaDenni.
+const Prikaz prikazyRad[] {Prikaz::ggraf,      Prikaz::fgraf,      Prikaz::rrelativni,    Prikaz::cvgraf,
+                           Prikaz::sngraf,     Prikaz::rbgraf,     Prikaz::plochagraf,    Prikaz::polokoulegraf,
+                           Prikaz::Plochafakul, Prikaz::gsvzg};
+static_assert(std::size(prikazyRad) == pocetRadDenni);
+Prikaz prikazRady(RadaDenni r) { return prikazyRad[int(r) - 1]; }
 
 } // namespace
 
+bool PohledDenni::naplnit()
+{
+    rozvrh = rozvrhObrazovky(vyska, graf.D);
+    astro::PolohyVsech vlastni;
+    model = pripravDenni(astro::zaznamyStore(stav_.store), app::polohyBehu(stav_, vlastni), graf.rada, graf.D, rozvrh.U);
+    return true;
+}
+
+void PohledDenni::naplnitStrany(QSize strana)
+{
+    astro::PolohyVsech vlastni;
+    strana_ = pripravStranuDenniho(strana, astro::zaznamyStore(stav_.store), app::polohyBehu(stav_, vlastni), graf.rada);
+}
+
+void PohledDenni::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (platno.tisk)
+        kresliStranuDenniho(p, platno.velikost, strana_, graf);
+    else
+        kresliDenniGraf(p, platno.velikost, model, rozvrh, {graf.typ, graf.posun, graf.stupnice});
+}
+
 TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
     : OknoGrafu(stav, QStringLiteral("prografy"), rodic)
+    , pohled_(stav)
 {
     setObjectName(QStringLiteral("TForm6"));
     auto *menu = new QMenuBar(this);
@@ -67,7 +93,7 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
         a->setCheckable(true);
         rady_->addAction(a);
         connect(a, &QAction::triggered, this, [this, r] { vyberRadu(r); });
-        pridejObsluhy({{obsluhaRady(r), [this, r] { vyberRadu(r); }}});
+        pridejObsluhy({{prikazRady(r), [this, r] { vyberRadu(r); }}});
     }
     QMenu *typMenu = menu->addMenu(QStringLiteral("Ty&p zobrazení"));
     typy_ = new QActionGroup(this);
@@ -78,7 +104,7 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
         typy_->addAction(a);
         const TypZobrazeni typ = t.typ;
         connect(a, &QAction::triggered, this, [this, typ] { vyberTyp(typ); });
-        pridejObsluhy({{QString::fromLatin1(t.obsluha), [this, typ] { vyberTyp(typ); }}});
+        pridejObsluhy({{t.prikaz, [this, typ] { vyberTyp(typ); }}});
     }
     tiskAkce_ = menu->addAction(QStringLiteral("&Tisk "));
     tiskAkce_->setObjectName(QStringLiteral("tiskgraf"));
@@ -86,7 +112,7 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
     QAction *st = menu->addAction(QStringLiteral("&Stupnice"));
     st->setObjectName(QStringLiteral("stupnice"));
     connect(st, &QAction::triggered, this, &TForm6::stupnice);
-    pridejObsluhy({{QStringLiteral("stupniceClick"), [this] { stupnice(); }}});
+    pridejObsluhy({{Prikaz::stupnice, [this] { stupnice(); }}});
 
     QMenu *rozmer = menu->addMenu(QStringLiteral("&Rozměr uložení"));
     const std::pair<const char *, int> velikosti[] {{"ctyry", 400}, {"pet", 500}, {"sest", 600}};
@@ -106,20 +132,18 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
         connect(a, &QAction::triggered, this, obsluha);
     }
 
-    const RozvrzeniOkna r = rozvrhniOkno(this, menu, [this](QPainter &p, QSize v) { kresli(p, v); });
-    platno_ = r.platno;
-    posuv_ = r.posuv;
-    rozmer_ = r.rozmer;
-    // A click repaints the window: the fixed scale goes.
-    platno_->klik = [this] {
-        stupnice_ = false;
-        platno_->update();
-    };
+    rozvrhni(menu);
+    connect(posuv_, &QScrollBar::valueChanged, this, [this](int v) {
+        pohled_.graf.posun = v;
+        plocha()->update();
+    });
 
     rady_->actions().first()->setChecked(true);
     typy_->actions().first()->setChecked(true);
-    prepocti();
-    posuv_->setValue(int(pocatecniPosun(model_.osa)));
+    pohled_.vyska = klient().height();
+    ukazPohled(&pohled_);
+    nastavRozsah();
+    posuv_->setValue(int(pocatecniPosun(pohled_.model.osa)));
     obnovTitulek();
 }
 
@@ -130,94 +154,73 @@ QRect TForm6::umisteni(QSize klient) const
 
 QString TForm6::velikostText() { return velikostTextBehu; }
 
-StavDenniho TForm6::stavGrafu() const
-{
-    return {rada_, typ_, D_, posuv_->value(), stupnice_};
-}
-
-QSize TForm6::klient() const { return platno_->size(); }
-
-QImage TForm6::obrazekKlienta() const { return platno_->obrazek(); }
-
-void TForm6::kresli(QPainter &p, QSize velikost) const
-{
-    kresliDenniGraf(p, velikost, model_, rozvrh_, {typ_, posuv_->value(), stupnice_});
-}
+QImage TForm6::obrazekKlienta() const { return obrazekPlochy(); }
 
 void TForm6::prepocti()
 {
-    rozvrh_ = rozvrhObrazovky(klient().height(), D_);
-    const data::RecordStore &s = stav().store;
-    const Zaznamy z = astro::zaznamyStore(s);
-    astro::PolohyVsech vlastni;
-    model_ = pripravDenni(z, app::polohyBehu(stav(), vlastni), rada_, D_, rozvrh_.U);
+    pohled_.vyska = klient().height();
+    pohled_.naplnit();
     nastavRozsah();
-    platno_->update();
+    plocha()->update();
 }
 
 void TForm6::nastavRozsah()
 {
-    posuv_->setRange(0, int(std::min<qint64>(model_.osa.rozsah(), INT_MAX)));
+    posuv_->setRange(0, int(std::min<qint64>(pohled_.model.osa.rozsah(), INT_MAX)));
     posuv_->setPageStep(std::max(1, klient().width()));
     posuv_->setSingleStep(std::max(1, klient().width() / 10));
 }
 
 void TForm6::obnovTitulek()
 {
-    setWindowTitle(titulekDenniho(typ_, rada_));
+    setWindowTitle(titulekDenniho(pohled_.graf.typ, pohled_.graf.rada));
     ukazRozmer(rozmer_, klient());
 }
 
-void TForm6::stiskniTlacitko(const QString &nazev)
+void TForm6::stiskniTlacitko(app::Prikaz prikaz)
 {
-    if (QToolButton *b = tlacitkoPanelu(nazev))
+    if (QToolButton *b = tlacitkoPrikazu(prikaz))
         b->setChecked(true);
 }
 
 void TForm6::vyberRadu(RadaDenni rada)
 {
-    rada_ = rada;
-    stupnice_ = false;
+    pohled_.graf.rada = rada;
+    pohled_.graf.stupnice = false;
     for (QAction *a : rady_->actions())
         a->setChecked(a->objectName() == popisDenni(rada).polozka);
     prepocti();
     obnovTitulek();
-    stiskniTlacitko(popisDenni(rada).tlacitko);
-    if (!model_.hodnoty.spatnaFakule.isEmpty())
+    stiskniTlacitko(prikazRady(rada));
+    if (!pohled_.model.hodnoty.spatnaFakule.isEmpty())
         entry::zprava(QStringLiteral("Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.")
-                          .arg(model_.hodnoty.spatnaFakule));
+                          .arg(pohled_.model.hodnoty.spatnaFakule));
 }
 
 void TForm6::vyberTyp(TypZobrazeni typ)
 {
-    typ_ = typ;
-    stupnice_ = false;
+    pohled_.graf.typ = typ;
+    pohled_.graf.stupnice = false;
     for (QAction *a : typy_->actions())
         a->setChecked(a->objectName() == QString::fromLatin1(typy[int(typ) - 1].nazev));
-    stiskniTlacitko(QString::fromLatin1(typy[int(typ) - 1].tlacitko));
+    stiskniTlacitko(typy[int(typ) - 1].prikaz);
     obnovTitulek();
-    platno_->update();
+    plocha()->update();
 }
 
 void TForm6::stupnice()
 {
-    stupnice_ = true;
-    platno_->update();
+    pohled_.graf.stupnice = true;
+    plocha()->update();
 }
 
+// The page is painted at the resolution of printed pages; the window does not repaint meanwhile.
 void TForm6::tisk()
 {
     tiskAkce_->setEnabled(false);
-    platno_->kreslit = false;
-    QPainter p;
-    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
-        const data::RecordStore &s = stav().store;
-        astro::PolohyVsech vlastni;
-        kresliStranuDenniho(p, QSize(t->width(), t->height()), astro::zaznamyStore(s),
-                            app::polohyBehu(stav(), vlastni), stavGrafu());
-        p.end();
-    }
-    platno_->kreslit = true;
+    plocha()->kreslit = false;
+    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    plocha()->kreslit = true;
     tiskAkce_->setEnabled(true);
     celeOkno();
 }
@@ -229,16 +232,14 @@ void TForm6::velikost(int strana)
     else
         resize(strana, strana);
     velikostTextBehu = QString::number(strana);
-    D_ = 1;
-    rezimVelikosti_ = 2;
+    pohled_.graf.D = 1;
     prepocti();
     obnovTitulek();
 }
 
 void TForm6::celeOkno()
 {
-    D_ = 2;
-    rezimVelikosti_ = 1;
+    pohled_.graf.D = 2;
     if (auto *ram = qobject_cast<QMdiSubWindow *>(parentWidget()); ram && ram->mdiArea()) {
         const QSize k = ram->mdiArea()->viewport()->size();
         ram->setGeometry(1, 1, k.width() - 10, k.height() - 40);
@@ -258,8 +259,7 @@ void TForm6::ulozVsechnyObrazky()
     rozmer_->hide();
     entry::zprava(QStringLiteral("Uloží se všechny grafy"));
     velikostTextBehu = QStringLiteral("600");
-    D_ = 1;
-    rezimVelikosti_ = 2;
+    pohled_.graf.D = 1;
     const data::RecordStore &s = stav().store;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     astro::PolohyVsech vlastni;
@@ -276,10 +276,11 @@ void TForm6::ulozVsechnyObrazky()
 void TForm6::resizeEvent(QResizeEvent *udalost)
 {
     OknoGrafu::resizeEvent(udalost);
-    if (!platno_)
+    if (!posuv_)
         return;
-    rozvrh_ = rozvrhObrazovky(klient().height(), D_);
-    if (rozvrh_.U != model_.U)
+    pohled_.vyska = klient().height();
+    pohled_.rozvrh = rozvrhObrazovky(pohled_.vyska, pohled_.graf.D);
+    if (pohled_.rozvrh.U != pohled_.model.U)
         prepocti();
     obnovTitulek();
 }
@@ -287,14 +288,20 @@ void TForm6::resizeEvent(QResizeEvent *udalost)
 // The main window's panel is reachable once the window sits in it.
 void TForm6::poPrvnimUkazani()
 {
-    stiskniTlacitko(QStringLiteral("vsechny"));
-    stiskniTlacitko(QStringLiteral("gb"));
+    stiskniTlacitko(Prikaz::vsechny);
+    stiskniTlacitko(Prikaz::ggraf);
 }
 
-QImage TForm6::obrazekF8()
+void TForm6::predObrazkem()
 {
     stupnice();
-    return obrazekKlienta();
+}
+
+// A click repaints the window: the fixed scale goes.
+void TForm6::mousePressEvent(QMouseEvent *)
+{
+    pohled_.graf.stupnice = false;
+    plocha()->update();
 }
 
 void TForm6::zaznamyZmeneny()

@@ -6,7 +6,7 @@
 #include "entry/skala.h"
 #include "entry/tiskarna.h"
 
-#include <QHash>
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -15,15 +15,45 @@ class QToolButton;
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace app {
 
+// The canvas of an analysis window: the window's current view painted at the canvas's size.
+// It covers the whole window unless the window places it in its own layout. Mouse and wheel
+// events go on to the window.
+class PlochaPohledu : public QWidget
+{
+public:
+    explicit PlochaPohledu(QWidget *okno);
+
+    // The view painted (nullptr for none).
+    const Pohled *pohled = nullptr;
+    // Filled under the view on the screen and in pictures; the window's background when unset.
+    std::optional<QColor> tlo;
+    // The view scrolled up by this on the screen (the results pages).
+    int posunY = 0;
+    // Off while the view shows controls in place of a page, or while the window prints.
+    bool kreslit = true;
+
+    // The view painted at velikost on the background, with its overlays.
+    QImage obrazek(QSize velikost, bool jakoObrazek) const;
+
+protected:
+    void paintEvent(QPaintEvent *udalost) override;
+
+private:
+    QColor barvaTla() const;
+};
+
 // The base of the analysis windows (graphs, maps, results, tables). While one is open the
-// main window shows its tool panel in place of the basic one, sends it the panel's button
-// commands by handler name, and puts the basic panel back when it closes. The window shows
-// one view at a time, painted by the view's one routine on the screen, into pictures (F8)
-// and on paper.
+// main window shows its tool panel in place of the basic one, sends it the commands of the
+// panel's buttons (app::Prikaz; the window maps each to a handler), and puts the basic panel
+// back when it closes. The window shows one view at a time, painted by the view's one routine
+// on its canvas, into pictures (F8) and on paper; the window fills the view, it never paints
+// itself.
 class OknoAnalyzy : public QWidget
 {
     Q_OBJECT
@@ -36,10 +66,10 @@ public:
     const QString &panel() const { return panel_; }
 
     using Obsluha = std::function<void()>;
-    bool maObsluhu(const QString &obsluha) const { return obsluhy_.contains(obsluha); }
-    // Runs the handler of that name (a panel button, a menu item of the window); false when
-    // the window has none. A close asked for while a handler runs waits until it returns.
-    bool prikaz(const QString &obsluha);
+    bool maObsluhu(Prikaz prikaz) const { return obsluhy_.contains(prikaz); }
+    // Runs the window's handler of the command (a panel button, a menu item); false when the
+    // window has none. A close asked for while a handler runs waits until it returns.
+    bool prikaz(Prikaz prikaz);
 
     // Closes the window, or once the running handler returns.
     void zavri();
@@ -47,8 +77,11 @@ public:
     // then (FormDeactivate); a dialog of the window's own never counts.
     void deaktivovano();
 
-    // The current view painted at the client size: the window's picture (F8).
+    // The current view painted at the canvas size: the window's picture (F8). A window without
+    // a view gives its grab.
     QImage obrazek();
+    // The canvas as the screen shows it now.
+    QImage obrazekPlochy() const;
     // The picture's name in "Obrázek", the caption unless the window says otherwise.
     virtual QString nazevObrazku() const { return windowTitle(); }
 
@@ -63,14 +96,23 @@ Q_SIGNALS:
 protected:
     StavBehu &stav() const { return stav_; }
     int s(int n) const { return entry::skaluj(n, stav_.skala); }
-    // A button of the main window's tool panels (to show, hide or press it), or nullptr.
-    QToolButton *tlacitkoPanelu(const QString &nazev) const;
+    // The button of the window's tool panel that gives the command (to show, hide or press
+    // it), or nullptr (no main window, no such button).
+    QToolButton *tlacitkoPrikazu(Prikaz prikaz) const;
 
-    void pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy);
+    void pridejObsluhy(std::initializer_list<std::pair<Prikaz, Obsluha>> obsluhy);
+    // Runs a handler of the window's own controls as prikaz does: a close waits for it.
+    void obsluz(const Obsluha &obsluha);
 
-    // The view painted from now on (owned by the window; nullptr for none) after it is filled.
-    void ukazPohled(Pohled *pohled);
+    // The view painted from now on (owned by the window; nullptr for none) once it is filled;
+    // false, with the window as it was, when the view has nothing to show.
+    bool ukazPohled(Pohled *pohled);
     Pohled *pohled() const { return pohled_; }
+    PlochaPohledu *plocha() const { return plocha_; }
+    // The canvas for the window's own layout or geometry: it stops covering the whole window.
+    PlochaPohledu *vlastniPlocha();
+    // The size of the F8 picture: the canvas's unless the window says otherwise.
+    virtual QSize velikostObrazku() const;
 
     // The records changed: the view is filled again and repainted.
     virtual void zaznamyZmeneny();
@@ -79,21 +121,24 @@ protected:
     // Before the window goes: the window's own clean-up (the current record, scaling).
     virtual void FormClose() {}
 
-    // Prints the current view, each page painted by the view's routine at the page's size.
-    void tiskni(entry::VolbaTiskarny volba);
+    // Prints the current view, each page painted by the view's routine at the page's size
+    // (at rozliseni dots per inch when given; the printer's own otherwise).
+    void tiskni(entry::VolbaTiskarny volba, int rozliseni = 0);
     // Saves the picture through the main window's picture rule: after the question
     // "Uložit bitmapu okna" (F8), or without asking.
     void ulozObrazek(bool sOtazkou);
 
-    void paintEvent(QPaintEvent *udalost) override;
+    void resizeEvent(QResizeEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
     void closeEvent(QCloseEvent *udalost) override;
 
 private:
     StavBehu &stav_;
     QString panel_;
-    QHash<QString, Obsluha> obsluhy_;
+    std::map<Prikaz, Obsluha> obsluhy_;
     Pohled *pohled_ = nullptr;
+    PlochaPohledu *plocha_ = nullptr;
+    bool plochaCeleOkno_ = true;
     int beziObsluh_ = 0;
     bool zavritPoObsluze_ = false;
 };

@@ -5,6 +5,7 @@
 #include "zadanimesice.h"
 
 #include "main/pohled.h"
+#include "main/prikaz.h"
 #include "main/stranky.h"
 
 #include <QSize>
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -32,8 +34,8 @@ struct KontextPohledu {
     // Asks for a month until one with records is typed; nothing when the user gives up.
     // The month is the window's own (TForm9::zvolenyMesic), never the ephemeris date.
     std::function<std::optional<ZvolenyMesic>()> zadejMesic;
-    // Whether a button of the main window's panel provysledky is down ("asme", "polohym" …).
-    std::function<bool(const QString &tlacitko)> stisknuto;
+    // Whether the button of the main window's panel provysledky is down (asme, polohym …).
+    std::function<bool(app::Prikaz tlacitko)> stisknuto;
     // The default printer's page in device pixels, for the page estimate of the print panel.
     std::function<QSize()> velikostStrany;
     // True when the view is filled again because the records changed: a view of a month
@@ -41,10 +43,10 @@ struct KontextPohledu {
     bool obnova = false;
     // Makes record k current; the date list and the drawing window follow.
     std::function<void(int k)> vyberZaznam;
-    // The text of a combo box on the main window's panel provysledky ("ComboBox1").
-    std::function<QString(const QString &nazev)> textPanelu;
+    // The group type chosen in the box of the main window's panel provysledky (ComboBox1).
+    std::function<QString()> typSkupin;
     // Sets a button of the panel provysledky down; the others of its radio group come up.
-    std::function<void(const QString &tlacitko)> stiskni;
+    std::function<void(app::Prikaz tlacitko)> stiskni;
     // Shows the instrument panel over a dialog that is open (only the telescope fields with
     // jenOptika); its OK saves as Button1 does. The lines after the OK; nothing when closed.
     std::function<std::optional<std::array<QString, 6>>(bool jenOptika)> upravPristroj;
@@ -57,15 +59,15 @@ enum class DruhTisku {
     Primo,    // straight to the printer, pages by pocetStran and kresli
 };
 
-// Fill, paint, print: vypln computes what the view shows (when it is chosen, when its part
-// of the Sun changes, when the records change); kresli (app::Pohled) only draws it, on the
-// window, into the F8 picture and on each printed page (Platno::tisk, Platno::strana from 0).
+// Fill, paint, print: naplnit (app::Pohled) computes what the view shows from the context the
+// window set (when it is chosen, when its part of the Sun changes, when the records change);
+// kresli only draws it, on the window, into the F8 picture and on each printed page
+// (Platno::tisk, Platno::strana from 0).
 class PohledVysledku : public app::Pohled
 {
 public:
-    // False when there is nothing to show (a cancelled prompt, too little data; a message has
-    // said why): the window stays as it was.
-    virtual bool vypln(const KontextPohledu &k) = 0;
+    // What the next naplnit reads.
+    void nastavKontext(const KontextPohledu &k) { kontext_.emplace(k); }
 
     // The caption of the window while the view is shown.
     virtual QString titulek(Oblast oblast) const = 0;
@@ -105,16 +107,22 @@ public:
 
     // "Do CSV souboru" on the main window's panel is shown with this view.
     virtual bool csvTlacitko() const { return false; }
-    // Further buttons of the panel shown only with this view ("AsinTXT", "zapidosoudorutxt").
-    virtual QStringList tlacitkaPanelu() const { return {}; }
+    // Further buttons of the panel shown only with this view (asimtxt, polohytext).
+    virtual std::vector<app::Prikaz> tlacitkaPanelu() const { return {}; }
 
     // A command of the window that the view carries out (listed in prikazyPohledu, pohledy.h):
     // "&Uložit do souboru", a CSV export, a panel button of the view.
-    virtual void prikaz(const QString &obsluha, const KontextPohledu &k)
+    virtual void prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     {
-        Q_UNUSED(obsluha);
+        Q_UNUSED(prikaz);
         Q_UNUSED(k);
     }
+
+protected:
+    const KontextPohledu &kontext() const { return *kontext_; }
+
+private:
+    std::optional<KontextPohledu> kontext_;
 };
 
 } // namespace results

@@ -45,8 +45,9 @@ QString zpravaVynechanych(int vynechano)
         .arg(vynechano);
 }
 
-bool PohledStatistiky::vypln(const KontextPohledu &k)
+bool PohledStatistiky::naplnit()
 {
+    const KontextPohledu &k = kontext();
     std::optional<Statistika> s = spocti(k);
     if (!s)
         return false;
@@ -110,9 +111,9 @@ void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
     kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
 }
 
-void PohledStatistiky::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledStatistiky::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("namdocsv"))
+    if (prikaz != app::Prikaz::namdocsv)
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaCsv + u'/' + souborStatistiky(namerena(), k.oblast);
     if (const data::Status st = ulozSoubor(cesta, csvStatistiky(tabulka(), namerena(), k.oblast)); !st)

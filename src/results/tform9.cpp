@@ -7,19 +7,19 @@
 #include "astro/obdobi.h"
 #include "entry/modalni.h"
 #include "entry/tform14.h"
-#include "main/tform1.h"
 
 #include <QActionGroup>
-#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace results {
 
@@ -32,7 +32,7 @@ struct Polozka {
     const char *rodic;  // "" for the menu bar
     int pohled = 0;     // 0 for a command
     Oblast oblast = Oblast::Celkova;
-    const char *obsluha = "";  // the handler shared with the panel provysledky
+    app::Prikaz prikaz = app::Prikaz::zadny;  // shared with the panel provysledky
 };
 
 constexpr int podmenu = -1;
@@ -40,37 +40,38 @@ constexpr int podmenu = -1;
 const std::vector<Polozka> &polozkyMenu()
 {
     using enum Oblast;
+    using app::Prikaz;
     static const std::vector<Polozka> p = {
-        {"zavritvys", QStringLiteral("&Zavřit"), ""},
+        {"zavritvys", QStringLiteral("&Zavřit"), "", 0, Celkova, Prikaz::zavritvys},
         {"vybervys", QStringLiteral("&Výběr "), "", podmenu},
-        {"vlastni", QStringLiteral("&Vlastní"), "vybervys", 1, Celkova, "vlastniClick"},
-        {"oficialni", QStringLiteral("S&IDC výsledky"), "vybervys", 2, Celkova, "oficialniClick"},
-        {"CVvysledek", QStringLiteral("CV výsledky"), "vybervys", 9, Celkova, "CVvysledekClick"},
+        {"vlastni", QStringLiteral("&Vlastní"), "vybervys", 1, Celkova, Prikaz::vlastni},
+        {"oficialni", QStringLiteral("S&IDC výsledky"), "vybervys", 2, Celkova, Prikaz::oficialni},
+        {"CVvysledek", QStringLiteral("CV výsledky"), "vybervys", 9, Celkova, Prikaz::CVvysledek},
         {"Statistika", QStringLiteral("&Statistika"), "vybervys", podmenu},
         {"namerena", QStringLiteral("&Naměřená"), "Statistika", podmenu},
-        {"celkovynam", QStringLiteral("&Celková"), "namerena", 5, Celkova, "celkovynamClick"},
-        {"severnam", QStringLiteral("&Sever"), "namerena", 5, Sever, "severnamClick"},
-        {"jihnam", QStringLiteral("&Jih"), "namerena", 5, Jih, "jihnamClick"},
+        {"celkovynam", QStringLiteral("&Celková"), "namerena", 5, Celkova, Prikaz::celkovynam},
+        {"severnam", QStringLiteral("&Sever"), "namerena", 5, Sever, Prikaz::severnam},
+        {"jihnam", QStringLiteral("&Jih"), "namerena", 5, Jih, Prikaz::jihnam},
         {"vyhlazena", QStringLiteral("&Vyhlazená"), "Statistika", podmenu},
-        {"celkovyvyr", QStringLiteral("&Celková"), "vyhlazena", 6, Celkova, "celkovyvyrClick"},
-        {"severvyr", QStringLiteral("&Sever"), "vyhlazena", 6, Sever, "severvyrClick"},
-        {"jihvyr", QStringLiteral("&Jih"), "vyhlazena", 6, Jih, "jihvyrClick"},
-        {"pozorovatele", QStringLiteral("&Pozorovatelé"), "Statistika", 4, Celkova, "pozorovateleClick"},
-        {"vyskit", QStringLiteral("Výskyt  typu &skupiny"), "Statistika", 7, Celkova, "vyskitClick"},
-        {"Vvojskupin1", QStringLiteral("Vývo&j skupin"), "Statistika", 3, Celkova, "Vvojskupin1Click"},
-        {"udajmapa", QStringLiteral("Údaje pro mapu"), "Statistika", 8, Celkova, "udajmapaClick"},
+        {"celkovyvyr", QStringLiteral("&Celková"), "vyhlazena", 6, Celkova, Prikaz::celkovyvyr},
+        {"severvyr", QStringLiteral("&Sever"), "vyhlazena", 6, Sever, Prikaz::severvyr},
+        {"jihvyr", QStringLiteral("&Jih"), "vyhlazena", 6, Jih, Prikaz::jihvyr},
+        {"pozorovatele", QStringLiteral("&Pozorovatelé"), "Statistika", 4, Celkova, Prikaz::pozorovatele},
+        {"vyskit", QStringLiteral("Výskyt  typu &skupiny"), "Statistika", 7, Celkova, Prikaz::vyskit},
+        {"Vvojskupin1", QStringLiteral("Vývo&j skupin"), "Statistika", 3, Celkova, Prikaz::Vvojskupin1},
+        {"udajmapa", QStringLiteral("Údaje pro mapu"), "Statistika", 8, Celkova, Prikaz::udajmapa},
         {"Polohy", QStringLiteral("Polohy skupin"), "Statistika", podmenu},
-        {"polohy1", QStringLiteral("Polohy"), "Polohy", 13, Celkova, "polohy1Click"},
-        {"Polohym", QStringLiteral("Polohy měsic"), "Polohy", 13, Celkova, "PolohymClick"},
-        {"Polohyr", QStringLiteral("Polohy roční"), "Polohy", 13, Celkova, "PolohyrClick"},
-        {"veliky", QStringLiteral("Velikost skupin"), "vybervys", 10, Celkova, "velikyClick"},
-        {"Bezaktivity", QStringLiteral("Bez  aktivity"), "vybervys", 11, Celkova, "BezaktivityClick"},
-        {"dataasim", QStringLiteral("Data asymetrie"), "vybervys", 12, Celkova, "dataasimClick"},
-        {"tiskvysl", QStringLiteral("&Tisk"), "", 0, Celkova, "tiskvyslClick"},
-        {"pristroj", QStringLiteral("Aktuální  &přístroj"), "", 0, Celkova, "pristrojClick"},
-        {"dosouboru", QStringLiteral("&Uložit do souboru"), "", 0, Celkova, "dosouboruClick"},
-        {"doCSV", QStringLiteral("Uložit do CSV"), "", 0, Celkova, "doCSVClick"},
-        {"oficCSV", QStringLiteral("Uložit Oficiální do souboru CSV"), "", 0, Celkova, "oficCSVClick"},
+        {"polohy1", QStringLiteral("Polohy"), "Polohy", 13, Celkova, Prikaz::polohy1},
+        {"Polohym", QStringLiteral("Polohy měsic"), "Polohy", 13, Celkova, Prikaz::polohyMesicni},
+        {"Polohyr", QStringLiteral("Polohy roční"), "Polohy", 13, Celkova, Prikaz::polohyRocni},
+        {"veliky", QStringLiteral("Velikost skupin"), "vybervys", 10, Celkova, Prikaz::veliky},
+        {"Bezaktivity", QStringLiteral("Bez  aktivity"), "vybervys", 11, Celkova, Prikaz::Bezaktivity},
+        {"dataasim", QStringLiteral("Data asymetrie"), "vybervys", 12, Celkova, Prikaz::dataasim},
+        {"tiskvysl", QStringLiteral("&Tisk"), "", 0, Celkova, Prikaz::tiskvysl},
+        {"pristroj", QStringLiteral("Aktuální  &přístroj"), "", 0, Celkova, Prikaz::pristroj},
+        {"dosouboru", QStringLiteral("&Uložit do souboru"), "", 0, Celkova, Prikaz::dosouboru},
+        {"doCSV", QStringLiteral("Uložit do CSV"), "", 0, Celkova, Prikaz::doCSV},
+        {"oficCSV", QStringLiteral("Uložit Oficiální do souboru CSV"), "", 0, Celkova, Prikaz::oficCSV},
     };
     return p;
 }
@@ -90,7 +91,7 @@ bool viditelnaVPohledu(const QString &polozka, int pohled)
 constexpr int rozsahPosuvu = 1000;
 
 // Panel buttons that only some views show.
-const QStringList tlacitkaPohledu = {QStringLiteral("AsinTXT"), QStringLiteral("zapidosoudorutxt")};
+const app::Prikaz tlacitkaPohledu[] = {app::Prikaz::asimtxt, app::Prikaz::polohytext};
 
 } // namespace
 
@@ -98,7 +99,7 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("provysledky"), rodic)
     , popis_(nactiPopis(stav.store.adresar()))
     , MainMenu1_(new QMenuBar(this))
-    , plocha_(new QWidget(this))
+    , plocha_(vlastniPlocha())
     , posuv_(new QScrollBar(Qt::Vertical, this))
     , GroupBox1_(new PanelTisku(stav.skala, this))
     , Panel1_(new PanelPristroje(stav.skala, this))
@@ -116,7 +117,10 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     radek->addWidget(plocha_, 1);
     radek->addWidget(posuv_);
     l->addLayout(radek);
-    connect(posuv_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(posuv_, &QScrollBar::valueChanged, this, [this](int v) {
+        plocha_->posunY = v;
+        plocha_->update();
+    });
     connect(GroupBox1_, &PanelTisku::tisk, this, &TForm9::tiskPanelem);
     connect(Panel1_, &PanelPristroje::potvrzeno, this, &TForm9::pristrojPotvrzen);
     vytvorMenu();
@@ -156,46 +160,28 @@ void TForm9::vytvorMenu()
     }
 }
 
-// Handlers of the menu items and of the panel's buttons; items whose view or command does
-// not exist yet are disabled with a hint (and so are their panel buttons).
+// Handlers of the menu items and of the panel's buttons: the window's own, a view to show,
+// or a command the views carry out.
 void TForm9::pridejPolozky()
 {
-    const auto nehotova = [](QAction *a) {
-        a->setEnabled(false);
-        a->setToolTip(app::napovedaNehotove);
-    };
-    pridejObsluhy({{QStringLiteral("zavritvysClick"), [this] { zavri(); }},
-                   {QStringLiteral("tiskvyslClick"), [this] { tiskvyslClick(); }},
-                   {QStringLiteral("pristrojClick"), [this] { pristrojClick(); }}});
-    for (const char *c : {"zavritvys", "tiskvysl", "pristroj"}) {
-        const QString obsluha = QString::fromLatin1(c) + QStringLiteral("Click");
-        connect(polozka(QString::fromLatin1(c)), &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
-    }
-    for (const Polozka &p : polozkyMenu()) {
-        if (p.pohled <= 0)
-            continue;
-        const QString nazev = QString::fromLatin1(p.nazev);
-        const QString obsluha = QString::fromLatin1(p.obsluha);
-        if (!pohledExistuje(p.pohled)) {
-            nehotova(polozka(nazev));
-            continue;
-        }
-        pridejObsluhy({{obsluha, [this, p, nazev] { zvolPohled(p.pohled, p.oblast, nazev); }}});
-        connect(polozka(nazev), &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
-    }
-    for (const char *c : {"dosouboruClick", "doCSVClick", "oficCSVClick"}) {
-        const QString obsluha = QString::fromLatin1(c);
-        const auto pp = std::find_if(prikazyPohledu().begin(), prikazyPohledu().end(),
-                                     [&](const PrikazPohledu &x) { return x.obsluha == obsluha; });
-        QAction *a = polozka(obsluha.chopped(5));
-        if (pp == prikazyPohledu().end()) {
-            nehotova(a);
-            continue;
-        }
-        connect(a, &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
-    }
+    using app::Prikaz;
+    pridejObsluhy({{Prikaz::zavritvys, [this] { zavri(); }},
+                   {Prikaz::tiskvysl, [this] { tiskvyslClick(); }},
+                   {Prikaz::pristroj, [this] { pristrojClick(); }}});
+    for (const Polozka &p : polozkyMenu())
+        if (p.pohled > 0)
+            pridejObsluhy({{p.prikaz, [this, p] { zvolPohled(p.pohled, p.oblast, QString::fromLatin1(p.nazev)); }}});
+    // The panel's radio buttons show the view of their menu item.
+    const std::pair<Prikaz, Prikaz> skupiny[] {{Prikaz::asme, Prikaz::dataasim}, {Prikaz::asro, Prikaz::dataasim},
+                                               {Prikaz::polohy, Prikaz::polohy1}, {Prikaz::polohym, Prikaz::polohy1},
+                                               {Prikaz::polohyr, Prikaz::polohy1}};
+    for (const auto &[tlacitko, polozkaMenu] : skupiny)
+        pridejObsluhy({{tlacitko, [this, p = polozkaMenu] { prikaz(p); }}});
     for (const PrikazPohledu &p : prikazyPohledu())
-        pridejObsluhy({{p.obsluha, [this, p] { prikazPohledu(p); }}});
+        pridejObsluhy({{p.prikaz, [this, p] { prikazPohledu(p); }}});
+    for (const Polozka &p : polozkyMenu())
+        if (p.prikaz != Prikaz::zadny)
+            connect(polozka(QString::fromLatin1(p.nazev)), &QAction::triggered, this, [this, c = p.prikaz] { prikaz(c); });
 }
 
 PohledVysledku *TForm9::pohledVysledku(int cislo) const
@@ -216,8 +202,8 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
             popis_,
             oblast,
             [okno] { return okno->mesicSDaty(); },
-            [okno](const QString &nazev) {
-                const QToolButton *b = okno->tlacitkoPanelu(nazev);
+            [okno](app::Prikaz tlacitko) {
+                const QToolButton *b = okno->tlacitkoPrikazu(tlacitko);
                 return b && b->isChecked();
             },
             [okno] { return okno->velikostStrany(); },
@@ -226,12 +212,9 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
                 okno->stav().store.vyberZaznam(k);
                 okno->stav().zmeny.oznamVyber();
             },
-            [okno](const QString &nazev) {
-                const QComboBox *c = okno->window()->findChild<QComboBox *>(nazev);
-                return c ? c->currentText() : QString();
-            },
-            [okno](const QString &nazev) {
-                if (QToolButton *b = okno->tlacitkoPanelu(nazev))
+            [okno] { return okno->stav().hlavni ? okno->stav().hlavni->typSkupin() : QString(); },
+            [okno](app::Prikaz tlacitko) {
+                if (QToolButton *b = okno->tlacitkoPrikazu(tlacitko))
                     b->setChecked(true);
             },
             [okno](bool jenOptika) { return okno->pristrojNadDialogem(jenOptika); }};
@@ -250,7 +233,9 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
     std::unique_ptr<PohledVysledku> &v = pohledy_[cislo];
     if (!v)
         v = vytvorPohled(cislo);
-    if (!v || !v->vypln(kontext(oblast))) {
+    if (v)
+        v->nastavKontext(kontext(oblast));
+    if (!v || !ukazPohled(v.get())) {
         // The item the user clicked checked itself: the current view's item again.
         polozka(polozkaMenu)->setChecked(false);
         if (!zaskrtnuta_.isEmpty())
@@ -264,14 +249,13 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
     setWindowTitle(v->titulek(oblast));
     mrizkaAktualni_ = v->ovladani(plocha_);
     GroupBox1_->zavri();
-    ukazPohled(v.get());
     prekresli();
 }
 
 // What every repaint of the window sets before it shows the current view.
 void TForm9::prekresli()
 {
-    ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
+    ukazTlacitkoPanelu(app::Prikaz::namdocsv, false);
     polozka(QStringLiteral("tiskvysl"))->setEnabled(pohled_ != 3 && pohled_ != 7);
     const bool stranky = polozka(QStringLiteral("oficialni"))->isChecked() || polozka(QStringLiteral("CVvysledek"))->isChecked();
     posuv_->setRange(0, stranky ? rozsahPosuvu : 0);
@@ -282,14 +266,16 @@ void TForm9::prekresli()
     for (const auto &[cislo, pohled] : pohledy_)
         if (QWidget *w = pohled->ovladani(plocha_))
             w->setVisible(pohled.get() == v && mrizkaAktualni_);
+    plocha_->kreslit = !mrizkaAktualni_;  // a view with controls shows them in place of its page
     umistiOvladani();
     if (v && v->potrebujePristroj() && stav().start.pristroj[size_t(radekObservatore(pohled_) - 1)].isEmpty() &&
         !Panel1_->isVisible())
         pristrojClick();
     if (v && v->csvTlacitko())
-        ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), true);
-    for (const QString &b : tlacitkaPohledu)
-        ukazTlacitkoPanelu(b, v && v->tlacitkaPanelu().contains(b));
+        ukazTlacitkoPanelu(app::Prikaz::namdocsv, true);
+    const std::vector<app::Prikaz> sPohledem = v ? v->tlacitkaPanelu() : std::vector<app::Prikaz> {};
+    for (const app::Prikaz b : tlacitkaPohledu)
+        ukazTlacitkoPanelu(b, std::ranges::find(sPohledem, b) != sPohledem.end());
     update();
 }
 
@@ -303,15 +289,22 @@ void TForm9::umistiOvladani()
     w->setGeometry(0, 0, pevnaSirka ? w->width() : plocha_->width(), plocha_->height());
 }
 
-void TForm9::ukazTlacitkoPanelu(const QString &nazev, bool ukaz)
+void TForm9::ukazTlacitkoPanelu(app::Prikaz tlacitko, bool ukaz)
 {
-    if (QToolButton *b = tlacitkoPanelu(nazev))
+    if (QToolButton *b = tlacitkoPrikazu(tlacitko))
         b->setVisible(ukaz);
+}
+
+// The view shown filled again after a change: it keeps its month and asks nothing.
+bool TForm9::naplnZnovu(PohledVysledku &v)
+{
+    v.nastavKontext(kontext(oblast_, true));
+    return v.naplnit();
 }
 
 void TForm9::zaznamyZmeneny()
 {
-    if (PohledVysledku *v = aktualni(); v && !v->vypln(kontext(oblast_, true))) {
+    if (PohledVysledku *v = aktualni(); v && !naplnZnovu(*v)) {
         pohled_ = 0;
         mrizkaAktualni_ = nullptr;
         polozka(zaskrtnuta_)->setChecked(false);
@@ -384,7 +377,7 @@ void TForm9::pristrojPotvrzen(const PolePristroje &pole)
     if (!st)
         entry::zprava(st.zprava);
     if (PohledVysledku *v = aktualni())
-        v->vypln(kontext(oblast_, true));
+        naplnZnovu(*v);
     prekresli();
 }
 
@@ -418,10 +411,10 @@ void TForm9::prikazPohledu(const PrikazPohledu &p)
     if (!v && cislo > 0)
         v = vytvorPohled(cislo);
     if (v)
-        v->prikaz(p.obsluha, kontext(oblast_));
+        v->prikaz(p.prikaz, kontext(oblast_));
     // "Do CSV souboru" goes once it has written its file.
-    if (p.obsluha == QLatin1String("namdocsv"))
-        ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
+    if (p.prikaz == app::Prikaz::namdocsv)
+        ukazTlacitkoPanelu(app::Prikaz::namdocsv, false);
 }
 
 std::optional<ZvolenyMesic> TForm9::zadejMesic()
@@ -456,10 +449,12 @@ void TForm9::showEvent(QShowEvent *udalost)
     OknoAnalyzy::showEvent(udalost);
     // The panel's two radio groups start with their first button down; later openings find
     // them as the user left them.
-    for (const auto &[prvni, dalsi] : {std::pair {"asme", QStringList {"asro", "vysasimet"}}, std::pair {"polohy", QStringList {"polohym", "polohyr"}}}) {
-        QToolButton *b = tlacitkoPanelu(QString::fromLatin1(prvni));
-        const bool nektere = std::any_of(dalsi.begin(), dalsi.end(), [this](const QString &n) {
-            const QToolButton *t = tlacitkoPanelu(n);
+    using app::Prikaz;
+    for (const auto &[prvni, dalsi] : {std::pair {Prikaz::asme, std::array {Prikaz::asro, Prikaz::vysasimet}},
+                                       std::pair {Prikaz::polohy, std::array {Prikaz::polohym, Prikaz::polohyr}}}) {
+        QToolButton *b = tlacitkoPrikazu(prvni);
+        const bool nektere = std::ranges::any_of(dalsi, [this](Prikaz n) {
+            const QToolButton *t = tlacitkoPrikazu(n);
             return t && t->isChecked();
         });
         if (b && !b->isChecked() && !nektere)
@@ -470,23 +465,11 @@ void TForm9::showEvent(QShowEvent *udalost)
 
 void TForm9::FormClose()
 {
-    ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
-    for (const QString &b : tlacitkaPohledu)
+    ukazTlacitkoPanelu(app::Prikaz::namdocsv, false);
+    for (const app::Prikaz b : tlacitkaPohledu)
         ukazTlacitkoPanelu(b, false);
     stav().store.posledni();
     stav().zmeny.oznamVyber();
-}
-
-void TForm9::paintEvent(QPaintEvent *)
-{
-    PohledVysledku *v = aktualni();
-    if (!v || mrizkaAktualni_)
-        return;
-    QPainter p(this);
-    p.setClipRect(plocha_->geometry());
-    p.translate(plocha_->pos() - QPoint(0, posuv_->value()));
-    const app::Platno platno {plocha_->size()};
-    v->kresliSPrekryvy(p, platno);
 }
 
 void TForm9::resizeEvent(QResizeEvent *udalost)
