@@ -296,20 +296,19 @@ bool rozeber(QCommandLineParser &parser, const Prikaz &p, const QStringList &arg
         return false;
     }
     v.tichy = v.tichy || parser.isSet(tichy);
+    // The parser names the binary's path; help and faults name the command instead.
+    const QString text = parser.helpText();
+    const QString pouziti = text.left(text.indexOf(u'\n'));
+    const QString pouzitiPrikazu = QStringLiteral("Usage: helvarek-export ") + p.nazev + pouziti.mid(pouziti.indexOf(QLatin1String(" [")));
     if (parser.isSet(napoveda)) {
-        // The parser names the binary's path; the help names the command instead.
-        QString text = parser.helpText();
-        const qsizetype konecRadku = text.indexOf(u'\n');
-        const QString pouziti = text.left(konecRadku);
-        text.replace(0, konecRadku, QStringLiteral("Usage: helvarek-export ") + p.nazev +
-                                        pouziti.mid(pouziti.indexOf(QLatin1String(" ["))));
-        v.out << text;
+        v.out << pouzitiPrikazu << text.mid(pouziti.size());
         konec = Uspech;
         return false;
     }
     const qsizetype n = parser.positionalArguments().size();
     if (n < pozicnich || n > pozicnich + volitelnych) {
-        v.err << "helvarek-export " << p.nazev << ": wrong number of arguments; see --help" << Qt::endl;
+        v.err << "helvarek-export " << p.nazev << ": wrong number of arguments (" << n << " given)\n"
+              << pouzitiPrikazu << "; see --help" << Qt::endl;
         konec = SpatneZadani;
         return false;
     }

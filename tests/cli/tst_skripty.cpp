@@ -273,6 +273,8 @@ void TestSkripty::badArgumentNamed_data()
                                          << "stats: --format: asymmetry writes a file";
     QTest::newRow("largest without year") << QStringList {"stats", "DIR", "largest"} << "stats: YEAR: missing";
     QTest::newRow("time") << QStringList {"ephemeris", "2024-01-01", "1275"} << "ephemeris: TIME: 1275 is not a time hhmm\n";
+    QTest::newRow("argument count") << QStringList {"stats", "DIR"}
+                                    << "stats: wrong number of arguments (1 given)\nUsage: helvarek-export stats [options] DIR KIND [YEAR]; see --help\n";
     QTest::newRow("precision") << QStringList {"ephemeris", "2024-01-01", "--precision", "18"}
                                << "ephemeris: --precision: 18 is above 17\n";
 }
