@@ -3,8 +3,8 @@
 #include "obrazkygrafu.h"
 
 #include "astro/obdobi.h"
-#include "entry/tform14.h"
-#include "entry/tiskarna.h"
+#include "ui/tform14.h"
+#include "ui/tiskarna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -431,7 +431,7 @@ void TForm8::tisk()
     rozmer_->hide();
     if (druh_ == Druh::Asymetrie)
         stupnice();
-    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    tiskni(ui::VolbaTiskarny::Dialog, rozliseniTisku);
     rozmer_->show();
 }
 
@@ -451,7 +451,7 @@ void TForm8::ulozVsechnyGrafy()
     stupnice();
     rozmer_->show();
     if (!u.status)
-        entry::zprava(u.status.zprava);
+        ui::zprava(u.status.zprava);
 }
 
 void TForm8::ukazPorovnani()
@@ -514,12 +514,12 @@ void TForm8::potvrdZvetseni()
 void TForm8::ulozStranku()
 {
     QSize strana(2480, 3508);  // A4 at the resolution of printed pages
-    if (std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi, this)) {
+    if (std::unique_ptr<QPrinter> t = ui::tiskarna(ui::VolbaTiskarny::Vychozi, this)) {
         t->setResolution(rozliseniTisku);
         strana = QSize(t->width(), t->height());
     }
     if (const data::Status s = ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 void TForm8::resizeEvent(QResizeEvent *udalost)
