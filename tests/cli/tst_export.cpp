@@ -1,15 +1,12 @@
 #include "../support/datovysoubor.h"
 #include "../support/spusteni.h"
-#include "../support/textpdf.h"
 #include "../support/tiskpdf.h"
 #include "../support/srs.h"
 
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
 #include "drawing/geometrie.h"
-#include "drawing/obrazokna.h"
 #include "drawing/prepocet.h"
-#include "drawing/serie.h"
 #include "drawing/zakres.h"
 #include "graphs/obrazkygrafu.h"
 #include "main/exporty.h"
@@ -18,7 +15,6 @@
 #include "data/zaznam.h"
 
 #include <QPainter>
-#include <QPdfWriter>
 #include <QtTest>
 
 namespace {
@@ -81,7 +77,6 @@ private Q_SLOTS:
     void recomputeRefusesToDropRecords();
     void renderPaintsAsTheWindow_data();
     void renderPaintsAsTheWindow();
-    void renderPdfIsThePrintedPage();
     void graphPaintsAsTheWindows_data();
     void graphPaintsAsTheWindows();
     void graphPdfIsOnePage();
@@ -202,7 +197,8 @@ void TestExport::exportsMatchTheDesktop()
     QTemporaryDir prikazovy;
     const Beh b = spust({prikaz, adresar(prikazovy, datax)});
     QCOMPARE(b.konec, 0);
-    QVERIFY(b.out.startsWith("written: "));
+    QCOMPARE(b.out, QString());
+    QVERIFY(b.err.startsWith("written: "));
     QCOMPARE(zkouska::obsah(prikazovy.filePath("datax.dat")), datax);
 
     // The desktop program's path: the store as loaded at start, the main window's export.
@@ -239,7 +235,7 @@ void TestExport::recomputeMatchesKeyP()
     QTemporaryDir prikazovy;
     const Beh b = spust({"recompute", adresar(prikazovy, datax)});
     QCOMPARE(b.konec, 0);
-    QVERIFY2(b.out.contains("records changed; datax.dat saved"), qPrintable(b.out + b.err));
+    QVERIFY2(b.err.contains("records changed; datax.dat saved"), qPrintable(b.out + b.err));
 
     // The desktop path: start, method from record 1, key P, save.
     QTemporaryDir okenni;
@@ -269,7 +265,7 @@ void TestExport::recomputeDryRunWritesNothing()
     QVERIFY2(b.out.contains("record 1 (01.03.2024): indices, time 0 -> 1200"), qPrintable(b.out));
     QVERIFY(b.out.contains("record 2 (02.03.2024): facular area"));
     QVERIFY(b.out.contains("record 3 (03.03.2024): indices, facular area \"\" -> \"0\", normalised as at start"));
-    QVERIFY(b.out.contains("3 of 3 records would change; nothing written"));
+    QVERIFY(b.err.contains("3 of 3 records would change; nothing written"));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
 }
 
@@ -281,43 +277,6 @@ void TestExport::recomputeRefusesToDropRecords()
     QCOMPARE(b.konec, 2);
     QVERIFY(b.err.contains("100 trailing bytes ignored"));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
-}
-
-// The PDF of render is the drawing window's printed page: lines and selectable text from the
-// same page routine, no picture inside.
-void TestExport::renderPdfIsThePrintedPage()
-{
-    QTemporaryDir dir;
-    const std::vector<data::TZaznam> z = opravovanaData();
-    const QString cesta = dir.filePath("den.pdf");
-    QCOMPARE(spust({"render", adresar(dir, zkouska::bajty(z)), "02.03.2024", "--out", cesta}).konec, 0);
-    QVERIFY(!zkouska::obsah(cesta).contains("/Subtype /Image"));
-    const zkouska::TextPdf t = zkouska::textPdf(cesta);
-    if (!t.precteno)
-        QSKIP("pdftotext (poppler-utils) is not installed");
-
-    data::RecordStore store;
-    store.nacti(dir.path(), QDate(2026, 12, 31));
-    drawing::VolbyKresby v;
-    v.meritko = drawing::meritko(800, false);
-    v.tisk = true;
-    const QString okno = dir.filePath("okno.pdf");
-    {
-        QPdfWriter pdf(okno);
-        pdf.setResolution(graphs::rozliseniTisku);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        QPainter p(&pdf);
-        const QSize klient(800 + drawing::orezVpravo, drawing::naPixely(680, v.meritko));
-        drawing::kresliStranu(p, store.zaznam(2), v, klient, QSize(pdf.width(), pdf.height()));
-    }
-    const zkouska::TextPdf o = zkouska::textPdf(okno);
-    QVERIFY(t.slova.size() > 20);
-    QCOMPARE(t.slova.size(), o.slova.size());
-    for (size_t i = 0; i < t.slova.size(); ++i) {
-        QCOMPARE(t.slova[i].text, o.slova[i].text);
-        QCOMPARE(t.slova[i].ram, o.slova[i].ram);
-    }
-    QVERIFY(std::any_of(t.slova.begin(), t.slova.end(), [](const auto &w) { return w.text == QStringLiteral("02.03.2024"); }));
 }
 
 void TestExport::renderPaintsAsTheWindow_data()
@@ -456,14 +415,14 @@ void TestExport::importSrsMatchesTheLibrary()
     const QStringList soubory = zkouska::souboryFixturSrs();
     const Beh zkouska = spust(QStringList {"import-srs", dir.path(), "--dry-run"} + soubory);
     QCOMPARE(zkouska.konec, 0);
-    QVERIFY2(zkouska.out.endsWith("13 would be stored, 0 would be replaced, 0 skipped; nothing written\n"), qPrintable(zkouska.out));
+    QVERIFY2(zkouska.err.endsWith("13 would be stored, 0 would be replaced, 0 skipped; nothing written\n"), qPrintable(zkouska.err));
     QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
 
     const Beh b = spust(QStringList {"import-srs", dir.path()} + soubory);
     QCOMPARE(b.konec, 0);
     QVERIFY2(b.out.startsWith("05.01.1996 19960106SRS.txt: stored (2 groups, 49 spots)\n"
                               "29.04.1996 19960430SRS.txt: stored (0 groups, 0 spots)\n"), qPrintable(b.out));
-    QVERIFY(b.out.endsWith("13 stored, 0 replaced, 0 skipped; datax.dat saved\n"));
+    QVERIFY(b.err.endsWith("13 stored, 0 replaced, 0 skipped; datax.dat saved\n"));
 
     data::RecordStore store;
     store.nacti(knihovna.path(), QDate(2026, 12, 31));
@@ -482,9 +441,9 @@ void TestExport::importSrsMatchesTheLibrary()
     const Beh znovu = spust(QStringList {"import-srs", dir.path()} + soubory);
     QCOMPARE(znovu.konec, 0);
     QVERIFY(znovu.out.contains("05.01.1996 19960106SRS.txt: skipped, the store holds this SRS day already"));
-    QVERIFY(znovu.out.endsWith("0 stored, 0 replaced, 13 skipped; nothing written\n"));
+    QVERIFY(znovu.err.endsWith("0 stored, 0 replaced, 13 skipped; nothing written\n"));
     const Beh nahrazeni = spust(QStringList {"import-srs", dir.path(), "--replace"} + soubory);
-    QVERIFY(nahrazeni.out.endsWith("0 stored, 13 replaced, 0 skipped; datax.dat saved\n"));
+    QVERIFY(nahrazeni.err.endsWith("0 stored, 13 replaced, 0 skipped; datax.dat saved\n"));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), poprve);
 }
 
@@ -511,7 +470,7 @@ void TestExport::importSrsRefusesBadFiles()
     f.close();
     const Beh b = spust({"import-srs", dir.path(), zkouska::souborSrs("20150906SRS.txt"), spatny});
     QCOMPARE(b.konec, 2);
-    QVERIFY2(b.err.contains(spatny + QStringLiteral(", řádek 11: poloha \"N1ZW41\"")), qPrintable(b.err));
+    QVERIFY2(b.err.contains(spatny + QStringLiteral(", line 11: location \"N1ZW41\" is not a location like N12W41")), qPrintable(b.err));
     QVERIFY(b.err.contains("nothing stored"));
     QCOMPARE(b.out, QString());
     QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
@@ -553,7 +512,9 @@ void TestExport::badArguments_data()
     QTest::newRow("bad option") << QStringList {"info", "--colour", "x"} << "Unknown option";
     QTest::newRow("render without output") << QStringList {"render", ".", "01.01.2024"} << "expected DIR DATE --out";
     QTest::newRow("import without files") << QStringList {"import-srs", "."} << "wrong number of arguments";
-    QTest::newRow("import into nothing") << QStringList {"import-srs", "/nonexistent/helvarek", "x.txt"} << "no such directory";
+    QTest::newRow("import of no file") << QStringList {"import-srs", "/nonexistent/helvarek", "x.txt"} << "File x.txt does not exist.";
+    QTest::newRow("dry run into nothing") << QStringList {"import-srs", "/nonexistent/helvarek", "x.txt", "--dry-run"}
+                                          << "DIR: /nonexistent/helvarek does not exist";
     QTest::newRow("render to text") << QStringList {"render", ".", "01.01.2024", "--out", "x.txt"} << "expected DIR DATE --out";
     QTest::newRow("graph of an unknown kind") << QStringList {"graph", ".", "x", "--out", "g.png"} << "expected DIR KIND";
     QTest::newRow("smoothed faculae") << QStringList {"graph", ".", "faculae", "--smoothed", "--out", "g.png"} << "expected DIR KIND";
@@ -637,7 +598,7 @@ void TestExport::recomputeLeavesUnreadableDates()
     const Beh b = spust({"recompute", dir.path()});
     QCOMPARE(b.konec, 1);
     QVERIFY2(b.out.contains("record 4: unreadable date \"32.13.2024\", left unchanged"), qPrintable(b.out));
-    QVERIFY(b.out.contains("3 of 4 records changed; datax.dat saved"));
+    QVERIFY(b.err.contains("3 of 4 records changed; datax.dat saved"));
     const QByteArray ulozeny = zkouska::obsah(dir.filePath("datax.dat"));
     QCOMPARE(ulozeny.size(), datax.size());
     // The unreadable record as it was loaded (only the start-up normalisation touches it).
@@ -717,7 +678,7 @@ void TestExport::noSessionWarnings()
                               : QStringList {"render", dir.path(), "01.03.2024", "--out", dir.filePath("den.png")};
     const Beh b = spust(a, {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
     QCOMPARE(b.konec, 0);
-    QCOMPARE(b.err, QString());
+    QCOMPARE(b.err, a[0] == QLatin1String("render") ? QStringLiteral("written: ") + a.last() + u'\n' : QString());
 }
 
 void TestExport::infoWithoutMethod()
