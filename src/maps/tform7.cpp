@@ -295,7 +295,7 @@ void TForm7::smazKresby()
 {
     pohled_.prekryvy.smaz(QStringLiteral("histogram"));
     pohled_.prekryvy.smaz(QStringLiteral("porovnani"));
-    pohled_.prekryvy.smaz(QStringLiteral("magnetosferaZvlast"));
+    pohled_.nastaveni.magnetosferaZvlast = false;
     for (; textu_ > 0; --textu_)
         pohled_.prekryvy.smaz(QStringLiteral("text%1").arg(textu_));
 }
@@ -352,7 +352,7 @@ void TForm7::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Q:
         if (t == QLatin1String("q")) {
             const auto h = std::make_shared<std::array<int, 360>>(histogramDelek(pohled_.index(), pohled_.polohy()));
-            const int a = meritkoMapy(plocha().height());
+            const int a = meritkoMapy(plocha().size());
             pohled_.prekryvy.nastav(QStringLiteral("histogram"), [h, a](QPainter &p, const app::Platno &) {
                 kresliHistogram(p, *h, a);
             });
@@ -407,8 +407,9 @@ void TForm7::vyberRotace(int polozka)
 void TForm7::ukaz(Rozlozeni r)
 {
     NastaveniMapy &n = pohled_.nastaveni;
-    if (n.rozlozeni != r)
+    if (n.rozlozeni != r || n.srovnani)
         smazKresby();
+    opustSrovnani();
     n.rozlozeni = r;
     for (QScrollBar *b : {ScrollBar1, ScrollBar2, posuvMotyla_})
         b->hide();

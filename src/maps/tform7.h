@@ -87,6 +87,8 @@ private:
     void velikostOkna(int sirka, int vyska);
     void pas(bool horni, const QString &vrstva);
     void smazPas(bool horni);
+    // Leaves the comparison mode: its panel hidden, its strips cleared, the offsets reset.
+    void opustSrovnani();
 
     astro::PolohyVsech vlastniPolohy_;  // only when the run keeps no shared pass
     PohledMapy pohled_;

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 using namespace maps;
+using app::Prekryvy;
 
 namespace {
 
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void coronaViewsNameTheirPictures();
     void newRecordsReachTheList();
     void comparisonStrips();
+    void leavingAModeRemovesItsOverlays();
 };
 
 void TestTForm7::opensOnTheCurrentRecordsRotation()
@@ -327,6 +329,45 @@ void TestTForm7::comparisonStrips()
     p.tlacitko("srovnan")->click();
     QVERIFY(!m->pohledMapy().prekryvy.ma(QStringLiteral("dolni:fakule")));
     QVERIFY(m->findChild<QWidget *>(QStringLiteral("Panelsrovnani"))->isHidden());
+}
+
+// The magnetosphere comparison goes when "Srovnávání" starts; the strips go when the map is
+// chosen again, by "Mapa otočky" as by "Srovnávání" itself.
+void TestTForm7::leavingAModeRemovesItsOverlays()
+{
+    Program p;
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("Magneto")));
+    p.spust(zaznamy());
+    TForm7 *m = p.mapa();
+    const Prekryvy &k = m->pohledMapy().prekryvy;
+    const auto porovnej = [&] {
+        m->findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
+        m->findChild<QLineEdit *>(QStringLiteral("Otocka"))->setText(QStringLiteral("2281"));
+        m->findChild<QLineEdit *>(QStringLiteral("Cykly"))->setText(QStringLiteral("2"));
+        m->findChild<QPushButton *>(QStringLiteral("Potvrdit"))->click();
+        QVERIFY(k.ma(QStringLiteral("porovnani")));
+    };
+    QWidget *panel = m->findChild<QWidget *>(QStringLiteral("Panelsrovnani"));
+    porovnej();
+    p.tlacitko("srovnan")->click();
+    QVERIFY(!k.ma(QStringLiteral("porovnani")));
+    m->findChild<QPushButton *>(QStringLiteral("Hskvrna"))->click();
+    QVERIFY(k.ma(QStringLiteral("horni:skvrna")));
+    p.tlacitko("mapam")->click();
+    QVERIFY(!k.ma(QStringLiteral("horni:skvrna")));
+    QVERIFY(panel->isHidden());
+    QVERIFY(!m->pohledMapy().nastaveni.srovnani);
+    QCOMPARE(m->pohledMapy().nastaveni.rozlozeni, Rozlozeni::Otocka);
+    // Confirming a comparison while the strips are shown leaves "Srovnávání".
+    p.tlacitko("srovnan")->click();
+    m->findChild<QPushButton *>(QStringLiteral("Hskvrna"))->click();
+    porovnej();
+    QVERIFY(!k.ma(QStringLiteral("horni:skvrna")));
+    QVERIFY(panel->isHidden());
+    p.tlacitko("srovnan")->click();
+    p.tlacitko("srovnan")->click();
+    QVERIFY(!k.ma(QStringLiteral("porovnani")));
+    QCOMPARE(m->pohledMapy().nastaveni.rozlozeni, Rozlozeni::Otocka);
 }
 
 QTEST_MAIN(TestTForm7)
