@@ -123,6 +123,12 @@ void TForm7::koronapodClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
     n.korona = prepniVrstvu(n.korona, !stav().start.korona.prazdna(), nejsouDataKorony);
+    // A rotation past the loaded years (a year missing stops the files) says so and stays off.
+    if (n.korona && n.R)
+        if (const QString z = chybiKoronaOtocky(stav().start.korona, *n.R); !z.isEmpty()) {
+            entry::zprava(z);
+            n.korona = false;
+        }
     koronaPod_->setChecked(n.korona);
     koronazap->setChecked(n.korona);
     prepocitej();

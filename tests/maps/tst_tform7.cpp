@@ -69,6 +69,7 @@ private Q_SLOTS:
     void newRecordsReachTheList();
     void comparisonStrips();
     void leavingAModeRemovesItsOverlays();
+    void coronaPastTheLoadedYearsIsSaid();
 };
 
 void TestTForm7::opensOnTheCurrentRecordsRotation()
@@ -368,6 +369,31 @@ void TestTForm7::leavingAModeRemovesItsOverlays()
     p.tlacitko("srovnan")->click();
     QVERIFY(!k.ma(QStringLiteral("porovnani")));
     QCOMPARE(m->pohledMapy().nastaveni.rozlozeni, Rozlozeni::Otocka);
+}
+
+// The K button over a rotation the corona files do not reach says which years there are and
+// stays off (a missing year stops the files).
+void TestTForm7::coronaPastTheLoadedYearsIsSaid()
+{
+    Program p;
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("KoronaX")));
+    QFile f(p.adresar.filePath(QStringLiteral("KoronaX/HR1940.csv")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (int d = 1; d <= 31; ++d) {
+        QByteArray t = "1 1940 1 " + QByteArray::number(d);
+        for (int k = 4; k < 78; ++k)
+            t += " 10";
+        f.write(t + "\r\n");
+    }
+    f.close();
+    p.spust(zaznamy());
+    TForm7 *m = p.mapa();
+    m->findChild<QToolButton *>(QStringLiteral("koronazap"))->click();
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QVERIFY2(p.odpovedi.texty()[0].startsWith(QStringLiteral("Koronová data pro otočku 2282 nejsou: načtené roky 1940 - 1940.")),
+             qPrintable(p.odpovedi.texty()[0]));
+    QVERIFY(!m->pohledMapy().nastaveni.korona);
+    QVERIFY(!m->findChild<QToolButton *>(QStringLiteral("koronazap"))->isChecked());
 }
 
 QTEST_MAIN(TestTForm7)
