@@ -4,7 +4,6 @@
 #include "modeltabulky.h"
 #include "pohledmesice.h"
 
-class QLabel;
 class QTableView;
 
 // View 9, the CV results of a month: the grid StringGrid6, the printed page and the report file.
@@ -30,7 +29,6 @@ private:
     void upravMrizku();
 
     QTableView *mrizka_ = nullptr;
-    QLabel *roh_ = nullptr;
     ModelTabulky model_;
     RadkyCv radky_;
     Popis popis_;
