@@ -16,6 +16,7 @@ public:
     QWidget *ovladani(QWidget *plocha) override;
     // The grid as the window shows it (pictures), the CV page on paper.
     void kresli(QPainter &p, const app::Platno &platno) const override;
+    bool tiskDialogem() const override { return true; }
     // "dosouboruClick": the report in CVdata, replaced without a question.
     void prikaz(const QString &obsluha, const KontextPohledu &k) override;
 

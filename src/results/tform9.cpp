@@ -417,7 +417,7 @@ void TForm9::tiskPanelem(std::optional<app::RozsahTisku> rozsah)
     }
     if (v) {
         v->nastavRozsahTisku(*rozsah);
-        tiskni(entry::VolbaTiskarny::Vychozi);
+        tiskni(v->tiskDialogem() ? entry::VolbaTiskarny::Dialog : entry::VolbaTiskarny::Vychozi);
     }
     GroupBox1_->zavri();
 }
