@@ -96,7 +96,7 @@ void TForm7::vytvorPosuvy()
     posuvMotyla_ = posuv("posuvMotyla", 0, sloupcuMotylaKorony(korona));
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) {
         pohled_.nastaveni.poziceKorony = v;
-        update();
+        prekresli();
     });
     connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) {
         pohled_.nastaveni.denKorony = v;
@@ -104,7 +104,7 @@ void TForm7::vytvorPosuvy()
     });
     connect(posuvMotyla_, &QScrollBar::valueChanged, this, [this](int v) {
         pohled_.nastaveni.posunMotyla = v;
-        update();
+        prekresli();
     });
 }
 
@@ -129,7 +129,7 @@ void TForm7::vytvorVkladaniTextu()
         vkladaniTextu_ = false;
         if (QToolButton *a = tlacitkoPanelu(QStringLiteral("vloztext")))
             a->setEnabled(true);
-        update();
+        prekresli();
         setFocus();
     });
 }
@@ -216,15 +216,15 @@ void TForm7::vytvorNastroje()
     connect(magnobr, &QToolButton::clicked, this, [this] { magnetoObrazekClick(); });
     connect(fakulzap, &QToolButton::toggled, this, [this](bool z) {
         pohled_.nastaveni.fakule = z;
-        update();
+        prekresli();
     });
     connect(plochazap, &QToolButton::toggled, this, [this](bool z) {
         pohled_.nastaveni.ovaly = z;
-        update();
+        prekresli();
     });
     connect(Stredfakuli, &QToolButton::toggled, this, [this](bool z) {
         pohled_.nastaveni.stredyFakuli = z;
-        update();
+        prekresli();
     });
     connect(mensivetsi, &QToolButton::toggled, this, [this](bool z) {
         zvetseno_ = z;
@@ -288,7 +288,7 @@ void TForm7::zaznamyZmeneny()
     naplnSeznam();
     app::polohyBehu(stav(), vlastniPolohy_);  // the view reads the pass it was given, rebuilt here when it is the window's own
     pohled_.zaznamyZmeneny();
-    update();
+    prekresli();
 }
 
 void TForm7::smazKresby()
@@ -356,7 +356,7 @@ void TForm7::keyPressEvent(QKeyEvent *e)
             pohled_.prekryvy.nastav(QStringLiteral("histogram"), [h, a](QPainter &p, const app::Platno &) {
                 kresliHistogram(p, *h, a);
             });
-            update();
+            prekresli();
         }
         return;
     default:
@@ -450,7 +450,7 @@ void TForm7::dvakratClick()
     n.nasobek = n.nasobek == 1 ? 2 : 1;
     if (QToolButton *b = tlacitkoPanelu(QStringLiteral("SpeedButton6")))
         b->setText(n.nasobek == 2 ? QStringLiteral("1x") : QStringLiteral("2x"));
-    update();
+    prekresli();
 }
 
 void TForm7::vloztextClick()
@@ -473,7 +473,12 @@ void TForm7::prepocitej()
         pohled_.naplnit();
     }
     titulek();
-    update();
+    prekresli();
+}
+
+void TForm7::prekresli()
+{
+    OknoAnalyzy::plocha()->update();  // the canvas is opaque: the window's own update leaves it as it was
 }
 
 void TForm7::titulek()

@@ -80,6 +80,7 @@ private:
     void magnetosferaZvlast();
 
     void prepocitej();   // view filled again and repainted
+    void prekresli();    // the canvas painted again
     void naplnSeznam();
     // What was drawn on request over one map (histogram, typed texts, comparison) goes with it.
     void smazKresby();

@@ -236,7 +236,7 @@ void TForm7::pas(bool horni, const QString &vrstva)
             v.obrazekVrstvy = &d->obrazek.pro(d->magnetosfera, a, platno.velikost);
         kresliMapuOtocky(p, platno.velikost, d->model, v);
     });
-    update();
+    prekresli();
 }
 
 void TForm7::smazPas(bool horni)
@@ -245,7 +245,7 @@ void TForm7::smazPas(bool horni)
         pohled_.prekryvy.smaz((horni ? QStringLiteral("horni:") : QStringLiteral("dolni:")) + QLatin1String(v));
     if (!horni)
         dolniVrstva_.clear();
-    update();
+    prekresli();
 }
 
 void TForm7::porovnaniClick()

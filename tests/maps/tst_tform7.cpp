@@ -70,6 +70,8 @@ private Q_SLOTS:
     void comparisonStrips();
     void leavingAModeRemovesItsOverlays();
     void coronaPastTheLoadedYearsIsSaid();
+    void switchesRepaintTheCanvas_data();
+    void switchesRepaintTheCanvas();
 };
 
 void TestTForm7::opensOnTheCurrentRecordsRotation()
@@ -394,6 +396,48 @@ void TestTForm7::coronaPastTheLoadedYearsIsSaid()
              qPrintable(p.odpovedi.texty()[0]));
     QVERIFY(!m->pohledMapy().nastaveni.korona);
     QVERIFY(!m->findChild<QToolButton *>(QStringLiteral("koronazap"))->isChecked());
+}
+
+namespace {
+
+// Counts the paint events of a widget.
+struct Malby : QObject {
+    int pocet = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        pocet += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestTForm7::switchesRepaintTheCanvas_data()
+{
+    QTest::addColumn<QString>("prepinac");
+    QTest::newRow("faculae") << "fakulzap";
+    QTest::newRow("areas") << "plochazap";
+    QTest::newRow("facular centres") << "Stredfakuli";
+    QTest::newRow("comparison strip") << "Hskvrna";
+}
+
+// What a switch changes is seen: the canvas itself is painted again, not only the window
+// around it.
+void TestTForm7::switchesRepaintTheCanvas()
+{
+    QFETCH(QString, prepinac);
+    Program p;
+    p.spust(zaznamy());
+    TForm7 *m = p.mapa();
+    QWidget *platno = m->findChild<QWidget *>(QStringLiteral("platno"));
+    QVERIFY(platno && platno->isVisible());
+    if (prepinac == QLatin1String("Hskvrna"))
+        p.tlacitko("srovnan")->click();
+    QTest::qWait(50);
+    Malby malby;
+    platno->installEventFilter(&malby);
+    m->findChild<QAbstractButton *>(prepinac)->click();
+    QTRY_VERIFY(malby.pocet > 0);
 }
 
 QTEST_MAIN(TestTForm7)
