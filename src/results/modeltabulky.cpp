@@ -2,7 +2,7 @@
 
 #include "mrizka.h"
 
-#include "entry/skala.h"
+#include "ui/skala.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -94,7 +94,7 @@ QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget 
 
 void nastavVelikost(QTableView *mrizka, const Tabulka &t, const VelikostMrizky &v, int skala)
 {
-    const auto s = [skala](int n) { return entry::skaluj(n, skala); };
+    const auto s = [skala](int n) { return ui::skaluj(n, skala); };
     mrizka->setFont(pismoMrizky(s(v.vyskaPisma)));
     for (QHeaderView *h : {mrizka->horizontalHeader(), mrizka->verticalHeader()}) {
         h->setFont(mrizka->font());

@@ -363,7 +363,7 @@ void TestVysledkyMesice::tiskCvBezTiskarny()
     p.otevriPohled("CVvysledky");
     p.prijmiTisk();
     p.polozka("tiskvysl")->trigger();
-    QCOMPARE(p.odpovedi.texty().last(), entry::zpravaTiskNezahajen);
+    QCOMPARE(p.odpovedi.texty().last(), ui::zpravaTiskNezahajen);
 }
 
 void TestVysledkyMesice::mesicZustavaPriZmeneZaznamu()
