@@ -318,7 +318,9 @@ void TForm7::resizeEvent(QResizeEvent *)
     OknoAnalyzy::plocha()->setGeometry(r);
     velikost_->setText(QStringLiteral("%1 x %2").arg(r.width()).arg(r.height()));
     velikost_->adjustSize();
-    velikost_->move(width() - 65 - velikost_->width(), h);
+    // 65 pixels from the right edge, but never over the tool bar's buttons of a narrow window.
+    const int zaNastroji = nastroje_->isHidden() ? 0 : nastroje_->sizeHint().width() + s(10);
+    velikost_->move(std::max(width() - 65 - velikost_->width(), zaNastroji), h);
     velikost_->raise();
     for (QScrollBar *b : {ScrollBar1, ScrollBar2, posuvMotyla_})
         b->setGeometry(0, height() - b->sizeHint().height(), width(), b->sizeHint().height());

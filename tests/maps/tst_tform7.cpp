@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -25,10 +26,10 @@ using app::Prekryvy;
 namespace {
 
 struct Program : zkouska::Program {
-    void spust(std::vector<data::TZaznam> zaznamy)
+    void spust(std::vector<data::TZaznam> zaznamy, QSize obrazovka = zkouska::obrazovka)
     {
         zaznamy[0].polomer = 125;
-        zkouska::Program::spust(zaznamy);
+        zkouska::Program::spust(zaznamy, {.obrazovka = obrazovka});
         if (!QTest::currentTestFailed())
             okno->spust(app::Prikaz::map);
     }
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void coronaPastTheLoadedYearsIsSaid();
     void switchesRepaintTheCanvas_data();
     void switchesRepaintTheCanvas();
+    void sizeLabelLeavesTheToolBarFree();
 };
 
 void TestTForm7::opensOnTheCurrentRecordsRotation()
@@ -438,6 +440,22 @@ void TestTForm7::switchesRepaintTheCanvas()
     platno->installEventFilter(&malby);
     m->findChild<QAbstractButton *>(prepinac)->click();
     QTRY_VERIFY(malby.pocet > 0);
+}
+
+// "Zmenšit" makes the window 812 pixels wide: on a 2160-line screen (texts scaled up) the
+// size label then stands after the tool bar's last button, not over it.
+void TestTForm7::sizeLabelLeavesTheToolBarFree()
+{
+    Program p;
+    p.spust(zaznamy(), QSize(1920, 2160));
+    TForm7 *m = p.mapa();
+    m->findChild<QToolButton *>(QStringLiteral("mensivetsi"))->click();
+    QTRY_COMPARE(m->width(), 812);
+    const QWidget *sf = m->findChild<QToolButton *>(QStringLiteral("Stredfakuli"));
+    const QWidget *velikost = m->findChild<QLabel *>(QStringLiteral("velikost"));
+    QVERIFY(velikost->isVisible());
+    QVERIFY2(velikost->x() >= sf->mapTo(m, QPoint(sf->width(), 0)).x(),
+             qPrintable(QStringLiteral("%1 < %2").arg(velikost->x()).arg(sf->mapTo(m, QPoint(sf->width(), 0)).x())));
 }
 
 QTEST_MAIN(TestTForm7)
