@@ -2,9 +2,8 @@
 
 #include "ui/pismagrafu.h"
 
-#include <QCoreApplication>
-
 #include <QColor>
+#include <QCoreApplication>
 #include <QPolygon>
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "ui/pismagrafu.h"
 
 #include <QCoreApplication>
-
 #include <QPolygon>
 
 namespace graphs {
