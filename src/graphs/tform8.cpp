@@ -126,7 +126,7 @@ void TForm8::prepni(Druh druh, FormaAsymetrie forma)
     const bool vyhl = druh_ == Druh::Vyhlazeny;
     pohled_.vyhlazeny = vyhl;
     pohled_.forma = forma;
-    titulekOtevreni_ = (vyhl ? QStringLiteral("Vyhlazovací   grafy") : QStringLiteral("Asymetrie    graf")).left(50);
+    titulekOtevreni_ = (vyhl ? tr("Vyhlazovací   grafy") : tr("Asymetrie    graf")).left(50);
     for (const auto &[nazev, viditelna] : {std::pair {"porovnani", vyhl}, {"zvetsovat", vyhl}, {"typgrafu", !vyhl}})
         if (QAction *a = findChild<QAction *>(QString::fromLatin1(nazev)))
             a->setVisible(viditelna);
@@ -515,7 +515,7 @@ void TForm8::potvrdPorovnani()
         QStringList roky;
         for (int rok : start.sidc.chybiRoky)
             roky << QString::number(rok);
-        ui::zprava(QStringLiteral("Ve složce SIDC chybí denní data za roky %1.")
+        ui::zprava(tr("Ve složce SIDC chybí denní data za roky %1.")
                           .arg(roky.join(QStringLiteral(", "))));
     }
 }
