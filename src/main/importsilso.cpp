@@ -1,0 +1,144 @@
+#include "importsilso.h"
+
+#include "sidc.h"
+
+#include "data/atomicfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+
+using Roky = std::map<int, std::vector<DenDssn>>;
+
+// Hemispheric series first, so that the total series then overwrite the totals they give.
+Roky slouceneDny(const std::vector<data::RadaSilso> &rady)
+{
+    Roky roky;
+    for (const data::DruhSilso druh : {data::DruhSilso::Polokoulovy, data::DruhSilso::Celkovy}) {
+        for (const data::RadaSilso &r : rady) {
+            if (r.druh != druh)
+                continue;
+            for (const data::DenSilso &d : r.dny) {
+                std::vector<DenDssn> &rok = roky[d.den.year()];
+                if (rok.empty())
+                    rok.resize(size_t(d.den.daysInYear()));
+                DenDssn &den = rok[size_t(d.den.dayOfYear() - 1)];
+                den.hodnoty[0] = d.hodnoty[0];
+                if (druh == data::DruhSilso::Polokoulovy) {
+                    den.hodnoty[1] = d.hodnoty[1];
+                    den.hodnoty[2] = d.hodnoty[2];
+                }
+                den.predbezny = den.predbezny || d.predbezny;
+            }
+        }
+    }
+    return roky;
+}
+
+// The name under which the year's file stands in the folder, in any letter case.
+QString nazevRoku(const QDir &slozka, const QStringList &nazvy, int rok)
+{
+    const QString nazev = QStringLiteral("dssn%1.dat").arg(rok);
+    for (const QString &n : nazvy)
+        if (n.compare(nazev, Qt::CaseInsensitive) == 0)
+            return slozka.filePath(n);
+    return slozka.filePath(nazev);
+}
+
+// Years past the fixed block of days that the start-up reads from the folder's first year.
+QStringList mimoBlok(const QDir &slozka, const std::vector<int> &roky)
+{
+    const int prvni = prvniRokSidc(slozka.entryList(QDir::Files, QDir::Unsorted));
+    if (prvni <= 0 || roky.empty())
+        return {};
+    const qint64 dnu = QDate(prvni, 1, 1).daysTo(QDate(roky.back() + 1, 1, 1));
+    if (dnu <= velikostSidcDenni / 3)
+        return {};
+    const int posledni = QDate(prvni, 1, 1).addDays(velikostSidcDenni / 3).year() - 1;
+    return {QStringLiteral("Program čte ze složky SIDC nejvýše %1 dní od roku %2: roky po %3 se nenačtou. "
+                           "Pro pozdější roky odstraňte ze složky soubory starších let.")
+                .arg(velikostSidcDenni / 3)
+                .arg(prvni)
+                .arg(posledni)};
+}
+
+} // namespace
+
+std::map<int, QByteArray> rokyDssn(const std::vector<data::RadaSilso> &rady)
+{
+    std::map<int, QByteArray> vysledek;
+    for (const auto &[rok, dny] : slouceneDny(rady))
+        vysledek.emplace(rok, zapisRokDssn(rok, dny));
+    return vysledek;
+}
+
+ImportSilso importujSilso(const QString &adresar, const QStringList &soubory)
+{
+    ImportSilso i;
+    std::vector<data::RadaSilso> rady;
+    for (const QString &cesta : soubory) {
+        const QString nazev = QFileInfo(cesta).fileName();
+        const data::Obsah obsah = data::nactiCelySoubor(cesta, data::nejvetsiSouborSilso);
+        if (!obsah.existuje) {
+            i.status = data::Status::chyba(QStringLiteral("Soubor %1 neexistuje. Nic nebylo zapsáno.").arg(cesta));
+            return i;
+        }
+        if (!obsah.status) {
+            i.status = data::Status::chyba(obsah.status.zprava + QStringLiteral(" Nic nebylo zapsáno."));
+            return i;
+        }
+        data::CteniSilso c = data::ctiSilso(obsah.bajty, nazev);
+        if (!c.status) {
+            i.status = c.status;
+            return i;
+        }
+        rady.push_back(std::move(c.rada));
+    }
+    if (rady.empty()) {
+        i.status = data::Status::chyba(QStringLiteral("Nebyl vybrán žádný soubor."));
+        return i;
+    }
+    const Roky roky = slouceneDny(rady);
+    const QDir slozka(adresar + QStringLiteral("/SIDC"));
+    if (const data::Status s = data::vytvorAdresar(slozka.path()); !s) {
+        i.status = s;
+        return i;
+    }
+    const QStringList nazvy = slozka.entryList(QDir::Files, QDir::Unsorted);
+    for (const auto &[rok, dny] : roky) {
+        if (const data::Status s = data::zapisAtomicky(nazevRoku(slozka, nazvy, rok), zapisRokDssn(rok, dny)); !s) {
+            i.status = s;
+            return i;
+        }
+        i.roky.push_back(rok);
+        for (const DenDssn &d : dny) {
+            i.dnu += d.hodnoty[0] >= 0;
+            i.predbeznych += d.predbezny;
+        }
+    }
+    i.upozorneni = mimoBlok(slozka, i.roky);
+    return i;
+}
+
+QString zpravaImportuSilso(const ImportSilso &i)
+{
+    if (!i.status) {
+        if (i.roky.empty())
+            return i.status.zprava;
+        return i.status.zprava + QStringLiteral(" Zapsány byly roky %1 až %2.").arg(i.roky.front()).arg(i.roky.back());
+    }
+    QString t = QStringLiteral("Zapsáno %1 roků (%2–%3) do složky SIDC: %4 dní s hodnotou, z toho %5 předběžných.")
+                    .arg(i.roky.size())
+                    .arg(i.roky.front())
+                    .arg(i.roky.back())
+                    .arg(i.dnu)
+                    .arg(i.predbeznych);
+    for (const QString &u : i.upozorneni)
+        t += QLatin1Char('\n') + u;
+    return t;
+}
+
+} // namespace app
