@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target into OUTDIR/<target>/, from the records, texts
 // and files the tests use: helvarek_fuzz_seeds OUTDIR
 #include "support/datovysoubor.h"
+#include "support/silso.h"
 
 #include "drawing/jpeg.h"
 
@@ -138,5 +139,10 @@ int main(int argc, char **argv)
         f.open(QIODevice::ReadOnly);
         seme("srs", qPrintable(srs), f.readAll());
     }
+    const auto reference = zkouska::reference(zkouska::vlastniRada(QDate(2024, 11, 1), 60), {});
+    seme("silso", "tot.csv", zkouska::celkovySoubor(reference, true));
+    seme("silso", "tot.txt", zkouska::celkovySoubor(reference, false));
+    seme("silso", "hem.csv", zkouska::polokoulovySoubor(reference, true));
+    seme("silso", "hem.txt", zkouska::polokoulovySoubor(reference, false));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "sidc.h"
 
 #include "data/atomicfile.h"
+#include "data/jadra.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -108,16 +109,39 @@ ImportSilso importujSilso(const QString &adresar, const QStringList &soubory)
         return i;
     }
     const QStringList nazvy = slozka.entryList(QDir::Files, QDir::Unsorted);
+    struct Zapis {
+        int rok;
+        QString cesta;
+        QByteArray obsah;
+        data::Status status;
+        bool zmenen = true;
+    };
+    std::vector<Zapis> zapisy;
     for (const auto &[rok, dny] : roky) {
-        if (const data::Status s = data::zapisAtomicky(nazevRoku(slozka, nazvy, rok), zapisRokDssn(rok, dny)); !s) {
-            i.status = s;
-            return i;
-        }
-        i.roky.push_back(rok);
+        zapisy.push_back({rok, nazevRoku(slozka, nazvy, rok), zapisRokDssn(rok, dny), {}});
         for (const DenDssn &d : dny) {
             i.dnu += d.hodnoty[0] >= 0;
             i.predbeznych += d.predbezny;
         }
+    }
+    // A year whose file holds these bytes already is left alone; the others are written side
+    // by side, as each waits for its own flush to the disk.
+    data::rozdelNaJadra(int(zapisy.size()), 8, [&](int od, int po) {
+        for (int k = od; k < po; ++k) {
+            Zapis &z = zapisy[size_t(k)];
+            const data::Obsah stary = data::nactiCelySoubor(z.cesta, z.obsah.size());
+            z.zmenen = !(stary.existuje && stary.status && stary.bajty == z.obsah);
+            if (z.zmenen)
+                z.status = data::zapisAtomicky(z.cesta, z.obsah);
+        }
+    });
+    for (const Zapis &z : zapisy) {
+        if (!z.status) {
+            i.status = z.status;
+            continue;
+        }
+        i.roky.push_back(z.rok);
+        i.zapsanych += z.zmenen;
     }
     i.upozorneni = mimoBlok(slozka, i.roky);
     return i;
@@ -128,14 +152,16 @@ QString zpravaImportuSilso(const ImportSilso &i)
     if (!i.status) {
         if (i.roky.empty())
             return i.status.zprava;
-        return i.status.zprava + QStringLiteral(" Zapsány byly roky %1 až %2.").arg(i.roky.front()).arg(i.roky.back());
+        return i.status.zprava + QStringLiteral(" Ostatní roky (%1) jsou zapsány.").arg(i.roky.size());
     }
-    QString t = QStringLiteral("Zapsáno %1 roků (%2–%3) do složky SIDC: %4 dní s hodnotou, z toho %5 předběžných.")
-                    .arg(i.roky.size())
+    QString t = QStringLiteral("Roky %1–%2 ve složce SIDC: %3 dní s hodnotou, z toho %4 předběžných; "
+                               "přepsáno souborů: %5, beze změny: %6.")
                     .arg(i.roky.front())
                     .arg(i.roky.back())
                     .arg(i.dnu)
-                    .arg(i.predbeznych);
+                    .arg(i.predbeznych)
+                    .arg(i.zapsanych)
+                    .arg(int(i.roky.size()) - i.zapsanych);
     for (const QString &u : i.upozorneni)
         t += QLatin1Char('\n') + u;
     return t;

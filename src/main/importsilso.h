@@ -22,16 +22,19 @@ namespace app {
 std::map<int, QByteArray> rokyDssn(const std::vector<data::RadaSilso> &rady);
 
 struct ImportSilso {
-    data::Status status;      // a failure names the file (and line); nothing is written then
-    std::vector<int> roky;    // the years written, ascending
+    data::Status status;      // a failure to read names the file (and line); nothing is written then
+    std::vector<int> roky;    // the years whose files now hold the series, ascending
+    int zapsanych = 0;        // of them written; the others held these bytes already
     int dnu = 0;              // days with a total
     int predbeznych = 0;      // provisional days
     QStringList upozorneni;   // years written that the start-up cannot hold
 };
 
 // Reads every file (each at most data::nejvetsiSouborSilso bytes), then writes one year file
-// per year through the atomic writer, replacing only those years. A file of the year that
-// exists under another letter case is written under its own name.
+// per year through the atomic writer, replacing only those years; a year file that holds the
+// same bytes already is not written again. A file of the year that exists under another
+// letter case is written under its own name. A year that fails to write keeps its old file;
+// the status names it and roky lists the others.
 ImportSilso importujSilso(const QString &adresar, const QStringList &soubory);
 
 // The user's summary: the years written, the days, or why nothing was written.

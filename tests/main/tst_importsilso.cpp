@@ -63,6 +63,7 @@ private Q_SLOTS:
     void fileOverLimitRefused();
     void importWritesCoveredYearsAndReadsBack();
     void hemisphericFileAlone();
+    void yearThatCannotBeWrittenNamed();
     void importedYearDrawsAsOldLayout();
     void missingMonthsNotDrawnProvisionalDashed();
 
@@ -189,7 +190,9 @@ void TestImportSilso::importWritesCoveredYearsAndReadsBack()
     QCOMPARE(po.at(QStringLiteral("DSSN2022.DAT")), QByteArray("jiny rok"));
     QCOMPARE(po.at(QStringLiteral("dssn2024.dat")).size(), 366 * 34);
 
-    QVERIFY(importujSilso(dir_->path(), soubory).status.ok);
+    const ImportSilso znovu = importujSilso(dir_->path(), soubory);
+    QVERIFY(znovu.status.ok);
+    QCOMPARE(znovu.zapsanych, 0);
     QCOMPARE(slozkaSidc(dir_->path()), po);
 
     const SidcData s = nactiSidc(dir_->path(), 2024);
@@ -219,6 +222,20 @@ void TestImportSilso::hemisphericFileAlone()
     QCOMPARE(hodnotaSidc(s, d, 1), std::optional<int>(ref.at(d).sever));
     QCOMPARE(hodnotaSidc(s, d, 2), std::optional<int>(ref.at(d).jih));
     QCOMPARE(i.predbeznych, 0);
+}
+
+// A year whose name is taken by a folder keeps it and is named; the other years are written.
+void TestImportSilso::yearThatCannotBeWrittenNamed()
+{
+    QVERIFY(zapisSoubor(cesta(QStringLiteral("tot.csv")), zkouska::celkovySoubor(zkouska::reference(zaznamy_, {}), true)));
+    QVERIFY(QDir().mkpath(cesta(QStringLiteral("SIDC/dssn2023.dat"))));
+    const ImportSilso i = importujSilso(dir_->path(), {cesta(QStringLiteral("tot.csv"))});
+    QVERIFY(!i.status.ok);
+    QVERIFY2(i.status.zprava.contains(QStringLiteral("dssn2023.dat")), qPrintable(i.status.zprava));
+    QCOMPARE(i.roky, (std::vector<int> {2024}));
+    QVERIFY(QFileInfo(cesta(QStringLiteral("SIDC/dssn2023.dat"))).isDir());
+    QCOMPARE(QFileInfo(cesta(QStringLiteral("SIDC/dssn2024.dat"))).size(), 366 * 34);
+    QVERIFY(zpravaImportuSilso(i).contains(QStringLiteral("Ostatní roky (1)")));
 }
 
 // The Brussels curve of an imported year is the curve of the same year written by hand in
