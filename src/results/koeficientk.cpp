@@ -1,11 +1,14 @@
 #include "koeficientk.h"
 
+#include "csv.h"
+
 #include "data/recordstore.h"
 #include "main/sidc.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +177,36 @@ QByteArray jsonK(const KoeficientK &v, bool mesicne)
         o.insert(QStringLiteral("monthly"), a);
     }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+std::optional<QDate> ctiMesicK(const QString &text)
+{
+    static const QRegularExpression cesky(QStringLiteral("^(\\d{1,2})\\.(\\d{4})$"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+    int rok = 0, mesic = 0;
+    if (const auto m = cesky.match(text.trimmed()); m.hasMatch()) {
+        mesic = m.captured(1).toInt();
+        rok = m.captured(2).toInt();
+    } else if (const auto m = iso.match(text.trimmed()); m.hasMatch()) {
+        rok = m.captured(1).toInt();
+        mesic = m.captured(2).toInt();
+    }
+    const QDate d(rok, mesic, 1);
+    return rok >= 1 && d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+QByteArray vystupK(const KoeficientK &v, bool mesicne, FormatK f)
+{
+    switch (f) {
+    case FormatK::Csv: return csvTabulky(tabulkaK(v), sloupcuK);
+    case FormatK::Json: return jsonK(v, mesicne);
+    case FormatK::Text: break;
+    }
+    QString t;
+    if (mesicne)
+        for (const MesicK &m : v.mesice)
+            t += radekMesiceK(m) + u'\n';
+    return (t + radekK(v) + u'\n').toUtf8();
 }
 
 Tabulka tabulkaK(const KoeficientK &v)

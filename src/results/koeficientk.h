@@ -65,6 +65,14 @@ QString radekMesiceK(const MesicK &m);
 // The same numbers as JSON (with the months when mesicne).
 QByteArray jsonK(const KoeficientK &v, bool mesicne);
 
+// A month typed as "mm.yyyy" or "yyyy-mm": its first day; nothing for another text.
+std::optional<QDate> ctiMesicK(const QString &text);
+
+// What helvarek-export kfactor prints: the month lines (mesicne) and the last line radekK,
+// the view's CSV, or the JSON.
+enum class FormatK { Text, Csv, Json };
+QByteArray vystupK(const KoeficientK &v, bool mesicne, FormatK f);
+
 // The results view: header, a row per month (month, common days, own mean R, reference mean
 // R, k) and the span's row "Celkem" with its days and k.
 Tabulka tabulkaK(const KoeficientK &v);

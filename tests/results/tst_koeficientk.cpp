@@ -57,6 +57,8 @@ private Q_SLOTS:
     void tooFewCommonDays();
     void noReference();
     void outputs();
+    void monthTyped_data();
+    void monthTyped();
 
 private:
     std::vector<data::TZaznam> zaznamy_ = zkouska::vlastniRada();
@@ -204,6 +206,28 @@ void TestKoeficientK::outputs()
     QCOMPARE(o.value(QStringLiteral("k")).toDouble(), 0.832);
     QCOMPARE(o.value(QStringLiteral("monthly")).toArray().size(), 2);
     QVERIFY(o.value(QStringLiteral("monthly")).toArray()[1].toObject().value(QStringLiteral("k")).isNull());
+    QCOMPARE(vystupK(v, true, FormatK::Text), (radekMesiceK(v.mesice[0]) + u'\n' + radekMesiceK(v.mesice[1]) + u'\n' + radekK(v) + u'\n').toUtf8());
+    QCOMPARE(vystupK(v, false, FormatK::Text), (radekK(v) + u'\n').toUtf8());
+}
+
+void TestKoeficientK::monthTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("den");
+    QTest::newRow("mm.yyyy") << QStringLiteral("03.2024") << QDate(2024, 3, 1);
+    QTest::newRow("m.yyyy") << QStringLiteral("3.2024") << QDate(2024, 3, 1);
+    QTest::newRow("ISO") << QStringLiteral("2024-11") << QDate(2024, 11, 1);
+    QTest::newRow("month 13") << QStringLiteral("13.2024") << QDate();
+    QTest::newRow("ISO month 0") << QStringLiteral("2024-00") << QDate();
+    QTest::newRow("day given") << QStringLiteral("2024-11-05") << QDate();
+    QTest::newRow("text") << QStringLiteral("březen") << QDate();
+}
+
+void TestKoeficientK::monthTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, den);
+    QCOMPARE(ctiMesicK(text).value_or(QDate()), den);
 }
 
 QTEST_MAIN(TestKoeficientK)
