@@ -3,6 +3,7 @@
 #include "csv.h"
 
 #include "data/recordstore.h"
+#include "main/importsrs.h"
 #include "main/sidc.h"
 
 #include <QJsonArray>
@@ -93,7 +94,10 @@ QString textMesice(const MesicK &m) { return QStringLiteral("%1.%2").arg(m.mesic
 
 bool pocitaSeDoK(const data::TZaznam &z)
 {
-    return !data::jeZvlastni(z) && z.cas / 100 <= 23 && z.cas % 100 <= 59 && data::ctiDatum(z.datum.bytes()).has_value();
+    // A time 0 is how a record without its time was stored; 24:00 is kept from the SRS.
+    const int cas = z.cas;
+    const bool znamyCas = cas > 0 && ((cas / 100 <= 23 && cas % 100 <= 59) || cas == 2400);
+    return znamyCas && !data::jeZvlastni(z) && !app::jeZeSrs(z) && data::ctiDatum(z.datum.bytes()).has_value();
 }
 
 KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const app::SidcData &sidc, ObdobiK obdobi, SlozkaK slozka)

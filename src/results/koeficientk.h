@@ -52,7 +52,8 @@ struct KoeficientK {
     QString duvod;                // why there is no k, for the user
 };
 
-// A record counts when it is ordinary, its date reads and its time is a time of day.
+// A record counts when it is ordinary, its date reads, its time is a time of day and it is
+// the observer's own (not a day made from a NOAA region summary).
 bool pocitaSeDoK(const data::TZaznam &z);
 
 KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const app::SidcData &sidc, ObdobiK obdobi = {},

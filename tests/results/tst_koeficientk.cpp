@@ -135,7 +135,7 @@ void TestKoeficientK::monthlyValuesAndSpread()
     QVERIFY(konec.mesice[0].predbezny && konec.mesice[1].predbezny);
 }
 
-// A second record of a day, a special record and one without a valid time add nothing.
+// A second record of a day, a special record, one without a valid time and a NOAA day add nothing.
 void TestKoeficientK::dayCountsOnceOrdinaryWithTime()
 {
     QTemporaryDir dir;
@@ -152,13 +152,22 @@ void TestKoeficientK::dayCountsOnceOrdinaryWithTime()
     data::TZaznam bezCasu = zkouska::zaznam("07.03.2023");
     bezCasu.cas = 2575;
     bezCasu.souhrn.sever.r = 400;
+    data::TZaznam noaa = zkouska::zaznam("14.03.2023", "NOAA");
+    noaa.stanice.setBytes("SWPC");
+    noaa.cas = 2400;
+    noaa.souhrn.sever.r = 300;
     z.insert(z.begin() + 71, druhy);
     z.push_back(zvlastni);
     z.push_back(bezCasu);
+    z.push_back(noaa);
     const KoeficientK v = spocitejK(z, s, brezen);
     QCOMPARE(v.dnu, zaklad.dnu);
     QCOMPARE(*v.k, *zaklad.k);
-    QVERIFY(!pocitaSeDoK(zvlastni) && !pocitaSeDoK(bezCasu) && pocitaSeDoK(druhy));
+    QVERIFY(!pocitaSeDoK(zvlastni) && !pocitaSeDoK(bezCasu) && !pocitaSeDoK(noaa) && pocitaSeDoK(druhy));
+    noaa.pozorovatel.setBytes("Alfa");
+    QVERIFY(pocitaSeDoK(noaa));  // 24:00 is a time
+    bezCasu.cas = 0;
+    QVERIFY(!pocitaSeDoK(bezCasu));
 }
 
 // Fewer than five common days give no k and say why; five give one.
