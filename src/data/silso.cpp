@@ -110,7 +110,7 @@ QString ctiRadek(QByteArrayView radek, Rozvrh r, DenSilso &den)
         return QStringLiteral("datum %1.%2.%3 neexistuje").arg(*denMesice).arg(*mesic).arg(*rok);
     den.den = QDate(*rok, *mesic, *denMesice);
     double desetinne = 0;
-    if (!desetinneCislo(pole[3], desetinne) || int(std::floor(desetinne)) != *rok)
+    if (!desetinneCislo(pole[3], desetinne) || std::floor(desetinne) != double(*rok))
         return QStringLiteral("desetinné datum „%1“ nepatří k roku %2").arg(QString::fromLatin1(pole[3])).arg(*rok);
     const int hodnot = r.druh == DruhSilso::Celkovy ? 1 : 3;
     for (int i = 0; i < hodnot; ++i) {
