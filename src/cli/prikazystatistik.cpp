@@ -3,8 +3,10 @@
 #include "astro/obdobi.h"
 #include "astro/pruchod.h"
 #include "data/pozorovatele.h"
+#include "main/sidc.h"
 #include "results/aktivita.h"
 #include "results/csv.h"
+#include "results/koeficientk.h"
 #include "results/skupiny.h"
 #include "results/statistika.h"
 
@@ -122,6 +124,59 @@ int stats(const QStringList &argumenty, Vystup &v)
     }
 }
 
+// The observer's coefficient k against the SIDC folder's reference, as the results view
+// "Koeficient k" shows it.
+int kfactor(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat and SIDC."));
+    parser.addPositionalArgument(QStringLiteral("FROM"), QStringLiteral("First month, mm.yyyy or yyyy-mm."), QStringLiteral("[FROM"));
+    parser.addPositionalArgument(QStringLiteral("TO"), QStringLiteral("Last month, mm.yyyy or yyyy-mm."), QStringLiteral("TO]"));
+    const QCommandLineOption mesicne(QStringLiteral("monthly"), QStringLiteral("A line per month before the result."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("north or south (default: the whole disk)."),
+                                       QStringLiteral("PART"), QStringLiteral("total"));
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("text (default), csv or json."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("text"));
+    parser.addOptions({mesicne, polokoule, format});
+    int konec = Uspech;
+    if (!rozeber(parser, *najdiPrikaz(u"kfactor"), argumenty, v, 1, konec, 2))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    const QStringList casti {QStringLiteral("total"), QStringLiteral("north"), QStringLiteral("south")};
+    const QStringList formaty {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
+    const qsizetype cast = casti.indexOf(parser.value(polokoule));
+    const qsizetype f = formaty.indexOf(parser.value(format));
+    if (a.size() == 2 || cast < 0 || f < 0) {
+        v.err << "helvarek-export kfactor: give both FROM and TO; --hemisphere is north or south; --format is text, csv or json"
+              << Qt::endl;
+        return SpatneZadani;
+    }
+    results::ObdobiK obdobi;
+    if (a.size() == 3) {
+        const auto od = results::ctiMesicK(a[1]), po = results::ctiMesicK(a[2]);
+        if (!od || !po || *po < *od) {
+            v.err << "helvarek-export kfactor: FROM and TO are months mm.yyyy or yyyy-mm, FROM not after TO" << Qt::endl;
+            return SpatneZadani;
+        }
+        obdobi = {*od, po->addMonths(1).addDays(-1)};
+    }
+    const auto d = nactiAdresar(a[0], v);
+    if (!d)
+        return SpatneZadani;
+    const app::SidcData sidc = app::nactiSidc(d->store.adresar(), QDate::currentDate().year());
+    const results::KoeficientK k = results::spocitejK(results::zaznamyStore(d->store), sidc, obdobi, results::SlozkaK(cast));
+    if (!k.reference) {
+        v.err << "helvarek-export kfactor: " << k.duvod << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << results::vystupK(k, parser.isSet(mesicne), results::FormatK(f));
+    if (!k.k) {
+        v.err << "helvarek-export kfactor: " << k.duvod << Qt::endl;
+        return Nalezeno;
+    }
+    return Uspech;
+}
+
 } // namespace
 
 // The statistics and derived tables of the results window.
@@ -136,6 +191,14 @@ std::vector<Prikaz> prikazyStatistik()
          QStringLiteral("observers writes Pozorovatele.csv, asymmetry and positions write their text files into\n"
                         "Polohy-skupin, as the results window does; types, largest YEAR and spotless print the table."),
          stats},
+        {QStringLiteral("kfactor"), QStringLiteral("the observer's coefficient k against the SIDC reference"),
+         QStringLiteral("k = sum of reference R / sum of own R over the common days of DIR: days with an ordinary record of a\n"
+                        "known time (its first record) and a value in SIDC/dssnYYYY.dat, own R > 0. The whole store, or the\n"
+                        "months FROM to TO; --hemisphere north or south compares the hemispheres. The last line reads\n"
+                        "k=0.832 days=213 median=0.829 months=12 sd=0.041 (median of the daily ratios, spread of the\n"
+                        "monthly k), after a line per month with --monthly; --format csv gives the results view's CSV,\n"
+                        "json the same numbers. Exit 2 without a reference, 1 with fewer than 5 common days."),
+         kfactor},
     };
 }
 

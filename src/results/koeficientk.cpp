@@ -2,6 +2,7 @@
 
 #include "csv.h"
 
+#include "data/cp1250.h"
 #include "data/recordstore.h"
 #include "main/importsrs.h"
 #include "main/sidc.h"
@@ -199,18 +200,18 @@ std::optional<QDate> ctiMesicK(const QString &text)
     return rok >= 1 && d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
-QByteArray vystupK(const KoeficientK &v, bool mesicne, FormatK f)
+QString vystupK(const KoeficientK &v, bool mesicne, FormatK f)
 {
     switch (f) {
-    case FormatK::Csv: return csvTabulky(tabulkaK(v), sloupcuK);
-    case FormatK::Json: return jsonK(v, mesicne);
+    case FormatK::Csv: return data::cp1250::decode(csvTabulky(tabulkaK(v), sloupcuK));
+    case FormatK::Json: return QString::fromUtf8(jsonK(v, mesicne));
     case FormatK::Text: break;
     }
     QString t;
     if (mesicne)
         for (const MesicK &m : v.mesice)
             t += radekMesiceK(m) + u'\n';
-    return (t + radekK(v) + u'\n').toUtf8();
+    return t + radekK(v) + u'\n';
 }
 
 Tabulka tabulkaK(const KoeficientK &v)

@@ -70,9 +70,9 @@ QByteArray jsonK(const KoeficientK &v, bool mesicne);
 std::optional<QDate> ctiMesicK(const QString &text);
 
 // What helvarek-export kfactor prints: the month lines (mesicne) and the last line radekK,
-// the view's CSV, or the JSON.
+// the view's CSV (its lines as the file holds them), or the JSON.
 enum class FormatK { Text, Csv, Json };
-QByteArray vystupK(const KoeficientK &v, bool mesicne, FormatK f);
+QString vystupK(const KoeficientK &v, bool mesicne, FormatK f);
 
 // The results view: header, a row per month (month, common days, own mean R, reference mean
 // R, k) and the span's row "Celkem" with its days and k.

@@ -215,8 +215,9 @@ void TestKoeficientK::outputs()
     QCOMPARE(o.value(QStringLiteral("k")).toDouble(), 0.832);
     QCOMPARE(o.value(QStringLiteral("monthly")).toArray().size(), 2);
     QVERIFY(o.value(QStringLiteral("monthly")).toArray()[1].toObject().value(QStringLiteral("k")).isNull());
-    QCOMPARE(vystupK(v, true, FormatK::Text), (radekMesiceK(v.mesice[0]) + u'\n' + radekMesiceK(v.mesice[1]) + u'\n' + radekK(v) + u'\n').toUtf8());
-    QCOMPARE(vystupK(v, false, FormatK::Text), (radekK(v) + u'\n').toUtf8());
+    QCOMPARE(vystupK(v, true, FormatK::Text), radekMesiceK(v.mesice[0]) + u'\n' + radekMesiceK(v.mesice[1]) + u'\n' + radekK(v) + u'\n');
+    QCOMPARE(vystupK(v, false, FormatK::Text), radekK(v) + u'\n');
+    QCOMPARE(vystupK(v, false, FormatK::Csv), data::cp1250::decode(csvTabulky(t, sloupcuK)));
 }
 
 void TestKoeficientK::monthTyped_data()
