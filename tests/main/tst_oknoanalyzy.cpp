@@ -36,7 +36,11 @@ public:
     int stran = 1;
     mutable std::vector<Platno> platna;
 
-    void naplnit() override { ++naplneni; }
+    bool naplnit() override
+    {
+        ++naplneni;
+        return true;
+    }
     void kresli(QPainter &p, const Platno &platno) const override
     {
         platna.push_back(platno);
