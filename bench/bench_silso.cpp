@@ -7,8 +7,8 @@
 #include "data/recordstore.h"
 #include "data/silso.h"
 #include "main/importsilso.h"
+#include "main/koeficientk.h"
 #include "main/sidc.h"
-#include "results/koeficientk.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,9 +131,9 @@ void BM_K20000(benchmark::State &state)
 {
     const Store &d = storeData();
     const std::span<const data::TZaznam> z(&d.store.zaznam(1), size_t(d.store.pocetZaznamu()));
-    results::KoeficientK v;
+    app::KoeficientK v;
     for (auto _ : state) {
-        v = results::spocitejK(z, d.sidc);
+        v = app::spocitejK(z, d.sidc);
         benchmark::DoNotOptimize(v);
     }
     state.counters["records"] = d.store.pocetZaznamu();

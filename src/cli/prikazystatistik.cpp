@@ -3,10 +3,11 @@
 #include "astro/obdobi.h"
 #include "astro/pruchod.h"
 #include "data/pozorovatele.h"
+#include "main/koeficientk.h"
 #include "main/sidc.h"
 #include "results/aktivita.h"
 #include "results/csv.h"
-#include "results/koeficientk.h"
+#include "results/tabulkak.h"
 #include "results/skupiny.h"
 #include "results/statistika.h"
 
@@ -151,9 +152,9 @@ int kfactor(const QStringList &argumenty, Vystup &v)
               << Qt::endl;
         return SpatneZadani;
     }
-    results::ObdobiK obdobi;
+    app::ObdobiK obdobi;
     if (a.size() == 3) {
-        const auto od = results::ctiMesicK(a[1]), po = results::ctiMesicK(a[2]);
+        const auto od = app::ctiMesicK(a[1]), po = app::ctiMesicK(a[2]);
         if (!od || !po || *po < *od) {
             v.err << "helvarek-export kfactor: FROM and TO are months mm.yyyy or yyyy-mm, FROM not after TO" << Qt::endl;
             return SpatneZadani;
@@ -164,7 +165,7 @@ int kfactor(const QStringList &argumenty, Vystup &v)
     if (!d)
         return SpatneZadani;
     const app::SidcData sidc = app::nactiSidc(d->store.adresar(), QDate::currentDate().year());
-    const results::KoeficientK k = results::spocitejK(results::zaznamyStore(d->store), sidc, obdobi, results::SlozkaK(cast));
+    const app::KoeficientK k = app::spocitejK(results::zaznamyStore(d->store), sidc, obdobi, app::SlozkaK(cast));
     if (!k.reference) {
         v.err << "helvarek-export kfactor: " << k.duvod << Qt::endl;
         return SpatneZadani;

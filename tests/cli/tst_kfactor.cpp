@@ -2,8 +2,9 @@
 #include "../support/spusteni.h"
 
 #include "main/importsilso.h"
+#include "main/koeficientk.h"
 #include "main/sidc.h"
-#include "results/koeficientk.h"
+#include "results/tabulkak.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -109,7 +110,7 @@ void TestKfactor::kfactorPrintsTheLibrarysNumbers()
     const Beh b = spust(QStringList {"kfactor", program_} + volby);
     QCOMPARE(b.konec, 0);
     const app::SidcData s = app::nactiSidc(program_, QDate::currentDate().year());
-    const results::KoeficientK k = results::spocitejK(zaznamy_, s, {od, po}, results::SlozkaK(slozka));
+    const app::KoeficientK k = app::spocitejK(zaznamy_, s, {od, po}, app::SlozkaK(slozka));
     QCOMPARE(b.out, results::vystupK(k, mesicne, results::FormatK(format)));
     QVERIFY(std::abs(*k.k - 0.77) < 0.005);
 }

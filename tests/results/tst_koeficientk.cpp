@@ -1,13 +1,15 @@
 #include "../support/silso.h"
 
 #include "main/importsilso.h"
+#include "main/koeficientk.h"
 #include "main/sidc.h"
 #include "results/csv.h"
-#include "results/koeficientk.h"
+#include "results/tabulkak.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace app;
 using namespace results;
 
 namespace {

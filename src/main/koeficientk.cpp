@@ -1,11 +1,9 @@
 #include "koeficientk.h"
 
-#include "csv.h"
+#include "importsrs.h"
+#include "sidc.h"
 
-#include "data/cp1250.h"
 #include "data/recordstore.h"
-#include "main/importsrs.h"
-#include "main/sidc.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +15,7 @@
 #include <map>
 #include <unordered_set>
 
-namespace results {
+namespace app {
 
 namespace {
 
@@ -87,21 +85,21 @@ void statistikaMesicu(KoeficientK &v)
     v.sdMesicu = std::sqrt(q / double(ks.size() - 1));
 }
 
-QString cislo(std::optional<double> x, int desetin = 3) { return x ? QString::number(*x, 'f', desetin) : QStringLiteral("-"); }
-
-QString textMesice(const MesicK &m) { return QStringLiteral("%1.%2").arg(m.mesic, 2, 10, QLatin1Char('0')).arg(m.rok); }
-
 } // namespace
+
+QString textCislaK(std::optional<double> x, int desetin) { return x ? QString::number(*x, 'f', desetin) : QStringLiteral("-"); }
+
+QString textMesiceK(const MesicK &m) { return QStringLiteral("%1.%2").arg(m.mesic, 2, 10, QLatin1Char('0')).arg(m.rok); }
 
 bool pocitaSeDoK(const data::TZaznam &z)
 {
     // A time 0 is how a record without its time was stored; 24:00 is kept from the SRS.
     const int cas = z.cas;
     const bool znamyCas = cas > 0 && ((cas / 100 <= 23 && cas % 100 <= 59) || cas == 2400);
-    return znamyCas && !data::jeZvlastni(z) && !app::jeZeSrs(z) && data::ctiDatum(z.datum.bytes()).has_value();
+    return znamyCas && !data::jeZvlastni(z) && !jeZeSrs(z) && data::ctiDatum(z.datum.bytes()).has_value();
 }
 
-KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const app::SidcData &sidc, ObdobiK obdobi, SlozkaK slozka)
+KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const SidcData &sidc, ObdobiK obdobi, SlozkaK slozka)
 {
     KoeficientK v;
     v.reference = sidc.pocetRokuSidc > 0;
@@ -119,11 +117,11 @@ KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const app::SidcDat
         const QDate d = *data::ctiDatum(z.datum.bytes());
         if ((obdobi.od.isValid() && d < obdobi.od) || (obdobi.doDne.isValid() && d > obdobi.doDne))
             continue;
-        const auto ref = app::hodnotaSidc(sidc, d, int(slozka));
+        const auto ref = hodnotaSidc(sidc, d, int(slozka));
         if (!ref || !dny.insert(d.toJulianDay()).second)
             continue;
         const int r = vlastniR(z, slozka);
-        const bool predb = app::predbeznySidc(sidc, d);
+        const bool predb = predbeznySidc(sidc, d);
         mesice[d.year() * 12 + d.month() - 1].pridej(r, *ref, predb);
         celkem.pridej(r, *ref, predb);
         if (r > 0)
@@ -146,21 +144,21 @@ KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const app::SidcDat
 QString radekK(const KoeficientK &v)
 {
     return QStringLiteral("k=%1 days=%2 median=%3 months=%4 sd=%5")
-        .arg(cislo(v.k))
+        .arg(textCislaK(v.k))
         .arg(v.dnu)
-        .arg(cislo(v.median))
+        .arg(textCislaK(v.median))
         .arg(v.mesicuSK)
-        .arg(cislo(v.sdMesicu));
+        .arg(textCislaK(v.sdMesicu));
 }
 
 QString radekMesiceK(const MesicK &m)
 {
     return QStringLiteral("month=%1 days=%2 own=%3 ref=%4 k=%5 provisional=%6")
-        .arg(textMesice(m))
+        .arg(textMesiceK(m))
         .arg(m.dnu)
-        .arg(cislo(m.vlastni, 1))
-        .arg(cislo(m.reference, 1))
-        .arg(cislo(m.k))
+        .arg(textCislaK(m.vlastni, 1))
+        .arg(textCislaK(m.reference, 1))
+        .arg(textCislaK(m.k))
         .arg(m.predbezny ? 1 : 0);
 }
 
@@ -176,7 +174,7 @@ QByteArray jsonK(const KoeficientK &v, bool mesicne)
     if (mesicne) {
         QJsonArray a;
         for (const MesicK &m : v.mesice)
-            a.append(QJsonObject {{QStringLiteral("month"), textMesice(m)}, {QStringLiteral("days"), m.dnu},
+            a.append(QJsonObject {{QStringLiteral("month"), textMesiceK(m)}, {QStringLiteral("days"), m.dnu},
                                   {QStringLiteral("own"), hodnota(m.vlastni, 1)}, {QStringLiteral("ref"), hodnota(m.reference, 1)},
                                   {QStringLiteral("k"), hodnota(m.k)}, {QStringLiteral("provisional"), m.predbezny}});
         o.insert(QStringLiteral("monthly"), a);
@@ -200,41 +198,4 @@ std::optional<QDate> ctiMesicK(const QString &text)
     return rok >= 1 && d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
-QString vystupK(const KoeficientK &v, bool mesicne, FormatK f)
-{
-    switch (f) {
-    case FormatK::Csv: return data::cp1250::decode(csvTabulky(tabulkaK(v), sloupcuK));
-    case FormatK::Json: return QString::fromUtf8(jsonK(v, mesicne));
-    case FormatK::Text: break;
-    }
-    QString t;
-    if (mesicne)
-        for (const MesicK &m : v.mesice)
-            t += radekMesiceK(m) + u'\n';
-    return t + radekK(v) + u'\n';
-}
-
-Tabulka tabulkaK(const KoeficientK &v)
-{
-    Tabulka t(int(v.mesice.size()) + 2, sloupcuK);
-    const QString hlavicka[sloupcuK] = {QStringLiteral("Měsíc"), QStringLiteral("Společné dny"), QStringLiteral("Vlastní R"),
-                                        QStringLiteral("Referenční R"), QStringLiteral("k")};
-    for (int s = 0; s < sloupcuK; ++s)
-        t.bunka(0, s) = hlavicka[s];
-    for (size_t i = 0; i < v.mesice.size(); ++i) {
-        const MesicK &m = v.mesice[i];
-        const int r = int(i) + 1;
-        t.bunka(r, 0) = textMesice(m) + (m.predbezny ? QStringLiteral(" *") : QString());
-        t.bunka(r, 1) = QString::number(m.dnu);
-        t.bunka(r, 2) = cislo(m.vlastni, 1);
-        t.bunka(r, 3) = cislo(m.reference, 1);
-        t.bunka(r, 4) = cislo(m.k);
-    }
-    const int posledni = t.radku - 1;
-    t.bunka(posledni, 0) = QStringLiteral("Celkem");
-    t.bunka(posledni, 1) = QString::number(v.dnu);
-    t.bunka(posledni, 4) = cislo(v.k);
-    return t;
-}
-
-} // namespace results
+} // namespace app

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "statistika.h"
-
 #include "data/zaznam.h"
 
 #include <QByteArray>
@@ -12,12 +10,13 @@
 #include <span>
 #include <vector>
 
-namespace app { struct SidcData; }
 
 // The observer's reduction coefficient k against the reference series of the SIDC folder:
 // k = Σ R_reference / Σ R_own over the common days, the days with an ordinary record of a
 // known time and a reference value (a day entered twice counts its first record).
-namespace results {
+namespace app {
+
+struct SidcData;
 
 inline constexpr int nejmeneDnuK = 5;  // common days below which no k is given
 
@@ -59,6 +58,10 @@ bool pocitaSeDoK(const data::TZaznam &z);
 KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const app::SidcData &sidc, ObdobiK obdobi = {},
                       SlozkaK slozka = SlozkaK::Celek);
 
+// A month "mm.yyyy" and a value with its decimals, "-" for none, as every output writes them.
+QString textMesiceK(const MesicK &m);
+QString textCislaK(std::optional<double> x, int desetin = 3);
+
 // "k=0.832 days=213 median=0.829 months=12 sd=0.041"; "-" for a value there is none of.
 QString radekK(const KoeficientK &v);
 // "month=01.2024 days=18 own=45.3 ref=38.1 k=0.841 provisional=0" a month.
@@ -69,16 +72,4 @@ QByteArray jsonK(const KoeficientK &v, bool mesicne);
 // A month typed as "mm.yyyy" or "yyyy-mm": its first day; nothing for another text.
 std::optional<QDate> ctiMesicK(const QString &text);
 
-// What helvarek-export kfactor prints: the month lines (mesicne) and the last line radekK,
-// the view's CSV (its lines as the file holds them), or the JSON.
-enum class FormatK { Text, Csv, Json };
-QString vystupK(const KoeficientK &v, bool mesicne, FormatK f);
-
-// The results view: header, a row per month (month, common days, own mean R, reference mean
-// R, k) and the span's row "Celkem" with its days and k.
-Tabulka tabulkaK(const KoeficientK &v);
-inline constexpr int sloupcuK = 5;
-// The view's CSV file in CSVsoubory.
-inline const QString souborK = QStringLiteral("Koeficient-k.csv");
-
-} // namespace results
+} // namespace app
