@@ -129,7 +129,7 @@ void TestTForm3::confirm()
         QCOMPARE(d.store.pocetZaznamu(), 3);
     } else {
         QVERIFY(d.soubor() != pred);
-        QVERIFY(d.store.zmenaDat);
+        QVERIFY(d.store.zmenaDat());
     }
 }
 
@@ -288,7 +288,7 @@ void TestTForm3::returnStoresNothing()
     QVERIFY(odpovedi.texty().isEmpty());  // no date check while returning
     QCOMPARE(d.soubor(), pred);
     QCOMPARE(d.store.pocetZaznamu(), 2);
-    QVERIFY(!d.store.zmenaDat);
+    QVERIFY(!d.store.zmenaDat());
 }
 
 
