@@ -40,8 +40,13 @@ const QString popisyPorovnani[] {
     QStringLiteral("Polokoule  plocha"),
 };
 const char *nazvyPorovnani[] {"Chg", "Chf", "Chr", "Chcv", "Chsn", "Chrb", "Chpl", "Chpol"};
-const char *tlacitkaCasti[] {"CElek", "severni", "jizniv", "sev_jih"};
-const char *tlacitkaTypu[] {"zakrsovy", "mesicni", "rocni"};
+using app::Prikaz;
+// The panel's commands of the parts of the Sun (Cast 1..4) and of the series (1..8).
+const Prikaz prikazyCasti[] {Prikaz::CElek, Prikaz::severni, Prikaz::jizniv, Prikaz::sev_jih};
+const Prikaz prikazyTypu[] {Prikaz::zaznamova, Prikaz::mesicni, Prikaz::rocni};
+const Prikaz prikazyRad[] {Prikaz::gvyhl,  Prikaz::fvyhl,  Prikaz::rvyhl,      Prikaz::cvvyhl,
+                           Prikaz::snvyhl, Prikaz::rbvyhl, Prikaz::plochavyhl, Prikaz::polokvyhl};
+static_assert(std::size(prikazyRad) == pocetRadVyhlazene);
 
 } // namespace
 
@@ -134,7 +139,7 @@ QMenuBar *TForm8::vytvorMenu()
     pridejTypGrafu(menu);
     QAction *st = menu->addAction(QStringLiteral("Stupnice"));
     connect(st, &QAction::triggered, this, &TForm8::stupnice);
-    pridejObsluhy({{QStringLiteral("stupnicClick"), [this] { stupnice(); }}});
+    pridejObsluhy({{Prikaz::stupnic, [this] { stupnice(); }}});
     QAction *vsechny = menu->addAction(QStringLiteral("Uložit všechny grafy"));
     vsechny->setObjectName(QStringLiteral("ulozitvsechny"));
     connect(vsechny, &QAction::triggered, this, &TForm8::ulozVsechnyGrafy);
@@ -159,7 +164,7 @@ void TForm8::pridejVyberGrafu(QMenuBar *menu)
         a->setCheckable(true);
         rady_->addAction(a);
         connect(a, &QAction::triggered, this, [this, r] { vyberRadu(r); });
-        pridejObsluhy({{popisVyhlazene(r).polozka + QStringLiteral("Click"), [this, r] { vyberRadu(r); }}});
+        pridejObsluhy({{prikazyRad[r - 1], [this, r] { vyberRadu(r); }}});
     }
     vyber->addSeparator();
     QAction *zvetsovat = vyber->addAction(QStringLiteral("Zvětšovat"));
@@ -185,9 +190,9 @@ void TForm8::pridejTypGrafu(QMenuBar *menu)
         typy_->addAction(a);
         connect(a, &QAction::triggered, this, [this, t = T] { vyberTyp(t); });
     }
-    pridejObsluhy({{QStringLiteral("zaznamovaClick"), [this] { vyberTyp(TypAsymetrie::Zaznamovy); }},
-                   {QStringLiteral("mesicniClick"), [this] { vyberTyp(TypAsymetrie::Mesicni); }},
-                   {QStringLiteral("rocniClick"), [this] { vyberTyp(TypAsymetrie::Rocni); }}});
+    pridejObsluhy({{Prikaz::zaznamova, [this] { vyberTyp(TypAsymetrie::Zaznamovy); }},
+                   {Prikaz::mesicni, [this] { vyberTyp(TypAsymetrie::Mesicni); }},
+                   {Prikaz::rocni, [this] { vyberTyp(TypAsymetrie::Rocni); }}});
     typ->addSeparator();
     formy_ = new QActionGroup(this);
     const std::pair<QString, FormaAsymetrie> formyMenu[] {{QStringLiteral("Rozdílová  asym"), FormaAsymetrie::Rozdilova},
@@ -204,12 +209,12 @@ void TForm8::pridejTypGrafu(QMenuBar *menu)
 void TForm8::pridejObsluhyPanelu()
 {
     for (int h = 1; h <= 4; ++h)
-        pridejObsluhy({{QString::fromLatin1(tlacitkaCasti[h - 1]), [this, h] { vyberCast(Cast(h)); }}});
-    pridejObsluhy({{QStringLiteral("zmensit"), [this] { zmensit(); }}, {QStringLiteral("rozsirit"), [this] { rozsirit(); }}});
+        pridejObsluhy({{prikazyCasti[h - 1], [this, h] { vyberCast(Cast(h)); }}});
+    pridejObsluhy({{Prikaz::zmensit, [this] { zmensit(); }}, {Prikaz::rozsirit, [this] { rozsirit(); }}});
     // The main menu's forms reach the open asymmetry graph.
     if (druh_ != Druh::Vyhlazeny)
-        pridejObsluhy({{QStringLiteral("asyroz"), [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
-                       {QStringLiteral("asypo"), [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
+        pridejObsluhy({{Prikaz::asyroz, [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
+                       {Prikaz::asypo, [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
 }
 
 // The Brussels coefficient's scroll bar at the canvas's right edge, shown with the comparison.
@@ -362,9 +367,9 @@ void TForm8::obnovTitulek()
     ukazRozmer(rozmer_, klient());
 }
 
-void TForm8::stiskniTlacitko(const QString &nazev)
+void TForm8::stiskniTlacitko(Prikaz prikaz)
 {
-    if (QToolButton *b = tlacitkoPanelu(nazev))
+    if (QToolButton *b = tlacitkoPrikazu(prikaz))
         b->setChecked(true);
 }
 
@@ -373,14 +378,14 @@ void TForm8::stiskniTlacitko(const QString &nazev)
 void TForm8::stavPanelu()
 {
     const bool vyhl = druh_ == Druh::Vyhlazeny;
-    for (const char *n : tlacitkaCasti)
-        if (QToolButton *b = tlacitkoPanelu(QString::fromLatin1(n)))
+    for (const Prikaz p : prikazyCasti)
+        if (QToolButton *b = tlacitkoPrikazu(p))
             b->setVisible(vyhl);
-    for (const char *n : {"zakrsovy", "mesicni", "rocni", "zmensit", "rozsirit", "stupnicevyhl"})
-        if (QToolButton *b = tlacitkoPanelu(QString::fromLatin1(n)))
-            b->setVisible(!vyhl || QLatin1String(n) == QLatin1String("stupnicevyhl"));
-    stiskniTlacitko(vyhl ? QStringLiteral("CElek") : QStringLiteral("zakrsovy"));
-    stiskniTlacitko(QStringLiteral("gv"));
+    for (const Prikaz p : {Prikaz::zaznamova, Prikaz::mesicni, Prikaz::rocni, Prikaz::zmensit, Prikaz::rozsirit, Prikaz::stupnic})
+        if (QToolButton *b = tlacitkoPrikazu(p))
+            b->setVisible(!vyhl || p == Prikaz::stupnic);
+    stiskniTlacitko(vyhl ? Prikaz::CElek : Prikaz::zaznamova);
+    stiskniTlacitko(Prikaz::gvyhl);
 }
 
 void TForm8::vyberRadu(int rada)
@@ -392,7 +397,7 @@ void TForm8::vyberRadu(int rada)
     pohled_.stupnice = false;
     for (QAction *a : rady_->actions())
         a->setChecked(a->objectName() == popisVyhlazene(pohled_.rada).polozka);
-    stiskniTlacitko(popisVyhlazene(pohled_.rada).tlacitko);
+    stiskniTlacitko(prikazyRad[pohled_.rada - 1]);
     prepocti();
     obnovTitulek();
 }
@@ -400,7 +405,7 @@ void TForm8::vyberRadu(int rada)
 void TForm8::vyberCast(Cast H)
 {
     pohled_.H = H;
-    stiskniTlacitko(QString::fromLatin1(tlacitkaCasti[int(H) - 1]));
+    stiskniTlacitko(prikazyCasti[int(H) - 1]);
     obnovTitulek();
     plocha()->update();
 }
@@ -409,7 +414,7 @@ void TForm8::vyberTyp(TypAsymetrie T)
 {
     pohled_.T = T;
     typy_->actions()[int(T) - 1]->setChecked(true);
-    stiskniTlacitko(QString::fromLatin1(tlacitkaTypu[int(T) - 1]));
+    stiskniTlacitko(prikazyTypu[int(T) - 1]);
     prepocti();
 }
 

@@ -72,29 +72,33 @@ OknoAnalyzy::~OknoAnalyzy()
     Q_EMIT konci();
 }
 
-QToolButton *OknoAnalyzy::tlacitkoPanelu(const QString &nazev) const
+QToolButton *OknoAnalyzy::tlacitkoPrikazu(Prikaz prikaz) const
 {
-    return window()->findChild<QToolButton *>(nazev);
+    return stav_.hlavni && !panel_.isEmpty() ? stav_.hlavni->tlacitko(panel_, prikaz) : nullptr;
 }
 
-void OknoAnalyzy::pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy)
+void OknoAnalyzy::pridejObsluhy(std::initializer_list<std::pair<Prikaz, Obsluha>> obsluhy)
 {
-    for (const auto &[nazev, obsluha] : obsluhy)
-        obsluhy_.insert(nazev, obsluha);
+    for (const auto &[prikaz, obsluha] : obsluhy)
+        obsluhy_.insert_or_assign(prikaz, obsluha);
 }
 
-bool OknoAnalyzy::prikaz(const QString &obsluha)
+bool OknoAnalyzy::prikaz(Prikaz prikaz)
 {
-    const auto it = obsluhy_.constFind(obsluha);
-    if (it == obsluhy_.cend())
+    const auto it = obsluhy_.find(prikaz);
+    if (it == obsluhy_.end())
         return false;
-    const Obsluha o = *it;  // a copy: the handler may change the table
+    obsluz(Obsluha(it->second));  // a copy: the handler may change the table
+    return true;
+}
+
+void OknoAnalyzy::obsluz(const Obsluha &obsluha)
+{
     ++beziObsluh_;
-    o();
+    obsluha();
     --beziObsluh_;
     if (beziObsluh_ == 0 && zavritPoObsluze_)
         zavri();
-    return true;
 }
 
 void OknoAnalyzy::zavri()

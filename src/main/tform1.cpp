@@ -11,6 +11,7 @@
 #include "entry/vzhled.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
+#include "main/importsilso.h"
 #include "main/importsrs.h"
 #include "data/pozorovatele.h"
 #include "main/obrazky.h"
@@ -83,24 +84,26 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
     addToolBar(Qt::TopToolBarArea, ToolBar1_);
 
     prikazy_ = {
-        {QStringLiteral("ulozitdat"), [this] { ulozitdatClick(); }},
-        {QStringLiteral("posledni1"), [this] { posledni1Click(); }},
-        {QStringLiteral("konec"), [this] { close(); }},
-        {QStringLiteral("About1"), [this] { About1Click(); }},
-        {QStringLiteral("napoveda"), [] { entry::zprava(seznamKlaves); }},
-        {QStringLiteral("novy"), [this] { zadavaniClick(QStringLiteral("novy")); }},
-        {QStringLiteral("zvlastni"), [this] { zadavaniClick(QStringLiteral("zvlastni")); }},
-        {QStringLiteral("oprava"), [this] { zadavaniClick(QStringLiteral("oprava")); }},
-        {QStringLiteral("importSrs"), [this] { importSrsClick(); }},
-        {QStringLiteral("ulozASCI"), [this] { exportClick(zpravaAscii, ulozAscii); }},
-        {QStringLiteral("Polohyfakul1"), [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
-        {QStringLiteral("menvet"), [this] { vetsimensiClick(); }},
-        {QStringLiteral("pomocnaskvrna"), [this] { zakres_->pomocne(); }},
-        {QStringLiteral("SpeedButton2"), [this] { zakres_->SpeedButton2Click(); }},
-        {QStringLiteral("Ulozkresy"), [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Bmp); }},
-        {QStringLiteral("SpeedButton14"), [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Jpeg); }},
-        {QStringLiteral("tisk1"), [this] { zakres_->ukazTisk(); }},
+        {Prikaz::ulozitdat, [this] { ulozitdatClick(); }},
+        {Prikaz::posledni1, [this] { posledni1Click(); }},
+        {Prikaz::konec, [this] { close(); }},
+        {Prikaz::About1, [this] { About1Click(); }},
+        {Prikaz::napoveda, [] { entry::zprava(seznamKlaves); }},
+        {Prikaz::novy, [this] { zadavaniClick(Prikaz::novy); }},
+        {Prikaz::zvlastni, [this] { zadavaniClick(Prikaz::zvlastni); }},
+        {Prikaz::oprava, [this] { zadavaniClick(Prikaz::oprava); }},
+        {Prikaz::importSrs, [this] { importSrsClick(); }},
+        {Prikaz::importSilso, [this] { importSilsoClick(); }},
+        {Prikaz::ulozASCI, [this] { exportClick(zpravaAscii, ulozAscii); }},
+        {Prikaz::Polohyfakul1, [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
+        {Prikaz::menvet, [this] { vetsimensiClick(); }},
+        {Prikaz::pomocnaskvrna, [this] { zakres_->pomocne(); }},
+        {Prikaz::SpeedButton2, [this] { zakres_->SpeedButton2Click(); }},
+        {Prikaz::Ulozkresy, [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Bmp); }},
+        {Prikaz::SpeedButton14, [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Jpeg); }},
+        {Prikaz::tisk1, [this] { zakres_->ukazTisk(); }},
     };
+    stav_.hlavni = this;
 
     FormCreate();
     if (sestava_.tabulky)
@@ -109,7 +112,8 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
     connect(&stav_.zmeny, &data::ZmenyZaznamu::zmeneno, this, &TForm1::zaznamyZmeneny);
     connect(&stav_.zmeny, &data::ZmenyZaznamu::vyberZmenen, this, &TForm1::zaznamyZmeneny);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TForm1::jinaAktivni);
-    zakazNehotove();
+    for (QMenu *m : menuBar()->findChildren<QMenu *>())
+        m->setToolTipsVisible(true);
 }
 
 TForm1::~TForm1()
@@ -120,6 +124,7 @@ TForm1::~TForm1()
         if (o)
             disconnect(o, nullptr, this, nullptr);
     entry::nastavRamecZprav({});
+    stav_.hlavni = nullptr;
 }
 
 void TForm1::FormCreate()
@@ -167,8 +172,8 @@ void TForm1::poZobrazeni()
 // it whenever it opens.
 void TForm1::ukazMetodu()
 {
-    if (auto *zfota = findChild<QToolButton *>(QStringLiteral("zfota")))
-        zfota->setEnabled(!store_.heliograficke && maPrikaz(QStringLiteral("zfota")));
+    if (QToolButton *zfota = tlacitko(panelZakladni, Prikaz::zfota))
+        zfota->setEnabled(!store_.heliograficke && maPrikaz(Prikaz::zfota));
     setWindowTitle(titulekOkna(store_.heliograficke, store_.polomerR));
 }
 
@@ -196,7 +201,8 @@ void TForm1::vytvorMenu()
             a->setCheckable(true);
             g->addAction(a);
         }
-        connect(a, &QAction::triggered, this, [this, nazev = p.nazev] { spust(nazev); });
+        polozky_.emplace(p.prikaz, a);
+        connect(a, &QAction::triggered, this, [this, prikaz = p.prikaz] { spust(prikaz); });
     }
 }
 
@@ -258,6 +264,7 @@ void TForm1::vytvorPanely()
         }
         b->setVisible(!t.skryte);
         rady.value(t.panel)->addWidget(b);
+        tlacitka_.push_back(b);
         connect(b, &QToolButton::clicked, this, [this, &t] { tlacitkoClick(t); });
     }
 
@@ -268,7 +275,7 @@ void TForm1::vytvorPanely()
     rady.value(panelZakladni)->addSpacing(entry::skaluj(10, skala_));
     rady.value(panelZakladni)->addWidget(uprava);
 
-    auto *typ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
+    auto *typ = typSkupin_ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
     typ->setObjectName(QStringLiteral("ComboBox1"));
     typ->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                    QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("h"),
@@ -277,7 +284,7 @@ void TForm1::vytvorPanely()
     rady.value(QStringLiteral("provysledky"))->addWidget(typ);
     connect(typ, &QComboBox::currentIndexChanged, this, [this] {
         if (OknoAnalyzy *o = oknoPanelu(QStringLiteral("provysledky")))
-            o->prikaz(QStringLiteral("polohy1Click"));
+            o->prikaz(Prikaz::polohy1);
     });
 }
 
@@ -309,7 +316,7 @@ void TForm1::vytvorOkna()
     // F in the drawing window: the measurement window, as "Foto" opens it (polar method only).
     connect(zakres_, &drawing::TForm2::mereniFotografie, this, [this] {
         if (!store_.heliograficke)
-            spust(QStringLiteral("zfota"));
+            spust(Prikaz::zfota);
     });
 
     AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(entry::skaluj(96, skala_)), this);
@@ -341,47 +348,45 @@ QMdiSubWindow *TForm1::pridejOkno(QWidget *okno, bool zaviratelne)
     return w;
 }
 
-void TForm1::spust(const QString &prikaz)
+void TForm1::spust(Prikaz prikaz)
 {
-    if (const auto it = prikazy_.constFind(prikaz); it != prikazy_.cend()) {
-        (*it)();
+    if (const auto it = prikazy_.find(prikaz); it != prikazy_.end()) {
+        it->second();
         return;
     }
     for (const PopisOkna &popis : sestava_.okna)
-        if (popis.prikazy.contains(prikaz))
+        if (std::ranges::find(popis.prikazy, prikaz) != popis.prikazy.end())
             return otevri(popis, prikaz);
 }
 
-bool TForm1::maPrikaz(const QString &prikaz) const
+bool TForm1::maPrikaz(Prikaz prikaz) const
 {
-    return prikazy_.contains(prikaz) || std::any_of(sestava_.okna.begin(), sestava_.okna.end(), [&](const PopisOkna &p) {
-               return p.prikazy.contains(prikaz);
+    return prikazy_.contains(prikaz) || std::ranges::any_of(sestava_.okna, [&](const PopisOkna &p) {
+               return std::ranges::find(p.prikazy, prikaz) != p.prikazy.end();
            });
 }
 
-void TForm1::zakazNehotove()
+QToolButton *TForm1::tlacitko(const QString &panel, Prikaz prikaz) const
 {
-    for (const PolozkaMenu &p : polozkyMenu()) {
-        if (p.druh == DruhPolozky::Podmenu || p.skryta || maPrikaz(p.nazev))
-            continue;
-        if (QAction *a = findChild<QAction *>(p.nazev)) {
-            a->setEnabled(false);
-            a->setToolTip(napovedaNehotove);
-        }
-    }
-    for (QMenu *m : menuBar()->findChildren<QMenu *>())
-        m->setToolTipsVisible(true);
-    for (const Tlacitko &t : tlacitkaPanelu()) {
-        if (t.cil != Cil::Hlavni || t.skryte || maPrikaz(t.obsluha))
-            continue;
-        if (auto *b = findChild<QToolButton *>(t.nazev)) {
-            b->setEnabled(false);
-            b->setToolTip(t.napoveda.isEmpty() ? napovedaNehotove : t.napoveda + QStringLiteral(" – ") + napovedaNehotove);
-        }
-    }
+    const std::vector<Tlacitko> &t = tlacitkaPanelu();
+    for (size_t i = 0; i < tlacitka_.size(); ++i)
+        if (t[i].prikaz == prikaz && t[i].panel == panel)
+            return tlacitka_[i];
+    return nullptr;
 }
 
-void TForm1::otevri(const PopisOkna &popis, const QString &prikaz)
+QString TForm1::typSkupin() const
+{
+    return typSkupin_->currentText();
+}
+
+QAction *TForm1::polozka(Prikaz prikaz) const
+{
+    const auto it = polozky_.find(prikaz);
+    return it == polozky_.end() ? nullptr : it->second;
+}
+
+void TForm1::otevri(const PopisOkna &popis, Prikaz prikaz)
 {
     if (OknoAnalyzy *o = otevreneOkno(popis.nazev)) {
         mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(o->parentWidget()));
@@ -424,11 +429,11 @@ void TForm1::tlacitkoClick(const Tlacitko &t)
 {
     switch (t.cil) {
     case Cil::Hlavni:
-        spust(t.obsluha);
+        spust(t.prikaz);
         break;
     case Cil::Okno:
         if (OknoAnalyzy *o = oknoPanelu(t.panel))
-            o->prikaz(t.obsluha);
+            o->prikaz(t.prikaz);
         break;
     case Cil::Zavrit:
         if (OknoAnalyzy *o = oknoPanelu(t.panel))
@@ -437,12 +442,12 @@ void TForm1::tlacitkoClick(const Tlacitko &t)
     }
 }
 
-void TForm1::otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane)
+void TForm1::otevriOkno(OknoAnalyzy *okno, const std::vector<Prikaz> &zakazane)
 {
     otevrena_.emplace_back(okno);
     QList<QPointer<QAction>> polozky;
-    for (const QString &nazev : zakazane)
-        if (QAction *a = findChild<QAction *>(nazev); a && a->isEnabled()) {
+    for (const Prikaz p : zakazane)
+        if (QAction *a = polozka(p); a && a->isEnabled()) {
             a->setEnabled(false);
             polozky << a;
         }
@@ -454,18 +459,6 @@ void TForm1::otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane)
                 a->setEnabled(true);
         obnovPanel();
     });
-    // The panel's buttons whose handler the window does not have yet are disabled with a hint.
-    for (const Tlacitko &t : tlacitkaPanelu()) {
-        if (t.panel != okno->panel() || t.cil != Cil::Okno)
-            continue;
-        if (auto *b = findChild<QToolButton *>(t.nazev)) {
-            const bool hotove = okno->maObsluhu(t.obsluha);
-            b->setEnabled(hotove);
-            b->setToolTip(hotove ? t.napoveda : t.napoveda + QStringLiteral(" – ") + napovedaNehotove);
-        }
-    }
-    if (auto *typ = findChild<QComboBox *>(QStringLiteral("ComboBox1")); typ && okno->panel() == typ->parent()->objectName())
-        typ->setEnabled(okno->maObsluhu(QStringLiteral("polohy1Click")));
     QMdiSubWindow *ramec = pridejOkno(okno, true);
     ramec->setGeometry(okno->umisteni(mdi_->viewport()->size()));
     okno->setFocus();
@@ -505,7 +498,7 @@ void TForm1::zaznamyZmeneny()
 void TForm1::vetsimensiClick()
 {
     zakres_->vetsimensi();
-    if (auto *menvet = findChild<QToolButton *>(QStringLiteral("menvet"))) {
+    if (QToolButton *menvet = tlacitko(panelZakladni, Prikaz::menvet)) {
         menvet->setChecked(zakres_->zmenseno());
         menvet->setToolTip(zakres_->zmenseno() ? QStringLiteral("Zvětšit") : QStringLiteral("Zmenšit"));
     }
@@ -513,28 +506,27 @@ void TForm1::vetsimensiClick()
 
 data::Rezim TForm1::rezimZadavani() const
 {
-    const auto zakazana = [this](const char *nazev) {
-        const QAction *a = findChild<QAction *>(QString::fromLatin1(nazev));
+    const auto zakazana = [this](Prikaz p) {
+        const QAction *a = polozka(p);
         return a && !a->isEnabled();
     };
-    if (zakazana("zvlastni"))
+    if (zakazana(Prikaz::zvlastni))
         return data::Rezim::Zvlastni;
-    if (zakazana("oprava"))
+    if (zakazana(Prikaz::oprava))
         return data::Rezim::Oprava;
     return data::Rezim::Novy;
 }
 
-void TForm1::zadavaniClick(const QString &polozka, bool zFotografie)
+void TForm1::zadavaniClick(Prikaz prikaz, bool zFotografie)
 {
-    const QStringList polozky = {QStringLiteral("novy"), QStringLiteral("zvlastni"), QStringLiteral("oprava")};
-    QAction *vlastni = findChild<QAction *>(polozka);
+    QAction *vlastni = polozka(prikaz);
     if (!vlastni || !vlastni->isEnabled())
         return;
     vlastni->setEnabled(false);
     entry::TForm3 formular(store_, start_.pozorovatele, {rezimZadavani(), zFotografie, skala_}, this);
     entry::ukazModalne(formular);
-    for (const QString &p : polozky)
-        if (QAction *a = findChild<QAction *>(p))
+    for (const Prikaz p : {Prikaz::novy, Prikaz::zvlastni, Prikaz::oprava})
+        if (QAction *a = polozka(p))
             a->setEnabled(true);
 }
 
@@ -554,6 +546,27 @@ void TForm1::importSrsClick()
     if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0)
         start_.pozorovatele = data::seznamPozorovatelu(store_);
     entry::zprava(zpravaImportu(i));
+}
+
+// The data centre's daily series into SIDC; the reference is read again at once, so that the
+// graphs and the coefficient k opened from now on compare with it.
+void TForm1::importSilsoClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Import SILSO"), store_.adresar(),
+                       QStringLiteral("SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;Všechny soubory (*)"));
+    dialog.setObjectName(QStringLiteral("OpenDialogSilso"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const ImportSilso i = [&] {
+        const entry::Cekani cekani;
+        ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles());
+        if (!vysledek.roky.empty())
+            start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year());
+        return vysledek;
+    }();
+    entry::zprava(zpravaImportuSilso(i));
 }
 
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
@@ -614,7 +627,7 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *udalost)
         return true;
     }
     if (udalost->type() == QEvent::MouseButtonPress && objekt == panely_.value(QStringLiteral("provysledky"))) {
-        if (auto *csv = findChild<QToolButton *>(QStringLiteral("SpeedButton8")))
+        if (QToolButton *csv = tlacitko(QStringLiteral("provysledky"), Prikaz::namdocsv))
             csv->hide();
     }
     return QMainWindow::eventFilter(objekt, udalost);

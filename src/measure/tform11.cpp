@@ -7,7 +7,6 @@
 #include "entry/tform14.h"
 #include "entry/tform4.h"
 #include "entry/vzhled.h"
-#include "main/tform1.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -129,22 +128,16 @@ TForm11::TForm11(app::StavBehu &stav)
     boxsk_->hide();
     jinak_->hide();
 
-    pridejObsluhy({
-        {QStringLiteral("Otevrit"), [this] { OtevritClick(); }},
-        {QStringLiteral("param"), [this] { paramClick(); }},
-        {QStringLiteral("konec"), [this] { konecClick(); }},
-        {QStringLiteral("paramskvr"), [this] { paramskvrClick(); }},
-        {QStringLiteral("zapskvrnu"), [this] { zapskvrnuClick(); }},
-        {QStringLiteral("konskvr"), [this] { konskvrClick(); }},
-        {QStringLiteral("merplochy"), [this] { merplochyClick(); }},
-        {QStringLiteral("novyzakres"), [this] { novyzakresClick(); }},
-        {QStringLiteral("zobraz"), [this] { zobrazClick(); }},
-        {QStringLiteral("SpeedButton1"), [this] { zavri(); }},
-    });
     // Every button runs through its handler, so a close asked for meanwhile waits for it.
-    for (QPushButton *b : findChildren<QPushButton *>())
-        if (maObsluhu(b->objectName()))
-            connect(b, &QPushButton::clicked, this, [this, n = b->objectName()] { prikaz(n); });
+    const std::pair<QPushButton *, void (TForm11::*)()> obsluhy[] {
+        {Otevrit_, &TForm11::OtevritClick},     {param_, &TForm11::paramClick},
+        {konec_, &TForm11::konecClick},         {paramskvr_, &TForm11::paramskvrClick},
+        {zapskvrnu_, &TForm11::zapskvrnuClick}, {konskvr_, &TForm11::konskvrClick},
+        {merplochy_, &TForm11::merplochyClick}, {novyzakres_, &TForm11::novyzakresClick},
+        {zobraz_, &TForm11::zobrazClick},
+    };
+    for (const auto &[b, obsluha] : obsluhy)
+        connect(b, &QPushButton::clicked, this, [this, o = obsluha] { obsluz([this, o] { (this->*o)(); }); });
     nastavKalibracniTlacitka();
 }
 
@@ -185,6 +178,7 @@ void TForm11::vytvorNastroje()
     lupe_->setFocusPolicy(Qt::NoFocus);
     Button2_ = tlacitko(QStringLiteral("Button2"), QStringLiteral("Orientace zákresu"), ToolBar1_);
     auto *zavrit = tlacitko(QStringLiteral("SpeedButton1"), QStringLiteral("X"), ToolBar1_, QStringLiteral("Zavřít"));
+    connect(zavrit, &QPushButton::clicked, this, &TForm11::zavri);
     Otevrit_->setFixedWidth(s(75));
     vet_->setFixedWidth(s(23));
     men_->setFixedWidth(s(23));
@@ -465,7 +459,7 @@ void TForm11::zobrazClick()
 
 void TForm11::novyzakresClick()
 {
-    if (auto *hlavni = qobject_cast<app::TForm1 *>(window()))
+    if (app::HlavniOkno *hlavni = stav().hlavni)
         hlavni->novyZFotografie();
 }
 

@@ -79,9 +79,9 @@ void PohledCv::kresli(QPainter &p, const app::Platno &platno) const
     kresliMrizku(p, tabulka(), r, 1, radkuCv - 1);
 }
 
-void PohledCv::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledCv::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("dosouboruClick"))
+    if (prikaz != app::Prikaz::dosouboru)
         return;
     entry::zprava(zpravaPredZapisem(k.popis, true));
     const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());

@@ -33,9 +33,9 @@ void PohledKoeficient::kresli(QPainter &p, const app::Platno &platno) const
         PohledTabulky::kresli(p, platno);
 }
 
-void PohledKoeficient::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledKoeficient::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("doCSVClick"))
+    if (prikaz != app::Prikaz::doCSV)
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaCsv + u'/' + souborK;
     if (const data::Status st = ulozSoubor(cesta, csvTabulky(tabulka(), sloupcuK)); !st)

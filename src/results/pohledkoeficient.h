@@ -17,7 +17,7 @@ public:
     DruhTisku druhTisku() const override { return DruhTisku::Primo; }
     int pocetStran(QSize strana) const override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
-    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
     const app::KoeficientK &koeficient() const { return k_; }
 
 protected:

@@ -87,9 +87,9 @@ bool PohledPozorovatele::klavesa(const QString &text)
     return true;
 }
 
-void PohledPozorovatele::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledPozorovatele::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("doCSVClick"))
+    if (prikaz != app::Prikaz::doCSV)
         return;
     entry::zprava(QStringLiteral("Data se uloží do souboru  ") + souborPozorovatelu);
     const data::Status st = ulozSoubor(k.stav.store.adresar() + u'/' + souborPozorovatelu, csvPozorovatelu(tabulka()));

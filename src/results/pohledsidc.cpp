@@ -30,13 +30,13 @@ void PohledSidc::kresli(QPainter &p, const app::Platno &platno) const
         kresliCertifikat(p, certifikat_, pristroj(), 1, 0);
 }
 
-void PohledSidc::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledSidc::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha == QLatin1String("oficCSVClick")) {
+    if (prikaz == app::Prikaz::oficCSV) {
         ulozOficialniCsv(k.stav.store, k.stav.start.pristroj, mesic(), k.stav.skala, k.upravPristroj);
         return;
     }
-    if (obsluha != QLatin1String("dosouboruClick"))
+    if (prikaz != app::Prikaz::dosouboru)
         return;
     entry::zprava(zpravaPredZapisem(k.popis, false));
     const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());

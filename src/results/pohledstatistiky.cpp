@@ -111,9 +111,9 @@ void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
     kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
 }
 
-void PohledStatistiky::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledStatistiky::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("namdocsv"))
+    if (prikaz != app::Prikaz::namdocsv)
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaCsv + u'/' + souborStatistiky(namerena(), k.oblast);
     if (const data::Status st = ulozSoubor(cesta, csvStatistiky(tabulka(), namerena(), k.oblast)); !st)

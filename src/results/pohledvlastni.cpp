@@ -34,9 +34,9 @@ void PohledVlastni::kresli(QPainter &p, const app::Platno &platno) const
         kresliProtokol(p, strana_, pristroj(), lupa_, platno.velikost.width());
 }
 
-void PohledVlastni::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledVlastni::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("dosouboruClick"))
+    if (prikaz != app::Prikaz::dosouboru)
         return;
     entry::zprava(QStringLiteral("Zapíší se data do souboru"));
     zapis(souboryZpravy(Zprava::Vlastni, k.stav.store, zaznamyMesice(k.stav.store, mesic()), k.popis));

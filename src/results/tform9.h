@@ -20,7 +20,7 @@ namespace results {
 
 inline const QString otazkaMesice = QStringLiteral("Zadej měsíc a rok ? (2.2000)");
 
-// The results window "Výsledky": one of thirteen views at a time, chosen in its menu or on the
+// The results window "Výsledky": one of fourteen views at a time, chosen in its menu or on the
 // main window's panel provysledky. The window only routes: each view computes, paints and
 // prints itself (pohled.h); views that do not exist yet have their items disabled.
 class TForm9 : public app::OknoAnalyzy
@@ -66,7 +66,7 @@ private:
     void zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu);
     void prekresli();
     void umistiOvladani();
-    void ukazTlacitkoPanelu(const QString &nazev, bool ukaz);
+    void ukazTlacitkoPanelu(app::Prikaz tlacitko, bool ukaz);
     void tiskvyslClick();
     // "Aktuální  &přístroj": the instrument panel for the view shown.
     void pristrojClick();

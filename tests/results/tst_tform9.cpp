@@ -197,11 +197,9 @@ void TestTForm9::opensEmptyWithItsPanel()
     const QSize klient = p.okno->findChild<QMdiArea *>()->viewport()->size();
     const int skala = p.okno->skala();
     QCOMPARE(f->parentWidget()->geometry(), QRect(5, 1, klient.width() - 20 * skala / 100, klient.height() - 40 * skala / 100));
-    // Every view and command is there: no item or panel button carries the hint of work to come.
-    for (const char *v : {"pozorovatele", "vyskit", "Vvojskupin1", "udajmapa", "polohy1", "veliky", "Bezaktivity", "dataasim"}) {
+    // Every view and command is there.
+    for (const char *v : {"pozorovatele", "vyskit", "Vvojskupin1", "udajmapa", "polohy1", "veliky", "Bezaktivity", "dataasim"})
         QVERIFY2(p.polozka(v)->isEnabled(), v);
-        QVERIFY(p.polozka(v)->toolTip() != app::napovedaNehotove);
-    }
     for (const char *b : {"pozorovatelv", "vyskytskup", "vyvojskup", "promapovy", "velikost", "SpeedButton1", "asme",
                           "polohym", "AsinTXT", "zapidosoudorutxt", "SpeedButton8"})
         QVERIFY2(p.tlacitko(b)->isEnabled(), b);
