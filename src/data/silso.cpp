@@ -95,43 +95,50 @@ QString chybaRadku(const QString &nazev, int cislo, const QString &text)
     return QStringLiteral("Soubor %1, řádek %2: %3. Nic nebylo zapsáno.").arg(nazev).arg(cislo).arg(text);
 }
 
-// One line into den; an empty string when it fits, else what is wrong with it.
-QString ctiRadek(QByteArrayView radek, Rozvrh r, DenSilso &den)
+// What is wrong with a line; jinyTvar when its date columns are no date at all (on a first
+// line: another kind of file).
+struct ChybaRadku {
+    QString text;
+    bool jinyTvar = false;
+};
+
+// One line into den; an empty text when it fits.
+ChybaRadku ctiRadek(QByteArrayView radek, Rozvrh r, DenSilso &den)
 {
     std::array<QByteArrayView, 16> pole;
     const int n = rozdel(radek, r.csv, pole);
     const int plny = sloupcu(r.druh);
     if (n != plny && (r.csv || n != plny - 1))
-        return QStringLiteral("%1 sloupců místo %2").arg(n).arg(plny);
+        return {QStringLiteral("%1 sloupců místo %2").arg(n).arg(plny)};
     const auto rok = celeCislo(pole[0]), mesic = celeCislo(pole[1]), denMesice = celeCislo(pole[2]);
     if (!rok || !mesic || !denMesice)
-        return QStringLiteral("datum není číslo");
+        return {QStringLiteral("datum není číslo"), true};
     if (*rok < 1000 || *rok > 9999 || !QDate::isValid(*rok, *mesic, *denMesice))
-        return QStringLiteral("datum %1.%2.%3 neexistuje").arg(*denMesice).arg(*mesic).arg(*rok);
+        return {QStringLiteral("datum %1.%2.%3 neexistuje").arg(*denMesice).arg(*mesic).arg(*rok)};
     den.den = QDate(*rok, *mesic, *denMesice);
     double desetinne = 0;
     if (!desetinneCislo(pole[3], desetinne) || std::floor(desetinne) != double(*rok))
-        return QStringLiteral("desetinné datum „%1“ nepatří k roku %2").arg(QString::fromLatin1(pole[3])).arg(*rok);
+        return {QStringLiteral("desetinné datum „%1“ nepatří k roku %2").arg(QString::fromLatin1(pole[3])).arg(*rok), true};
     const int hodnot = r.druh == DruhSilso::Celkovy ? 1 : 3;
     for (int i = 0; i < hodnot; ++i) {
         const auto v = celeCislo(pole[size_t(4 + i)]);
         if (!v || *v < -1 || *v > nejvetsiHodnotaSilso)
-            return QStringLiteral("hodnota „%1“ mimo rozsah −1 … %2")
-                .arg(QString::fromLatin1(pole[size_t(4 + i)]))
-                .arg(nejvetsiHodnotaSilso);
+            return {QStringLiteral("hodnota „%1“ mimo rozsah −1 … %2")
+                        .arg(QString::fromLatin1(pole[size_t(4 + i)]))
+                        .arg(nejvetsiHodnotaSilso)};
         den.hodnoty[size_t(i)] = *v;
     }
     // Standard deviations and observation counts are not kept, but must be numbers.
     for (int i = 4 + hodnot; i < 4 + 3 * hodnot; ++i) {
         double x = 0;
         if (!desetinneCislo(pole[size_t(i)], x))
-            return QStringLiteral("sloupec %1 není číslo").arg(i + 1);
+            return {QStringLiteral("sloupec %1 není číslo").arg(i + 1)};
     }
     const QByteArrayView znacka = n == plny ? pole[size_t(plny - 1)] : QByteArrayView();
     if (znacka == "0" || znacka == "*")
         den.predbezny = true;
     else if (!znacka.isEmpty() && znacka != "1")
-        return QStringLiteral("neznámá značka „%1“ (1, 0, * nebo nic)").arg(QString::fromLatin1(znacka));
+        return {QStringLiteral("neznámá značka „%1“ (1, 0, * nebo nic)").arg(QString::fromLatin1(znacka))};
     return {};
 }
 
@@ -161,9 +168,9 @@ CteniSilso ctiSilso(QByteArrayView obsah, const QString &nazev)
             c.rada.druh = rozvrh->druh;
         }
         DenSilso den;
-        if (const QString chyba = ctiRadek(radek, *rozvrh, den); !chyba.isEmpty()) {
-            // A first line of the right width that does not read is another kind of file.
-            const QString text = c.rada.dny.empty() ? QStringLiteral("není to denní řada SILSO (%1)").arg(chyba) : chyba;
+        if (const ChybaRadku chyba = ctiRadek(radek, *rozvrh, den); !chyba.text.isEmpty()) {
+            const bool jinaRada = c.rada.dny.empty() && chyba.jinyTvar;
+            const QString text = jinaRada ? QStringLiteral("není to denní řada SILSO (%1)").arg(chyba.text) : chyba.text;
             return {Status::chyba(chybaRadku(nazev, cislo, text)), {}};
         }
         const auto [jinde, novy] = radekDne.try_emplace(den.den.toJulianDay(), cislo);
