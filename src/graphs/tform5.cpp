@@ -1,7 +1,7 @@
 #include "tform5.h"
 
-#include "entry/tform14.h"
-#include "entry/vzhled.h"
+#include "ui/tform14.h"
+#include "ui/vzhled.h"
 
 #include <QAction>
 #include <QMenu>
@@ -239,13 +239,13 @@ void Tform5::podkreslit()
 void Tform5::korona()
 {
     if (!volby_.korona && stav().start.korona.prazdna()) {
-        entry::zprava(zpravaBezKorony);
+        ui::zprava(zpravaBezKorony);
         obnov();
         return;
     }
     volby_.korona = !volby_.korona;
     if (volby_.korona) {
-        entry::Cekani cekani;
+        ui::Cekani cekani;
         pohled_.pripravKoronu();
     }
     polozka(QStringLiteral("koronapod"))
@@ -275,10 +275,10 @@ void Tform5::stupnice()
 void Tform5::tiskniMotylek()
 {
     if (platno().width() <= 5) {
-        entry::zprava(zpravaUzkeOkno);
+        ui::zprava(zpravaUzkeOkno);
         return;
     }
-    tiskni(entry::VolbaTiskarny::Dialog);
+    tiskni(ui::VolbaTiskarny::Dialog);
 }
 
 // Menu checks, panel buttons, the scroll range and the picture follow the switches.

@@ -3,7 +3,7 @@
 #include "obrazkygrafu.h"
 
 #include "astro/obdobi.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -193,7 +193,7 @@ void TForm6::vyberRadu(RadaDenni rada)
     obnovTitulek();
     stiskniTlacitko(prikazRady(rada));
     if (!pohled_.model.hodnoty.spatnaFakule.isEmpty())
-        entry::zprava(QStringLiteral("Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.")
+        ui::zprava(QStringLiteral("Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.")
                           .arg(pohled_.model.hodnoty.spatnaFakule));
 }
 
@@ -219,7 +219,7 @@ void TForm6::tisk()
 {
     tiskAkce_->setEnabled(false);
     plocha()->kreslit = false;
-    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    tiskni(ui::VolbaTiskarny::Dialog, rozliseniTisku);
     plocha()->kreslit = true;
     tiskAkce_->setEnabled(true);
     celeOkno();
@@ -251,13 +251,13 @@ void TForm6::celeOkno()
 void TForm6::ulozJednotlive()
 {
     if (const data::Status s = graphs::ulozJednotlive(obrazekKlienta(), velikostTextBehu, stav().store.adresar()); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 void TForm6::ulozVsechnyObrazky()
 {
     rozmer_->hide();
-    entry::zprava(QStringLiteral("Uloží se všechny grafy"));
+    ui::zprava(QStringLiteral("Uloží se všechny grafy"));
     velikostTextBehu = QStringLiteral("600");
     pohled_.graf.D = 1;
     const data::RecordStore &s = stav().store;
@@ -270,7 +270,7 @@ void TForm6::ulozVsechnyObrazky()
     stupnice();
     rozmer_->show();
     if (!u.status)
-        entry::zprava(u.status.zprava);
+        ui::zprava(u.status.zprava);
 }
 
 void TForm6::resizeEvent(QResizeEvent *udalost)

@@ -5,8 +5,8 @@
 #include "astro/obdobi.h"
 #include "main/koeficientk.h"
 #include "main/stavbehu.h"
-#include "entry/tform14.h"
-#include "entry/tiskarna.h"
+#include "ui/tform14.h"
+#include "ui/tiskarna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -246,7 +246,7 @@ void TForm8::spocitejK()
     // The graph draws the years of every record, so the span is the whole store.
     const app::KoeficientK k = app::spocitejK(zaznamy(), stav().start.sidc, {}, slozka);
     if (!k.k) {
-        entry::zprava(k.duvod);
+        ui::zprava(k.duvod);
         return;
     }
     // The exact 1/k is kept; the bar shows the position nearest to it.
@@ -462,7 +462,7 @@ void TForm8::tisk()
     rozmer_->hide();
     if (druh_ == Druh::Asymetrie)
         stupnice();
-    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    tiskni(ui::VolbaTiskarny::Dialog, rozliseniTisku);
     rozmer_->show();
 }
 
@@ -482,7 +482,7 @@ void TForm8::ulozVsechnyGrafy()
     stupnice();
     rozmer_->show();
     if (!u.status)
-        entry::zprava(u.status.zprava);
+        ui::zprava(u.status.zprava);
 }
 
 void TForm8::ukazPorovnani()
@@ -550,12 +550,12 @@ void TForm8::potvrdZvetseni()
 void TForm8::ulozStranku()
 {
     QSize strana(2480, 3508);  // A4 at the resolution of printed pages
-    if (std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi, this)) {
+    if (std::unique_ptr<QPrinter> t = ui::tiskarna(ui::VolbaTiskarny::Vychozi, this)) {
         t->setResolution(rozliseniTisku);
         strana = QSize(t->width(), t->height());
     }
     if (const data::Status s = ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 void TForm8::resizeEvent(QResizeEvent *udalost)

@@ -1,8 +1,8 @@
 #include "oknoanalyzy.h"
 
 #include "drawing/obrazokna.h"
-#include "entry/modalni.h"
-#include "entry/tform14.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -160,17 +160,17 @@ QImage OknoAnalyzy::obrazekPlochy() const
     return plocha_->obrazek(plocha_->size(), false);
 }
 
-void OknoAnalyzy::tiskni(entry::VolbaTiskarny volba, int rozliseni)
+void OknoAnalyzy::tiskni(ui::VolbaTiskarny volba, int rozliseni)
 {
     if (!pohled_)
         return;
-    const std::unique_ptr<QPrinter> t = entry::tiskarna(volba, this);
+    const std::unique_ptr<QPrinter> t = ui::tiskarna(volba, this);
     if (!t)
         return;
     if (rozliseni > 0)
         t->setResolution(rozliseni);
     QPainter p;
-    if (!entry::zacniTisk(p, *t))
+    if (!ui::zacniTisk(p, *t))
         return;
     const QSize strana(t->width(), t->height());
     pohled_->naplnitStrany(strana);
@@ -227,14 +227,14 @@ void ulozObrazekOkna(const QImage &klientskaOblast, const QString &nazevObrazku,
         QMessageBox otazka(QMessageBox::Question, rodic ? rodic->window()->windowTitle() : QString(),
                            drawing::otazkaUlozitOkno, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                            rodic);
-        entry::ukazModalne(otazka);
+        ui::ukazModalne(otazka);
         const auto tlacitko = otazka.standardButton(otazka.clickedButton());
         odpoved = tlacitko == QMessageBox::Yes  ? drawing::Odpoved::Ano
                   : tlacitko == QMessageBox::No ? drawing::Odpoved::Ne
                                                 : drawing::Odpoved::Zrusit;
     }
     if (const data::Status s = drawing::ulozOkno(odpoved, klientskaOblast, nazevObrazku, adresar); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 } // namespace app

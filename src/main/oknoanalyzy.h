@@ -3,8 +3,8 @@
 #include "main/pohled.h"
 #include "main/stavbehu.h"
 
-#include "entry/skala.h"
-#include "entry/tiskarna.h"
+#include "ui/skala.h"
+#include "ui/tiskarna.h"
 
 #include <QColor>
 #include <QImage>
@@ -95,7 +95,7 @@ Q_SIGNALS:
 
 protected:
     StavBehu &stav() const { return stav_; }
-    int s(int n) const { return entry::skaluj(n, stav_.skala); }
+    int s(int n) const { return ui::skaluj(n, stav_.skala); }
     // The button of the window's tool panel that gives the command (to show, hide or press
     // it), or nullptr (no main window, no such button).
     QToolButton *tlacitkoPrikazu(Prikaz prikaz) const;
@@ -123,7 +123,7 @@ protected:
 
     // Prints the current view, each page painted by the view's routine at the page's size
     // (at rozliseni dots per inch when given; the printer's own otherwise).
-    void tiskni(entry::VolbaTiskarny volba, int rozliseni = 0);
+    void tiskni(ui::VolbaTiskarny volba, int rozliseni = 0);
     // Saves the picture through the main window's picture rule: after the question
     // "Uložit bitmapu okna" (F8), or without asking.
     void ulozObrazek(bool sOtazkou);

@@ -2,13 +2,13 @@
 
 #include "drawing/obrazokna.h"
 #include "drawing/tform2.h"
-#include "entry/modalni.h"
+#include "ui/modalni.h"
 #include "entry/taboutbox.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "entry/tform15.h"
 #include "entry/tform3.h"
 #include "entry/tform4.h"
-#include "entry/vzhled.h"
+#include "ui/vzhled.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
 #include "main/importsilso.h"
@@ -80,7 +80,7 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
     ToolBar1_->setMovable(false);
     ToolBar1_->setFloatable(false);
     ToolBar1_->toggleViewAction()->setEnabled(false);
-    entry::obarvi(ToolBar1_, QPalette::Window, barvaNastroju);
+    ui::obarvi(ToolBar1_, QPalette::Window, barvaNastroju);
     addToolBar(Qt::TopToolBarArea, ToolBar1_);
 
     prikazy_ = {
@@ -88,7 +88,7 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
         {Prikaz::posledni1, [this] { posledni1Click(); }},
         {Prikaz::konec, [this] { close(); }},
         {Prikaz::About1, [this] { About1Click(); }},
-        {Prikaz::napoveda, [] { entry::zprava(seznamKlaves); }},
+        {Prikaz::napoveda, [] { ui::zprava(seznamKlaves); }},
         {Prikaz::novy, [this] { zadavaniClick(Prikaz::novy); }},
         {Prikaz::zvlastni, [this] { zadavaniClick(Prikaz::zvlastni); }},
         {Prikaz::oprava, [this] { zadavaniClick(Prikaz::oprava); }},
@@ -123,7 +123,7 @@ TForm1::~TForm1()
     for (const QPointer<OknoAnalyzy> &o : std::as_const(otevrena_))
         if (o)
             disconnect(o, nullptr, this, nullptr);
-    entry::nastavRamecZprav({});
+    ui::nastavRamecZprav({});
     stav_.hlavni = nullptr;
 }
 
@@ -132,14 +132,14 @@ void TForm1::FormCreate()
     QLocale::setDefault(QLocale::c());
     start_ = spustit(store_, prostredi_.adresar, prostredi_.dnes);
     skala_ = skalaPro(prostredi_.obrazovka.height(), start_.faktorZvetseni);
-    entry::nastavRamecZprav({this, skala_, prostredi_.obrazovka.width() - 20});
+    ui::nastavRamecZprav({this, skala_, prostredi_.obrazovka.width() - 20});
 
-    const QFont pismo = entry::skalovanePismo(9, skala_);
+    const QFont pismo = ui::skalovanePismo(9, skala_);
     setFont(pismo);
     // The child windows' title bars take their font from the application, not from this window.
     QApplication::setFont(pismo, "QMdiSubWindowTitleBar");
     move(0, 0);
-    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - entry::skaluj(28, skala_));
+    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - ui::skaluj(28, skala_));
 
     vytvorMenu();
     vytvorPanely();
@@ -151,12 +151,12 @@ void TForm1::FormCreate()
 void TForm1::poZobrazeni()
 {
     if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
-        entry::zprava(zpravaMalaObrazovka);
+        ui::zprava(zpravaMalaObrazovka);
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     for (const QString &z : std::as_const(start_.zpravy))
-        entry::zprava(z);
+        ui::zprava(z);
     if (start_.volbaMetody) {
         const data::Metoda m = entry::vyberMetody();
         if (m.zvolena)
@@ -165,7 +165,7 @@ void TForm1::poZobrazeni()
         zakres_->update();
     }
     for (int i = 0; i < opravenychDat_; ++i)
-        entry::zprava(entry::zpravaOpravy);
+        ui::zprava(entry::zpravaOpravy);
 }
 
 // The caption and the "Foto" button follow the file's coordinate method; the entry form reads
@@ -209,8 +209,8 @@ void TForm1::vytvorMenu()
 void TForm1::vytvorPanely()
 {
     const int sirkaObrazku = 20 * skala_ / 100;
-    const int vyskaTlacitka = entry::skaluj(27, skala_);
-    ToolBar1_->setFixedHeight(entry::skaluj(31, skala_));
+    const int vyskaTlacitka = ui::skaluj(27, skala_);
+    ToolBar1_->setFixedHeight(ui::skaluj(31, skala_));
     ToolBar1_->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
 
     auto *nosic = new QWidget(ToolBar1_);
@@ -223,8 +223,8 @@ void TForm1::vytvorPanely()
         panel->installEventFilter(this);
         auto *rada = new QHBoxLayout(panel);
         const int vlevo = nazev == QStringLiteral("prografy") ? 1 : 3;
-        rada->setContentsMargins(entry::skaluj(vlevo, skala_), 0, 0, 0);
-        rada->setSpacing(entry::skaluj(1, skala_));
+        rada->setContentsMargins(ui::skaluj(vlevo, skala_), 0, 0, 0);
+        rada->setSpacing(ui::skaluj(1, skala_));
         panel->hide();
         radaPanelu->addWidget(panel);
         panely_.insert(nazev, panel);
@@ -272,7 +272,7 @@ void TForm1::vytvorPanely()
     uprava->setObjectName(QStringLiteral("Label1"));
     uprava->setToolTip(QStringLiteral("Poslední úprava"));
     uprava->setToolTipDuration(dobaNapovedy);
-    rady.value(panelZakladni)->addSpacing(entry::skaluj(10, skala_));
+    rady.value(panelZakladni)->addSpacing(ui::skaluj(10, skala_));
     rady.value(panelZakladni)->addWidget(uprava);
 
     auto *typ = typSkupin_ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
@@ -290,10 +290,10 @@ void TForm1::vytvorPanely()
 
 void TForm1::vytvorOkna()
 {
-    const int vyskaOken = height() - menuBar()->sizeHint().height() - entry::skaluj(48, skala_) + 10;
+    const int vyskaOken = height() - menuBar()->sizeHint().height() - ui::skaluj(48, skala_) + 10;
 
     seznamDat_ = new entry::TForm4(store_, skala_);
-    seznamDat_->setFixedWidth(std::max(entry::skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+    seznamDat_->setFixedWidth(std::max(ui::skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                                        seznamDat_->sirkaOkna()));
     QMdiSubWindow *seznam = pridejOkno(seznamDat_, false);
     seznam->adjustSize();
@@ -319,7 +319,7 @@ void TForm1::vytvorOkna()
             spust(Prikaz::zfota);
     });
 
-    AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(entry::skaluj(96, skala_)), this);
+    AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(ui::skaluj(96, skala_)), this);
     AboutBox_->hide();
 }
 
@@ -524,7 +524,7 @@ void TForm1::zadavaniClick(Prikaz prikaz, bool zFotografie)
         return;
     vlastni->setEnabled(false);
     entry::TForm3 formular(store_, start_.pozorovatele, {rezimZadavani(), zFotografie, skala_}, this);
-    entry::ukazModalne(formular);
+    ui::ukazModalne(formular);
     for (const Prikaz p : {Prikaz::novy, Prikaz::zvlastni, Prikaz::oprava})
         if (QAction *a = polozka(p))
             a->setEnabled(true);
@@ -537,15 +537,15 @@ void TForm1::importSrsClick()
     dialog.setObjectName(QStringLiteral("OpenDialogSrs"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const Import i = [&] {
-        const entry::Cekani cekani;
+        const ui::Cekani cekani;
         return importujSrs(store_, dialog.selectedFiles(), {});
     }();
     if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0)
         start_.pozorovatele = data::seznamPozorovatelu(store_);
-    entry::zprava(zpravaImportu(i));
+    ui::zprava(zpravaImportu(i));
 }
 
 // The data centre's daily series into SIDC; the reference is read again at once, so that the
@@ -557,27 +557,27 @@ void TForm1::importSilsoClick()
     dialog.setObjectName(QStringLiteral("OpenDialogSilso"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const ImportSilso i = [&] {
-        const entry::Cekani cekani;
+        const ui::Cekani cekani;
         ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles());
         if (!vysledek.roky.empty())
             start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year());
         return vysledek;
     }();
-    entry::zprava(zpravaImportuSilso(i));
+    ui::zprava(zpravaImportuSilso(i));
 }
 
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
 {
-    entry::zprava(zprava(store_.adresar()));
+    ui::zprava(zprava(store_.adresar()));
     const data::Status s = [&] {
-        const entry::Cekani cekani;
+        const ui::Cekani cekani;
         return uloz(store_);
     }();
     if (!s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 // An analysis window is painted by its view's routine; the others are rendered as they stand.
@@ -605,7 +605,7 @@ void TForm1::ulozOknoJpg(const QString &nazevObrazku)
 void TForm1::ulozitdatClick()
 {
     if (const data::Status s = store_.uloz(); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 void TForm1::posledni1Click()
@@ -616,7 +616,7 @@ void TForm1::posledni1Click()
 
 void TForm1::About1Click()
 {
-    entry::ukazModalne(*AboutBox_);
+    ui::ukazModalne(*AboutBox_);
 }
 
 bool TForm1::eventFilter(QObject *objekt, QEvent *udalost)
@@ -644,11 +644,11 @@ void TForm1::showEvent(QShowEvent *udalost)
 
 void TForm1::closeEvent(QCloseEvent *udalost)
 {
-    const QStringList chyby = zavrit(store_, entry::dotaz);
+    const QStringList chyby = zavrit(store_, ui::dotaz);
     for (const QString &z : chyby)
-        entry::zprava(z);
+        ui::zprava(z);
     // New records that could not be written are not given up without the user's word.
-    if (!chyby.isEmpty() && !entry::dotaz(otazkaZavritBezUlozeni)) {
+    if (!chyby.isEmpty() && !ui::dotaz(otazkaZavritBezUlozeni)) {
         udalost->ignore();
         return;
     }

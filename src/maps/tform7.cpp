@@ -1,7 +1,7 @@
 #include "tform7.h"
 
-#include "entry/tform14.h"
-#include "entry/vzhled.h"
+#include "ui/tform14.h"
+#include "ui/vzhled.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -343,7 +343,7 @@ void TForm7::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Z:
         plochazap->setChecked(true);
         if (t == QLatin1String("z"))
-            entry::zprava(QStringLiteral("Není něco zadino  musí to opravit pak to bude dobre"));
+            ui::zprava(QStringLiteral("Není něco zadino  musí to opravit pak to bude dobre"));
         return;
     case Qt::Key_V:
         plochazap->setChecked(false);
@@ -434,7 +434,7 @@ void TForm7::ukaz(Rozlozeni r)
 void TForm7::koronaView(Rozlozeni r)
 {
     if (stav().start.korona.prazdna()) {
-        entry::zprava(nejsouDataKorony);
+        ui::zprava(nejsouDataKorony);
         ukaz(Rozlozeni::Otocka);
         return;
     }
@@ -463,14 +463,14 @@ void TForm7::vloztextClick()
 
 void TForm7::tiskClick()
 {
-    tiskni(pohled_.nastaveni.rozlozeni == Rozlozeni::Vysoka ? entry::VolbaTiskarny::Dialog : entry::VolbaTiskarny::Vychozi);
+    tiskni(pohled_.nastaveni.rozlozeni == Rozlozeni::Vysoka ? ui::VolbaTiskarny::Dialog : ui::VolbaTiskarny::Vychozi);
 }
 
 void TForm7::prepocitej()
 {
     {
         // The magnetosphere layer is read from its day files the first time for a rotation.
-        entry::Cekani cekani;
+        ui::Cekani cekani;
         pohled_.naplnit();
     }
     titulek();

@@ -4,7 +4,7 @@
 #include "skupiny.h"
 #include "ulozeni.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QHelpEvent>
@@ -65,14 +65,14 @@ void PohledAsymetrie::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     if (prikaz != app::Prikaz::asimtxt)
         return;
     if (!vyplneno_ || tabulka().radku <= 1) {
-        entry::zprava(QStringLiteral("Data asymetrie nejsou k dispozici, nic se neuložilo."));
+        ui::zprava(QStringLiteral("Data asymetrie nejsou k dispozici, nic se neuložilo."));
         return;
     }
-    if (!entry::dotaz(QStringLiteral("Uložení dat asymetrie do textového souboru ?")))
+    if (!ui::dotaz(QStringLiteral("Uložení dat asymetrie do textového souboru ?")))
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaPoloh + u'/' + souborAsymetrie(mesicni_);
     if (const data::Status st = ulozSoubor(cesta, textAsymetrie(tabulka())); !st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
 }
 
 } // namespace results

@@ -5,7 +5,7 @@
 #include "tiskkoeficientu.h"
 #include "ulozeni.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 namespace results {
@@ -14,7 +14,7 @@ std::optional<Tabulka> PohledKoeficient::sestav(const KontextPohledu &k)
 {
     k_ = app::spocitejK(zaznamyStore(k.stav.store), k.stav.start.sidc);
     if (!k_.reference || k_.mesice.empty()) {
-        entry::zprava(k_.reference ? k_.duvod : k_.duvod + QStringLiteral(" Načtěte ji položkou „Import SILSO…“."));
+        ui::zprava(k_.reference ? k_.duvod : k_.duvod + QStringLiteral(" Načtěte ji položkou „Import SILSO…“."));
         return std::nullopt;
     }
     return tabulkaK(k_);
@@ -39,9 +39,9 @@ void PohledKoeficient::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaCsv + u'/' + souborK;
     if (const data::Status st = ulozSoubor(cesta, csvTabulky(tabulka(), sloupcuK)); !st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
     else
-        entry::zprava(QStringLiteral("Data se uložila do souboru  ") + slozkaCsv + u'/' + souborK);
+        ui::zprava(QStringLiteral("Data se uložila do souboru  ") + slozkaCsv + u'/' + souborK);
 }
 
 } // namespace results

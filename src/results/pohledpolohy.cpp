@@ -2,7 +2,7 @@
 
 #include "ulozeni.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QLabel>
@@ -47,14 +47,14 @@ void PohledPolohy::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     if (prikaz != app::Prikaz::polohytext)
         return;
     if (!seskupeni_) {
-        entry::zprava(QStringLiteral("Polohy skupin nejsou spočteny, nic se neuložilo."));
+        ui::zprava(QStringLiteral("Polohy skupin nejsou spočteny, nic se neuložilo."));
         return;
     }
-    if (!entry::dotaz(QStringLiteral("Uložení dat východ-západ do textového souboru ?")))
+    if (!ui::dotaz(QStringLiteral("Uložení dat východ-západ do textového souboru ?")))
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaPoloh + u'/' + souborPoloh(*seskupeni_);
     if (const data::Status st = ulozSoubor(cesta, textPoloh({tabulka(), zapsanych_})); !st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
 }
 
 } // namespace results

@@ -4,7 +4,7 @@
 #include "tiskpozorovatelu.h"
 #include "ulozeni.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QPainter>
@@ -45,7 +45,7 @@ private:
 std::optional<Tabulka> PohledPozorovatele::sestav(const KontextPohledu &k)
 {
     if (k.stav.start.pozorovatele.isEmpty()) {
-        entry::zprava(zpravaBezPozorovatelu);
+        ui::zprava(zpravaBezPozorovatelu);
         return std::nullopt;
     }
     pocty_ = poctyPozorovatelu(zaznamyStore(k.stav.store), k.stav.start.pozorovatele);
@@ -91,10 +91,10 @@ void PohledPozorovatele::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
     if (prikaz != app::Prikaz::doCSV)
         return;
-    entry::zprava(QStringLiteral("Data se uloží do souboru  ") + souborPozorovatelu);
+    ui::zprava(QStringLiteral("Data se uloží do souboru  ") + souborPozorovatelu);
     const data::Status st = ulozSoubor(k.stav.store.adresar() + u'/' + souborPozorovatelu, csvPozorovatelu(tabulka()));
     if (!st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
 }
 
 } // namespace results

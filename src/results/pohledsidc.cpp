@@ -5,7 +5,7 @@
 #include "dotaztextu.h"
 #include "strany.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QFileInfo>
@@ -38,14 +38,14 @@ void PohledSidc::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     }
     if (prikaz != app::Prikaz::dosouboru)
         return;
-    entry::zprava(zpravaPredZapisem(k.popis, false));
+    ui::zprava(zpravaPredZapisem(k.popis, false));
     const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());
     if (z.prazdny())
         return;
     const QString pozorovatel = dotazTextu(QStringLiteral("Nárev Observatoře"), QStringLiteral("Obsrevatoř"),
                                            vychoziPozorovatel);
     const std::vector<SouborZpravy> soubory = souboryZpravy(Zprava::Sidc, k.stav.store, z, k.popis, pozorovatel);
-    if (QFileInfo::exists(soubory.front().cesta) && !entry::dotaz(otazkaPrepsat))
+    if (QFileInfo::exists(soubory.front().cesta) && !ui::dotaz(otazkaPrepsat))
         return;
     if (zapis(soubory))
         k.vyberZaznam(z.prvni());

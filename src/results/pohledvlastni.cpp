@@ -2,7 +2,7 @@
 
 #include "strany.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 namespace results {
@@ -38,7 +38,7 @@ void PohledVlastni::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
     if (prikaz != app::Prikaz::dosouboru)
         return;
-    entry::zprava(QStringLiteral("Zapíší se data do souboru"));
+    ui::zprava(QStringLiteral("Zapíší se data do souboru"));
     zapis(souboryZpravy(Zprava::Vlastni, k.stav.store, zaznamyMesice(k.stav.store, mesic()), k.popis));
 }
 

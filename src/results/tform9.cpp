@@ -5,8 +5,8 @@
 #include "ulozeni.h"
 
 #include "astro/obdobi.h"
-#include "entry/modalni.h"
-#include "entry/tform14.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
 
 #include <QActionGroup>
 #include <QDialog>
@@ -223,7 +223,7 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
 
 QSize TForm9::velikostStrany() const
 {
-    const std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi);
+    const std::unique_ptr<QPrinter> t = ui::tiskarna(ui::VolbaTiskarny::Vychozi);
     return t ? QSize(t->width(), t->height()) : QSize();
 }
 
@@ -325,7 +325,7 @@ void TForm9::tiskvyslClick()
     case DruhTisku::Zadny:
         return;
     case DruhTisku::Primo:
-        tiskni(v->tiskDialogem() ? entry::VolbaTiskarny::Dialog : entry::VolbaTiskarny::Vychozi);
+        tiskni(v->tiskDialogem() ? ui::VolbaTiskarny::Dialog : ui::VolbaTiskarny::Vychozi);
         return;
     case DruhTisku::Panelem:
         break;
@@ -364,7 +364,7 @@ std::optional<Pristroj> TForm9::pristrojNadDialogem(bool jenOptika)
         d.accept();
     });
     panel->ukaz(stav().start.pristroj, pohled_, stanicePosledniho(), jenOptika);
-    if (entry::ukazModalne(d) != QDialog::Accepted)
+    if (ui::ukazModalne(d) != QDialog::Accepted)
         return std::nullopt;
     return stav().start.pristroj;
 }
@@ -376,7 +376,7 @@ void TForm9::pristrojPotvrzen(const PolePristroje &pole)
     const data::Status st = ulozSoubor(cestaPristroje(stav().store.adresar()), souborPristroje(p));
     Panel1_->hide();
     if (!st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
     if (PohledVysledku *v = aktualni())
         naplnZnovu(*v);
     prekresli();
@@ -395,12 +395,12 @@ void TForm9::tiskPanelem(std::optional<app::RozsahTisku> rozsah)
 {
     PohledVysledku *v = aktualni();
     if (!rozsah) {
-        entry::zprava(zpravaBezTypuTisku);
+        ui::zprava(zpravaBezTypuTisku);
         return;
     }
     if (v) {
         v->nastavRozsahTisku(*rozsah);
-        tiskni(entry::VolbaTiskarny::Vychozi);
+        tiskni(ui::VolbaTiskarny::Vychozi);
     }
     GroupBox1_->zavri();
 }
@@ -421,13 +421,13 @@ void TForm9::prikazPohledu(const PrikazPohledu &p)
 std::optional<ZvolenyMesic> TForm9::zadejMesic()
 {
     for (;;) {
-        const QString odpoved = entry::zadani(otazkaMesice, QString());
+        const QString odpoved = ui::zadani(otazkaMesice, QString());
         const OdpovedMesice o = rozeberMesic(odpoved);
         switch (o.stav) {
         case OdpovedMesice::Konec:
             return std::nullopt;
         case OdpovedMesice::Chyba:
-            entry::zprava(textChybyMesice(odpoved));
+            ui::zprava(textChybyMesice(odpoved));
             continue;
         case OdpovedMesice::Mesic:
             zvolenyMesic_ = o.mesic;

@@ -2,7 +2,7 @@
 
 #include "mrizka.h"
 
-#include "graphs/pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QPainter>
 
@@ -31,8 +31,8 @@ void kresliStranuK(QPainter &p, const Tabulka &t, const QString &titul, QSize st
     const auto [od, po] = rozvrhTiskuK(t, strana).radkyStrany(n);
     p.save();
     p.setPen(Qt::black);
-    p.setFont(graphs::pismoGrafu(16 * b));
-    graphs::napis(p, levyOkraj * b, 20 * b, titul + QStringLiteral("      Stránka ") + QString::number(n + 1));
+    p.setFont(ui::pismoGrafu(16 * b));
+    ui::napis(p, levyOkraj * b, 20 * b, titul + QStringLiteral("      Stránka ") + QString::number(n + 1));
     p.setFont(pismoMrizky(11 * b));
     const auto radek = [&](int r, int y) {
         int x = levyOkraj * b;

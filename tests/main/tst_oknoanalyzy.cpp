@@ -7,7 +7,7 @@
 #include "astro/pruchod.h"
 #include "drawing/jpeg.h"
 #include "drawing/obrazokna.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "entry/tform4.h"
 #include "main/nastroje.h"
 #include "main/oknoanalyzy.h"
@@ -259,9 +259,9 @@ void TestOknoAnalyzy::ownDialogDoesNotClose()
     p.okno->spust(app::Prikaz::vysledky1);
     QPointer<ZkusebniOkno> okno = p.vysledky();
     okno->vObsluze = [] {
-        entry::zprava(QStringLiteral("Zpráva"));
-        entry::dotaz(QStringLiteral("Otázka?"));
-        entry::zadani(QStringLiteral("Zadej měsíc a rok ? (2.2000)"), QString());
+        ui::zprava(QStringLiteral("Zpráva"));
+        ui::dotaz(QStringLiteral("Otázka?"));
+        ui::zadani(QStringLiteral("Zadej měsíc a rok ? (2.2000)"), QString());
     };
     p.odpovedi.dotazy = {true};
     p.tlacitko(QStringLiteral("namercelek"))->click();
@@ -281,7 +281,7 @@ void TestOknoAnalyzy::closingWaitsForTheHandler()
     p.spust(zkouska::denni(1, 3));
     p.okno->spust(app::Prikaz::vysledky1);
     QPointer<ZkusebniOkno> okno = p.vysledky();
-    okno->vObsluze = [&] { entry::zprava(QStringLiteral("Zpráva")); };
+    okno->vObsluze = [&] { ui::zprava(QStringLiteral("Zpráva")); };
     p.odpovedi.kroky.push_back([&](QDialog &d) {
         p.mdi()->setActiveSubWindow(p.ramecSeznamu());
         smazOdlozene();
@@ -331,7 +331,7 @@ void TestOknoAnalyzy::printsEveryPageOfTheView()
     const QString pdf = p.adresar.filePath(QStringLiteral("tisk.pdf"));
     const zkouska::TiskDoPdf tisk(pdf);
     okno->pohled.platna.clear();
-    okno->tiskni(entry::VolbaTiskarny::Vychozi);
+    okno->tiskni(ui::VolbaTiskarny::Vychozi);
     QCOMPARE(zkouska::stranPdf(pdf), 3);
     QCOMPARE(int(okno->pohled.platna.size()), 3);
     for (int i = 0; i < 3; ++i) {
@@ -344,10 +344,10 @@ void TestOknoAnalyzy::printsEveryPageOfTheView()
     // With the printer dialog: cancelling prints nothing.
     QFile::remove(pdf);
     p.odpovedi.kroky.push_back([](QDialog &d) { d.reject(); });
-    okno->tiskni(entry::VolbaTiskarny::Dialog);
+    okno->tiskni(ui::VolbaTiskarny::Dialog);
     QVERIFY(!QFile::exists(pdf));
     p.odpovedi.kroky.push_back([](QDialog &d) { d.accept(); });
-    okno->tiskni(entry::VolbaTiskarny::Dialog);
+    okno->tiskni(ui::VolbaTiskarny::Dialog);
     QCOMPARE(zkouska::stranPdf(pdf), 3);
 }
 
@@ -360,8 +360,8 @@ void TestOknoAnalyzy::printerThatCannotStart()
     okno->ukazPohled(&okno->pohled);
     const zkouska::TiskDoPdf tisk(p.adresar.filePath(QStringLiteral("chybi/slozka/tisk.pdf")));
     okno->pohled.platna.clear();
-    okno->tiskni(entry::VolbaTiskarny::Vychozi);
-    QCOMPARE(p.odpovedi.texty(), QStringList {entry::zpravaTiskNezahajen});
+    okno->tiskni(ui::VolbaTiskarny::Vychozi);
+    QCOMPARE(p.odpovedi.texty(), QStringList {ui::zpravaTiskNezahajen});
     QVERIFY(okno->pohled.platna.empty());
 }
 

@@ -13,7 +13,7 @@
 #include "drawing/obrazokna.h"
 #include "main/oknoanalyzy.h"
 #include "main/startfiles.h"
-#include "entry/skala.h"
+#include "ui/skala.h"
 #include "main/tform1.h"
 
 #include <QComboBox>
@@ -588,9 +588,9 @@ void TestTForm1::helpAndAboutBox()
     p.okno->findChild<QAction *>(QStringLiteral("About1"))->trigger();
     QCOMPARE(p.odpovedi.videne.size(), size_t(2));
     QCOMPARE(p.odpovedi.videne[0].text, seznamKlaves);
-    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(entry::skaluj(650, skala), entry::skaluj(270, skala)));
+    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(ui::skaluj(650, skala), ui::skaluj(270, skala)));
     QCOMPARE(p.odpovedi.videne[1].titulek, QStringLiteral("Vývojáři"));
-    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(entry::skaluj(447, skala), entry::skaluj(547, skala)));
+    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(ui::skaluj(447, skala), ui::skaluj(547, skala)));
 }
 
 void TestTForm1::narrowScreenCloses()
@@ -637,7 +637,7 @@ void TestTForm1::toolBarScaled()
         QCOMPARE(t->iconSize(), QSize(strana, strana));
         QVERIFY(t->width() >= strana && t->height() >= strana);
     }
-    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), entry::skaluj(31, skala));
+    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), ui::skaluj(31, skala));
 }
 
 void TestTForm1::unreadableDataFileIsLeftAlone()

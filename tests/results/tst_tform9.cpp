@@ -5,7 +5,7 @@
 
 #include "data/cp1250.h"
 #include "drawing/tform2.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "entry/tform4.h"
 #include "main/tform1.h"
 #include "astro/asymetrie.h"
@@ -149,7 +149,7 @@ Beh export_(const QStringList &argumenty)
 
 QSize stranaTiskarny()
 {
-    const std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi);
+    const std::unique_ptr<QPrinter> t = ui::tiskarna(ui::VolbaTiskarny::Vychozi);
     return {t->width(), t->height()};
 }
 
