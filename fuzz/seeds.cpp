@@ -127,6 +127,8 @@ int main(int argc, char **argv)
         {"recompute", "recompute\n--dry-run\n--rotation\nd"},
         {"render", "render\nd\n02.03.2024\n--out\nden.png\n--width\n300"},
         {"ephemeris", "ephemeris\n15.03.2024\n--precision\n3"},
+        {"kfactor", "kfactor\nd\n03.2024\n2024-04\n--monthly\n--format\njson"},
+        {"import-silso", "import-silso\nd\nSN_d_tot_V2.0.csv"},
         {"help", "--help"},
     };
     for (const auto &[nazev, argumenty] : prikazy)
