@@ -106,16 +106,18 @@ int importSilso(const QStringList &argumenty, Vystup &v)
         v.err << "helvarek-export import-silso: no such directory: " << a[0] << Qt::endl;
         return SpatneZadani;
     }
-    const app::ImportSilso i = app::importujSilso(QDir(a[0]).absolutePath(), a.mid(1));
+    const app::ImportSilso i = app::importujSilso(QDir(a[0]).absolutePath(), a.mid(1), data::Jazyk::Anglicky);
     if (!i.status) {
-        v.err << "helvarek-export import-silso: " << app::zpravaImportuSilso(i) << Qt::endl;
+        v.err << "helvarek-export import-silso: " << i.status.zprava << Qt::endl;
+        if (!i.roky.empty())
+            v.err << "helvarek-export import-silso: the other " << i.roky.size() << " years are written" << Qt::endl;
         return SpatneZadani;
     }
-    v.out << i.roky.front() << '-' << i.roky.back() << ": " << i.roky.size() << " years, " << i.zapsanych << " written, "
-          << int(i.roky.size()) - i.zapsanych << " unchanged; " << i.dnu << " days with a value, " << i.predbeznych
-          << " provisional\n";
+    v.stav() << i.roky.front() << '-' << i.roky.back() << ": " << i.roky.size() << " years, " << i.zapsanych << " written, "
+             << int(i.roky.size()) - i.zapsanych << " unchanged; " << i.dnu << " days with a value, " << i.predbeznych
+             << " provisional" << Qt::endl;
     for (const QString &u : i.upozorneni)
-        v.err << "helvarek-export import-silso: " << u << '\n';
+        v.err << "helvarek-export import-silso: " << u << Qt::endl;
     return Uspech;
 }
 

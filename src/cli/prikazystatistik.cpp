@@ -7,7 +7,6 @@
 #include "main/sidc.h"
 #include "results/aktivita.h"
 #include "results/csv.h"
-#include "results/tabulkak.h"
 #include "results/skupiny.h"
 #include "results/statistika.h"
 
@@ -241,6 +240,42 @@ int stats(const QStringList &argumenty, Vystup &v)
     }
 }
 
+// A value rounded as the text line writes it; empty for none (null in JSON, an empty CSV cell).
+QString hodnotaK(std::optional<double> x, int desetin = 3)
+{
+    return x ? QString::number(*x, 'f', desetin) : QString();
+}
+
+// Why there is no k, for the companion's stream of errors.
+QString duvodK(const app::KoeficientK &k)
+{
+    if (!k.reference)
+        return QStringLiteral("no reference: SIDC holds no dssnYYYY.dat (see import-silso)");
+    if (k.dnu < app::nejmeneDnuK)
+        return QStringLiteral("only %1 common days with the reference, k needs %2").arg(k.dnu).arg(app::nejmeneDnuK);
+    return QStringLiteral("own R is 0 on every common day");
+}
+
+// The months as a table (month as yyyy-mm) under the span's numbers.
+void vypisK(const app::KoeficientK &k, Format f, Vystup &v)
+{
+    std::vector<QStringList> radky;
+    for (const app::MesicK &m : k.mesice)
+        radky.push_back({QStringLiteral("%1-%2").arg(m.rok, 4, 10, QLatin1Char('0')).arg(m.mesic, 2, 10, QLatin1Char('0')),
+                         QString::number(m.dnu), hodnotaK(m.vlastni, 1), hodnotaK(m.reference, 1), hodnotaK(m.k),
+                         QString::number(m.predbezny ? 1 : 0)});
+    auto json = [](std::optional<double> x) { return x ? QJsonValue(hodnotaK(x).toDouble()) : QJsonValue(); };
+    const QJsonObject hlava {{QStringLiteral("k"), json(k.k)},
+                             {QStringLiteral("days"), k.dnu},
+                             {QStringLiteral("median"), json(k.median)},
+                             {QStringLiteral("months"), k.mesicuSK},
+                             {QStringLiteral("mean"), json(k.prumerMesicu)},
+                             {QStringLiteral("sd"), json(k.sdMesicu)}};
+    vypisTabulku({QStringLiteral("month"), QStringLiteral("days"), QStringLiteral("own"), QStringLiteral("ref"),
+                  QStringLiteral("k"), QStringLiteral("provisional")},
+                 radky, f, hlava, QStringLiteral("months"), v);
+}
+
 // The observer's coefficient k against the SIDC folder's reference, as the results view
 // "Koeficient k" shows it.
 int kfactor(const QStringList &argumenty, Vystup &v)
@@ -249,46 +284,46 @@ int kfactor(const QStringList &argumenty, Vystup &v)
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat and SIDC."));
     parser.addPositionalArgument(QStringLiteral("FROM"), QStringLiteral("First month, mm.yyyy or yyyy-mm."), QStringLiteral("[FROM"));
     parser.addPositionalArgument(QStringLiteral("TO"), QStringLiteral("Last month, mm.yyyy or yyyy-mm."), QStringLiteral("TO]"));
-    const QCommandLineOption mesicne(QStringLiteral("monthly"), QStringLiteral("A line per month before the result."));
-    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("north or south (default: the whole disk)."),
+    const QCommandLineOption mesicne(QStringLiteral("monthly"), QStringLiteral("A line per month before the result (text)."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("total (default), north or south."),
                                        QStringLiteral("PART"), QStringLiteral("total"));
-    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("text (default), csv or json."),
-                                    QStringLiteral("FORMAT"), QStringLiteral("text"));
+    const QCommandLineOption format = volbaFormatu(true);
     parser.addOptions({mesicne, polokoule, format});
     int konec = Uspech;
     if (!rozeber(parser, *najdiPrikaz(u"kfactor"), argumenty, v, 1, konec, 2))
         return konec;
     const QStringList a = parser.positionalArguments();
-    const QStringList casti {QStringLiteral("total"), QStringLiteral("north"), QStringLiteral("south")};
-    const QStringList formaty {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")};
-    const qsizetype cast = casti.indexOf(parser.value(polokoule));
-    const qsizetype f = formaty.indexOf(parser.value(format));
-    if (a.size() == 2 || cast < 0 || f < 0) {
-        v.err << "helvarek-export kfactor: give both FROM and TO; --hemisphere is north or south; --format is text, csv or json"
-              << Qt::endl;
-        return SpatneZadani;
-    }
+    Overeni ov(QStringLiteral("kfactor"), v);
+    const auto cast = ov.volba(parser, polokoule, {QStringLiteral("total"), QStringLiteral("north"), QStringLiteral("south")});
+    const auto f = formatPrikazu(parser, format, true, ov);
     app::ObdobiK obdobi;
+    if (a.size() == 2)
+        ov.chyba(QStringLiteral("TO"), QStringLiteral("missing; give both FROM and TO"));
     if (a.size() == 3) {
-        const auto od = app::ctiMesicK(a[1]), po = app::ctiMesicK(a[2]);
-        if (!od || !po || *po < *od) {
-            v.err << "helvarek-export kfactor: FROM and TO are months mm.yyyy or yyyy-mm, FROM not after TO" << Qt::endl;
-            return SpatneZadani;
+        const auto od = ov.mesic(QStringLiteral("FROM"), a[1]), po = ov.mesic(QStringLiteral("TO"), a[2]);
+        if (od && po) {
+            obdobi = {QDate(od->rok, od->mesic, 1), QDate(po->rok, po->mesic, 1).addMonths(1).addDays(-1)};
+            if (obdobi.doDne < obdobi.od)
+                ov.chyba(QStringLiteral("TO"), QStringLiteral("%1 is before FROM").arg(a[2]));
         }
-        obdobi = {*od, po->addMonths(1).addDays(-1)};
     }
+    if (!ov.ok())
+        return ov.konec(QStringLiteral("expected DIR [FROM TO]"));
     const auto d = nactiAdresar(a[0], v);
     if (!d)
         return SpatneZadani;
     const app::SidcData sidc = app::nactiSidc(d->store.adresar(), QDate::currentDate().year());
-    const app::KoeficientK k = app::spocitejK(results::zaznamyStore(d->store), sidc, obdobi, app::SlozkaK(cast));
+    const app::KoeficientK k = app::spocitejK(astro::zaznamyStore(d->store), sidc, obdobi, app::SlozkaK(*cast));
     if (!k.reference) {
-        v.err << "helvarek-export kfactor: " << k.duvod << Qt::endl;
+        v.err << "helvarek-export kfactor: " << duvodK(k) << Qt::endl;
         return SpatneZadani;
     }
-    v.out << results::vystupK(k, parser.isSet(mesicne), results::FormatK(f));
+    if (*f == Format::Text)
+        v.out << app::textK(k, parser.isSet(mesicne));
+    else
+        vypisK(k, *f, v);
     if (!k.k) {
-        v.err << "helvarek-export kfactor: " << k.duvod << Qt::endl;
+        v.err << "helvarek-export kfactor: " << duvodK(k) << Qt::endl;
         return Nalezeno;
     }
     return Uspech;
@@ -320,10 +355,11 @@ std::vector<Prikaz> prikazyStatistik()
         {QStringLiteral("kfactor"), QStringLiteral("the observer's coefficient k against the SIDC reference"),
          QStringLiteral("k = sum of reference R / sum of own R over the common days of DIR: days with an ordinary record of a\n"
                         "known time (its first record) and a value in SIDC/dssnYYYY.dat, own R > 0. The whole store, or the\n"
-                        "months FROM to TO; --hemisphere north or south compares the hemispheres. The last line reads\n"
-                        "k=0.832 days=213 median=0.829 months=12 sd=0.041 (median of the daily ratios, spread of the\n"
-                        "monthly k), after a line per month with --monthly; --format csv gives the results view's CSV,\n"
-                        "json the same numbers. Exit 2 without a reference, 1 with fewer than 5 common days."),
+                        "months FROM to TO; --hemisphere north or south compares the hemispheres. The text's last line reads\n"
+                        "k=0.832 days=213 median=0.829 months=12 sd=0.041 (median of the daily ratios, sample standard\n"
+                        "deviation of the monthly k), after a line per month with --monthly. JSON: k, days, median, months,\n"
+                        "mean, sd and months[] of month (yyyy-mm), days, own, ref, k, provisional; CSV: the months' fields.\n"
+                        "Exit 2 without a reference, 1 with fewer than 5 common days."),
          kfactor},
     };
 }

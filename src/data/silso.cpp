@@ -18,6 +18,12 @@ struct Rozvrh {
 constexpr int sloupcuCelkove = 8;
 constexpr int sloupcuPolokoulove = 14;
 
+// A message of the reader in the language asked for.
+QString hlaska(Jazyk j, const char *cesky, const char *anglicky)
+{
+    return QString::fromUtf8(j == Jazyk::Cesky ? cesky : anglicky);
+}
+
 int sloupcu(DruhSilso d) { return d == DruhSilso::Celkovy ? sloupcuCelkove : sloupcuPolokoulove; }
 
 std::optional<int> celeCislo(QByteArrayView t)
@@ -90,9 +96,9 @@ std::optional<Rozvrh> rozvrhRadku(QByteArrayView radek)
     return std::nullopt;
 }
 
-QString chybaRadku(const QString &nazev, int cislo, const QString &text)
+QString chybaRadku(const QString &nazev, int cislo, const QString &text, Jazyk j)
 {
-    return QStringLiteral("Soubor %1, řádek %2: %3. Nic nebylo zapsáno.").arg(nazev).arg(cislo).arg(text);
+    return hlaska(j, "Soubor %1, řádek %2: %3. Nic nebylo zapsáno.", "%1, line %2: %3; nothing written").arg(nazev).arg(cislo).arg(text);
 }
 
 // What is wrong with a line; jinyTvar when its date columns are no date at all (on a first
@@ -103,27 +109,27 @@ struct ChybaRadku {
 };
 
 // One line into den; an empty text when it fits.
-ChybaRadku ctiRadek(QByteArrayView radek, Rozvrh r, DenSilso &den)
+ChybaRadku ctiRadek(QByteArrayView radek, Rozvrh r, DenSilso &den, Jazyk j)
 {
     std::array<QByteArrayView, 16> pole;
     const int n = rozdel(radek, r.csv, pole);
     const int plny = sloupcu(r.druh);
     if (n != plny && (r.csv || n != plny - 1))
-        return {QStringLiteral("%1 sloupců místo %2").arg(n).arg(plny)};
+        return {hlaska(j, "%1 sloupců místo %2", "%1 columns instead of %2").arg(n).arg(plny)};
     const auto rok = celeCislo(pole[0]), mesic = celeCislo(pole[1]), denMesice = celeCislo(pole[2]);
     if (!rok || !mesic || !denMesice)
-        return {QStringLiteral("datum není číslo"), true};
+        return {hlaska(j, "datum není číslo", "the date is not a number"), true};
     if (*rok < 1000 || *rok > 9999 || !QDate::isValid(*rok, *mesic, *denMesice))
-        return {QStringLiteral("datum %1.%2.%3 neexistuje").arg(*denMesice).arg(*mesic).arg(*rok)};
+        return {hlaska(j, "datum %1.%2.%3 neexistuje", "the date %1.%2.%3 does not exist").arg(*denMesice).arg(*mesic).arg(*rok)};
     den.den = QDate(*rok, *mesic, *denMesice);
     double desetinne = 0;
     if (!desetinneCislo(pole[3], desetinne) || std::floor(desetinne) != double(*rok))
-        return {QStringLiteral("desetinné datum „%1“ nepatří k roku %2").arg(QString::fromLatin1(pole[3])).arg(*rok), true};
+        return {hlaska(j, "desetinné datum „%1“ nepatří k roku %2", "the decimal date \"%1\" is not in the year %2").arg(QString::fromLatin1(pole[3])).arg(*rok), true};
     const int hodnot = r.druh == DruhSilso::Celkovy ? 1 : 3;
     for (int i = 0; i < hodnot; ++i) {
         const auto v = celeCislo(pole[size_t(4 + i)]);
         if (!v || *v < -1 || *v > nejvetsiHodnotaSilso)
-            return {QStringLiteral("hodnota „%1“ mimo rozsah −1 … %2")
+            return {hlaska(j, "hodnota „%1“ mimo rozsah −1 … %2", "the value \"%1\" is outside -1 ... %2")
                         .arg(QString::fromLatin1(pole[size_t(4 + i)]))
                         .arg(nejvetsiHodnotaSilso)};
         den.hodnoty[size_t(i)] = *v;
@@ -132,19 +138,19 @@ ChybaRadku ctiRadek(QByteArrayView radek, Rozvrh r, DenSilso &den)
     for (int i = 4 + hodnot; i < 4 + 3 * hodnot; ++i) {
         double x = 0;
         if (!desetinneCislo(pole[size_t(i)], x))
-            return {QStringLiteral("sloupec %1 není číslo").arg(i + 1)};
+            return {hlaska(j, "sloupec %1 není číslo", "column %1 is not a number").arg(i + 1)};
     }
     const QByteArrayView znacka = n == plny ? pole[size_t(plny - 1)] : QByteArrayView();
     if (znacka == "0" || znacka == "*")
         den.predbezny = true;
     else if (!znacka.isEmpty() && znacka != "1")
-        return {QStringLiteral("neznámá značka „%1“ (1, 0, * nebo nic)").arg(QString::fromLatin1(znacka))};
+        return {hlaska(j, "neznámá značka „%1“ (1, 0, * nebo nic)", "unknown marker \"%1\" (1, 0, * or none)").arg(QString::fromLatin1(znacka))};
     return {};
 }
 
 } // namespace
 
-CteniSilso ctiSilso(QByteArrayView obsah, const QString &nazev)
+CteniSilso ctiSilso(QByteArrayView obsah, const QString &nazev, Jazyk j)
 {
     CteniSilso c;
     std::optional<Rozvrh> rozvrh;
@@ -164,22 +170,22 @@ CteniSilso ctiSilso(QByteArrayView obsah, const QString &nazev)
         if (!rozvrh) {
             rozvrh = rozvrhRadku(radek);
             if (!rozvrh)
-                return {Status::chyba(chybaRadku(nazev, cislo, QStringLiteral("není to denní řada SILSO (celková ani polokoulová)"))), {}};
+                return {Status::chyba(chybaRadku(nazev, cislo, hlaska(j, "není to denní řada SILSO (celková ani polokoulová)", "not a SILSO daily series (total or hemispheric)"), j)), {}};
             c.rada.druh = rozvrh->druh;
         }
         DenSilso den;
-        if (const ChybaRadku chyba = ctiRadek(radek, *rozvrh, den); !chyba.text.isEmpty()) {
+        if (const ChybaRadku chyba = ctiRadek(radek, *rozvrh, den, j); !chyba.text.isEmpty()) {
             const bool jinaRada = c.rada.dny.empty() && chyba.jinyTvar;
-            const QString text = jinaRada ? QStringLiteral("není to denní řada SILSO (%1)").arg(chyba.text) : chyba.text;
-            return {Status::chyba(chybaRadku(nazev, cislo, text)), {}};
+            const QString text = jinaRada ? hlaska(j, "není to denní řada SILSO (%1)", "not a SILSO daily series (%1)").arg(chyba.text) : chyba.text;
+            return {Status::chyba(chybaRadku(nazev, cislo, text, j)), {}};
         }
         const auto [jinde, novy] = radekDne.try_emplace(den.den.toJulianDay(), cislo);
         if (!novy)
-            return {Status::chyba(chybaRadku(nazev, cislo, QStringLiteral("den už je na řádku %1").arg(jinde->second))), {}};
+            return {Status::chyba(chybaRadku(nazev, cislo, hlaska(j, "den už je na řádku %1", "the day is on line %1 already").arg(jinde->second), j)), {}};
         c.rada.dny.push_back(den);
     }
     if (!rozvrh)
-        c.status = Status::chyba(QStringLiteral("Soubor %1 neobsahuje žádný den. Nic nebylo zapsáno.").arg(nazev));
+        c.status = Status::chyba(hlaska(j, "Soubor %1 neobsahuje žádný den. Nic nebylo zapsáno.", "%1 holds no day; nothing written").arg(nazev));
     return c;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "srs.h"
 #include "status.h"
 
 #include <QByteArrayView>
@@ -39,9 +40,9 @@ struct CteniSilso {
     RadaSilso rada;
 };
 
-// Reads one file's bytes; nazev names it in messages. Blank lines are skipped. The kind and
+// Reads one file's bytes; nazev names it in messages, written in the language j. Blank lines are skipped. The kind and
 // the layout follow from the first line; a line that does not match them, a date that does
 // not exist, a value outside −1 … 999 or a day given twice refuses the whole file.
-CteniSilso ctiSilso(QByteArrayView obsah, const QString &nazev);
+CteniSilso ctiSilso(QByteArrayView obsah, const QString &nazev, Jazyk j = Jazyk::Cesky);
 
 } // namespace data

@@ -49,8 +49,32 @@ QString nazevRoku(const QDir &slozka, const QStringList &nazvy, int rok)
     return slozka.filePath(nazev);
 }
 
+QString hlaska(data::Jazyk j, const char *cesky, const char *anglicky)
+{
+    return QString::fromUtf8(j == data::Jazyk::Cesky ? cesky : anglicky);
+}
+
+// The series of every file; the first that cannot be read stops the import.
+data::Status ctiRady(const QStringList &soubory, data::Jazyk j, std::vector<data::RadaSilso> &rady)
+{
+    for (const QString &cesta : soubory) {
+        const data::Obsah obsah = data::nactiCelySoubor(cesta, data::nejvetsiSouborSilso);
+        if (!obsah.existuje)
+            return data::Status::chyba(hlaska(j, "Soubor %1 neexistuje. Nic nebylo zapsáno.", "%1 does not exist; nothing written").arg(cesta));
+        if (!obsah.status)
+            return data::Status::chyba(obsah.status.zprava + hlaska(j, " Nic nebylo zapsáno.", " Nothing written."));
+        data::CteniSilso c = data::ctiSilso(obsah.bajty, QFileInfo(cesta).fileName(), j);
+        if (!c.status)
+            return c.status;
+        rady.push_back(std::move(c.rada));
+    }
+    if (rady.empty())
+        return data::Status::chyba(hlaska(j, "Nebyl vybrán žádný soubor.", "no file given"));
+    return {};
+}
+
 // Years past the fixed block of days that the start-up reads from the folder's first year.
-QStringList mimoBlok(const QDir &slozka, const std::vector<int> &roky)
+QStringList mimoBlok(const QDir &slozka, const std::vector<int> &roky, data::Jazyk j)
 {
     const int prvni = prvniRokSidc(slozka.entryList(QDir::Files, QDir::Unsorted));
     if (prvni <= 0 || roky.empty())
@@ -59,8 +83,11 @@ QStringList mimoBlok(const QDir &slozka, const std::vector<int> &roky)
     if (dnu <= velikostSidcDenni / 3)
         return {};
     const int posledni = QDate(prvni, 1, 1).addDays(velikostSidcDenni / 3).year() - 1;
-    return {QStringLiteral("Program čte ze složky SIDC nejvýše %1 dní od roku %2: roky po %3 se nenačtou. "
-                           "Pro pozdější roky odstraňte ze složky soubory starších let.")
+    return {hlaska(j,
+                   "Program čte ze složky SIDC nejvýše %1 dní od roku %2: roky po %3 se nenačtou. "
+                   "Pro pozdější roky odstraňte ze složky soubory starších let.",
+                   "the program reads at most %1 days of SIDC from %2 on: the years after %3 are not read; "
+                   "remove the files of earlier years to use later ones")
                 .arg(velikostSidcDenni / 3)
                 .arg(prvni)
                 .arg(posledni)};
@@ -76,32 +103,12 @@ std::map<int, QByteArray> rokyDssn(const std::vector<data::RadaSilso> &rady)
     return vysledek;
 }
 
-ImportSilso importujSilso(const QString &adresar, const QStringList &soubory)
+ImportSilso importujSilso(const QString &adresar, const QStringList &soubory, data::Jazyk j)
 {
     ImportSilso i;
     std::vector<data::RadaSilso> rady;
-    for (const QString &cesta : soubory) {
-        const QString nazev = QFileInfo(cesta).fileName();
-        const data::Obsah obsah = data::nactiCelySoubor(cesta, data::nejvetsiSouborSilso);
-        if (!obsah.existuje) {
-            i.status = data::Status::chyba(QStringLiteral("Soubor %1 neexistuje. Nic nebylo zapsáno.").arg(cesta));
-            return i;
-        }
-        if (!obsah.status) {
-            i.status = data::Status::chyba(obsah.status.zprava + QStringLiteral(" Nic nebylo zapsáno."));
-            return i;
-        }
-        data::CteniSilso c = data::ctiSilso(obsah.bajty, nazev);
-        if (!c.status) {
-            i.status = c.status;
-            return i;
-        }
-        rady.push_back(std::move(c.rada));
-    }
-    if (rady.empty()) {
-        i.status = data::Status::chyba(QStringLiteral("Nebyl vybrán žádný soubor."));
+    if (i.status = ctiRady(soubory, j, rady); !i.status)
         return i;
-    }
     const Roky roky = slouceneDny(rady);
     const QDir slozka(adresar + QStringLiteral("/SIDC"));
     if (const data::Status s = data::vytvorAdresar(slozka.path()); !s) {
@@ -143,7 +150,7 @@ ImportSilso importujSilso(const QString &adresar, const QStringList &soubory)
         i.roky.push_back(z.rok);
         i.zapsanych += z.zmenen;
     }
-    i.upozorneni = mimoBlok(slozka, i.roky);
+    i.upozorneni = mimoBlok(slozka, i.roky, j);
     return i;
 }
 

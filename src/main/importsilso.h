@@ -34,8 +34,8 @@ struct ImportSilso {
 // per year through the atomic writer, replacing only those years; a year file that holds the
 // same bytes already is not written again. A file of the year that exists under another
 // letter case is written under its own name. A year that fails to write keeps its old file;
-// the status names it and roky lists the others.
-ImportSilso importujSilso(const QString &adresar, const QStringList &soubory);
+// the status names it and roky lists the others. Messages are in the language j.
+ImportSilso importujSilso(const QString &adresar, const QStringList &soubory, data::Jazyk j = data::Jazyk::Cesky);
 
 // The user's summary: the years written, the days, or why nothing was written.
 QString zpravaImportuSilso(const ImportSilso &i);

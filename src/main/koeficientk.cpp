@@ -5,10 +5,6 @@
 
 #include "data/recordstore.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -162,40 +158,13 @@ QString radekMesiceK(const MesicK &m)
         .arg(m.predbezny ? 1 : 0);
 }
 
-QByteArray jsonK(const KoeficientK &v, bool mesicne)
+QString textK(const KoeficientK &v, bool mesicne)
 {
-    // Rounded as the text forms are, so that all outputs give the same numbers.
-    auto hodnota = [](std::optional<double> x, int desetin = 3) {
-        return x ? QJsonValue(std::round(*x * std::pow(10, desetin)) / std::pow(10, desetin)) : QJsonValue();
-    };
-    QJsonObject o {{QStringLiteral("k"), hodnota(v.k)},           {QStringLiteral("days"), v.dnu},
-                   {QStringLiteral("median"), hodnota(v.median)}, {QStringLiteral("months"), v.mesicuSK},
-                   {QStringLiteral("mean"), hodnota(v.prumerMesicu)}, {QStringLiteral("sd"), hodnota(v.sdMesicu)}};
-    if (mesicne) {
-        QJsonArray a;
+    QString t;
+    if (mesicne)
         for (const MesicK &m : v.mesice)
-            a.append(QJsonObject {{QStringLiteral("month"), textMesiceK(m)}, {QStringLiteral("days"), m.dnu},
-                                  {QStringLiteral("own"), hodnota(m.vlastni, 1)}, {QStringLiteral("ref"), hodnota(m.reference, 1)},
-                                  {QStringLiteral("k"), hodnota(m.k)}, {QStringLiteral("provisional"), m.predbezny}});
-        o.insert(QStringLiteral("monthly"), a);
-    }
-    return QJsonDocument(o).toJson(QJsonDocument::Indented);
-}
-
-std::optional<QDate> ctiMesicK(const QString &text)
-{
-    static const QRegularExpression cesky(QStringLiteral("^(\\d{1,2})\\.(\\d{4})$"));
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})$"));
-    int rok = 0, mesic = 0;
-    if (const auto m = cesky.match(text.trimmed()); m.hasMatch()) {
-        mesic = m.captured(1).toInt();
-        rok = m.captured(2).toInt();
-    } else if (const auto m = iso.match(text.trimmed()); m.hasMatch()) {
-        rok = m.captured(1).toInt();
-        mesic = m.captured(2).toInt();
-    }
-    const QDate d(rok, mesic, 1);
-    return rok >= 1 && d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+            t += radekMesiceK(m) + u'\n';
+    return t + radekK(v) + u'\n';
 }
 
 } // namespace app

@@ -66,10 +66,7 @@ QString textCislaK(std::optional<double> x, int desetin = 3);
 QString radekK(const KoeficientK &v);
 // "month=01.2024 days=18 own=45.3 ref=38.1 k=0.841 provisional=0" a month.
 QString radekMesiceK(const MesicK &m);
-// The same numbers as JSON (with the months when mesicne).
-QByteArray jsonK(const KoeficientK &v, bool mesicne);
-
-// A month typed as "mm.yyyy" or "yyyy-mm": its first day; nothing for another text.
-std::optional<QDate> ctiMesicK(const QString &text);
+// What helvarek-export kfactor prints as text: a line per month (mesicne), then radekK.
+QString textK(const KoeficientK &v, bool mesicne);
 
 } // namespace app

@@ -1,24 +1,6 @@
 #include "tabulkak.h"
 
-#include "csv.h"
-
-#include "data/cp1250.h"
-
 namespace results {
-
-QString vystupK(const app::KoeficientK &v, bool mesicne, FormatK f)
-{
-    switch (f) {
-    case FormatK::Csv: return data::cp1250::decode(csvTabulky(tabulkaK(v), sloupcuK));
-    case FormatK::Json: return QString::fromUtf8(app::jsonK(v, mesicne));
-    case FormatK::Text: break;
-    }
-    QString t;
-    if (mesicne)
-        for (const app::MesicK &m : v.mesice)
-            t += app::radekMesiceK(m) + u'\n';
-    return t + app::radekK(v) + u'\n';
-}
 
 Tabulka tabulkaK(const app::KoeficientK &v)
 {

@@ -4,9 +4,11 @@
 #include "main/importsilso.h"
 #include "main/koeficientk.h"
 #include "main/sidc.h"
-#include "results/tabulkak.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void importRefusesBadLine();
     void kfactorPrintsTheLibrarysNumbers_data();
     void kfactorPrintsTheLibrarysNumbers();
+    void kfactorJsonAndCsv();
     void kfactorBadArguments_data();
     void kfactorBadArguments();
     void kfactorWithoutCommonDaysOrReference();
@@ -54,7 +57,8 @@ void TestKfactor::initTestCase()
     QVERIFY(zapisSoubor(soubor("SN_d_hem_V2.0.csv"), zkouska::polokoulovySoubor(ref, true)));
     const Beh b = spust({"import-silso", program_, soubor("SN_d_tot_V2.0.txt"), soubor("SN_d_hem_V2.0.csv")});
     QCOMPARE(b.konec, 0);
-    QCOMPARE(b.out, QStringLiteral("2023-2024: 2 years, 2 written, 0 unchanged; 675 days with a value, 40 provisional\n"));
+    QVERIFY(b.out.isEmpty());  // the status goes to stderr
+    QCOMPARE(b.err, QStringLiteral("2023-2024: 2 years, 2 written, 0 unchanged; 675 days with a value, 40 provisional\n"));
 }
 
 // The companion writes the bytes the library (and so the menu item) writes.
@@ -67,7 +71,8 @@ void TestKfactor::importMatchesTheLibrary()
         QCOMPARE(zkouska::obsah(program_ + QStringLiteral("/SIDC/") + QLatin1String(rok)),
                  zkouska::obsah(knihovna + QStringLiteral("/SIDC/") + QLatin1String(rok)));
     const Beh znovu = spust({"import-silso", program_, soubor("SN_d_tot_V2.0.txt"), soubor("SN_d_hem_V2.0.csv")});
-    QVERIFY(znovu.out.contains(QStringLiteral("0 written, 2 unchanged")));
+    QVERIFY(znovu.err.contains(QStringLiteral("0 written, 2 unchanged")));
+    QVERIFY(spust({"import-silso", "-q", knihovna, soubor("SN_d_tot_V2.0.txt")}).err.isEmpty());
 }
 
 void TestKfactor::importRefusesBadLine()
@@ -77,7 +82,7 @@ void TestKfactor::importRefusesBadLine()
     QVERIFY(zapisSoubor(soubor("zly.csv"), "2024;01;01;2024.001;  100; 5.0;  20;1\n2024;02;30;2024.160;  100; 5.0;  20;1\n"));
     const Beh b = spust({"import-silso", cil, soubor("zly.csv")});
     QCOMPARE(b.konec, 2);
-    QVERIFY2(b.err.contains(QStringLiteral("zly.csv, řádek 2: datum 30.2.2024 neexistuje")), qPrintable(b.err));
+    QVERIFY2(b.err.contains(QStringLiteral("zly.csv, line 2: the date 30.2.2024 does not exist; nothing written")), qPrintable(b.err));
     QVERIFY(!QDir(cil + QStringLiteral("/SIDC")).exists());
 }
 
@@ -88,15 +93,11 @@ void TestKfactor::kfactorPrintsTheLibrarysNumbers_data()
     QTest::addColumn<QDate>("od");
     QTest::addColumn<QDate>("po");
     QTest::addColumn<bool>("mesicne");
-    QTest::addColumn<int>("format");
-    QTest::newRow("whole store") << QStringList {} << 0 << QDate() << QDate() << false << int(results::FormatK::Text);
-    QTest::newRow("span, monthly") << QStringList {"03.2023", "2023-08", "--monthly"} << 0 << QDate(2023, 3, 1)
-                                   << QDate(2023, 8, 31) << true << int(results::FormatK::Text);
-    QTest::newRow("north") << QStringList {"--hemisphere", "north"} << 1 << QDate() << QDate() << false << int(results::FormatK::Text);
-    QTest::newRow("south, a year, CSV") << QStringList {"01.2024", "12.2024", "--hemisphere", "south", "--format", "csv"} << 2
-                                        << QDate(2024, 1, 1) << QDate(2024, 12, 31) << false << int(results::FormatK::Csv);
-    QTest::newRow("JSON, monthly") << QStringList {"--format", "json", "--monthly"} << 0 << QDate() << QDate() << true
-                                   << int(results::FormatK::Json);
+    QTest::newRow("whole store") << QStringList {} << 0 << QDate() << QDate() << false;
+    QTest::newRow("span, monthly") << QStringList {"03.2023", "2023-08", "--monthly"} << 0 << QDate(2023, 3, 1) << QDate(2023, 8, 31) << true;
+    QTest::newRow("north") << QStringList {"--hemisphere", "north"} << 1 << QDate() << QDate() << false;
+    QTest::newRow("south, a year") << QStringList {"01.2024", "12.2024", "--hemisphere", "south", "-q"} << 2 << QDate(2024, 1, 1)
+                                   << QDate(2024, 12, 31) << false;
 }
 
 void TestKfactor::kfactorPrintsTheLibrarysNumbers()
@@ -106,24 +107,51 @@ void TestKfactor::kfactorPrintsTheLibrarysNumbers()
     QFETCH(QDate, od);
     QFETCH(QDate, po);
     QFETCH(bool, mesicne);
-    QFETCH(int, format);
     const Beh b = spust(QStringList {"kfactor", program_} + volby);
     QCOMPARE(b.konec, 0);
     const app::SidcData s = app::nactiSidc(program_, QDate::currentDate().year());
     const app::KoeficientK k = app::spocitejK(zaznamy_, s, {od, po}, app::SlozkaK(slozka));
-    QCOMPARE(b.out, results::vystupK(k, mesicne, results::FormatK(format)));
+    QCOMPARE(b.out, app::textK(k, mesicne));
     QVERIFY(std::abs(*k.k - 0.77) < 0.005);
+}
+
+// JSON: the span's numbers and the months; CSV: the months as rows, the same fields.
+void TestKfactor::kfactorJsonAndCsv()
+{
+    const app::KoeficientK k = app::spocitejK(zaznamy_, app::nactiSidc(program_, QDate::currentDate().year()));
+    const Beh j = spust({"kfactor", program_, "--format", "json"});
+    QCOMPARE(j.konec, 0);
+    const QJsonObject o = QJsonDocument::fromJson(j.out.toUtf8()).object();
+    QCOMPARE(o.value(QStringLiteral("k")).toDouble(), app::textCislaK(k.k).toDouble());
+    QCOMPARE(o.value(QStringLiteral("days")).toInt(), k.dnu);
+    QCOMPARE(o.value(QStringLiteral("sd")).toDouble(), app::textCislaK(k.sdMesicu).toDouble());
+    const QJsonArray mesice = o.value(QStringLiteral("months")).toArray();
+    QCOMPARE(mesice.size(), qsizetype(k.mesice.size()));
+    const QJsonObject posledni = mesice.last().toObject();
+    QCOMPARE(posledni.value(QStringLiteral("month")).toString(), QStringLiteral("2024-12"));
+    QCOMPARE(posledni.value(QStringLiteral("k")).toDouble(), app::textCislaK(k.mesice.back().k).toDouble());
+    QCOMPARE(posledni.value(QStringLiteral("provisional")).toInt(), 1);
+
+    const Beh c = spust({"kfactor", program_, "--format", "csv"});
+    QCOMPARE(c.konec, 0);
+    const QStringList radky = c.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(radky.size(), qsizetype(k.mesice.size()) + 1);
+    QCOMPARE(radky[0], QStringLiteral("month,days,own,ref,k,provisional"));
+    const app::MesicK &m = k.mesice.front();
+    QCOMPARE(radky[1], QStringLiteral("2023-01,%1,%2,%3,%4,0")
+                           .arg(m.dnu)
+                           .arg(app::textCislaK(m.vlastni, 1), app::textCislaK(m.reference, 1), app::textCislaK(m.k)));
 }
 
 void TestKfactor::kfactorBadArguments_data()
 {
     QTest::addColumn<QStringList>("argumenty");
     QTest::addColumn<QString>("chyba");
-    QTest::newRow("FROM without TO") << QStringList {"01.2023"} << "give both FROM and TO";
-    QTest::newRow("not a month") << QStringList {"2023", "2024"} << "FROM and TO are months";
-    QTest::newRow("TO before FROM") << QStringList {"05.2024", "04.2024"} << "FROM not after TO";
-    QTest::newRow("unknown hemisphere") << QStringList {"--hemisphere", "east"} << "--hemisphere is north or south";
-    QTest::newRow("unknown format") << QStringList {"--format", "xml"} << "--format is text, csv or json";
+    QTest::newRow("FROM without TO") << QStringList {"01.2023"} << "kfactor: TO: missing; give both FROM and TO";
+    QTest::newRow("not a month") << QStringList {"2023", "2024-05"} << "kfactor: FROM: \"2023\" is not a month mm.yyyy or yyyy-mm";
+    QTest::newRow("TO before FROM") << QStringList {"05.2024", "04.2024"} << "kfactor: TO: 04.2024 is before FROM";
+    QTest::newRow("unknown hemisphere") << QStringList {"--hemisphere", "east"} << "kfactor: --hemisphere: \"east\" is not";
+    QTest::newRow("unknown format") << QStringList {"--format", "xml"} << "kfactor: --format: \"xml\" is not";
 }
 
 void TestKfactor::kfactorBadArguments()
@@ -146,13 +174,13 @@ void TestKfactor::kfactorWithoutCommonDaysOrReference()
     QVERIFY(zapisSoubor(bez.filePath(QStringLiteral("SIDC/dssn2021.dat")), zkouska::obsah(program_ + QStringLiteral("/SIDC/dssn2023.dat"))));
     const Beh b = spust({"kfactor", bez.path()});
     QCOMPARE(b.konec, 1);
-    QVERIFY2(b.err.contains(QStringLiteral("jen 0")), qPrintable(b.err));
+    QVERIFY2(b.err.contains(QStringLiteral("only 0 common days with the reference, k needs 5")), qPrintable(b.err));
     QCOMPARE(b.out, QStringLiteral("k=- days=0 median=- months=0 sd=-\n"));
 
     QVERIFY(QFile::remove(bez.filePath(QStringLiteral("SIDC/dssn2021.dat"))));
     const Beh bezReference = spust({"kfactor", bez.path()});
     QCOMPARE(bezReference.konec, 2);
-    QVERIFY(bezReference.err.contains(QStringLiteral("Chybí referenční řada")));
+    QVERIFY(bezReference.err.contains(QStringLiteral("no reference: SIDC holds no dssnYYYY.dat")));
     QVERIFY(bezReference.out.isEmpty());
 }
 

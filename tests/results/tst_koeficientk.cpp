@@ -59,8 +59,6 @@ private Q_SLOTS:
     void tooFewCommonDays();
     void noReference();
     void outputs();
-    void monthTyped_data();
-    void monthTyped();
 
 private:
     std::vector<data::TZaznam> zaznamy_ = zkouska::vlastniRada();
@@ -192,7 +190,7 @@ void TestKoeficientK::noReference()
     QVERIFY(v.duvod.contains(QStringLiteral("SIDC")));
 }
 
-// The key=value line, the month line, the view's table and its CSV hold the same numbers.
+// The key=value line, the month line, the text and the view's table and CSV hold the same numbers.
 void TestKoeficientK::outputs()
 {
     KoeficientK v;
@@ -213,33 +211,8 @@ void TestKoeficientK::outputs()
                         "01.2024;18;45.3;38.1;0.841;\r\n"
                         "02.2024 *;3;40.0;30.0;-;\r\n"
                         "Celkem;213;;;0.832;\r\n"));
-    const QJsonObject o = QJsonDocument::fromJson(jsonK(v, true)).object();
-    QCOMPARE(o.value(QStringLiteral("k")).toDouble(), 0.832);
-    QCOMPARE(o.value(QStringLiteral("monthly")).toArray().size(), 2);
-    QVERIFY(o.value(QStringLiteral("monthly")).toArray()[1].toObject().value(QStringLiteral("k")).isNull());
-    QCOMPARE(vystupK(v, true, FormatK::Text), radekMesiceK(v.mesice[0]) + u'\n' + radekMesiceK(v.mesice[1]) + u'\n' + radekK(v) + u'\n');
-    QCOMPARE(vystupK(v, false, FormatK::Text), radekK(v) + u'\n');
-    QCOMPARE(vystupK(v, false, FormatK::Csv), data::cp1250::decode(csvTabulky(t, sloupcuK)));
-}
-
-void TestKoeficientK::monthTyped_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QDate>("den");
-    QTest::newRow("mm.yyyy") << QStringLiteral("03.2024") << QDate(2024, 3, 1);
-    QTest::newRow("m.yyyy") << QStringLiteral("3.2024") << QDate(2024, 3, 1);
-    QTest::newRow("ISO") << QStringLiteral("2024-11") << QDate(2024, 11, 1);
-    QTest::newRow("month 13") << QStringLiteral("13.2024") << QDate();
-    QTest::newRow("ISO month 0") << QStringLiteral("2024-00") << QDate();
-    QTest::newRow("day given") << QStringLiteral("2024-11-05") << QDate();
-    QTest::newRow("text") << QStringLiteral("březen") << QDate();
-}
-
-void TestKoeficientK::monthTyped()
-{
-    QFETCH(QString, text);
-    QFETCH(QDate, den);
-    QCOMPARE(ctiMesicK(text).value_or(QDate()), den);
+    QCOMPARE(textK(v, true), radekMesiceK(v.mesice[0]) + u'\n' + radekMesiceK(v.mesice[1]) + u'\n' + radekK(v) + u'\n');
+    QCOMPARE(textK(v, false), radekK(v) + u'\n');
 }
 
 QTEST_MAIN(TestKoeficientK)

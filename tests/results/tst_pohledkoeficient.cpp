@@ -39,8 +39,8 @@ private:
     std::vector<data::TZaznam> zaznamy_ = zkouska::vlastniRada();
 };
 
-// "Koeficient k": the table of kfactor --monthly, the CSV of kfactor --format csv, printed to
-// pages of the table.
+// "Koeficient k": the table of kfactor --monthly and --format csv, saved as its CSV file, printed
+// to pages of the table.
 void TestPohledKoeficient::viewShowsTheCommandsNumbers()
 {
     Program p;
@@ -77,8 +77,9 @@ void TestPohledKoeficient::viewShowsTheCommandsNumbers()
     QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Data se uložila do souboru  CSVsoubory/Koeficient-k.csv")});
     const QByteArray csv = zkouska::obsah(p.cesta(QStringLiteral("CSVsoubory/Koeficient-k.csv")));
     QCOMPARE(csv, csvTabulky(tabulkaK(pohled->koeficient()), sloupcuK));
-    const zkouska::Beh csvPrikazu = zkouska::spust({"kfactor", p.adresar.path(), "--format", "csv"});
-    QCOMPARE(csvPrikazu.out, data::cp1250::decode(csv));
+    // The companion's CSV holds the same cells, its month as yyyy-mm.
+    const QStringList csvPrikazu = zkouska::spust({"kfactor", p.adresar.path(), "--format", "csv"}).out.split(u'\n');
+    QCOMPARE(csvPrikazu[1], QStringLiteral("2023-01,%1,%2,%3,%4,0").arg(t.bunka(1, 1), t.bunka(1, 2), t.bunka(1, 3), t.bunka(1, 4)));
 
     const QString pdf = p.cesta(QStringLiteral("k.pdf"));
     zkouska::TiskDoPdf tisk(pdf);
