@@ -122,7 +122,7 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
     vytvorZvetseni();
 
     const bool vyhl = druh_ == Druh::Vyhlazeny;
-    titulekOtevreni_ = (vyhl ? QStringLiteral("Vyhlazovací   grafy") : QStringLiteral("Asymetrie    graf")).left(50);
+    titulekOtevreni_ = (vyhl ? tr("Vyhlazovací   grafy") : tr("Asymetrie    graf")).left(50);
     rady_->actions().first()->setChecked(true);
     ukazPohled(&pohled_);
     nastavRozsah();
@@ -232,9 +232,9 @@ void TForm8::vytvorKoeficient()
         obnovTitulek();
         plocha()->update();
     });
-    spocitatK_ = new QPushButton(QStringLiteral("Spočítat k"), plocha());
+    spocitatK_ = new QPushButton(tr("Spočítat k"), plocha());
     spocitatK_->setObjectName(QStringLiteral("spocitatK"));
-    spocitatK_->setToolTip(QStringLiteral("Koeficient k vlastního relativního čísla vůči bruselskému za zobrazené roky"));
+    spocitatK_->setToolTip(tr("Koeficient k vlastního relativního čísla vůči bruselskému za zobrazené roky"));
     spocitatK_->hide();
     connect(spocitatK_, &QPushButton::clicked, this, &TForm8::spocitejK);
 }
