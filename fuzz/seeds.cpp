@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target into OUTDIR/<target>/, from the records, texts
 // and files the tests use: helvarek_fuzz_seeds OUTDIR
 #include "support/datovysoubor.h"
+#include "support/silso.h"
 
 #include "drawing/jpeg.h"
 
@@ -126,6 +127,8 @@ int main(int argc, char **argv)
         {"recompute", "recompute\n--dry-run\n--rotation\nd"},
         {"render", "render\nd\n02.03.2024\n--out\nden.png\n--width\n300"},
         {"ephemeris", "ephemeris\n15.03.2024\n--precision\n3"},
+        {"kfactor", "kfactor\nd\n03.2024\n2024-04\n--monthly\n--format\njson"},
+        {"import-silso", "import-silso\nd\nSN_d_tot_V2.0.csv"},
         {"help", "--help"},
     };
     for (const auto &[nazev, argumenty] : prikazy)
@@ -138,5 +141,10 @@ int main(int argc, char **argv)
         f.open(QIODevice::ReadOnly);
         seme("srs", qPrintable(srs), f.readAll());
     }
+    const auto reference = zkouska::reference(zkouska::vlastniRada(QDate(2024, 11, 1), 60), {});
+    seme("silso", "tot.csv", zkouska::celkovySoubor(reference, true));
+    seme("silso", "tot.txt", zkouska::celkovySoubor(reference, false));
+    seme("silso", "hem.csv", zkouska::polokoulovySoubor(reference, true));
+    seme("silso", "hem.txt", zkouska::polokoulovySoubor(reference, false));
     return 0;
 }

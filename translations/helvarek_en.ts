@@ -367,6 +367,10 @@
         <source>Souřadnice slunce</source>
         <translation>Solar coordinates</translation>
     </message>
+    <message>
+        <source>Import SILSO…</source>
+        <translation>Import SILSO…</translation>
+    </message>
 </context>
 <context>
     <name>app::TForm1</name>
@@ -490,6 +494,14 @@
     <message>
         <source>Ve složce SIDC chybí denní data za roky %1.</source>
         <translation>The SIDC folder lacks the daily data of the years %1.</translation>
+    </message>
+    <message>
+        <source>Spočítat k</source>
+        <translation>Compute k</translation>
+    </message>
+    <message>
+        <source>Koeficient k vlastního relativního čísla vůči bruselskému za zobrazené roky</source>
+        <translation>The coefficient k of the own relative number against Brussels over the years shown</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "spolecne.h"
 
 #include "data/atomicfile.h"
+#include "main/importsilso.h"
 #include "main/importsrs.h"
 #include "main/startup.h"
 
@@ -90,6 +91,36 @@ int importSrs(const QStringList &argumenty, Vystup &v)
     return Uspech;
 }
 
+// The data centre's daily total and hemispheric series as the SIDC folder's year files.
+int importSilso(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory; its SIDC folder gets the year files."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("SN_d_tot_V2.0 and SN_d_hem_V2.0 files, CSV or text."),
+                                 QStringLiteral("FILE..."));
+    int konec = Uspech;
+    if (!rozeber(parser, *najdiPrikaz(u"import-silso"), argumenty, v, 2, konec, std::numeric_limits<int>::max() - 2))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    if (!QFileInfo(a[0]).isDir()) {
+        v.err << "helvarek-export import-silso: no such directory: " << a[0] << Qt::endl;
+        return SpatneZadani;
+    }
+    const app::ImportSilso i = app::importujSilso(QDir(a[0]).absolutePath(), a.mid(1), data::Jazyk::Anglicky);
+    if (!i.status) {
+        v.err << "helvarek-export import-silso: " << i.status.zprava << Qt::endl;
+        if (!i.roky.empty())
+            v.err << "helvarek-export import-silso: the other " << i.roky.size() << " years are written" << Qt::endl;
+        return SpatneZadani;
+    }
+    v.stav() << i.roky.front() << '-' << i.roky.back() << ": " << i.roky.size() << " years, " << i.zapsanych << " written, "
+             << int(i.roky.size()) - i.zapsanych << " unchanged; " << i.dnu << " days with a value, " << i.predbeznych
+             << " provisional" << Qt::endl;
+    for (const QString &u : i.upozorneni)
+        v.err << "helvarek-export import-silso: " << u << Qt::endl;
+    return Uspech;
+}
+
 } // namespace
 
 // Records brought in from other sources.
@@ -104,6 +135,13 @@ std::vector<Prikaz> prikazyImportu()
                         "00:00 UT is stored as 24:00 of the day before, as the SRS writes it. A file that cannot be read\n"
                         "stores nothing."),
          importSrs},
+        {QStringLiteral("import-silso"), QStringLiteral("SILSO daily total and hemispheric numbers as SIDC/dssnYYYY.dat"),
+         QStringLiteral("Reads the data centre's SN_d_tot_V2.0 and SN_d_hem_V2.0 files (CSV or text columns) and writes the\n"
+                        "years they cover as DIR/SIDC/dssnYYYY.dat (total, north, south a day; a day in both files takes\n"
+                        "its total from the total file), each through a temporary file; other years stay. A missing day\n"
+                        "(-1) stays missing, provisional days are marked. A bad line (its file and line are named), a\n"
+                        "file over 32 MB or one of another kind writes nothing. The same files again give the same bytes."),
+         importSilso},
     };
 }
 

@@ -54,10 +54,10 @@ QString textKoduKonce()
         "  1  done, with a finding: check found problems; recompute left records whose date cannot be\n"
         "     read unchanged; report sidc kept an existing report (no --force); stats observers found no\n"
         "     observer; csv found no closed month with records (nothing written); map found no data for\n"
-        "     --corona or --magnetosphere (nothing written)\n"
+        "     --corona or --magnetosphere (nothing written); kfactor found fewer than 5 common days\n"
         "  2  not done: a bad argument, a missing directory, a datax.dat that cannot be read or holds no\n"
         "     record with a date, a date or month without records, a file that cannot be read or written\n"
-        "     (files already there are left as they were)\n");
+        "     (files already there are left as they were), kfactor without a reference in SIDC\n");
 }
 
 std::optional<QDate> datumPrikazu(const QString &text)

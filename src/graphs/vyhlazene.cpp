@@ -42,14 +42,23 @@ void vyplnMezeru(std::vector<Trojice> &A, const MesicDat &a, const MesicDat &b)
 }
 
 // The running sum over 13 values of component c with half weight at both ends, values
-// outside the data counting 0.
+// outside the data counting 0. A month without a value (negative) gets none itself; around it
+// the sum is taken over the months that have one, scaled to the full weight of 24.
 qint64 soucet13(const std::vector<Trojice> &x, qsizetype i, int c)
 {
-    auto v = [&](qsizetype k) { return k >= 0 && k < qsizetype(x.size()) ? x[size_t(k)][c] : qint64(0); };
-    qint64 s = v(i - 6) + v(i + 6);
-    for (qsizetype k = i - 5; k <= i + 5; ++k)
-        s += 2 * v(k);
-    return s;
+    const qsizetype n = qsizetype(x.size());
+    if (i >= 0 && i < n && x[size_t(i)][c] < 0)
+        return bezHodnoty;
+    qint64 s = 0, vahy = 0;
+    for (qsizetype k = i - 6; k <= i + 6; ++k) {
+        const qint64 w = (k == i - 6 || k == i + 6) ? 1 : 2;
+        const qint64 v = k >= 0 && k < n ? x[size_t(k)][c] : 0;
+        if (v < 0)
+            continue;
+        s += w * v;
+        vahy += w;
+    }
+    return vahy == 24 ? s : (s * 24 + vahy / 2) / vahy;
 }
 
 Vyhlazena vyhlazOd(const std::vector<Trojice> &x, qsizetype od, qsizetype doIndexu)
@@ -123,16 +132,29 @@ BruselRady bruselRady(const app::SidcData &s)
     if (s.prvniRok <= 0 || s.posledniRokSidc < s.prvniRok)
         return b;
     const qsizetype dnuVPameti = qsizetype(s.sidcDenni.size()) / 3;
+    auto znacka = [&](qsizetype den) { return den < qsizetype(s.znackyDnu.size()) ? s.znackyDnu[size_t(den)] : quint8(0); };
     qsizetype den = 0;
     for (int rok = s.prvniRok; rok <= s.posledniRokSidc && den < dnuVPameti; ++rok) {
         for (int mesic = 1; mesic <= 12 && den < dnuVPameti; ++mesic) {
             const int dnu = QDate(rok, mesic, 1).daysInMonth();
-            Trojice soucet {};
-            for (int d = 0; d < dnu && den + d < dnuVPameti; ++d)
-                for (int c = 0; c < 3; ++c)
+            Trojice soucet {}, sHodnotou {};
+            bool predbezny = false;
+            for (int d = 0; d < dnu && den + d < dnuVPameti; ++d) {
+                const quint8 z = znacka(den + d);
+                predbezny = predbezny || (z & app::Predbezny);
+                for (int c = 0; c < 3; ++c) {
+                    if (z & app::chybiSlozka(c))
+                        continue;
                     soucet[c] += s.sidcDenni[size_t((den + d) * 3 + c)];
+                    ++sHodnotou[c];
+                }
+            }
             den += dnu;
-            b.M.push_back({soucet[0] / dnu, soucet[1] / dnu, soucet[2] / dnu});
+            Trojice m {};
+            for (int c = 0; c < 3; ++c)
+                m[c] = sHodnotou[c] == dnu ? soucet[c] / dnu : sHodnotou[c] > 0 ? soucet[c] / sHodnotou[c] : bezHodnoty;
+            b.M.push_back(m);
+            b.predbezny.push_back(predbezny);
         }
     }
     const qsizetype mesicu = qsizetype(b.M.size());
@@ -151,7 +173,9 @@ Vyhlazena vyhlazRadky(const std::vector<quint16> &hodnoty, int pocetRadku)
     return vyhlazOd(x, 6, radku - 7);
 }
 
-double koeficientBruselu(int pozice) { return 1 + std::clamp(pozice, 0, 100) * 0.01; }
+double koeficientBruselu(int pozice) { return 1 + std::clamp(pozice, poziceKoeficientuOd, poziceKoeficientuDo) * 0.01; }
+
+int poziceKoeficientu(double c) { return std::clamp(int(std::lround((c - 1) * 100)), poziceKoeficientuOd, poziceKoeficientuDo); }
 
 QString textKoeficientu(double c) { return QString::number(1 / c, 'f', 3); }
 

@@ -276,6 +276,7 @@ const std::vector<PolozkaMenu> &polozkyMenu()
             polozka("zvlastni", Prikaz::zvlastni, QT_TRANSLATE_NOOP("Nastroje", "&Zvlášťní zákres"), "zadavani"),
             polozka("oprava", Prikaz::oprava, QT_TRANSLATE_NOOP("Nastroje", "&Oprava  dat"), "zadavani"),
             polozka("importSrs", Prikaz::importSrs, QT_TRANSLATE_NOOP("Nastroje", "Import NOAA SRS…"), "zadavani"),
+            polozka("importSilso", Prikaz::importSilso, QT_TRANSLATE_NOOP("Nastroje", "Import SILSO…"), "zadavani"),
             podmenu("ulozitdata", QT_TRANSLATE_NOOP("Nastroje", "&Uložit data"), "zadavani"),
             polozka("ulozitdat", Prikaz::ulozitdat, QT_TRANSLATE_NOOP("Nastroje", "Uložit data"), "ulozitdata"),
             polozka("ulozASCI", Prikaz::ulozASCI, QT_TRANSLATE_NOOP("Nastroje", "Uložit jako ASCI"), "ulozitdata"),

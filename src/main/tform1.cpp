@@ -11,6 +11,7 @@
 #include "ui/vzhled.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
+#include "main/importsilso.h"
 #include "main/importsrs.h"
 #include "data/pozorovatele.h"
 #include "main/obrazky.h"
@@ -92,6 +93,7 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
         {Prikaz::zvlastni, [this] { zadavaniClick(Prikaz::zvlastni); }},
         {Prikaz::oprava, [this] { zadavaniClick(Prikaz::oprava); }},
         {Prikaz::importSrs, [this] { importSrsClick(); }},
+        {Prikaz::importSilso, [this] { importSilsoClick(); }},
         {Prikaz::ulozASCI, [this] { exportClick(zpravaAscii, ulozAscii); }},
         {Prikaz::Polohyfakul1, [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
         {Prikaz::menvet, [this] { vetsimensiClick(); }},
@@ -548,6 +550,27 @@ void TForm1::importSrsClick()
     if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0)
         start_.pozorovatele = data::seznamPozorovatelu(store_);
     ui::zprava(zpravaImportu(i));
+}
+
+// The data centre's daily series into SIDC; the reference is read again at once, so that the
+// graphs and the coefficient k opened from now on compare with it.
+void TForm1::importSilsoClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Import SILSO"), store_.adresar(),
+                       QStringLiteral("SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;Všechny soubory (*)"));
+    dialog.setObjectName(QStringLiteral("OpenDialogSilso"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const ImportSilso i = [&] {
+        const ui::Cekani cekani;
+        ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles());
+        if (!vysledek.roky.empty())
+            start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year());
+        return vysledek;
+    }();
+    ui::zprava(zpravaImportuSilso(i));
 }
 
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))

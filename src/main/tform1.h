@@ -119,6 +119,7 @@ private:
     data::Rezim rezimZadavani() const;
     void zadavaniClick(Prikaz prikaz, bool zFotografie = false);
     void importSrsClick();
+    void importSilsoClick();
     QImage predniOkno() const;
     void exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &));
     void ulozitdatClick();

@@ -67,6 +67,7 @@ const std::vector<Polozka> &polozkyMenu()
         {"veliky", QStringLiteral("Velikost skupin"), "vybervys", 10, Celkova, Prikaz::veliky},
         {"Bezaktivity", QStringLiteral("Bez  aktivity"), "vybervys", 11, Celkova, Prikaz::Bezaktivity},
         {"dataasim", QStringLiteral("Data asymetrie"), "vybervys", 12, Celkova, Prikaz::dataasim},
+        {"koeficientk", QStringLiteral("&Koeficient k"), "vybervys", 14, Celkova, Prikaz::koeficientk},
         {"tiskvysl", QStringLiteral("&Tisk"), "", 0, Celkova, Prikaz::tiskvysl},
         {"pristroj", QStringLiteral("Aktuální  &přístroj"), "", 0, Celkova, Prikaz::pristroj},
         {"dosouboru", QStringLiteral("&Uložit do souboru"), "", 0, Celkova, Prikaz::dosouboru},
@@ -81,7 +82,7 @@ bool viditelnaVPohledu(app::Prikaz polozka, int pohled)
 {
     switch (polozka) {
     case app::Prikaz::dosouboru: return pohled == 1 || pohled == 2 || pohled == 9;
-    case app::Prikaz::doCSV: return pohled == 4;
+    case app::Prikaz::doCSV: return pohled == 4 || pohled == 14;
     case app::Prikaz::oficCSV: return pohled == 2;
     default: return true;
     }

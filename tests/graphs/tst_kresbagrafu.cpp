@@ -56,6 +56,7 @@ private Q_SLOTS:
     void vyhlazenyStitky_data();
     void vyhlazenyStitky();
     void bruselskySkokSpolecne();
+    void chybejiciRokBruseluJeMezera();
     void asymetrieCaryASloupce();
     void tabulkaDoSlozky();
     void obrazkyDoAdresareProgramu();
@@ -372,6 +373,34 @@ void TestKresbaGrafu::bruselskySkokSpolecne()
     const int brusel = prvniSloupec(qRgb(0, 0, 0), yb / 4);
     QVERIFY(nas > 31);
     QCOMPARE(brusel, nas);
+}
+
+// A reference year without its file (its months without a value) is a gap in the Brussels
+// curve, not a false minimum: no curve pixel in that year's columns, the curve on both sides.
+void TestKresbaGrafu::chybejiciRokBruseluJeMezera()
+{
+    ModelVyhlazeny m = porovnaniCtyricetLet();
+    m.porovnani->bruselPlochy.reset();
+    m.porovnani->tok.reset();
+    BruselRady &b = *m.porovnani->bruselR;
+    for (size_t j = 120; j < 132; ++j)   // 2000
+        b.M[j] = {bezHodnoty, bezHodnoty, bezHodnoty};
+    b.T = vyhlaz13(b.M);
+    const QSize vel(1200, 800);
+    const int a = faktorObrazovky(vel.height());
+    const QImage obraz = obrazekVyhlazeneho(m, {}, vel);
+    const int d = std::max(1, a * 3 / 22);
+    auto cernych = [&](int j) {
+        const int x = (j + 1) * d + 30;
+        int n = 0;
+        for (int y = 2 * a; y < 40 * a - 3; ++y)
+            n += obraz.pixel(x, y) == qRgb(0, 0, 0);
+        return n;
+    };
+    for (int j = 121; j < 131; ++j)
+        QVERIFY2(cernych(j) == 0, qPrintable(QString::number(j)));
+    QVERIFY(cernych(110) > 0);
+    QVERIFY(cernych(140) > 0);
 }
 
 void TestKresbaGrafu::asymetrieCaryASloupce()
