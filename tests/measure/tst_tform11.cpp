@@ -244,6 +244,7 @@ private Q_SLOTS:
     void badPicturesRefused_data();
     void badPicturesRefused();
     void largeScanOpensReduced();
+    void cmykScanOpens();
     void orientationOnlyBeforeCalibration();
     void keysIgnoredWhileTyping();
     void captionFollowsTheSelectedRecord();
@@ -602,7 +603,6 @@ void TestTForm11::badPicturesRefused_data()
     QTest::newRow("header only") << "hlavicka" << "spatny.jpg";
     QTest::newRow("not a JPEG") << "text" << "spatny.jpg";
     QTest::newRow("header declaring 60000 x 60000") << "bomba" << "60000 × 60000";
-    QTest::newRow("CMYK") << "cmyk" << "spatny.jpg";
 }
 
 // A picture that cannot be opened leaves the open one, its calibration and outlines.
@@ -623,8 +623,6 @@ void TestTForm11::badPicturesRefused()
         spatny = bajty.left(bajty.indexOf(QByteArray("\xFF\xDA", 2)));
     else if (druh == QLatin1String("text"))
         spatny = "GIF89a, not a JPEG";
-    else if (druh == QLatin1String("cmyk"))
-        spatny = zkouska::obsah(qEnvironmentVariable("HELVAREK_FIXTURES") + QStringLiteral("/cmyk.jpg"));
     else {
         spatny = bajty;
         const qsizetype sof = spatny.indexOf(QByteArray("\xFF\xC0", 2));
@@ -659,6 +657,19 @@ void TestTForm11::largeScanOpensReduced()
     otevriObrazek(p, m, ulozJpeg(sken, p.cesta(QStringLiteral("sken.jpg"))));
     QCOMPARE(p.odpovedi.texty(), QStringList {});
     QCOMPARE(m->puvodni().size(), QSize(2500, 2000));
+}
+
+// A scanner's CMYK file (Adobe's inverted inks, every sample 100) opens as RGB.
+void TestTForm11::cmykScanOpens()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = p.otevri();
+    otevriObrazek(p, m, qEnvironmentVariable("HELVAREK_FIXTURES") + QStringLiteral("/cmyk.jpg"));
+    QCOMPARE(p.odpovedi.texty(), QStringList {});
+    QVERIFY(!m->puvodni().isNull());
+    const QColor c = m->puvodni().pixelColor(0, 0);
+    QVERIFY2(qAbs(c.red() - 39) <= 3 && c.red() == c.green() && c.green() == c.blue(), qPrintable(c.name()));
 }
 
 void TestTForm11::orientationOnlyBeforeCalibration()
