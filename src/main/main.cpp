@@ -42,23 +42,23 @@ bool doUzivatelskehoAdresare()
 
 int main(int argc, char *argv[])
 {
-    // Help and version need no window and no display.
-    const app::VolbyStartu predem = app::rozeberVolby(argumentyPrikazu(argc, argv));
-    if (predem.akce == app::VolbyStartu::Napoveda || predem.akce == app::VolbyStartu::Verze) {
-        vypis(predem.akce == app::VolbyStartu::Napoveda ? app::napovedaProgramu()
-                                                        : QStringLiteral("helvarek " HELVAREK_VERSION "\n"),
+    // Help, version and a wrong argument need no window and no display: they are answered
+    // before a Qt application exists, which would end the program without a display.
+    const app::VolbyStartu volby = app::rozeberVolby(argumentyPrikazu(argc, argv));
+    if (volby.akce == app::VolbyStartu::Napoveda || volby.akce == app::VolbyStartu::Verze) {
+        vypis(volby.akce == app::VolbyStartu::Napoveda ? app::napovedaProgramu()
+                                                       : QStringLiteral("helvarek " HELVAREK_VERSION "\n"),
               stdout);
         return 0;
+    }
+    if (volby.akce == app::VolbyStartu::Chyba) {
+        vypis(volby.chyba + u'\n', stderr);
+        return 2;
     }
 
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Helvarek"));
     QApplication::setApplicationVersion(QStringLiteral(HELVAREK_VERSION));
-    const app::VolbyStartu volby = app::rozeberVolby(QApplication::arguments().mid(1));
-    if (volby.akce == app::VolbyStartu::Chyba) {
-        vypis(volby.chyba + u'\n', stderr);
-        return 2;
-    }
     app::nactiPrekladyQt(a);
     QApplication::setStyle(new app::StylNapoved);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app::ikonaProgramu(64))));

@@ -5,6 +5,26 @@
 
 namespace app {
 
+namespace {
+
+// The options QApplication takes for itself (also written with two dashes), with the
+// number of values each takes; "-style=fusion" counts as one.
+int hodnotQt(QString a)
+{
+    if (a.startsWith(QLatin1String("--")))
+        a.remove(0, 1);
+    a = a.section(u'=', 0, 0);
+    static const QStringList sHodnotou {
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+        "-qwindowtitle", "-session", "-display", "-geometry", "-style", "-stylesheet", "-name", "-title", "-visual"};
+    static const QStringList bezHodnoty {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-qmljsdebugger"};
+    if (bezHodnoty.contains(a))
+        return 0;
+    return sHodnotou.contains(a) ? 1 : -1;
+}
+
+} // namespace
+
 VolbyStartu rozeberVolby(const QStringList &argumenty)
 {
     const auto je = [&](const char *kratka, const char *dlouha) {
@@ -19,9 +39,20 @@ VolbyStartu rozeberVolby(const QStringList &argumenty)
         v.akce = VolbyStartu::Verze;
         return v;
     }
-    for (const QString &a : argumenty) {
+    for (qsizetype i = 0; i < argumenty.size(); ++i) {
+        const QString &a = argumenty[i];
         if (a == QLatin1String("--user-directory")) {
             v.uzivatelskyAdresar = true;
+            continue;
+        }
+        if (const int qt = hodnotQt(a); qt >= 0) {
+            const int n = a.contains(u'=') ? 0 : qt;
+            if (i + n >= argumenty.size()) {
+                v.akce = VolbyStartu::Chyba;
+                v.chyba = QStringLiteral("helvarek: \"%1\" needs a value; see helvarek --help").arg(a);
+                return v;
+            }
+            i += n;
             continue;
         }
         v.akce = VolbyStartu::Chyba;

@@ -14,7 +14,9 @@ struct VolbyStartu {
     QString chyba;
 };
 
-// Reads the arguments after the program name; --help and --version win over everything else.
+// Reads the arguments after the program name as the system gives them, before any Qt
+// application exists: Qt's own options (-platform xcb, -style=fusion ...) are passed over,
+// --help and --version win over everything else.
 VolbyStartu rozeberVolby(const QStringList &argumenty);
 
 // The text of --help: options, the files of the program directory, the drawing window's keys.

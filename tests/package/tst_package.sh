@@ -22,6 +22,9 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-t
     grep -q "$lib" <<< "$depends" || fail "Depends lacks $lib: $depends"
 done
 
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
+    fail "Recommends '$(dpkg-deb -f "$deb" Recommends)', not qt6-translations-l10n (Qt's Czech dialogs)"
+
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for f in usr/bin/helvarek usr/bin/helvarek-export \
          usr/share/applications/helvarek.desktop usr/share/icons/hicolor/scalable/apps/helvarek.svg \
