@@ -213,6 +213,16 @@ void TestVysledkyMesice::panelPristrojeVeSvemRadku()
     QCOMPARE(p.pole("Edit4")->text(), QStringLiteral("18"));
     QCOMPARE(p.pole("Edit5")->text(), QStringLiteral("1350"));
     p.snimek(QStringLiteral("panel-1"));
+    // A character code page 1250 lacks is refused by name; the panel stays, nothing is saved.
+    const QByteArray predtim = zkouska::obsah(p.cesta(QStringLiteral("pristroj.dat")));
+    p.pole("Edit2")->setText(QStringLiteral("Refraktor Ω"));
+    p.panel()->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    QVERIFY(p.panel()->isVisible());
+    const QString odmitnuti = p.odpovedi.texty().constLast();
+    QVERIFY2(odmitnuti.contains(QStringLiteral("„Ω“")) && odmitnuti.contains(QStringLiteral("„Přístroj“")), qPrintable(odmitnuti));
+    QCOMPARE(zkouska::obsah(p.cesta(QStringLiteral("pristroj.dat"))), predtim);
+    p.pole("Edit2")->setText(QStringLiteral("Refraktor"));
+
     p.pole("Edit1")->setText(QStringLiteral("Upice Observatory"));
     p.pole("Edit4")->setText(QStringLiteral("25"));
     p.panel()->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
@@ -250,6 +260,14 @@ void TestVysledkyMesice::parametryZPaneluCsv()
         zkouska::Odpovedi::klikni(csv, "Button10");
         QVERIFY(csv.isVisible());
         csv.findChild<QLineEdit *>(QStringLiteral("Edit7"))->setText(QStringLiteral("7"));
+        // Refused by name, the panel stays open with what was typed.
+        auto *adresa = csv.findChild<QLineEdit *>(QStringLiteral("Edit8"));
+        const QString puvodni = adresa->text();
+        adresa->setText(puvodni + QStringLiteral(" 東"));
+        zkouska::Odpovedi::klikni(csv, "Button7");
+        QVERIFY(csv.isVisible());
+        QVERIFY(p.odpovedi.texty().join(u'|').contains(QStringLiteral("„東“ (U+6771) v poli „Adresa“")));
+        adresa->setText(puvodni);
         zkouska::Odpovedi::klikni(csv, "Button7");
     });
     p.polozka("oficCSV")->trigger();
