@@ -16,6 +16,8 @@ bool PohledMesice::vypln(const KontextPohledu &k)
     zaznamy_ = zaznamyMesice(k.stav.store, *zvoleny_);
     if (zaznamy_.prazdny())
         return false;
+    if (const std::optional<QString> z = zpravaDnuVicekrat(zaznamy_); z && !k.obnova)
+        entry::zprava(*z);
     pristroj_ = k.stav.start.pristroj;
     spocti(k);
     if (!k.obnova)

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void parametryZPaneluCsv();
     void pristrojZPoleCsv();
     void cvMrizka();
+    void denZadanyDvakrat();
     void zpravyBezPopisu();
     void tiskDoPdf_data();
     void tiskDoPdf();
@@ -335,6 +336,28 @@ void TestVysledkyMesice::cvMrizka()
     QCOMPARE(t.bunka(5, 5), QStringLiteral("axx"));
     QCOMPARE(t.bunka(12, 2), QStringLiteral("7:45"));
     p.snimek(QStringLiteral("pohled-9"));
+}
+
+// A day entered twice: opening the month names it, and the grid shows its first record as
+// the CV file does.
+void TestVysledkyMesice::denZadanyDvakrat()
+{
+    std::vector<data::TZaznam> z = mesice::brezen2001();
+    data::TZaznam druhy = mesice::den("12.03.2001", {1500}, {{"Dso", 9, 0}});
+    z.insert(z.begin() + 3, druhy);
+    ProgramMesice p;
+    p.Program::spust(z);
+    TForm9 *f = p.otevriPohled("CVvysledky");
+    QVERIFY2(p.odpovedi.texty().contains(QStringLiteral("Den 12.03.2001 je zadán vícekrát. Všechny výsledky, tabulky a soubory "
+                                                        "měsíce berou první záznam dne; dvakrát zadané dny vypíše klávesa k v "
+                                                        "okně zákresu.")),
+             qPrintable(p.odpovedi.texty().join(u'|')));
+    const Tabulka t = zMrizky(f->findChild<QTableView *>(QStringLiteral("StringGrid6")));
+    QCOMPARE(t.bunka(12, 2), QStringLiteral("7:45"));
+    QCOMPARE(t.bunka(12, 4), QStringLiteral("Eai"));
+    const auto *cv = static_cast<PohledCv *>(f->pohledVysledku(9));
+    QVERIFY(radkyCv(p.okno->stav().store, cv->zaznamy()).dny[11].startsWith(QStringLiteral("  12  ") + u'0'));
+    QVERIFY(radkyCv(p.okno->stav().store, cv->zaznamy()).dny[11].contains(QStringLiteral(" 07:45 ")));
 }
 
 void TestVysledkyMesice::zpravyBezPopisu()
