@@ -458,6 +458,19 @@ void TestExport::importSrsKeepsTheMethodOfTheStore()
     QVERIFY(spust({"info", dir.path()}).out.contains("method: polar (projection)\nradius: 100 mm\n"));
     // The two records come in date order.
     QCOMPARE(spust({"check", dir.path()}).out, QStringLiteral("0 problems in 2 records\n"));
+
+    // --polar chooses for a new store only: the same days as the library stores them polar.
+    QTemporaryDir novy, knihovna;
+    QCOMPARE(spust(QStringList {"import-srs", novy.path(), "--polar"} + zkouska::souboryFixturSrs()).konec, 0);
+    QVERIFY(spust({"info", novy.path()}).out.contains("method: polar (projection)\nradius: 125 mm\n"));
+    QCOMPARE(spust({"check", novy.path()}).out, QStringLiteral("0 problems in 13 records\n"));
+    data::RecordStore store;
+    store.nacti(knihovna.path(), QDate(2026, 12, 31));
+    app::nastavMetodu(store, false, 125, false);
+    QVERIFY(app::importujSrs(store, zkouska::souboryFixturSrs(), {}).provedeno);
+    QCOMPARE(zkouska::obsah(novy.filePath("datax.dat")), zkouska::obsah(knihovna.filePath("datax.dat")));
+    QCOMPARE(spust({"import-srs", dir.path(), "--polar", "--replace", zkouska::souborSrs("20150906SRS.txt")}).konec, 0);
+    QVERIFY(spust({"info", dir.path()}).out.contains("radius: 100 mm\n"));
 }
 
 void TestExport::importSrsRefusesBadFiles()
