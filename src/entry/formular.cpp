@@ -540,7 +540,9 @@ Potvrzeni potvrd(Formular &f, data::Rezim rezim, const data::RecordStore &store,
         p.zpravy << zpravaDatum;
         p.fokusDatum = true;
         lzeUlozit = false;
-    } else if (rezim != data::Rezim::Oprava) {
+    } else if (rezim != data::Rezim::Oprava && !store.jenZastupny()) {
+        // The first-start placeholder is no entry: the first stored day takes its place,
+        // whatever its date.
         for (int r = 1; r <= store.pocetZaznamu(); ++r)
             if (store.datumZaznamu(r) == datum)
                 p.zpravy << zpravaExistuje;

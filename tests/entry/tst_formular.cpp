@@ -66,6 +66,7 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void duplicateDateOnlyInNewModes();
+    void firstEntryOnThePlaceholdersDate();
     void specialRecordWithoutTypes();
     void warnsAfter198ButStores();
     void faculae();
@@ -263,6 +264,28 @@ void TestFormular::refusals()
     }
     QCOMPARE(v.fokusDatum, pole == QLatin1String("datum"));
     QCOMPARE(p.store.pocetZaznamu(), 1);
+}
+
+// In a fresh directory the placeholder carries today's date; an entry of today takes its
+// place, and only then does a second entry of the day meet an existing record.
+void TestFormular::firstEntryOnThePlaceholdersDate()
+{
+    QTemporaryDir dir;
+    data::RecordStore store;
+    store.nacti(dir.path(), QDate(2024, 3, 15));
+    QVERIFY(store.jenZastupny());
+    QCOMPARE(store.datumZaznamu(1), QDate(2024, 3, 15));
+    Formular f = formular();
+    const Potvrzeni v = potvrd(f, Rezim::Novy, store, store.pracovni, {});
+    QCOMPARE(v.zpravy, QStringList {});
+    QVERIFY(v.zaznam);
+    store.pracovni = *v.zaznam;
+    QVERIFY(store.ulozZadany(Rezim::Novy, {}).vlozeno);
+    QCOMPARE(store.pocetZaznamu(), 1);
+    QCOMPARE(store.zaznam(1).pozorovatel.text(), QStringLiteral("Alfa"));
+    QCOMPARE(QFileInfo(dir.filePath("datax.dat")).size(), qint64(data::velikostZaznamu));
+    Formular znovu = formular();
+    QCOMPARE(potvrd(znovu, Rezim::Novy, store, store.pracovni, {}).zpravy, QStringList {QStringLiteral("Záznam již exisistuje !!! ")});
 }
 
 void TestFormular::duplicateDateOnlyInNewModes()
