@@ -245,8 +245,7 @@ void TForm6::celeOkno()
 
 void TForm6::ulozJednotlive()
 {
-    if (const data::Status s = graphs::ulozJednotlive(obrazekKlienta(), velikostTextBehu, stav().store.adresar()); !s)
-        entry::zprava(s.zprava);
+    entry::ohlasUlozeni(graphs::ulozJednotlive(obrazekKlienta(), velikostTextBehu, stav().store.adresar()), stav().store.adresar());
 }
 
 void TForm6::ulozVsechnyObrazky()
@@ -264,8 +263,7 @@ void TForm6::ulozVsechnyObrazky()
     vyberRadu(RadaDenni::plochak);
     stupnice();
     rozmer_->show();
-    if (!u.status)
-        entry::zprava(u.status.zprava);
+    entry::ohlasUlozeni(u.soubory, u.status, s.adresar());
 }
 
 void TForm6::resizeEvent(QResizeEvent *udalost)

@@ -445,8 +445,7 @@ void TForm8::ulozVsechnyGrafy()
     vyberRadu(pocetRadVyhlazene);
     stupnice();
     rozmer_->show();
-    if (!u.status)
-        entry::zprava(u.status.zprava);
+    entry::ohlasUlozeni(u.soubory, u.status, adresar);
 }
 
 void TForm8::ukazPorovnani()
@@ -513,8 +512,8 @@ void TForm8::ulozStranku()
         t->setResolution(rozliseniTisku);
         strana = QSize(t->width(), t->height());
     }
-    if (const data::Status s = ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()); !s)
-        entry::zprava(s.zprava);
+    entry::ohlasUlozeni(ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()),
+                        stav().store.adresar());
 }
 
 void TForm8::resizeEvent(QResizeEvent *udalost)

@@ -229,8 +229,7 @@ void ulozObrazekOkna(const QImage &klientskaOblast, const QString &nazevObrazku,
                   : tlacitko == QMessageBox::No ? drawing::Odpoved::Ne
                                                 : drawing::Odpoved::Zrusit;
     }
-    if (const data::Status s = drawing::ulozOkno(odpoved, klientskaOblast, nazevObrazku, adresar); !s)
-        entry::zprava(s.zprava);
+    entry::ohlasUlozeni(drawing::ulozOkno(odpoved, klientskaOblast, nazevObrazku, adresar), adresar);
 }
 
 } // namespace app

@@ -503,7 +503,8 @@ void TestTForm1::windowPicture()
     p.okno->ulozOkno(QStringLiteral("Asymetrie"));
     QCOMPARE(otazka, drawing::otazkaUlozitOkno);
     const QString cesta = p.adresar.filePath(QStringLiteral("Obrázek/Asymetrie.jpg"));
-    QVERIFY2(p.odpovedi.texty().isEmpty(), qPrintable(p.odpovedi.texty().join(u'|')));
+    // A picture saved says where it went, relative to the program directory.
+    QCOMPARE(p.odpovedi.texty(), ulozen ? QStringList {QStringLiteral("Uloženo do souboru Obrázek/Asymetrie.jpg")} : QStringList {});
     QCOMPARE(QFile::exists(cesta), ulozen);
     if (ulozen) {
         const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(cesta);
