@@ -192,6 +192,32 @@ int graph(const QStringList &argumenty, Vystup &v)
     return kresliGraf(d->store, g, soubor, v);
 }
 
+// The butterfly diagram on a canvas of its size: a PDF page or a picture.
+bool ulozMotylek(const QString &soubor, QSize platno, const graphs::DataMotylku &m, const graphs::VolbyMotylku &volby,
+                 QString &chyba)
+{
+    if (QFileInfo(soubor).suffix().toLower() == QLatin1String("pdf")) {
+        QPdfWriter pdf(soubor);
+        pdf.setResolution(96);
+        pdf.setPageMargins({});
+        pdf.setPageSize(QPageSize(QSizeF(platno) * 72.0 / 96, QPageSize::Point));
+        QPainter malir;
+        if (!malir.begin(&pdf)) {
+            chyba = QStringLiteral("cannot write ") + soubor;
+            return false;
+        }
+        graphs::kresliMotylek(malir, platno, m, volby);
+        malir.end();
+        return true;
+    }
+    QImage obrazek(platno, QImage::Format_RGB32);
+    {
+        QPainter malir(&obrazek);
+        graphs::kresliMotylek(malir, platno, m, volby);
+    }
+    return ulozObrazek(obrazek, soubor, 90, chyba);
+}
+
 // The butterfly diagram of DIR over all its rotations, painted by the window's routine.
 int butterfly(const QStringList &argumenty, Vystup &v)
 {
@@ -263,30 +289,10 @@ int butterfly(const QStringList &argumenty, Vystup &v)
             return SpatneZadani;
         }
     }
-    const graphs::DataMotylku m {tabulky, podklad};
-    if (pripona == QLatin1String("pdf")) {
-        QPdfWriter pdf(soubor);
-        pdf.setResolution(96);
-        pdf.setPageMargins({});
-        pdf.setPageSize(QPageSize(QSizeF(platno) * 72.0 / 96, QPageSize::Point));
-        QPainter malir;
-        if (!malir.begin(&pdf)) {
-            v.err << "helvarek-export butterfly: cannot write " << soubor << Qt::endl;
-            return SpatneZadani;
-        }
-        graphs::kresliMotylek(malir, platno, m, volby);
-        malir.end();
-    } else {
-        QImage obrazek(platno, QImage::Format_RGB32);
-        {
-            QPainter malir(&obrazek);
-            graphs::kresliMotylek(malir, platno, m, volby);
-        }
-        QString chyba;
-        if (!ulozObrazek(obrazek, soubor, 90, chyba)) {
-            v.err << "helvarek-export butterfly: " << chyba << Qt::endl;
-            return SpatneZadani;
-        }
+    QString chyba;
+    if (!ulozMotylek(soubor, platno, {tabulky, podklad}, volby, chyba)) {
+        v.err << "helvarek-export butterfly: " << chyba << Qt::endl;
+        return SpatneZadani;
     }
     v.out << "written: " << soubor << " (" << platno.width() << " x " << platno.height() << ", rotations "
           << tabulky.rotace1 << " to " << tabulky.rotace1 + tabulky.kmax - 1 << ")\n";
