@@ -91,7 +91,7 @@ int main(int argc, char **argv)
     pockej(1500);
     const double poStartu = zStatusu("VmRSS");
 
-    w.store().zmenaDat = true;
+    w.store().nahradZaznam(1, w.store().zaznam(1), data::Ukladani::Pozdeji);
     const QStringList chyby = app::zavrit(w.store(), [](const QString &) { return true; });
     const double spicka = zStatusu("VmHWM");
     for (const QString &c : chyby)

@@ -110,11 +110,7 @@ TForm4::TForm4(data::RecordStore &store, int skala, QWidget *rodic)
 
 int TForm4::FormCreate()
 {
-    const int odstraneno = opravNecitelnaData(store_);
-    if (odstraneno > 0) {
-        store_.posledni();
-        Q_EMIT zaznamyOpraveny();
-    }
+    const int odstraneno = store_.opravNecitelnaData();
     rozvrhni();
     return odstraneno;
 }

@@ -292,7 +292,6 @@ void TForm1::vytvorOkna()
     seznam->adjustSize();
     const RozvrhOken r = rozvrhOken(plochaOken(), prostredi_.obrazovka.width(), seznam->width(), vyskaOken, skala_);
     seznam->setGeometry(r.seznam);
-    connect(seznamDat_, &entry::TForm4::zaznamyOpraveny, &stav_.zmeny, &data::ZmenyZaznamu::oznam);
     opravenychDat_ = seznamDat_->FormCreate();
 
     zakres_ = new drawing::TForm2(store_, skala_);
@@ -307,7 +306,6 @@ void TForm1::vytvorOkna()
     // The keyboard starts in the date list: its arrows and the drawing's keys work at once.
     mdi_->setActiveSubWindow(seznam);
     seznamDat_->setFocus();
-    connect(zakres_, &drawing::TForm2::zaznamyZmeneny, &stav_.zmeny, &data::ZmenyZaznamu::oznam);
     // F in the drawing window: the measurement window, as "Foto" opens it (polar method only).
     connect(zakres_, &drawing::TForm2::mereniFotografie, this, [this] {
         if (!store_.heliograficke)
@@ -534,16 +532,10 @@ void TForm1::zadavaniClick(const QString &polozka, bool zFotografie)
         return;
     vlastni->setEnabled(false);
     entry::TForm3 formular(store_, start_.pozorovatele, {rezimZadavani(), zFotografie, skala_}, this);
-    connect(&formular, &entry::TForm3::ulozeno, this, &TForm1::zaznamUlozen);
     entry::ukazModalne(formular);
     for (const QString &p : polozky)
         if (QAction *a = findChild<QAction *>(p))
             a->setEnabled(true);
-}
-
-void TForm1::zaznamUlozen()
-{
-    stav_.zmeny.oznam();
 }
 
 void TForm1::importSrsClick()
@@ -559,10 +551,8 @@ void TForm1::importSrsClick()
         const entry::Cekani cekani;
         return importujSrs(store_, dialog.selectedFiles(), {});
     }();
-    if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0) {
+    if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0)
         start_.pozorovatele = data::seznamPozorovatelu(store_);
-        stav_.zmeny.oznam();
-    }
     entry::zprava(zpravaImportu(i));
 }
 

@@ -114,7 +114,6 @@ private:
     QSize plochaOken();
     data::Rezim rezimZadavani() const;
     void zadavaniClick(const QString &polozka, bool zFotografie = false);
-    void zaznamUlozen();
     void importSrsClick();
     QImage predniOkno() const;
     void exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &));

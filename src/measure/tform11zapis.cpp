@@ -56,8 +56,6 @@ void TForm11::ohlas(const Zapis &z)
 {
     for (const QString &zprava : z.zpravy)
         entry::zprava(zprava);
-    if (z.zapsano)
-        stav().zmeny.oznam();
 }
 
 } // namespace measure

@@ -130,7 +130,7 @@ void TestTForm3::confirm()
         QCOMPARE(d.store.pocetZaznamu(), 3);
     } else {
         QVERIFY(d.soubor() != pred);
-        QVERIFY(d.store.zmenaDat);
+        QVERIFY(d.store.zmenaDat());
     }
 }
 
@@ -330,6 +330,7 @@ void TestTForm3::returnWithInputAsks()
     QVERIFY(odpovedi.texty().isEmpty());  // no date check while returning
     QCOMPARE(d.store.pocetZaznamu(), ulozeno ? 3 : 2);
     QCOMPARE(d.soubor() != pred, ulozeno);
+    QCOMPARE(d.store.zmenaDat(), ulozeno);
     QCOMPARE(form.result(), int(ulozeno ? QDialog::Accepted : QDialog::Rejected));
 }
 

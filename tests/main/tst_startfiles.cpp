@@ -398,9 +398,9 @@ void TestStartFiles::closingSavesAndOffersBackup()
     data::RecordStore s;
     spustit(s, dir_->path(), QDate(2026, 12, 31));
     if (zmena) {
-        s.pracovni = zaznam("02.01.2020", "B");
-        s.vlozNovy();
-        s.zmenaDat = true;
+        data::Davka d;
+        d.pridat = {zaznam("02.01.2020", "B")};
+        QVERIFY(s.sluc(d, data::Ukladani::Pozdeji).vlozeno);
     }
     QStringList otazky;
     const QStringList chyby = zavrit(s, [&](const QString &o) {

@@ -191,7 +191,8 @@ void TestTForm1::dataEndAtTheFirstEmptyDate()
 
     p.tlacitko(QStringLiteral("ulozit"))->click();
     QCOMPARE(p.zaznamuV("datax.dat"), 4);
-    p.okno->store().zmenaDat = true;
+    // An edit that leaves the bytes as they were still counts as a change.
+    p.okno->store().nahradZaznam(1, p.okno->store().zaznam(1), data::Ukladani::Pozdeji);
     p.odpovedi.dotazy = {true};
     p.zavri();
     QCOMPARE(p.zaznamuV("datax-zaloha.dat"), 4);
@@ -252,9 +253,9 @@ void TestTForm1::closing()
     p.spust();
     data::RecordStore &store = p.okno->store();
     if (zmena) {
-        store.pracovni = zkouska::denni(10);
-        QVERIFY(store.vlozNovy());
-        store.zmenaDat = true;
+        data::Davka d;
+        d.pridat = {zkouska::denni(10)};
+        QVERIFY(store.sluc(d, data::Ukladani::Pozdeji).vlozeno);
     }
     p.odpovedi.dotazy = odpovedi;
     p.zavri();
@@ -273,7 +274,8 @@ void TestTForm1::failedSaveKeepsTheWindowOpen()
     Program p;
     p.zapis(zkouska::denni(1, 3));
     p.spust();
-    p.okno->store().zmenaDat = true;
+    // An edit that leaves the bytes as they were still counts as a change.
+    p.okno->store().nahradZaznam(1, p.okno->store().zaznam(1), data::Ukladani::Pozdeji);
     // A folder in the file's place cannot be replaced by the saved file.
     QVERIFY(QFile::remove(p.cesta("datax.dat")));
     QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("datax.dat")));
