@@ -7,7 +7,7 @@ namespace data {
 Status pripojSmazany(const QString &adresar, const TZaznam &z)
 {
     const QString cesta = adresar + u'/' + nazevSmazanych();
-    Obsah o = nactiCelySoubor(cesta, RecordStore::nejvetsiSoubor);
+    Obsah o = nactiCelySoubor(cesta, qint64(1) << 30);
     if (!o.status)
         return o.status;
     if (o.bajty.size() % velikostZaznamu != 0)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recordstore.h"
 #include "status.h"
+#include "zaznam.h"
 
 #include <QString>
 
