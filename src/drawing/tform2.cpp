@@ -5,11 +5,11 @@
 #include "odecty.h"
 #include "rozmisteni.h"
 
-#include "entry/modalni.h"
-#include "entry/tform14.h"
-#include "entry/tiskarna.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
+#include "ui/tiskarna.h"
 #include "data/atomicfile.h"
-#include "entry/vzhled.h"
+#include "ui/vzhled.h"
 #include "data/zarovnani.h"
 
 #include <QApplication>
@@ -77,7 +77,7 @@ TForm2::TForm2(data::RecordStore &store, int skala, QWidget *rodic)
     setObjectName(QStringLiteral("Form2"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(entry::skalovanePismo(8, skala));
+    setFont(ui::skalovanePismo(8, skala));
 
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAutoFillBackground(true);
@@ -167,7 +167,7 @@ void TForm2::vytvorTisk()
         StaticText1_->setVisible(zapnuto);
     });
     connect(tisk, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(otaznik, &QPushButton::clicked, this, [] { entry::zprava(napovedaTisku); });
+    connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(napovedaTisku); });
 }
 
 void TForm2::vytvorPanel()
@@ -180,11 +180,11 @@ void TForm2::vytvorPanel()
     StringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
     StringGrid2_->horizontalHeader()->hide();
     StringGrid2_->verticalHeader()->hide();
-    StringGrid2_->horizontalHeader()->setDefaultSectionSize(entry::skaluj(95, skala_));
-    StringGrid2_->verticalHeader()->setDefaultSectionSize(entry::skaluj(24, skala_));
+    StringGrid2_->horizontalHeader()->setDefaultSectionSize(ui::skaluj(95, skala_));
+    StringGrid2_->verticalHeader()->setDefaultSectionSize(ui::skaluj(24, skala_));
     StringGrid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont f = font();
-    f.setPointSize(entry::skaluj(16, skala_) * 3 / 4);
+    f.setPointSize(ui::skaluj(16, skala_) * 3 / 4);
     StringGrid2_->setFont(f);
     StringGrid2_->setItem(0, 0, new QTableWidgetItem(QStringLiteral(" Č. skupiny")));
     StringGrid2_->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Vzdál. stup.")));
@@ -193,11 +193,11 @@ void TForm2::vytvorPanel()
     l->addWidget(StringGrid2_);
     l->addWidget(navrat);
     // Both columns whole beside the grid's scroll bar.
-    const int sirkaMrizky = 2 * entry::skaluj(95, skala_) + StringGrid2_->verticalScrollBar()->sizeHint().width()
+    const int sirkaMrizky = 2 * ui::skaluj(95, skala_) + StringGrid2_->verticalScrollBar()->sizeHint().width()
                             + 2 * StringGrid2_->frameWidth() + 2;
     StringGrid2_->setMinimumWidth(sirkaMrizky);
     StringGrid2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel_->resize(panel_->sizeHint().width(), entry::skaluj(14 * 24 + 40, skala_));
+    panel_->resize(panel_->sizeHint().width(), ui::skaluj(14 * 24 + 40, skala_));
     connect(navrat, &QPushButton::clicked, this, [this] {
         panel_->hide();
         rozmistiBoxy();
@@ -211,7 +211,7 @@ void TForm2::vytvorSlucovani()
     Label6_ = new QLabel(slucovani_);
     Label6_->setObjectName(QStringLiteral("Label6"));
     QFont f = font();
-    f.setPointSize(entry::skaluj(10, skala_));
+    f.setPointSize(ui::skaluj(10, skala_));
     Label6_->setFont(f);
     potvrditpri_ = tlacitko(slucovani_, "potvrditpri", QStringLiteral("Sloučit"));
     potvrditpri_->setEnabled(false);
@@ -320,7 +320,7 @@ void TForm2::resizeEvent(QResizeEvent *)
 void TForm2::rozmistiBoxy()
 {
     const int okraj = 10;
-    panel_->move(width() - okraj - panel_->width(), entry::skaluj(10, skala_));
+    panel_->move(width() - okraj - panel_->width(), ui::skaluj(10, skala_));
     std::erase_if(otevreneBoxy_, [](const QGroupBox *g) { return g->isHidden(); });
     std::vector<QSize> velikosti;
     for (QGroupBox *g : otevreneBoxy_) {
@@ -503,21 +503,21 @@ void TForm2::Button4Click()
 {
     const std::optional<int> pocet = pocetVytisku(Edit1_->text(), store_.aktualni, store_.pocetZaznamu());
     if (!pocet) {
-        entry::zprava(zpravaNeniCislo(Edit1_->text()));
+        ui::zprava(zpravaNeniCislo(Edit1_->text()));
         return;
     }
     GroupBox2_->hide();
     if (*pocet == 0)
         return;
-    const std::unique_ptr<QPrinter> tiskarna = entry::tiskarna(entry::VolbaTiskarny::Dialog, this);
+    const std::unique_ptr<QPrinter> tiskarna = ui::tiskarna(ui::VolbaTiskarny::Dialog, this);
     if (!tiskarna)
         return;
     QPainter p;
-    if (!entry::zacniTisk(p, *tiskarna))
+    if (!ui::zacniTisk(p, *tiskarna))
         return;
     VolbyKresby v = volby();
     v.tisk = true;
-    const entry::Cekani cekani;
+    const ui::Cekani cekani;
     for (int k = 0; k < *pocet; ++k) {
         if (k > 0)
             tiskarna->newPage();
@@ -537,7 +537,7 @@ void TForm2::Button1Click()
     if (format == FormatSerie::Jpeg) {
         const auto q = kvalitaJpg(Edit3_->text());
         if (!q) {
-            entry::zprava(zpravaNeniCislo(Edit3_->text()));
+            ui::zprava(zpravaNeniCislo(Edit3_->text()));
             return;
         }
         kvalita = *q;
@@ -545,7 +545,7 @@ void TForm2::Button1Click()
     ulozzakresy_->hide();
     const QString slozka = QDir(store_.adresar()).filePath(slozkaObrazku);
     if (const data::Status s = data::vytvorAdresar(slozka); !s) {
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
         return;
     }
     // The BMP series is drawn at the other window size, as the enlarge/shrink switch gives it.
@@ -558,7 +558,7 @@ void TForm2::Button1Click()
     QStringList ulozene;
     data::Status s;
     {
-        const entry::Cekani cekani;
+        const ui::Cekani cekani;
         for (int k = od; k <= po && s; ++k) {
             const auto datum = store_.datumZaznamu(k);
             if (!datum)
@@ -569,7 +569,7 @@ void TForm2::Button1Click()
                 ulozene << s.zapsano;
         }
     }
-    entry::ohlasUlozeni(ulozene, s, store_.adresar());
+    ui::ohlasUlozeni(ulozene, s, store_.adresar());
     formatSerie_ = FormatSerie::Jpeg;
     update();
 }
@@ -577,7 +577,7 @@ void TForm2::Button1Click()
 void TForm2::jedenObrazek()
 {
     const int k = store_.aktualni;
-    if (entry::dotaz(otazkaBitmapy) && k >= 1 && k <= store_.pocetZaznamu()) {
+    if (ui::dotaz(otazkaBitmapy) && k >= 1 && k <= store_.pocetZaznamu()) {
         ovaly_ = false;
         VolbyKresby v = volby();
         v.tisk = true;
@@ -587,7 +587,7 @@ void TForm2::jedenObrazek()
         if (s && datum)
             s = ulozObrazekZakresu(obrazekZakresu(store_.pracovni, v, size()), QDir(slozka).filePath(nazevZakresu(*datum)),
                                    FormatSerie::Bmp, 0);
-        entry::ohlasUlozeni(s, store_.adresar());
+        ui::ohlasUlozeni(s, store_.adresar());
     }
     update();
 }
@@ -600,7 +600,7 @@ void TForm2::nactiMagneto()
     }
     NacteniMagneta n = drawing::nactiMagneto(store_.adresar(), store_.pracovni.datum.bytes());
     if (!n.zprava.isEmpty())
-        entry::zprava(n.zprava);
+        ui::zprava(n.zprava);
     if (n.stav != NacteniMagneta::Stav::Nacteno)
         return;
     magneto_ = std::move(n.data);

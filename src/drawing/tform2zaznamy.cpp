@@ -3,9 +3,9 @@
 #include "prepocet.h"
 #include "slucovani.h"
 
-#include "entry/modalni.h"
-#include "entry/tform14.h"
-#include "entry/vzhled.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
+#include "ui/vzhled.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -30,7 +30,7 @@ std::optional<QString> TForm2::vyberSoubor(const QString &titulek)
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -42,7 +42,7 @@ void TForm2::vyberpriClick()
         return;
     SouborZaznamu s = nactiZaznamy(*cesta, nejvicePridanych);
     if (!s.status) {
-        entry::zprava(s.status.zprava);
+        ui::zprava(s.status.zprava);
         return;
     }
     slucovaneZaznamy_ = std::move(s.zaznamy);
@@ -54,10 +54,10 @@ void TForm2::vyberpriClick()
 void TForm2::potvrditpriClick()
 {
     const Shody shody = najdiShody(store_, slucovaneZaznamy_);
-    const bool vyloucit = shody.pocet > 0 && entry::dotaz(otazkaShod(shody.pocet));
+    const bool vyloucit = shody.pocet > 0 && ui::dotaz(otazkaShod(shody.pocet));
     const data::Ulozeni u = pripojZaznamy(store_, slucovaneZaznamy_, vyloucit ? &shody.shodne : nullptr);
     for (const QString &z : u.zpravy)
-        entry::zprava(z);
+        ui::zprava(z);
     if (!u.vlozeno)
         return;
     zrusitpriClick();
@@ -78,22 +78,22 @@ void TForm2::slouceniFakuli()
         return;
     SouborZaznamu s = nactiZaznamy(*cesta, 0);
     if (!s.status) {
-        entry::zprava(s.status.zprava);
+        ui::zprava(s.status.zprava);
         return;
     }
     const SlouceniFakuli v = slucFakule(store_, std::move(s.zaznamy));
     for (const QString &z : v.zpravy)
-        entry::zprava(z);
+        ui::zprava(z);
     if (!v.provedeno)
         return;
-    if (entry::dotaz(otazkaUlozitDatax))
+    if (ui::dotaz(otazkaUlozitDatax))
         if (const data::Status st = store_.uloz(); !st)
-            entry::zprava(st.zprava);
+            ui::zprava(st.zprava);
 }
 
 void TForm2::prepocet()
 {
-    const entry::Cekani cekani;
+    const ui::Cekani cekani;
     QProgressDialog prubeh(QStringLiteral("Přepočet záznamů"), QString(), 0, store_.pocetZaznamu(), this);
     prubeh.setObjectName(QStringLiteral("prubeh"));
     prubeh.setWindowModality(Qt::ApplicationModal);
@@ -111,7 +111,7 @@ void TForm2::prepocet()
 void TForm2::shodnaDataKlavesa()
 {
     for (const int k : shodnaData(store_))
-        entry::zprava(zpravaShodnychDat(store_.zaznam(k)));
+        ui::zprava(zpravaShodnychDat(store_.zaznam(k)));
 }
 
 } // namespace drawing

@@ -75,7 +75,7 @@ protected:
 
 private:
     void vytvorMenu();
-    QAction *pridejPolozku(QMenu *menu, const char *nazev, const QString &popis, const char *obsluha, bool zaskrtavaci);
+    QAction *pridejPolozku(QMenu *menu, const char *nazev, const QString &popis, app::Prikaz obsluha, bool zaskrtavaci);
     void zobraz(Zobrazeni z);
     void prepni(bool &prepinac);
     void zmenSirku(int sirka);

@@ -3,7 +3,7 @@
 #include "tform11casti.h"
 
 #include "data/cp1250.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -45,11 +45,11 @@ void TForm11::zacniObrys(QPointF bod)
     if (n > poliFakuli)
         return;
     if (n <= 0) {
-        entry::zprava(zpravaFakuleNula);
+        ui::zprava(zpravaFakuleNula);
         return;
     }
     if (!vrcholUvnitr(kalibrace_, bod)) {
-        entry::zprava(zpravaPrekroceno);
+        ui::zprava(zpravaPrekroceno);
         return;
     }
     obrysy_[size_t(n - 1)] = {bod};
@@ -71,7 +71,7 @@ void TForm11::pridejVrchol(QPointF bod)
     if (o.size() == 1 && o.front() == bod)
         return;
     if (!vrcholUvnitr(kalibrace_, bod)) {
-        entry::zprava(zpravaPrekroceno);
+        ui::zprava(zpravaPrekroceno);
         return;
     }
     o.push_back(bod);
@@ -94,16 +94,16 @@ void TForm11::smazPoleClick()
 {
     const int n = SpinEdit1_->value();
     if (n < 1 || n > poliFakuli) {
-        entry::zprava(zpravaFakuleNula);
+        ui::zprava(zpravaFakuleNula);
         return;
     }
     const data::RecordStore &s = stav().store;
     const bool ulozene = cil_.index >= 1 && cil_.index <= s.pocetZaznamu() && n <= s.zaznam(cil_.index).pocfakuli;
     if (!ulozene && obrysy_[size_t(n - 1)].empty()) {
-        entry::zprava(QStringLiteral("Fakulové pole %1 záznam nemá.").arg(n));
+        ui::zprava(QStringLiteral("Fakulové pole %1 záznam nemá.").arg(n));
         return;
     }
-    if (!entry::dotaz(QStringLiteral("Smazat fakulové pole %1 záznamu ze dne %2?\rOdstraní se při „Konec zadání fakulí“.")
+    if (!ui::dotaz(QStringLiteral("Smazat fakulové pole %1 záznamu ze dne %2?\rOdstraní se při „Konec zadání fakulí“.")
                           .arg(n)
                           .arg(data::cp1250::decode(cil_.datum))))
         return;
@@ -120,7 +120,7 @@ void TForm11::SpinEdit1Change(int pole)
     otevrenyObrys_ = 0;
     bodyL_->setText(QStringLiteral("0"));
     if (pole > poliFakuli) {
-        entry::zprava(zpravaFakuli40);
+        ui::zprava(zpravaFakuli40);
         SpinEdit1_->setValue(poliFakuli);
     }
 }

@@ -1,7 +1,7 @@
 #include "kontrolaznaku.h"
 
 #include "data/cp1250.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@ bool znakyUlozitelne(std::initializer_list<TextPole> pole)
 {
     for (const TextPole &p : pole)
         if (const std::optional<QString> z = data::cp1250::odmitnuti(p.text, p.nazev)) {
-            entry::zprava(*z);
+            ui::zprava(*z);
             p.ovladac->setFocus();
             return false;
         }

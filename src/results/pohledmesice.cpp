@@ -1,6 +1,6 @@
 #include "pohledmesice.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 namespace results {
@@ -18,7 +18,7 @@ bool PohledMesice::naplnit()
     if (zaznamy_.prazdny())
         return false;
     if (const std::optional<QString> z = zpravaDnuVicekrat(zaznamy_); z && !k.obnova)
-        entry::zprava(*z);
+        ui::zprava(*z);
     pristroj_ = k.stav.start.pristroj;
     spocti(k);
     if (!k.obnova)
@@ -30,7 +30,7 @@ bool PohledMesice::zapis(const std::vector<SouborZpravy> &soubory)
 {
     for (const SouborZpravy &s : soubory) {
         if (const data::Status st = ulozSoubor(s.cesta, s.obsah); !st) {
-            entry::zprava(st.zprava);
+            ui::zprava(st.zprava);
             return false;
         }
     }

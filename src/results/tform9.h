@@ -66,7 +66,7 @@ private:
     void zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu);
     void prekresli();
     void umistiOvladani();
-    void ukazTlacitkoPanelu(const QString &nazev, bool ukaz);
+    void ukazTlacitkoPanelu(app::Prikaz tlacitko, bool ukaz);
     void tiskvyslClick();
     // "Aktuální  &přístroj": the instrument panel for the view shown.
     void pristrojClick();

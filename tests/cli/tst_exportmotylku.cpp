@@ -91,7 +91,7 @@ void TestExportMotylku::sameAsTheWindow()
     app::TForm1 okno(app::Prostredi {dir.path(), QDate(2024, 6, 1), QSize(1920, 1080)});
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    okno.spust(QStringLiteral("motylek1"));
+    okno.spust(app::Prikaz::motylek1);
     auto *m = static_cast<graphs::Tform5 *>(okno.otevreneOkno(QStringLiteral("Form5")));
     QVERIFY(m);
     for (const QString &t : tlacitka)

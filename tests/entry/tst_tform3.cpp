@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace entry;
+using namespace ui;
 using data::Rezim;
 
 namespace {

@@ -23,7 +23,7 @@ struct Program : zkouska::Program {
     Tform5 *motylek()
     {
         if (!okno->otevreneOkno(QStringLiteral("Form5")))
-            okno->spust(QStringLiteral("motylek1"));
+            okno->spust(app::Prikaz::motylek1);
         return static_cast<Tform5 *>(okno->otevreneOkno(QStringLiteral("Form5")));
     }
 };

@@ -3,7 +3,7 @@
 #include "data/pozorovatele.h"
 #include "main/sidc.h"
 #include "main/startfiles.h"
-#include "entry/skala.h"
+#include "ui/skala.h"
 #include "main/startup.h"
 #include "data/zarovnani.h"
 
@@ -18,7 +18,7 @@ using data::pridejPozorovatele;
 using data::seznamPozorovatelu;
 using data::doplnNaDelku;
 using data::zarovnejVpravo;
-using entry::skaluj;
+using ui::skaluj;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/status.h"
-#include "entry/rozvrhzpravy.h"
+#include "ui/rozvrhzpravy.h"
 
 #include <QDialog>
 
@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace entry {
+namespace ui {
 
 // The message window: a message with "OK", a prompt for one value, or a yes / no question.
 class TForm14 : public QDialog
@@ -53,4 +53,4 @@ inline void ohlasUlozeni(const data::Status &s, const QString &adresar)
     ohlasUlozeni(s && !s.zapsano.isEmpty() ? QStringList {s.zapsano} : QStringList {}, s, adresar);
 }
 
-} // namespace entry
+} // namespace ui
