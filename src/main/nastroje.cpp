@@ -235,7 +235,13 @@ std::vector<Tlacitko> vsechnaTlacitka()
 PolozkaMenu polozka(const char *nazev, Prikaz prikaz, const QString &popis, const char *rodic,
                     DruhPolozky druh = DruhPolozky::Prikaz)
 {
-    return {QString::fromLatin1(nazev), prikaz, popis, QString::fromLatin1(rodic), druh, false};
+    return {QString::fromLatin1(nazev), prikaz, popis, QString::fromLatin1(rodic), druh, false, {}};
+}
+
+PolozkaMenu zkratkou(PolozkaMenu p, const QString &zkratka)
+{
+    p.zkratka = zkratka;
+    return p;
 }
 
 PolozkaMenu podmenu(const char *nazev, const QString &popis, const char *rodic)
@@ -268,6 +274,8 @@ const std::vector<PolozkaMenu> &polozkyMenu()
             polozka("novy", Prikaz::novy, QStringLiteral("&Nový zákres"), "zadavani"),
             polozka("zvlastni", Prikaz::zvlastni, QStringLiteral("&Zvlášťní zákres"), "zadavani"),
             polozka("oprava", Prikaz::oprava, QStringLiteral("&Oprava  dat"), "zadavani"),
+            polozka("smazat", Prikaz::smazat, QStringLiteral("Smazat záznam"), "zadavani"),
+            zkratkou(polozka("zpet", Prikaz::zpet, QStringLiteral("Zpět"), "zadavani"), QStringLiteral("Ctrl+Z")),
             polozka("importSrs", Prikaz::importSrs, QStringLiteral("Import NOAA SRS…"), "zadavani"),
             podmenu("ulozitdata", QStringLiteral("&Uložit data"), "zadavani"),
             polozka("ulozitdat", Prikaz::ulozitdat, QStringLiteral("Uložit data"), "ulozitdata"),
