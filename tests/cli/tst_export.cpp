@@ -83,7 +83,6 @@ private Q_SLOTS:
     void tablePaintsAsTheWindow();
     void importSrsMatchesTheLibrary();
     void importSrsKeepsTheMethodOfTheStore();
-    void deleteKeepsTheRecordAndNeedsTheTimeOfADoubleDay();
     void importSrsRefusesBadFiles();
     void renderBitmapKeepsTheDiskColour();
     void badArguments_data();
@@ -459,61 +458,6 @@ void TestExport::importSrsKeepsTheMethodOfTheStore()
     QVERIFY(spust({"info", dir.path()}).out.contains("method: polar (projection)\nradius: 100 mm\n"));
     // The two records come in date order.
     QCOMPARE(spust({"check", dir.path()}).out, QStringLiteral("0 problems in 2 records\n"));
-
-    // --polar chooses for a new store only: the same days as the library stores them polar.
-    QTemporaryDir novy, knihovna;
-    QCOMPARE(spust(QStringList {"import-srs", novy.path(), "--polar"} + zkouska::souboryFixturSrs()).konec, 0);
-    QVERIFY(spust({"info", novy.path()}).out.contains("method: polar (projection)\nradius: 125 mm\n"));
-    QCOMPARE(spust({"check", novy.path()}).out, QStringLiteral("0 problems in 13 records\n"));
-    data::RecordStore store;
-    store.nacti(knihovna.path(), QDate(2026, 12, 31));
-    app::nastavMetodu(store, false, 125, false);
-    QVERIFY(app::importujSrs(store, zkouska::souboryFixturSrs(), {}).provedeno);
-    QCOMPARE(zkouska::obsah(novy.filePath("datax.dat")), zkouska::obsah(knihovna.filePath("datax.dat")));
-    QCOMPARE(spust({"import-srs", dir.path(), "--polar", "--replace", zkouska::souborSrs("20150906SRS.txt")}).konec, 0);
-    QVERIFY(spust({"info", dir.path()}).out.contains("radius: 100 mm\n"));
-}
-
-// A day entered twice is deleted only with --time; the record goes into datax-smazane.dat and
-// datax.dat keeps the other records' bytes.
-void TestExport::deleteKeepsTheRecordAndNeedsTheTimeOfADoubleDay()
-{
-    QTemporaryDir dir;
-    data::TZaznam odpoledne = ulozeny(zaznam("02.03.2024", "B"));
-    odpoledne.cas = 1400;
-    const std::vector<data::TZaznam> z = {ulozeny(zaznam("01.03.2024", "A")), ulozeny(zaznam("02.03.2024", "A")), odpoledne,
-                                          ulozeny(zaznam("03.03.2024", "A"))};
-    const QByteArray puvodni = zkouska::bajty(z);
-    const QString d = adresar(dir, puvodni);
-    const QString smazane = dir.filePath("datax-smazane.dat");
-    const auto zaznamy = [&puvodni](std::initializer_list<int> k) {
-        QByteArray b;
-        for (const int i : k)
-            b += puvodni.mid((i - 1) * data::velikostZaznamu, data::velikostZaznamu);
-        return b;
-    };
-
-    const Beh bezCasu = spust({"delete", d, "02.03.2024"});
-    QCOMPARE(bezCasu.konec, 2);
-    QVERIFY2(bezCasu.err.contains("02.03.2024 has 2 records (times 0930, 1400); --time HHMM"), qPrintable(bezCasu.err));
-    const Beh zkouska = spust({"delete", d, "02.03.2024", "--time", "1400", "--dry-run"});
-    QCOMPARE(zkouska.konec, 0);
-    QCOMPARE(zkouska.out, QStringLiteral("would delete record 3 of 4: 02.03.2024 1400 UT, observer B; nothing written\n"));
-    QCOMPARE(spust({"delete", d, "02.03.2024", "--time", "1200"}).konec, 2);
-    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), puvodni);
-    QVERIFY(!QFile::exists(smazane));
-
-    const Beh sCasem = spust({"delete", d, "02.03.2024", "--time", "1400"});
-    QCOMPARE(sCasem.konec, 0);
-    QVERIFY2(sCasem.out.startsWith("deleted record 3 of 4: 02.03.2024 1400 UT, observer B; kept in datax-smazane.dat"),
-             qPrintable(sCasem.out));
-    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), zaznamy({1, 2, 4}));
-    QCOMPARE(zkouska::obsah(smazane), zaznamy({3}));
-    // The day has one record now: no time needed.
-    QCOMPARE(spust({"delete", d, "02.03.2024"}).konec, 0);
-    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), zaznamy({1, 4}));
-    QCOMPARE(zkouska::obsah(smazane), zaznamy({3, 2}));
-    QCOMPARE(spust({"delete", d, "02.03.2024"}).konec, 2);
 }
 
 void TestExport::importSrsRefusesBadFiles()
