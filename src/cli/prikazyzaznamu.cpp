@@ -351,7 +351,7 @@ int delete_(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
-    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Day of the record, dd.mm.yyyy."));
+    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Day of the record, dd.mm.yyyy or yyyy-mm-dd."));
     const QCommandLineOption cas(QStringLiteral("time"), QStringLiteral("UT of the record as hhmm, for a day entered twice."),
                                  QStringLiteral("HHMM"));
     const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("Name the record that would go; write nothing."));
@@ -362,13 +362,16 @@ int delete_(const QStringList &argumenty, Vystup &v)
     const auto d = nactiAdresar(parser.positionalArguments()[0], v);
     if (!d)
         return SpatneZadani;
-    const auto datum = datumPrikazu(parser.positionalArguments()[1]);
-    bool casOk = true;
-    const std::optional<int> hhmm = parser.isSet(cas) ? std::optional<int>(parser.value(cas).toInt(&casOk)) : std::nullopt;
-    if (!datum || !casOk || (hhmm && (*hhmm < 0 || *hhmm > 2400))) {
-        v.err << "helvarek-export delete: expected a date dd.mm.yyyy and a time hhmm 0..2400" << Qt::endl;
-        return SpatneZadani;
+    Overeni o(QStringLiteral("delete"), v);
+    const auto datum = o.datum(QStringLiteral("DATE"), parser.positionalArguments()[1]);
+    std::optional<int> hhmm;
+    if (parser.isSet(cas)) {
+        hhmm = o.cislo(parser, cas, 0, 2400);
+        if (hhmm && *hhmm % 100 > 59)
+            o.chyba(QStringLiteral("--time"), QStringLiteral("%1 is not a time hhmm").arg(parser.value(cas)));
     }
+    if (!o.ok())
+        return o.konec(QStringLiteral("expected a date dd.mm.yyyy or yyyy-mm-dd and a time hhmm 0..2400"));
     data::RecordStore &s = d->store;
     const Vyber vyber = vyberKeSmazani(s, *datum, hhmm);
     if (!vyber.zaznam) {
@@ -382,8 +385,9 @@ int delete_(const QStringList &argumenty, Vystup &v)
                               .arg(bezpecnyText(z.datum.text()))
                               .arg(int(z.cas), 4, 10, QLatin1Char('0'))
                               .arg(bezpecnyText(z.pozorovatel.text()));
+    v.out << popis << '\n';
     if (parser.isSet(zkouska)) {
-        v.out << "would delete " << popis << "; nothing written\n";
+        v.stav() << "would be deleted; nothing written" << Qt::endl;
         return Uspech;
     }
     if (!ulozeniBezpecne(*d, QStringLiteral("delete"), v))
@@ -395,7 +399,7 @@ int delete_(const QStringList &argumenty, Vystup &v)
         v.err << (u.vlozeno ? "datax.dat NOT saved" : "nothing deleted") << Qt::endl;
         return SpatneZadani;
     }
-    v.out << "deleted " << popis << "; kept in " << data::nazevSmazanych() << ", datax.dat saved\n";
+    v.stav() << "deleted; kept in " << data::nazevSmazanych() << ", datax.dat saved" << Qt::endl;
     return Uspech;
 }
 

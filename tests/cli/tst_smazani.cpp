@@ -73,19 +73,21 @@ void TestSmazani::deleteKeepsTheRecordAndNeedsTheTimeOfADoubleDay()
     QVERIFY2(bezCasu.err.contains("02.03.2024 has 2 records (times 0930, 1400); --time HHMM"), qPrintable(bezCasu.err));
     const Beh zkouska = spust({"delete", d, "02.03.2024", "--time", "1400", "--dry-run"});
     QCOMPARE(zkouska.konec, 0);
-    QCOMPARE(zkouska.out, QStringLiteral("would delete record 3 of 4: 02.03.2024 1400 UT, observer B; nothing written\n"));
+    QCOMPARE(zkouska.out, QStringLiteral("record 3 of 4: 02.03.2024 1400 UT, observer B\n"));
+    QCOMPARE(zkouska.err, QStringLiteral("would be deleted; nothing written\n"));
     QCOMPARE(spust({"delete", d, "02.03.2024", "--time", "1200"}).konec, 2);
+    QVERIFY(spust({"delete", d, "02.03.2024", "--time", "1375"}).err.contains("--time: 1375 is not a time hhmm"));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), puvodni);
     QVERIFY(!QFile::exists(smazane));
 
     const Beh sCasem = spust({"delete", d, "02.03.2024", "--time", "1400"});
     QCOMPARE(sCasem.konec, 0);
-    QVERIFY2(sCasem.out.startsWith("deleted record 3 of 4: 02.03.2024 1400 UT, observer B; kept in datax-smazane.dat"),
-             qPrintable(sCasem.out));
+    QCOMPARE(sCasem.out, QStringLiteral("record 3 of 4: 02.03.2024 1400 UT, observer B\n"));
+    QCOMPARE(sCasem.err, QStringLiteral("deleted; kept in datax-smazane.dat, datax.dat saved\n"));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), zaznamy({1, 2, 4}));
     QCOMPARE(zkouska::obsah(smazane), zaznamy({3}));
-    // The day has one record now: no time needed.
-    QCOMPARE(spust({"delete", d, "02.03.2024"}).konec, 0);
+    // The day has one record now: no time needed; the ISO date is the same day.
+    QCOMPARE(spust({"-q", "delete", d, "2024-03-02"}).err, QString());
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), zaznamy({1, 4}));
     QCOMPARE(zkouska::obsah(smazane), zaznamy({3, 2}));
     QCOMPARE(spust({"delete", d, "02.03.2024"}).konec, 2);
