@@ -1,8 +1,7 @@
 #include "recordstore.h"
 
-#include "smazane.h"
-
 #include "atomicfile.h"
+#include "smazane.h"
 
 #include <QDir>
 #include <QFile>
