@@ -34,7 +34,7 @@ bool doUzivatelskehoAdresare()
     const QString adresar = app::uzivatelskyAdresar(QDir::homePath());
     if (QDir().mkpath(adresar) && QDir::setCurrent(adresar))
         return true;
-    ui::zprava(QStringLiteral("Nelze vytvořit adresář programu ") + QDir::toNativeSeparators(adresar));
+    ui::zprava(QCoreApplication::translate("main", "Nelze vytvořit adresář programu ") + QDir::toNativeSeparators(adresar));
     return false;
 }
 
@@ -59,12 +59,16 @@ int main(int argc, char *argv[])
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Helvarek"));
     QApplication::setApplicationVersion(QStringLiteral(HELVAREK_VERSION));
-    app::nactiPrekladyQt(a);
+    // The language is known before the first text: the directory's message speaks it too.
+    const app::Jazyk jazyk = app::zvolenyJazyk(
+        volby.jazyk, volby.uzivatelskyAdresar ? app::uzivatelskyAdresar(QDir::homePath()) : app::adresarProgramu(),
+        [](const char *nazev) { return qEnvironmentVariable(nazev); });
+    app::nactiPreklady(a, jazyk);
     QApplication::setStyle(new app::StylNapoved);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app::ikonaProgramu(64))));
     if (volby.uzivatelskyAdresar && !doUzivatelskehoAdresare())
         return 1;
-    app::TForm1 w({app::adresarProgramu(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
+    app::TForm1 w({app::adresarProgramu(), QDate::currentDate(), QGuiApplication::primaryScreen()->size(), jazyk});
     w.show();
     return QApplication::exec();
 }

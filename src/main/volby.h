@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/jazyk.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,7 @@ struct VolbyStartu {
     enum Akce { Spustit, Napoveda, Verze, Chyba };
     Akce akce = Spustit;
     bool uzivatelskyAdresar = false;
+    std::optional<Jazyk> jazyk;  // --language; nothing: the remembered or the system's
     QString chyba;
 };
 

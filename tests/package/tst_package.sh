@@ -71,6 +71,8 @@ done
 helvarek_page=$(zcat "$root/usr/share/man/man1/helvarek.1.gz")
 grep -q 'Keys of the drawing window' <<< "$helvarek_page" || fail "helvarek.1 lacks the keys"
 grep -q 'Obrázek/' <<< "$helvarek_page" || fail "helvarek.1 lost its Czech letters"
+grep -q '^\.SH LANGUAGE' <<< "$helvarek_page" && grep -q 'language cs|en' <<< "$helvarek_page" ||
+    fail "helvarek.1 does not say how to choose the language"
 for page in helvarek helvarek-export; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 > /dev/null)
     [ -z "$warnings" ] || fail "$page.1: $warnings"
