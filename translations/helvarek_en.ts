@@ -367,6 +367,14 @@
         <source>Souřadnice slunce</source>
         <translation>Solar coordinates</translation>
     </message>
+    <message>
+        <source>Smazat záznam</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Undo</translation>
+    </message>
 </context>
 <context>
     <name>app::TForm1</name>
