@@ -141,7 +141,7 @@ Status zapisPresDocasny(const QString &cesta, Zapis &&zapis)
     if (cislo == 0 && ::rename(docasny.constData(), cil.constData()) != 0)
         cislo = errno;
     if (cislo == 0)
-        return {};
+        return Status::zapsan(cesta);
     ::unlink(docasny.constData());
     return chybaZapisu(cesta, bylSoubor, cislo);
 }

@@ -56,7 +56,7 @@ data::Status zapisJpg(const QImage &obrazek, const QString &cesta)
 {
     if (const auto v = drawing::jpeg::uloz(obrazek, cesta, kvalitaObrazkuOkna); !v.ok)
         return data::Status::chyba(v.zprava);
-    return {};
+    return data::Status::zapsan(cesta);
 }
 
 // The colours of a picture with how many pixels have each, the most frequent first.

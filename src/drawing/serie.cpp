@@ -2,12 +2,13 @@
 
 #include "jpeg.h"
 
+#include "data/atomicfile.h"
 #include "drawing/obrazokna.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <algorithm>
 #include <system_error>
@@ -26,25 +27,21 @@ data::Status chybaZapisu(const QString &cesta, const QString &proc)
     return data::Status::chyba(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(cesta), proc));
 }
 
+// Encoded in memory, then through the atomic writer like every file of the program.
 data::Status ulozBmp(const QImage &obrazek, const QString &cesta)
 {
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly))
-        return chybaZapisu(cesta, f.errorString());
-    if (!drawing::osmibitovy(obrazek).save(&f, "BMP")) {
-        f.cancelWriting();
+    QBuffer bmp;
+    bmp.open(QIODevice::WriteOnly);
+    if (!drawing::osmibitovy(obrazek).save(&bmp, "BMP"))
         return chybaZapisu(cesta, QStringLiteral("obrázek se nepodařilo zakódovat"));
-    }
-    if (!f.commit())
-        return chybaZapisu(cesta, f.errorString());
-    return {};
+    return data::zapisAtomicky(cesta, bmp.data());
 }
 
 data::Status ulozJpg(const QImage &obrazek, const QString &cesta, int kvalita)
 {
     if (const jpeg::Vysledek v = jpeg::uloz(obrazek, cesta, kvalita); !v.ok)
         return data::Status::chyba(v.zprava);
-    return {};
+    return data::Status::zapsan(cesta);
 }
 
 } // namespace

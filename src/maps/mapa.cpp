@@ -108,11 +108,6 @@ double dnyRotace(int R)
     return (R * 360.0 - 651960 + 107.6) / 13.1985;
 }
 
-int rotacePruchodu(const astro::Efemeridy &e, const astro::Helio &h)
-{
-    return int(std::trunc((360 - e.L0 + h.lhel + 360.0 * e.rotaceC) / 360));
-}
-
 DatyRotace datyRotace(int R)
 {
     const double D = dnyRotace(R);
@@ -225,7 +220,7 @@ ModelMapy pripravMapu(const IndexRotaci &index, const astro::PolohyVsech &polohy
             if (s.cislorot == 0 || s.cislorot > nejvicSkupin)
                 continue;
             const astro::Helio &h = skupiny[size_t(g - 1)];
-            if (!std::isfinite(h.Lhel) || !std::isfinite(h.bhel) || rotacePruchodu(e, h) != R)
+            if (!std::isfinite(h.Lhel) || !std::isfinite(h.bhel) || astro::rotacePruchodu(e, h) != R)
                 continue;
             pridejSkupinu(acc[s.cislorot], s, h, o);
         }

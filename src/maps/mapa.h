@@ -29,9 +29,6 @@ struct DatyRotace {
 DatyRotace datyRotace(int R);
 // Days of rotation R's start after 0 h on 1 January 1989 (may be negative).
 double dnyRotace(int R);
-// The rotation of a point seen at h on a day of ephemeris e: that of its central-meridian
-// passage.
-int rotacePruchodu(const astro::Efemeridy &e, const astro::Helio &h);
 // "Mapa   " + the first date + " - " + the last date.
 QString titulekMapy(int R);
 

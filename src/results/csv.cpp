@@ -92,12 +92,15 @@ std::optional<QByteArray> oficialniCsv(const data::RecordStore &store, Mesic m, 
 
     QStringList jmena;
     std::array<Den, 32> dny {};
-    for (int k : zm.vsechny) {
+    // A day entered twice counts with its first record, as in every other report.
+    for (int d = 1; d <= zm.pocetDni; ++d) {
+        const int k = zm.dne[size_t(d)];
+        if (k == 0)
+            continue;
         const data::TZaznam &z = store.zaznam(k);
         const QString jmeno = z.pozorovatel.text();
         if (!jmena.contains(jmeno) && jmena.size() < 9)
             jmena << jmeno;
-        const int d = data::ctiDatum(z.datum.bytes())->day();
         dny[size_t(d)] = {&z, int(jmena.indexOf(jmeno)) + 1, astro::znamaPolokoule(z)};
     }
 

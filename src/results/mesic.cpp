@@ -19,6 +19,29 @@ int ZaznamyMesice::pocetDnuSeZaznamem() const
     return n;
 }
 
+std::vector<int> ZaznamyMesice::dnyVicekrat() const
+{
+    std::vector<int> d;
+    for (int den = 1; den <= pocetDni; ++den)
+        if (zaznamuDne[size_t(den)] > 1)
+            d.push_back(den);
+    return d;
+}
+
+std::optional<QString> zpravaDnuVicekrat(const ZaznamyMesice &z)
+{
+    const std::vector<int> dny = z.dnyVicekrat();
+    if (dny.empty())
+        return std::nullopt;
+    QStringList datumy;
+    for (const int d : dny)
+        datumy << QDate(z.mesic.rok, z.mesic.mesic, d).toString(QStringLiteral("dd.MM.yyyy"));
+    const QString ktere = dny.size() == 1 ? QStringLiteral("Den %1 je zadán") : QStringLiteral("Dny %1 jsou zadány");
+    return ktere.arg(datumy.join(QStringLiteral(", "))) +
+           QStringLiteral(" vícekrát. Všechny výsledky, tabulky a soubory měsíce berou první záznam dne; "
+                          "dvakrát zadané dny vypíše klávesa k v okně zákresu.");
+}
+
 namespace {
 
 // False for a record written "dd.mm.yyyy" in another month, so that the one pass over the
@@ -45,6 +68,7 @@ ZaznamyMesice zaznamyMesice(const data::RecordStore &store, Mesic m)
         if (!datum || datum->year() != m.rok || datum->month() != m.mesic)
             continue;
         z.vsechny.push_back(k);
+        ++z.zaznamuDne[size_t(datum->day())];
         int &prvniDne = z.dne[size_t(datum->day())];
         if (prvniDne == 0)
             prvniDne = k;

@@ -5,6 +5,7 @@
 #include "data/recordstore.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // The month a report or page is made for, and its records day by day.
@@ -25,6 +26,8 @@ struct ZaznamyMesice {
     std::array<int, 32> dne {};
     // Every record of the month in store order, days entered twice included.
     std::vector<int> vsechny;
+    // zaznamuDne[d]: how many records day d has.
+    std::array<int, 32> zaznamuDne {};
     // The day of the store's last record when that record lies in this month, else 0: the
     // days after it have no record yet.
     int denPoslednihoZaznamu = 0;
@@ -32,7 +35,13 @@ struct ZaznamyMesice {
     bool prazdny() const { return vsechny.empty(); }
     int prvni() const { return vsechny.empty() ? 0 : vsechny.front(); }
     int pocetDnuSeZaznamem() const;
+    // The days with more than one record; every view and file of the month takes the first.
+    std::vector<int> dnyVicekrat() const;
 };
+
+// The notice when a month is opened that has days entered twice, naming them; nothing
+// when every day has one record.
+std::optional<QString> zpravaDnuVicekrat(const ZaznamyMesice &z);
 
 // A time word (hours × 100 + minutes) as hours and minutes of two digits each, "10:35".
 QString textCasu(quint16 cas, const QString &oddelovac = QStringLiteral(":"));

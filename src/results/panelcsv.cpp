@@ -1,5 +1,6 @@
 #include "panelcsv.h"
 
+#include "kontrolaznaku.h"
 #include "ulozeni.h"
 
 #include "ui/modalni.h"
@@ -51,6 +52,13 @@ PanelCsv::PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, Parame
         b->setAutoDefault(false);
         l->addWidget(b, 7, s);
         connect(b, &QPushButton::clicked, this, [this, r] {
+            if (!znakyUlozitelne({{Edit6_, Edit6_->text(), QStringLiteral("Observatoř")},
+                                  {Edit7_, Edit7_->text(), QStringLiteral("Číslo SL")},
+                                  {Edit8_, Edit8_->text(), QStringLiteral("Adresa")},
+                                  {Edit9_, Edit9_->text(), QStringLiteral("tel. email")},
+                                  {Edit10_, Edit10_->text(), QStringLiteral("Přistroj")},
+                                  {ComboBox1_, ComboBox1_->currentText(), QStringLiteral("Metoda")}}))
+                return;
             rozsah_ = r;
             accept();
         });

@@ -441,6 +441,7 @@ std::optional<ZvolenyMesic> TForm9::mesicSDaty()
         const std::optional<ZvolenyMesic> m = zadejMesic();
         if (!m || maZaznamyVMesici(astro::zaznamyStore(stav().store), *m))
             return m;
+        ui::zprava(textPrazdnehoMesice(*m));
     }
 }
 
