@@ -99,6 +99,15 @@ int main(int argc, char **argv)
     seme("datax", "partial-record", tri + QByteArray(100, 'x'));
     seme("datax", "counts-above-40", zkouska::bajty({nadLimit}));
 
+    // Records through every analysis: in date order, reversed, an older period appended after a
+    // newer one, and a day with groups; the first byte picks the series and the month.
+    std::vector<data::TZaznam> roky = zkouska::sIndexy(720, 90);  // 8 records over two years, under the inputs' size limit
+    roky.push_back(den);
+    seme("analyzy", "sorted", QByteArray(1, 0) + zkouska::bajty(roky));
+    seme("analyzy", "reversed", QByteArray(1, 3) + zkouska::bajty({roky.rbegin(), roky.rend()}));
+    seme("analyzy", "appended-older", QByteArray(1, 7) + zkouska::bajty({roky.begin() + 5, roky.end()}) +
+                                          zkouska::bajty({roky.begin(), roky.begin() + 5}));
+
     seme("zaznam", "full-day", QByteArray("\x10\x00\x00", 3) + plny);
     seme("zaznam", "mirrored-with-magneto", QByteArray("\x0e\x23\x05", 3) + plny + QByteArray("\x01\x02\x10\x20\x30\x40\x7f\x00", 8));
     seme("slucovani", "three-days", QByteArray(1, 0) + tri);

@@ -2,6 +2,7 @@
 
 #include "maska.h"
 
+#include "astro/obdobi.h"
 #include "astro/pruchod.h"
 #include "data/recordstore.h"
 #include "data/zarovnani.h"
@@ -275,13 +276,17 @@ Tabulka tabulkaTypu(Zaznamy zaznamy)
 DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
 {
     DataMapy m;
-    const auto platna = [](const data::TZaznam &z) { return z.rotace > 0; };
-    const auto prvni = std::find_if(zaznamy.begin(), zaznamy.end(), platna);
-    const auto posledni = std::find_if(zaznamy.rbegin(), zaznamy.rend(), platna);
-    if (prvni == zaznamy.end() || posledni->rotace < prvni->rotace)
+    // The rotations from the earliest to the latest record with a known rotation.
+    std::optional<int> prvni, posledni;
+    for (const int j : astro::poradiPodleData(zaznamy))
+        if (const auto &den = polohy.dny[size_t(j)]; den && astro::znamaRotace(zaznamy[size_t(j)], den->e) > 0) {
+            prvni = prvni.value_or(zaznamy[size_t(j)].rotace);
+            posledni = zaznamy[size_t(j)].rotace;
+        }
+    if (!prvni || *posledni < *prvni)
         return m;
-    m.rotace0 = prvni->rotace;
-    m.rotace.resize(size_t(posledni->rotace - m.rotace0 + 1));
+    m.rotace0 = *prvni;
+    m.rotace.resize(size_t(*posledni - m.rotace0 + 1));
     // The first record of each rotation, found in one pass.
     std::vector<int> prvniVRotaci(m.rotace.size(), -1);
     for (int j = 0; j < velikost(zaznamy); ++j) {
@@ -354,7 +359,8 @@ Tabulka tabulkaMapy(const DataMapy &d, const astro::Motylek &m)
 std::vector<VelkaSkupina> nejvetsiSkupiny(Zaznamy zaznamy, int rok)
 {
     std::vector<VelkaSkupina> v;
-    for (const data::TZaznam &z : zaznamy) {
+    for (const int j : astro::poradiPodleData(zaznamy)) {  // equal areas in date order
+        const data::TZaznam &z = zaznamy[size_t(j)];
         const std::optional<QDate> d = datum(z);
         if (!d || d->year() != rok || data::jeZvlastni(z))
             continue;
