@@ -4,13 +4,24 @@
 #include "../support/spusteni.h"
 
 #include "astro/vypocty.h"
+#include "data/atomicfile.h"
+#include "data/korona.h"
+#include "data/recordstore.h"
 #include "data/zaznam.h"
+#include "drawing/magneto.h"
+#include "drawing/serie.h"
+#include "maps/kresbamapy.h"
+#include "maps/vrstvy.h"
 
 #include <QDirIterator>
 #include <QtTest>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <future>
 #include <random>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +115,47 @@ QStringList vysledky(const QString &adresar, const std::vector<data::TZaznam> &z
     return v;
 }
 
+// Runs cti (a reader meeting the pipe roura) and tells whether it answered within ten
+// seconds. A reader that waits on the pipe is released by opening its other end, so the test
+// fails instead of hanging.
+template <typename Cteni>
+bool odpoviBezCekani(const QString &roura, Cteni &&cti)
+{
+    std::promise<void> hotovo;
+    std::future<void> f = hotovo.get_future();
+    std::thread t([&] {
+        cti();
+        hotovo.set_value();
+    });
+    const bool vcas = f.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!vcas) {
+        const int fd = ::open(QFile::encodeName(roura).constData(), O_WRONLY | O_NONBLOCK);
+        f.wait();
+        if (fd >= 0)
+            ::close(fd);
+    }
+    t.join();
+    return vcas;
+}
+
+// A companion run that must end within ten seconds; a hanging one is killed.
+Beh spustVcas(const QStringList &argumenty, bool &vcas)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
+    vcas = p.waitForFinished(10000);
+    if (!vcas) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+bool odkaz(const QString &cil, const QString &jmeno)
+{
+    return ::symlink(QFile::encodeName(cil).constData(), QFile::encodeName(jmeno).constData()) == 0;
+}
+
 } // namespace
 
 class TestOdolnost : public QObject
@@ -115,6 +167,14 @@ private Q_SLOTS:
     void analysesIgnoreRecordOrder_data();
     void analysesIgnoreRecordOrder();
     void rotationOutOfRangeIsUnknown();
+    void pipeAtAReadersNameIsAnsweredAtOnce_data();
+    void pipeAtAReadersNameIsAnsweredAtOnce();
+    void mapWithMagnetospherePipeEnds();
+    void linkAtAWrittenNameIsNeverFollowedNorReplaced_data();
+    void linkAtAWrittenNameIsNeverFollowedNorReplaced();
+    void symlinkedStoreNeverForks();
+    void staleTemporariesRemovedAtTheNextWrite();
+    void danglingLinkNamedAsALink();
 };
 
 void TestOdolnost::initTestCase()
@@ -175,6 +235,135 @@ void TestOdolnost::rotationOutOfRangeIsUnknown()
     QCOMPARE(poskozeny.konec, 0);
     QCOMPARE(QString(poskozeny.out).replace(b.path(), "@"), QString(cisty.out).replace(a.path(), "@"));
     QVERIFY2(poskozeny.out.contains(" x 620, rotations 2266 to 2295"), qPrintable(poskozeny.out));
+}
+
+void TestOdolnost::pipeAtAReadersNameIsAnsweredAtOnce_data()
+{
+    QTest::addColumn<QString>("jmeno");
+    QTest::newRow("magnetosphere day file") << "Magneto/240325";
+    QTest::newRow("map layer's day file") << "Magneto/240320";
+    QTest::newRow("rotation picture") << "magnetOBR/On2282.bmp";
+}
+
+// A pipe named like a reader's file is refused at once, as every reader refuses what is not
+// a regular file: no reader waits for a writer.
+void TestOdolnost::pipeAtAReadersNameIsAnsweredAtOnce()
+{
+    QFETCH(QString, jmeno);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(jmeno)).path()));
+    QVERIFY(zkouska::pojmenovanaRoura(dir.filePath(jmeno)));
+    if (jmeno == QLatin1String("Magneto/240325")) {
+        drawing::NacteniMagneta n;
+        QVERIFY(odpoviBezCekani(dir.filePath(jmeno), [&] { n = drawing::nactiMagneto(dir.path(), QDate(2024, 3, 25)); }));
+        QCOMPARE(int(n.stav), int(drawing::NacteniMagneta::Stav::Chyba));
+        QVERIFY2(n.zprava.contains(QStringLiteral("není obyčejný soubor")), qPrintable(n.zprava));
+    } else if (jmeno.startsWith(QLatin1String("Magneto"))) {
+        maps::VrstvaMagnetosfery v;
+        QVERIFY(odpoviBezCekani(dir.filePath(jmeno), [&] { v = maps::vrstvaMagnetosfery(dir.path(), 2282); }));
+        QVERIFY(v.slozka);
+        QVERIFY(v.body.empty());
+    } else {
+        QImage obr;
+        QVERIFY(odpoviBezCekani(dir.filePath(jmeno), [&] { obr = maps::nactiObrazekMagnetosfery(dir.path(), 2282); }));
+        QVERIFY(obr.isNull());
+    }
+}
+
+void TestOdolnost::mapWithMagnetospherePipeEnds()
+{
+    QTemporaryDir dir;
+    zkouska::zapis(dir.filePath("datax.dat"), dvaRoky());
+    QVERIFY(QDir(dir.path()).mkdir("Magneto"));
+    QVERIFY(zkouska::pojmenovanaRoura(dir.filePath("Magneto/240320")));
+    bool vcas = false;
+    const Beh b = spustVcas({"map", dir.path(), "2282", "--magnetosphere", "--out", dir.filePath("m.png")}, vcas);
+    QVERIFY(vcas);
+    QCOMPARE(b.konec, 0);
+}
+
+void TestOdolnost::linkAtAWrittenNameIsNeverFollowedNorReplaced_data()
+{
+    QTest::addColumn<bool>("serie");
+    QTest::addColumn<bool>("visici");
+    QTest::newRow("BMP series picture") << true << false;
+    QTest::newRow("any output") << false << false;
+    QTest::newRow("link to a missing file") << false << true;
+}
+
+// A link planted at an output's name: the write is refused with a message naming the target;
+// the link and the file it points to stay as they were.
+void TestOdolnost::linkAtAWrittenNameIsNeverFollowedNorReplaced()
+{
+    QFETCH(bool, serie);
+    QFETCH(bool, visici);
+    QTemporaryDir dir;
+    const QString cil = dir.filePath("jinde.txt");
+    if (!visici)
+        QVERIFY(zkouska::zapis(cil, {zkouska::denni(1)}));
+    const QByteArray predtim = zkouska::obsah(cil);
+    const QString jmeno = dir.filePath(serie ? drawing::nazevVSerii("s", QDate(2024, 3, 1), drawing::FormatSerie::Bmp)
+                                             : QStringLiteral("vystup.csv"));
+    QVERIFY(odkaz(cil, jmeno));
+    QImage obr(40, 30, QImage::Format_RGB32);
+    obr.fill(Qt::red);
+    const data::Status s = serie ? drawing::ulozObrazekZakresu(obr, jmeno, drawing::FormatSerie::Bmp, 90)
+                                 : data::zapisAtomicky(jmeno, "novy obsah");
+    QVERIFY(!s);
+    QVERIFY2(s.zprava.contains(QStringLiteral("odkaz na ")) && s.zprava.contains(cil), qPrintable(s.zprava));
+    QVERIFY(QFileInfo(jmeno).isSymLink());
+    QCOMPARE(QFileInfo(jmeno).symLinkTarget(), cil);
+    QCOMPARE(QFileInfo::exists(cil), !visici);
+    QCOMPARE(zkouska::obsah(cil), predtim);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), visici ? 1 : 2);
+}
+
+// datax.dat shared through a link: the save is refused with the target named; the shared
+// file keeps its records and the link stays a link (never a local copy that forks).
+void TestOdolnost::symlinkedStoreNeverForks()
+{
+    QTemporaryDir sdilena, program;
+    const QString cil = sdilena.filePath("datax.dat");
+    QVERIFY(zkouska::zapis(cil, zkouska::denni(1, 3)));
+    const QByteArray predtim = zkouska::obsah(cil);
+    QVERIFY(odkaz(cil, program.filePath("datax.dat")));
+    data::RecordStore store;
+    store.nacti(program.path(), QDate(2026, 12, 31));
+    QCOMPARE(store.pocetZaznamu(), 3);
+    store.zaznam(2).pozorovatel.setBytes("Zmena");
+    const data::Status s = store.uloz();
+    QVERIFY(!s);
+    QVERIFY2(s.zprava.contains(cil), qPrintable(s.zprava));
+    QVERIFY(QFileInfo(program.filePath("datax.dat")).isSymLink());
+    QCOMPARE(zkouska::obsah(cil), predtim);
+}
+
+// Temporary files of an interrupted write are removed at the next write of the same output,
+// exactly those of its naming; other outputs' and look-alikes stay.
+void TestOdolnost::staleTemporariesRemovedAtTheNextWrite()
+{
+    QTemporaryDir dir;
+    const QStringList zbytky {"x.csv.ukladani-Ab12Cd", "x.csv.ukladani-9zZ9zz"};
+    const QStringList zustanou {"x.csv.ukladani-Ab12C", "x.csv.ukladani-Ab12Cd7", "y.csv.ukladani-Ab12Cd", "x.csv.ukladani-odkaz1"};
+    for (const QString &n : zbytky + zustanou.mid(0, 3))
+        QVERIFY(zkouska::zapis(dir.filePath(n), {}));
+    QVERIFY(odkaz(dir.filePath("y.csv.ukladani-Ab12Cd"), dir.filePath(zustanou.last())));
+    QVERIFY(bool(data::zapisAtomicky(dir.filePath("x.csv"), "a;b\r\n")));
+    QStringList ocekavane = zustanou + QStringList {"x.csv"};
+    ocekavane.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name), ocekavane);
+}
+
+void TestOdolnost::danglingLinkNamedAsALink()
+{
+    QTemporaryDir dir;
+    QVERIFY(odkaz(dir.filePath("chybi.dat"), dir.filePath("pristroj.dat")));
+    const data::Obsah o = data::nactiCelySoubor(dir.filePath("pristroj.dat"), 1000);
+    QVERIFY(o.existuje);
+    QVERIFY(!o.status);
+    QVERIFY2(o.status.zprava.contains(QStringLiteral("odkaz na neexistující")) && o.status.zprava.contains("chybi.dat") &&
+                 !o.status.zprava.contains(QStringLiteral("roura")),
+             qPrintable(o.status.zprava));
 }
 
 QTEST_GUILESS_MAIN(TestOdolnost)
