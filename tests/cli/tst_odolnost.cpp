@@ -243,6 +243,7 @@ void TestOdolnost::pipeAtAReadersNameIsAnsweredAtOnce_data()
     QTest::newRow("magnetosphere day file") << "Magneto/240325";
     QTest::newRow("map layer's day file") << "Magneto/240320";
     QTest::newRow("rotation picture") << "magnetOBR/On2282.bmp";
+    QTest::newRow("corona year") << "KoronaX/HR1941.csv";
 }
 
 // A pipe named like a reader's file is refused at once, as every reader refuses what is not
@@ -263,6 +264,12 @@ void TestOdolnost::pipeAtAReadersNameIsAnsweredAtOnce()
         QVERIFY(odpoviBezCekani(dir.filePath(jmeno), [&] { v = maps::vrstvaMagnetosfery(dir.path(), 2282); }));
         QVERIFY(v.slozka);
         QVERIFY(v.body.empty());
+    } else if (jmeno.startsWith(QLatin1String("Korona"))) {
+        QVERIFY(zkouska::zapis(dir.filePath("KoronaX/HR1940.csv"), {}));
+        data::KoronaData k;
+        QVERIFY(odpoviBezCekani(dir.filePath(jmeno), [&] { k = data::nactiKoronu(dir.path()); }));
+        QCOMPARE(k.souboru, 1);
+        QVERIFY2(k.zpravy.join(u' ').contains(QStringLiteral("KoronaX/HR1941.csv není obyčejný soubor")), qPrintable(k.zpravy.join(u' ')));
     } else {
         QImage obr;
         QVERIFY(odpoviBezCekani(dir.filePath(jmeno), [&] { obr = maps::nactiObrazekMagnetosfery(dir.path(), 2282); }));
