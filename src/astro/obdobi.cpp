@@ -51,6 +51,18 @@ std::vector<int> poradiPodleData(Zaznamy zaznamy)
     return poradi;
 }
 
+int mimoPoradi(Zaznamy zaznamy)
+{
+    int n = 0;
+    std::optional<QDate> predchozi;
+    for (const data::TZaznam &z : zaznamy)
+        if (const auto d = data::ctiDatum(z.datum.bytes())) {
+            n += predchozi && *d < *predchozi;
+            predchozi = d;
+        }
+    return n;
+}
+
 std::optional<RozpetiDat> rozpetiDat(Zaznamy zaznamy)
 {
     std::optional<RozpetiDat> r;

@@ -16,6 +16,8 @@ namespace astro {
 // store order. The store is not always sorted (a file is loaded as it is), so every analysis
 // walks the records in this order and takes its spans from the earliest and latest dates.
 std::vector<int> poradiPodleData(Zaznamy zaznamy);
+// How many records have a readable date earlier than that of the readable record before them.
+int mimoPoradi(Zaznamy zaznamy);
 
 // The earliest and latest readable dates of the records; nothing when there is none.
 struct RozpetiDat {

@@ -10,6 +10,7 @@
 #include "data/zaznam.h"
 #include "drawing/magneto.h"
 #include "drawing/serie.h"
+#include "main/startup.h"
 #include "maps/kresbamapy.h"
 #include "maps/vrstvy.h"
 
@@ -166,6 +167,7 @@ private Q_SLOTS:
     void initTestCase();
     void analysesIgnoreRecordOrder_data();
     void analysesIgnoreRecordOrder();
+    void unsortedStoreSaidOnceAtStart();
     void rotationOutOfRangeIsUnknown();
     void pipeAtAReadersNameIsAnsweredAtOnce_data();
     void pipeAtAReadersNameIsAnsweredAtOnce();
@@ -217,6 +219,28 @@ void TestOdolnost::analysesIgnoreRecordOrder()
         if (souboryB.value(jmeno) != souboryA.value(jmeno))
             rozdily << jmeno;
     QVERIFY2(rozdily.isEmpty(), qPrintable(rozdily.join(u'\n')));
+}
+
+// At start an unsorted store is said once, with how many records are out of order; the file
+// is left as it is.
+void TestOdolnost::unsortedStoreSaidOnceAtStart()
+{
+    QTemporaryDir dir;
+    std::vector<data::TZaznam> z = dvaRoky();
+    std::rotate(z.begin(), z.begin() + 40, z.end());  // an older period after a newer one
+    std::swap(z[2], z[3]);
+    QVERIFY(zkouska::zapis(dir.filePath("datax.dat"), z));
+    const QByteArray predtim = zkouska::obsah(dir.filePath("datax.dat"));
+    data::RecordStore store;
+    const app::Start s = app::spustit(store, dir.path(), QDate(2026, 12, 31));
+    const QStringList o = s.zpravy.filter(QStringLiteral("nejsou seřazené podle data"));
+    QCOMPARE(o.size(), 1);
+    QVERIFY2(o[0].contains(QStringLiteral(" je 2.")), qPrintable(o[0]));
+    QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), predtim);
+
+    QVERIFY(zkouska::zapis(dir.filePath("datax.dat"), dvaRoky()));
+    data::RecordStore serazeny;
+    QVERIFY(app::spustit(serazeny, dir.path(), QDate(2026, 12, 31)).zpravy.filter(QStringLiteral("seřazené")).isEmpty());
 }
 
 // A stored rotace of 65535 (or any number its date cannot give) counts as unknown: the
