@@ -1,5 +1,6 @@
 #include "tform7.h"
 
+#include "astro/obdobi.h"
 #include "data/atomicfile.h"
 #include "drawing/magneto.h"
 #include "entry/tform14.h"
@@ -57,7 +58,7 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     if (k >= 1)
         pohled_.nastaveni.R = int(store.zaznam(k).rotace);
     if (store.pocetZaznamu() >= 1)
-        souhrn_ = nactiSouhrn(store.adresar(), store.zaznam(store.pocetZaznamu()).rotace);
+        souhrn_ = nactiSouhrn(store.adresar(), pohled_.index().posledniRotace());
 
     vytvorMenu();
     vytvorNastroje();
@@ -713,13 +714,14 @@ void TForm7::souhrnMagnetosfery()
     const data::RecordStore &store = stav().store;
     if (store.pocetZaznamu() < 1)
         return;
-    const auto posledni = store.datumZaznamu(store.pocetZaznamu());
-    if (!posledni)
+    const auto dny = astro::rozpetiDat(astro::zaznamyStore(store));
+    if (!dny)
         return;
+    const QDate posledni = dny->posledni;
     QProgressDialog prubeh(QStringLiteral("Počítá se"), QStringLiteral("Zrušit"), 0, 1, this);
     prubeh.setWindowModality(Qt::WindowModal);
     prubeh.setMinimumDuration(0);
-    const Souhrn s = sestavSouhrn(store.adresar(), *posledni, store.zaznam(store.pocetZaznamu()).rotace,
+    const Souhrn s = sestavSouhrn(store.adresar(), posledni, pohled_.index().posledniRotace(),
                                   [&](int hotovo, int celkem) {
                                       prubeh.setMaximum(celkem);
                                       prubeh.setValue(hotovo);
