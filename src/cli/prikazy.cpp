@@ -516,7 +516,7 @@ int report(const QStringList &argumenty, Vystup &v)
         v.err << "helvarek-export report: no records in " << a[2] << Qt::endl;
         return SpatneZadani;
     }
-    const results::Popis popis = results::nactiPopis(d->store.adresar());
+    const results::Popis popis = results::nactiPopis(d->store.adresar()).popis;
     if (druh != results::Zprava::Vlastni && popis[0].isEmpty())
         v.err << "note: no Popis.txt in " << a[1] << "; the report is written without the station description" << Qt::endl;
     const auto soubory = results::souboryZpravy(druh, d->store, zaznamy, popis, parser.value(pozorovatel));
@@ -763,7 +763,7 @@ int csv(const QStringList &argumenty, Vystup &v)
     const auto d = nactiAdresar(a[0], v);
     if (!d)
         return SpatneZadani;
-    results::StaniceCsv st = results::nactiStaniciCsv(d->store.adresar(), app::nactiPristroj(d->store.adresar()).pristroj);
+    results::StaniceCsv st = results::nactiStaniciCsv(d->store.adresar(), app::nactiPristroj(d->store.adresar()).pristroj).stanice;
     if (results::cisloStanice(st.cislo) == std::nullopt)
         st.cislo = parser.value(stanice);
     const std::optional<QString> cislo = results::cisloStanice(st.cislo);

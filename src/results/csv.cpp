@@ -175,10 +175,10 @@ StaniceCsv staniceCsv(const QStringList &dataProCsv, const std::array<QString, 6
     return st;
 }
 
-StaniceCsv nactiStaniciCsv(const QString &adresar, const std::array<QString, 6> &pristroj)
+NactenaStanice nactiStaniciCsv(const QString &adresar, const std::array<QString, 6> &pristroj)
 {
-    const data::Obsah d = data::nactiCelySoubor(adresar + u'/' + souborDataProCsv, 1 << 16);
-    return staniceCsv(d.existuje ? data::textfile::dekoduj(d.bajty) : QStringList(), pristroj);
+    const data::textfile::Text t = data::textfile::nactiText(adresar + u'/' + souborDataProCsv, 1 << 16);
+    return {staniceCsv(t.radky, pristroj), t.status};
 }
 
 QByteArray dataProCsv(const StaniceCsv &st, const QString &cislo)

@@ -112,7 +112,7 @@ void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 
                       const PanelCsv::Parametry &parametry)
 {
     const QString adresar = store.adresar();
-    PanelCsv panel(nactiStaniciCsv(adresar, pristroj), QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala,
+    PanelCsv panel(nactiStaniciCsv(adresar, pristroj).stanice, QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala,
                    parametry);
     if (entry::ukazModalne(panel) != QDialog::Accepted)
         return;

@@ -96,7 +96,7 @@ const QStringList tlacitkaPohledu = {QStringLiteral("AsinTXT"), QStringLiteral("
 
 TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("provysledky"), rodic)
-    , popis_(nactiPopis(stav.store.adresar()))
+    , popis_(nactiPopis(stav.store.adresar()).popis)
     , MainMenu1_(new QMenuBar(this))
     , plocha_(new QWidget(this))
     , posuv_(new QScrollBar(Qt::Vertical, this))

@@ -10,9 +10,12 @@
 #include "data/zaznam.h"
 #include "drawing/magneto.h"
 #include "drawing/serie.h"
+#include "main/startfiles.h"
 #include "main/startup.h"
 #include "maps/kresbamapy.h"
 #include "maps/vrstvy.h"
+#include "results/csv.h"
+#include "results/popis.h"
 
 #include <QDirIterator>
 #include <QtTest>
@@ -177,6 +180,8 @@ private Q_SLOTS:
     void symlinkedStoreNeverForks();
     void staleTemporariesRemovedAtTheNextWrite();
     void danglingLinkNamedAsALink();
+    void textFileThatCannotBeItsFormatRefused_data();
+    void textFileThatCannotBeItsFormatRefused();
 };
 
 void TestOdolnost::initTestCase()
@@ -395,6 +400,57 @@ void TestOdolnost::danglingLinkNamedAsALink()
     QVERIFY2(o.status.zprava.contains(QStringLiteral("odkaz na neexistující")) && o.status.zprava.contains("chybi.dat") &&
                  !o.status.zprava.contains(QStringLiteral("roura")),
              qPrintable(o.status.zprava));
+}
+
+void TestOdolnost::textFileThatCannotBeItsFormatRefused_data()
+{
+    QTest::addColumn<QString>("soubor");
+    QTest::addColumn<QString>("poskozeni");
+    QTest::addColumn<QString>("zprava");
+    for (const char *soubor : {"Popis.txt", "DataproCSV.txt", "pristroj.dat"}) {
+        QTest::addRow("%s with NUL bytes", soubor) << soubor << "nuly" << "obsahuje nulové bajty";
+        QTest::addRow("%s 30 GB sparse", soubor) << soubor << "ridky" << "je příliš velký";
+        QTest::addRow("%s a folder", soubor) << soubor << "slozka" << "není obyčejný soubor";
+    }
+}
+
+// A text file over its format's size, holding NUL bytes or not a regular file gives its
+// reader's message and none of its bytes (a sparse Popis.txt once put 64 KiB of NUL bytes
+// into the CV report's e-mail line).
+void TestOdolnost::textFileThatCannotBeItsFormatRefused()
+{
+    QFETCH(QString, soubor);
+    QFETCH(QString, poskozeni);
+    QFETCH(QString, zprava);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(soubor);
+    if (poskozeni == QLatin1String("nuly")) {
+        QFile f(cesta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Stanice\r\n123\r\nadresa\0\0\0\r\n", 22));
+    } else if (poskozeni == QLatin1String("ridky")) {
+        QVERIFY(zkouska::ridkySoubor(cesta, qint64(30) << 30));
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir(soubor));
+    }
+    data::Status s;
+    bool prazdne = false;
+    if (soubor == QLatin1String("Popis.txt")) {
+        const results::NactenyPopis p = results::nactiPopis(dir.path());
+        s = p.status;
+        prazdne = std::all_of(p.popis.begin(), p.popis.end(), [](const QString &r) { return r.isEmpty(); });
+    } else if (soubor == QLatin1String("DataproCSV.txt")) {
+        const results::NactenaStanice n = results::nactiStaniciCsv(dir.path(), app::vychoziPristroj());
+        s = n.status;
+        prazdne = n.stanice.cislo.isEmpty() && n.stanice.adresa.isEmpty();
+    } else {
+        const app::NactenyPristroj n = app::nactiPristroj(dir.path());
+        s = n.status;
+        prazdne = n.pristroj == app::vychoziPristroj();
+    }
+    QVERIFY(!s);
+    QVERIFY2(s.zprava.contains(zprava) && s.zprava.contains(soubor), qPrintable(s.zprava));
+    QVERIFY(prazdne);
 }
 
 QTEST_GUILESS_MAIN(TestOdolnost)
