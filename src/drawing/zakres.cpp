@@ -46,6 +46,9 @@ QFont pismo(Pismo druh, int n, quint16 S)
     return f;
 }
 
+// Pixels of the smallest font whose digits and letters still read.
+constexpr int nejmensiCitelnePismo = 6;
+
 // Texts are right-aligned by the width they have in the main window's font (8 points),
 // whatever the scale of the drawing.
 int sirkaVHlavnimOkne(const QString &text)
@@ -77,20 +80,21 @@ public:
 
     // The text in a table column sirka logical units wide; a text wider than the column is
     // written in a smaller font of this family so that neighbouring columns never run together.
+    // It shrinks to the smallest legible size at most (half the font's size in a drawing too
+    // small for that); a text still too wide, which only a damaged record holds, runs on.
     void napisDoSloupce(QPainter &p, QPoint logicky, const QString &text, int sirka) const
     {
         const int mez = std::max(1, naPixely(sirka, S_));
         if (metrika_.horizontalAdvance(text) <= mez)
             return napis(p, logicky, text);
         QFont mensi = font_;
-        int velikost = font_.pixelSize();
-        while (velikost > 1) {
-            velikost = std::max(1, velikost * mez / std::max(1, QFontMetrics(mensi).horizontalAdvance(text)));
+        const int nejmensi = std::max(1, std::min(nejmensiCitelnePismo, font_.pixelSize() / 2));
+        for (int velikost = font_.pixelSize(); velikost > nejmensi;) {
+            velikost = std::max(nejmensi, velikost * mez / std::max(1, QFontMetrics(mensi).horizontalAdvance(text)));
             mensi.setPixelSize(velikost);
-            if (QFontMetrics(mensi).horizontalAdvance(text) <= mez)
+            if (velikost == nejmensi || QFontMetrics(mensi).horizontalAdvance(text) <= mez)
                 break;
-            --velikost;
-            mensi.setPixelSize(velikost);
+            mensi.setPixelSize(--velikost);
         }
         const QPoint px = naPixely(logicky, S_);
         p.setFont(mensi);

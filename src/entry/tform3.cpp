@@ -51,6 +51,11 @@ QTableWidget *mrizka(int sloupcu, const QString &objekt)
     return t;
 }
 
+QLabel *popisek(const QString &text)
+{
+    return new QLabel(text);
+}
+
 } // namespace
 
 QString TForm3::titulek(data::Rezim rezim)
@@ -83,12 +88,39 @@ Kontext TForm3::kontext() const
 
 void TForm3::vytvorOvladace()
 {
-    const int s = nastaveni_.skala;
-    const auto sk = [s](int n) { return entry::skaluj(n, s); };
     QFont pismo = font();
-    pismo.setPointSizeF(8.0 * s / 100);
+    pismo.setPointSizeF(8.0 * nastaveni_.skala / 100);
     setFont(pismo);
+    vytvorPole();
+    vytvorTlacitka();
+    vytvorMrizky();
 
+    auto *tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(ukoncit);
+    tlacitka->addWidget(Navrat);
+
+    auto *hlavni = new QVBoxLayout(this);
+    hlavni->addLayout(rozvrhHlavy());
+    hlavni->addLayout(rozvrhPoctu());
+    hlavni->addWidget(boxSkupin, 3);
+    hlavni->addWidget(boxFakuli, 1);
+    hlavni->addLayout(tlacitka);
+    resize(sk(781), sk(560));
+    // Grid headers keep the style's own small font unless given the form's scaled one.
+    for (QTableWidget *t : {StringGrid1, StringGrid2})
+        for (QHeaderView *h : {t->horizontalHeader(), t->verticalHeader()})
+            h->setFont(font());
+    propoj();
+}
+
+int TForm3::sk(int n) const
+{
+    return entry::skaluj(n, nastaveni_.skala);
+}
+
+void TForm3::vytvorPole()
+{
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
@@ -115,7 +147,10 @@ void TForm3::vytvorOvladace()
         {Edit13, "Edit13"}, {Edit25, "Edit25"}, {MaskEdit1, "MaskEdit1"}};
     for (const auto &[e, n] : nazvy)
         e->setObjectName(QString::fromLatin1(n));
+}
 
+void TForm3::vytvorTlacitka()
+{
     Label16 = new QLabel;
     Label16->setObjectName(QStringLiteral("Label16"));
     Label16->setToolTip(QStringLiteral("Počet vložených záznamů na jedno otevření programu"));
@@ -132,7 +167,12 @@ void TForm3::vytvorOvladace()
     Navrat->setObjectName(QStringLiteral("Navrat"));
     Navrat->setAutoDefault(false);
     Helios->setAutoDefault(false);
+}
 
+// The group and facular grids in their boxes; the coordinate switch and the area note under
+// the groups.
+void TForm3::vytvorMrizky()
+{
     StringGrid1 = mrizka(sloupcuSkupin, QStringLiteral("StringGrid1"));
     StringGrid1->horizontalHeader()->setDefaultSectionSize(sk(38));
     StringGrid1->verticalHeader()->setDefaultSectionSize(sk(24));
@@ -145,8 +185,23 @@ void TForm3::vytvorOvladace()
     StringGrid1->setToolTip(StringGrid1->toolTip().replace(u'\r', u'\n'));
     StringGrid2->setHorizontalHeaderLabels(zahlaviFakuli());
 
+    boxSkupin = new QGroupBox(QStringLiteral("Skupiny"));
+    auto *skupiny = new QVBoxLayout(boxSkupin);
+    skupiny->addWidget(StringGrid1);
+    auto *pod = new QHBoxLayout;
+    pod->addWidget(Helios);
+    pod->addWidget(Label17);
+    pod->addStretch();
+    skupiny->addLayout(pod);
+    boxFakuli = new QGroupBox(QStringLiteral("Fakule"));
+    auto *fakule = new QVBoxLayout(boxFakuli);
+    fakule->addWidget(StringGrid2);
+}
+
+// Observer, date, time and station over the row of counts.
+QGridLayout *TForm3::rozvrhHlavy()
+{
     auto *hlava = new QGridLayout;
-    const auto popisek = [](const QString &t) { return new QLabel(t); };
     hlava->addWidget(popisek(QStringLiteral("Pozorovatel")), 0, 0);
     hlava->addWidget(ComboBox1, 1, 0);
     hlava->addWidget(popisek(QStringLiteral("Datum")), 0, 1);
@@ -166,7 +221,12 @@ void TForm3::vytvorOvladace()
         w->setSizePolicy(p);
     }
     hlava->setColumnStretch(6, 1);
-    int sloupec = 0;
+    return hlava;
+}
+
+// The counts of the record, each under its label.
+QHBoxLayout *TForm3::rozvrhPoctu()
+{
     const std::pair<const char *, QLineEdit *> cisla[] = {
         {"PP", Edit4}, {"Obr.", Edit5}, {"Q", Edit6}, {"qc", Edit7}, {"fc", Edit8}, {"rc", Edit9}, {"F", Edit10},
         {"Počet skupin", Edit11}};
@@ -176,7 +236,6 @@ void TForm3::vytvorOvladace()
         sloupecPole->addWidget(popisek(QString::fromUtf8(text)));
         sloupecPole->addWidget(e);
         radek->addLayout(sloupecPole);
-        ++sloupec;
     }
     labelFakuli = popisek(QStringLiteral("Počet fakulí pro kreslení"));
     auto *sloupecFakuli = new QVBoxLayout;
@@ -184,36 +243,11 @@ void TForm3::vytvorOvladace()
     sloupecFakuli->addWidget(Edit12);
     radek->addLayout(sloupecFakuli);
     radek->addStretch();
+    return radek;
+}
 
-    boxSkupin = new QGroupBox(QStringLiteral("Skupiny"));
-    auto *skupiny = new QVBoxLayout(boxSkupin);
-    skupiny->addWidget(StringGrid1);
-    auto *pod = new QHBoxLayout;
-    pod->addWidget(Helios);
-    pod->addWidget(Label17);
-    pod->addStretch();
-    skupiny->addLayout(pod);
-    boxFakuli = new QGroupBox(QStringLiteral("Fakule"));
-    auto *fakule = new QVBoxLayout(boxFakuli);
-    fakule->addWidget(StringGrid2);
-
-    auto *tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ukoncit);
-    tlacitka->addWidget(Navrat);
-
-    auto *hlavni = new QVBoxLayout(this);
-    hlavni->addLayout(hlava);
-    hlavni->addLayout(radek);
-    hlavni->addWidget(boxSkupin, 3);
-    hlavni->addWidget(boxFakuli, 1);
-    hlavni->addLayout(tlacitka);
-    resize(sk(781), sk(560));
-    // Grid headers keep the style's own small font unless given the form's scaled one.
-    for (QTableWidget *t : {StringGrid1, StringGrid2})
-        for (QHeaderView *h : {t->horizontalHeader(), t->verticalHeader()})
-            h->setFont(font());
-
+void TForm3::propoj()
+{
     connect(Edit11, &QLineEdit::textChanged, this, &TForm3::Edit11Change);
     connect(Edit12, &QLineEdit::textChanged, this, &TForm3::Edit12Change);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
@@ -260,8 +294,8 @@ void TForm3::FormCreate()
         boxFakuli->hide();
         Edit12->hide();
         labelFakuli->hide();
-        StringGrid1->setFixedWidth(entry::skaluj(410, nastaveni_.skala));
-        resize(width(), entry::skaluj(365, nastaveni_.skala));
+        StringGrid1->setFixedWidth(sk(410));
+        resize(width(), sk(365));
     }
     if (nastaveni_.zFotografie) {
         boxSkupin->hide();

@@ -9,7 +9,9 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +47,13 @@ protected:
 
 private:
     void vytvorOvladace();
+    void vytvorPole();
+    void vytvorTlacitka();
+    void vytvorMrizky();
+    QGridLayout *rozvrhHlavy();
+    QHBoxLayout *rozvrhPoctu();
+    void propoj();
+    int sk(int n) const;  // n pixels at the form's scale
     void FormCreate();
     void naplnOvladace();
     void prevezmiOvladace();

@@ -1,11 +1,8 @@
 #include "obrazkygrafu.h"
 
-
-#include "data/atomicfile.h"
-#include "drawing/serie.h"
 #include "data/atomicfile.h"
 #include "drawing/obrazokna.h"
-
+#include "drawing/serie.h"
 
 namespace graphs {
 
@@ -38,13 +35,22 @@ QImage obrazekDenniho(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const S
     return obraz;
 }
 
+StranaDenniho pripravStranuDenniho(QSize stranka, Zaznamy zaznamy, const astro::PolohyVsech &polohy, RadaDenni rada)
+{
+    StranaDenniho s;
+    s.rozvrh = rozvrhStranky(stranka.width(), stranka.height());
+    s.model = pripravDenni(zaznamy, polohy, rada, s.rozvrh.D, s.rozvrh.U);
+    return s;
+}
+
+void kresliStranuDenniho(QPainter &p, QSize stranka, const StranaDenniho &strana, const StavDenniho &s)
+{
+    kresliDenniGraf(p, stranka, strana.model, strana.rozvrh.rozvrh, {s.typ, s.posun * strana.rozvrh.D / 2, false});
+}
+
 void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s)
 {
-    const StrankaDenni st = rozvrhStranky(stranka.width(), stranka.height());
-    StavDenniho tisk = s;
-    tisk.D = st.D;
-    const ModelDenni m = pripravDenni(zaznamy, polohy, tisk.rada, tisk.D, st.U);
-    kresliDenniGraf(p, stranka, m, st.rozvrh, {s.typ, s.posun * st.D / 2, false});
+    kresliStranuDenniho(p, stranka, pripravStranuDenniho(stranka, zaznamy, polohy, s.rada), s);
 }
 
 UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, const astro::PolohyVsech &polohy, StavDenniho s, QSize klient,

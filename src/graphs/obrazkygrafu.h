@@ -24,7 +24,14 @@ struct StavDenniho {
     bool stupnice = false;
 };
 QImage obrazekDenniho(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s, QSize klient);
-// One page: the page arithmetic of the printer, the scroll position × D div 2.
+// One page: the page arithmetic of the printer, the series computed for the page's U, the
+// scroll position × D div 2.
+struct StranaDenniho {
+    StrankaDenni rozvrh;
+    ModelDenni model;
+};
+StranaDenniho pripravStranuDenniho(QSize stranka, Zaznamy zaznamy, const astro::PolohyVsech &polohy, RadaDenni rada);
+void kresliStranuDenniho(QPainter &p, QSize stranka, const StranaDenniho &strana, const StavDenniho &s);
 void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s);
 
 // "Uložit všechny obrázky": the eight index series at D = 1 with the fixed scale, each saved

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QToolButton>
@@ -35,11 +34,59 @@ QToolButton *tlacitko(QWidget *rodic, const char *nazev, const QString &text)
 
 } // namespace
 
+void PohledRocni::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (!platno.tisk) {
+        kresliTabulku(p, strana, k, a);
+        return;
+    }
+    const int c = meritkoStranky(platno.velikost.width());
+    if (!tiskObrazku) {
+        kresliTabulku(p, strana, c, 0);
+        return;
+    }
+    const int w = platno.okno.width() - 5;
+    QImage okno = obrazekTabulky(strana, k, a, platno.okno).copy(0, 0, w, int(std::nearbyint(1.1 * w)) + 40);
+    {
+        QPainter q(&okno);
+        q.fillRect(0, 0, okno.width(), 40, Qt::white);  // the top 40 rows stay empty
+    }
+    p.drawImage(QRect(QPoint(20 * c / 16, 80 * c / 16), QPoint(850 * c / 16, 930 * c / 16)), okno);
+}
+
 TForm10::TForm10(app::StavBehu &stav, int rok, QWidget *rodic)
     : app::OknoAnalyzy(stav, QString(), rodic)
 {
     setObjectName(QStringLiteral("TForm10"));
     setWindowTitle(QStringLiteral("Souřadnice středu slunce"));
+    QWidget *lista = vytvorListu(rok);
+    app::PlochaPohledu *platno = vlastniPlocha();
+    platno->tlo = QColor(Qt::white);
+    platno->setAttribute(Qt::WA_OpaquePaintEvent);
+    posuv_ = new QScrollBar(Qt::Vertical, this);
+    posuv_->setObjectName(QStringLiteral("ScrollBar1"));
+    posuv_->setToolTip(QStringLiteral("Posuv nahoru "));
+    posuv_->setRange(0, 100);
+    connect(posuv_, &QScrollBar::valueChanged, this, [this](int v) {
+        pohled_.a = -10 * v;
+        plocha()->update();
+    });
+    auto *dole = new QHBoxLayout;
+    dole->setContentsMargins(0, 0, 0, 0);
+    dole->addWidget(platno, 1);
+    dole->addWidget(posuv_);
+    auto *sloupec = new QVBoxLayout(this);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    sloupec->setSpacing(0);
+    sloupec->addWidget(lista);
+    sloupec->addLayout(dole, 1);
+    pohled_.strana = stranaTabulky(rokTabulky(rok_->text()).value_or(2012), 0);
+    ukazPohled(&pohled_);
+}
+
+// The year, the three pages, "zve", "Tisk" and "Uložit obr." over the table.
+QWidget *TForm10::vytvorListu(int rok)
+{
     auto *lista = new QWidget(this);
     auto *radek = new QHBoxLayout(lista);
     radek->setContentsMargins(2, 2, 2, 2);
@@ -70,23 +117,7 @@ TForm10::TForm10(app::StavBehu &stav, int rok, QWidget *rodic)
     for (QWidget *w : std::initializer_list<QWidget *> {zveB, tiskB, obrB})
         radek->addWidget(w);
     radek->addStretch(1);
-
-    platno_ = new PlatnoOkna(this, [this](QPainter &p, QSize) { kresli(p); });
-    posuv_ = new QScrollBar(Qt::Vertical, this);
-    posuv_->setObjectName(QStringLiteral("ScrollBar1"));
-    posuv_->setToolTip(QStringLiteral("Posuv nahoru "));
-    posuv_->setRange(0, 100);
-    connect(posuv_, &QScrollBar::valueChanged, platno_, qOverload<>(&QWidget::update));
-    auto *dole = new QHBoxLayout;
-    dole->setContentsMargins(0, 0, 0, 0);
-    dole->addWidget(platno_, 1);
-    dole->addWidget(posuv_);
-    auto *sloupec = new QVBoxLayout(this);
-    sloupec->setContentsMargins(0, 0, 0, 0);
-    sloupec->setSpacing(0);
-    sloupec->addWidget(lista);
-    sloupec->addLayout(dole, 1);
-    strana_ = stranaTabulky(rokTabulky(rok_->text()).value_or(2012), 0);
+    return lista;
 }
 
 int TForm10::rokOtevreni(const data::RecordStore &store)
@@ -101,17 +132,9 @@ QRect TForm10::umisteni(QSize klient) const
     return QRect(0, 0, 900, std::max(200, klient.height() - 60));
 }
 
-QSize TForm10::klient() const { return platno_->size(); }
+QSize TForm10::klient() const { return plocha()->size(); }
 
-void TForm10::kresli(QPainter &p) const
-{
-    kresliTabulku(p, strana_, k_, -10 * posuv_->value());
-}
-
-QImage TForm10::obrazekKlienta() const
-{
-    return obrazekTabulky(strana_, k_, -10 * posuv_->value(), klient());
-}
+QImage TForm10::obrazekKlienta() const { return obrazekPlochy(); }
 
 void TForm10::vyberStranu(int offset)
 {
@@ -120,8 +143,8 @@ void TForm10::vyberStranu(int offset)
         entry::zprava(QStringLiteral("Rok tabulky musí být celé číslo od 1 do 9999."));
         return;
     }
-    strana_ = stranaTabulky(*rok, offset);
-    platno_->update();
+    pohled_.strana = stranaTabulky(*rok, offset);
+    plocha()->update();
 }
 
 void TForm10::zve()
@@ -135,43 +158,32 @@ void TForm10::zve()
         return;
     }
     odpovedZve_ = odpoved;
-    k_ = *k;
-    platno_->update();
+    pohled_.k = *k;
+    plocha()->update();
 }
 
 void TForm10::tisk()
 {
-    QPainter p;
-    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
-        kresliTabulku(p, strana_, meritkoStranky(t->width()), 0);
-        p.end();
-    }
+    pohled_.tiskObrazku = false;
+    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
 }
 
 void TForm10::ulozObrazek()
 {
-    if (const data::Status s = ulozObrazekTabulky(strana_, k_, -10 * posuv_->value(), stav().store.adresar()); !s)
+    if (const data::Status s = ulozObrazekTabulky(pohled_.strana, pohled_.k, pohled_.a, stav().store.adresar()); !s)
         entry::zprava(s.zprava);
 }
 
+// Key "t": the window's picture on the page, when the window is tall enough for it.
 void TForm10::tiskObrazku()
 {
     if (klient().height() <= 990) {
         entry::zprava(nizkeOkno);
         return;
     }
-    const int w = klient().width() - 5;
-    QImage okno = obrazekKlienta().copy(0, 0, w, int(std::nearbyint(1.1 * w)) + 40);
-    {
-        QPainter q(&okno);
-        q.fillRect(0, 0, okno.width(), 40, Qt::white);  // the top 40 rows stay empty
-    }
-    QPainter p;
-    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
-        const int c = meritkoStranky(t->width());
-        p.drawImage(QRect(QPoint(20 * c / 16, 80 * c / 16), QPoint(850 * c / 16, 930 * c / 16)), okno);
-        p.end();
-    }
+    pohled_.tiskObrazku = true;
+    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    pohled_.tiskObrazku = false;
 }
 
 void TForm10::keyPressEvent(QKeyEvent *udalost)

@@ -8,11 +8,24 @@ class QLineEdit;
 class QScrollBar;
 class QToolButton;
 
-// The yearly table "Souřadnice středu slunce": L0, B0 and P at 0 h UT for four months a page.
 namespace graphs {
 
-class PlatnoOkna;
+// The yearly table as the window shows it, at scale k scrolled by a; on paper at the page's
+// scale, or (tiskObrazku) the window's picture below an empty top strip.
+class PohledRocni : public app::Pohled
+{
+public:
+    void kresli(QPainter &p, const app::Platno &platno) const override;
 
+    StranaTabulky strana;
+    int k = 16;
+    int a = 0;
+    bool tiskObrazku = false;
+};
+
+// The yearly table window "Souřadnice středu slunce" (no panel of the main window): L0, B0
+// and P at 0 h UT for four months a page, the year typed in the window. Its view is
+// PohledRocni; helvarek-export "table" paints the same picture and page.
 class TForm10 : public app::OknoAnalyzy
 {
     Q_OBJECT
@@ -24,8 +37,8 @@ public:
     // The year of the current record's drawing, or this year.
     static int rokOtevreni(const data::RecordStore &store);
 
-    const StranaTabulky &strana() const { return strana_; }
-    int k() const { return k_; }
+    const StranaTabulky &strana() const { return pohled_.strana; }
+    int k() const { return pohled_.k; }
     QSize klient() const;
     QImage obrazekKlienta() const;
 
@@ -40,12 +53,10 @@ protected:
     void keyPressEvent(QKeyEvent *udalost) override;
 
 private:
-    void kresli(QPainter &p) const;
+    QWidget *vytvorListu(int rok);
 
-    StranaTabulky strana_;
-    int k_ = 16;
+    PohledRocni pohled_;
     QString odpovedZve_;
-    PlatnoOkna *platno_ = nullptr;
     QLineEdit *rok_ = nullptr;
     QScrollBar *posuv_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "tform5.h"
 
 #include "entry/tform14.h"
-#include "entry/tiskarna.h"
 #include "entry/vzhled.h"
 
 #include <QAction>
@@ -9,7 +8,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,7 +40,7 @@ const astro::Motylek &PohledMotylku::tabulky() const
     return vlastniTabulky_;
 }
 
-void PohledMotylku::naplnit()
+bool PohledMotylku::naplnit()
 {
     astro::PolohyVsech vlastni;
     const astro::PolohyVsech &polohy = app::polohyBehu(stav_, vlastni);
@@ -52,6 +50,7 @@ void PohledMotylku::naplnit()
     podklad_ = pripravPodklad(stav_.store, polohy);
     podklad_.korona = std::move(korona);
     nactiDoplnkovaData(podklad_, stav_.start.doplnkovaData);
+    return true;
 }
 
 void PohledMotylku::pripravKoronu()
@@ -71,14 +70,32 @@ QRect PohledMotylku::oblast(const app::Platno &platno) const
     return r.isValid() ? r : QRect(0, okraje.top(), std::max(1, cele.width()), 1);
 }
 
-void PohledMotylku::kresli(QPainter &p, const app::Platno &platno) const
+// On the screen and in pictures the diagram lies between the menu and the scroll bar; on
+// paper the window's diagram without its 5 rightmost columns is stretched over the page's width.
+QSize PohledMotylku::pripravKresbu(QPainter &p, const app::Platno &platno) const
 {
+    if (platno.tisk) {
+        const QSize klient = oblast({platno.okno}).size();
+        const double meritko = double(platno.velikost.width()) / std::max(1, klient.width() - 5);
+        p.scale(meritko, meritko);
+        p.setClipRect(QRect(0, 0, klient.width() - 5, klient.height()));
+        return klient;
+    }
     const QRect r = oblast(platno);
-    p.save();
-    p.fillRect(QRect(QPoint(0, 0), platno.velikost), Qt::white);
     p.translate(r.topLeft());
     p.setClipRect(QRect(QPoint(0, 0), r.size()));
-    kresliMotylek(p, r.size(), {tabulky(), podklad_}, volby_);
+    return r.size();
+}
+
+void PohledMotylku::kresli(QPainter &p, const app::Platno &platno) const
+{
+    p.save();
+    if (!platno.tisk)
+        p.fillRect(QRect(QPoint(0, 0), platno.velikost), Qt::white);
+    const QSize r = pripravKresbu(p, platno);
+    if (platno.tisk)
+        p.fillRect(QRect(QPoint(0, 0), r), Qt::white);
+    kresliMotylek(p, r, {tabulky(), podklad_}, volby_);
     p.restore();
 }
 
@@ -108,7 +125,7 @@ Tform5::Tform5(app::StavBehu &stav)
 
     pridejObsluhy({
         {QStringLiteral("konecmotClick"), [this] { zavri(); }},
-        {QStringLiteral("tiskmotClick"), [this] { tiskni(); }},
+        {QStringLiteral("tiskmotClick"), [this] { tiskniMotylek(); }},
         {QStringLiteral("skvrnymotClick"), [this] { zobraz(Zobrazeni::Skvrny); }},
         {QStringLiteral("fakulemotClick"), [this] { zobraz(Zobrazeni::Fakule); }},
         {QStringLiteral("celek1Click"), [this] { zobraz(Zobrazeni::SkvrnyAFakule); }},
@@ -247,35 +264,20 @@ void Tform5::stupnice()
     stupnice_ = !stupnice_;
     if (stupnice_)
         pohled_.prekryvy.nastav(QStringLiteral("stupnice"), [this](QPainter &p, const app::Platno &platno) {
-            const QRect r = pohled_.oblast(platno);
-            p.translate(r.topLeft());
-            kresliStupnici(p, r.size(), volby_);
+            kresliStupnici(p, pohled_.pripravKresbu(p, platno), volby_);
         });
     else
         pohled_.prekryvy.smaz(QStringLiteral("stupnice"));
     obnov();
 }
 
-void Tform5::tiskni()
+void Tform5::tiskniMotylek()
 {
-    // The diagram without its 5 rightmost columns, stretched over the page's width.
-    const QSize klient = platno().size();
-    if (klient.width() <= 5) {
+    if (platno().width() <= 5) {
         entry::zprava(zpravaUzkeOkno);
         return;
     }
-    const std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Dialog, this);
-    if (!t)
-        return;
-    QPainter p;
-    if (!entry::zacniTisk(p, *t))
-        return;
-    const double meritko = double(t->width()) / (klient.width() - 5);
-    p.scale(meritko, meritko);
-    p.setClipRect(QRect(0, 0, klient.width() - 5, klient.height()));
-    const app::Platno platno {klient, true, 0};
-    pohled_.kresliSPrekryvy(p, platno);
-    p.end();
+    tiskni(entry::VolbaTiskarny::Dialog);
 }
 
 // Menu checks, panel buttons, the scroll range and the picture follow the switches.

@@ -24,13 +24,15 @@ public:
         , volby_(volby)
     {
     }
-    void naplnit() override;
+    bool naplnit() override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
     const PodkladMotylku &podklad() const { return podklad_; }
     // Where the diagram lies on a canvas: on the window and its picture between the window's
     // menu and its scroll bar (okraje), on paper the whole page.
     QRect oblast(const app::Platno &platno) const;
+    // Sets p for the diagram's part of the canvas; the size the diagram is painted at.
+    QSize pripravKresbu(QPainter &p, const app::Platno &platno) const;
     QMargins okraje;
     const astro::Motylek &tabulky() const;
     // Builds the corona's part when it is first asked for.
@@ -82,7 +84,7 @@ private:
     void korona();
     void doplnkova();
     void stupnice();
-    void tiskni();
+    void tiskniMotylek();
     void obnov();
     void obnovTitulek();
 

@@ -1,7 +1,6 @@
 #include "tform6.h"
 
 #include "obrazkygrafu.h"
-#include "oknografu.h"
 
 #include "astro/obdobi.h"
 #include "entry/tform14.h"
@@ -13,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -49,8 +47,31 @@ QString obsluhaRady(RadaDenni r) { return popisDenni(r).polozka + QStringLiteral
 
 } // namespace
 
+bool PohledDenni::naplnit()
+{
+    rozvrh = rozvrhObrazovky(vyska, graf.D);
+    astro::PolohyVsech vlastni;
+    model = pripravDenni(astro::zaznamyStore(stav_.store), app::polohyBehu(stav_, vlastni), graf.rada, graf.D, rozvrh.U);
+    return true;
+}
+
+void PohledDenni::naplnitStrany(QSize strana)
+{
+    astro::PolohyVsech vlastni;
+    strana_ = pripravStranuDenniho(strana, astro::zaznamyStore(stav_.store), app::polohyBehu(stav_, vlastni), graf.rada);
+}
+
+void PohledDenni::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (platno.tisk)
+        kresliStranuDenniho(p, platno.velikost, strana_, graf);
+    else
+        kresliDenniGraf(p, platno.velikost, model, rozvrh, {graf.typ, graf.posun, graf.stupnice});
+}
+
 TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
     : OknoGrafu(stav, QStringLiteral("prografy"), rodic)
+    , pohled_(stav)
 {
     setObjectName(QStringLiteral("TForm6"));
     auto *menu = new QMenuBar(this);
@@ -106,20 +127,18 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
         connect(a, &QAction::triggered, this, obsluha);
     }
 
-    const RozvrzeniOkna r = rozvrhniOkno(this, menu, [this](QPainter &p, QSize v) { kresli(p, v); });
-    platno_ = r.platno;
-    posuv_ = r.posuv;
-    rozmer_ = r.rozmer;
-    // A click repaints the window: the fixed scale goes.
-    platno_->klik = [this] {
-        stupnice_ = false;
-        platno_->update();
-    };
+    rozvrhni(menu);
+    connect(posuv_, &QScrollBar::valueChanged, this, [this](int v) {
+        pohled_.graf.posun = v;
+        plocha()->update();
+    });
 
     rady_->actions().first()->setChecked(true);
     typy_->actions().first()->setChecked(true);
-    prepocti();
-    posuv_->setValue(int(pocatecniPosun(model_.osa)));
+    pohled_.vyska = klient().height();
+    ukazPohled(&pohled_);
+    nastavRozsah();
+    posuv_->setValue(int(pocatecniPosun(pohled_.model.osa)));
     obnovTitulek();
 }
 
@@ -130,41 +149,26 @@ QRect TForm6::umisteni(QSize klient) const
 
 QString TForm6::velikostText() { return velikostTextBehu; }
 
-StavDenniho TForm6::stavGrafu() const
-{
-    return {rada_, typ_, D_, posuv_->value(), stupnice_};
-}
-
-QSize TForm6::klient() const { return platno_->size(); }
-
-QImage TForm6::obrazekKlienta() const { return platno_->obrazek(); }
-
-void TForm6::kresli(QPainter &p, QSize velikost) const
-{
-    kresliDenniGraf(p, velikost, model_, rozvrh_, {typ_, posuv_->value(), stupnice_});
-}
+QImage TForm6::obrazekKlienta() const { return obrazekPlochy(); }
 
 void TForm6::prepocti()
 {
-    rozvrh_ = rozvrhObrazovky(klient().height(), D_);
-    const data::RecordStore &s = stav().store;
-    const Zaznamy z = astro::zaznamyStore(s);
-    astro::PolohyVsech vlastni;
-    model_ = pripravDenni(z, app::polohyBehu(stav(), vlastni), rada_, D_, rozvrh_.U);
+    pohled_.vyska = klient().height();
+    pohled_.naplnit();
     nastavRozsah();
-    platno_->update();
+    plocha()->update();
 }
 
 void TForm6::nastavRozsah()
 {
-    posuv_->setRange(0, int(std::min<qint64>(model_.osa.rozsah(), INT_MAX)));
+    posuv_->setRange(0, int(std::min<qint64>(pohled_.model.osa.rozsah(), INT_MAX)));
     posuv_->setPageStep(std::max(1, klient().width()));
     posuv_->setSingleStep(std::max(1, klient().width() / 10));
 }
 
 void TForm6::obnovTitulek()
 {
-    setWindowTitle(titulekDenniho(typ_, rada_));
+    setWindowTitle(titulekDenniho(pohled_.graf.typ, pohled_.graf.rada));
     ukazRozmer(rozmer_, klient());
 }
 
@@ -176,48 +180,42 @@ void TForm6::stiskniTlacitko(const QString &nazev)
 
 void TForm6::vyberRadu(RadaDenni rada)
 {
-    rada_ = rada;
-    stupnice_ = false;
+    pohled_.graf.rada = rada;
+    pohled_.graf.stupnice = false;
     for (QAction *a : rady_->actions())
         a->setChecked(a->objectName() == popisDenni(rada).polozka);
     prepocti();
     obnovTitulek();
     stiskniTlacitko(popisDenni(rada).tlacitko);
-    if (!model_.hodnoty.spatnaFakule.isEmpty())
+    if (!pohled_.model.hodnoty.spatnaFakule.isEmpty())
         entry::zprava(QStringLiteral("Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.")
-                          .arg(model_.hodnoty.spatnaFakule));
+                          .arg(pohled_.model.hodnoty.spatnaFakule));
 }
 
 void TForm6::vyberTyp(TypZobrazeni typ)
 {
-    typ_ = typ;
-    stupnice_ = false;
+    pohled_.graf.typ = typ;
+    pohled_.graf.stupnice = false;
     for (QAction *a : typy_->actions())
         a->setChecked(a->objectName() == QString::fromLatin1(typy[int(typ) - 1].nazev));
     stiskniTlacitko(QString::fromLatin1(typy[int(typ) - 1].tlacitko));
     obnovTitulek();
-    platno_->update();
+    plocha()->update();
 }
 
 void TForm6::stupnice()
 {
-    stupnice_ = true;
-    platno_->update();
+    pohled_.graf.stupnice = true;
+    plocha()->update();
 }
 
+// The page is painted at the resolution of printed pages; the window does not repaint meanwhile.
 void TForm6::tisk()
 {
     tiskAkce_->setEnabled(false);
-    platno_->kreslit = false;
-    QPainter p;
-    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
-        const data::RecordStore &s = stav().store;
-        astro::PolohyVsech vlastni;
-        kresliStranuDenniho(p, QSize(t->width(), t->height()), astro::zaznamyStore(s),
-                            app::polohyBehu(stav(), vlastni), stavGrafu());
-        p.end();
-    }
-    platno_->kreslit = true;
+    plocha()->kreslit = false;
+    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    plocha()->kreslit = true;
     tiskAkce_->setEnabled(true);
     celeOkno();
 }
@@ -229,16 +227,14 @@ void TForm6::velikost(int strana)
     else
         resize(strana, strana);
     velikostTextBehu = QString::number(strana);
-    D_ = 1;
-    rezimVelikosti_ = 2;
+    pohled_.graf.D = 1;
     prepocti();
     obnovTitulek();
 }
 
 void TForm6::celeOkno()
 {
-    D_ = 2;
-    rezimVelikosti_ = 1;
+    pohled_.graf.D = 2;
     if (auto *ram = qobject_cast<QMdiSubWindow *>(parentWidget()); ram && ram->mdiArea()) {
         const QSize k = ram->mdiArea()->viewport()->size();
         ram->setGeometry(1, 1, k.width() - 10, k.height() - 40);
@@ -258,8 +254,7 @@ void TForm6::ulozVsechnyObrazky()
     rozmer_->hide();
     entry::zprava(QStringLiteral("Uloží se všechny grafy"));
     velikostTextBehu = QStringLiteral("600");
-    D_ = 1;
-    rezimVelikosti_ = 2;
+    pohled_.graf.D = 1;
     const data::RecordStore &s = stav().store;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     astro::PolohyVsech vlastni;
@@ -276,10 +271,11 @@ void TForm6::ulozVsechnyObrazky()
 void TForm6::resizeEvent(QResizeEvent *udalost)
 {
     OknoGrafu::resizeEvent(udalost);
-    if (!platno_)
+    if (!posuv_)
         return;
-    rozvrh_ = rozvrhObrazovky(klient().height(), D_);
-    if (rozvrh_.U != model_.U)
+    pohled_.vyska = klient().height();
+    pohled_.rozvrh = rozvrhObrazovky(pohled_.vyska, pohled_.graf.D);
+    if (pohled_.rozvrh.U != pohled_.model.U)
         prepocti();
     obnovTitulek();
 }
@@ -291,10 +287,16 @@ void TForm6::poPrvnimUkazani()
     stiskniTlacitko(QStringLiteral("gb"));
 }
 
-QImage TForm6::obrazekF8()
+void TForm6::predObrazkem()
 {
     stupnice();
-    return obrazekKlienta();
+}
+
+// A click repaints the window: the fixed scale goes.
+void TForm6::mousePressEvent(QMouseEvent *)
+{
+    pohled_.graf.stupnice = false;
+    plocha()->update();
 }
 
 void TForm6::zaznamyZmeneny()

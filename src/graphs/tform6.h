@@ -8,14 +8,35 @@
 
 class QLabel;
 class QMenu;
-class QScrollBar;
 
-// The daily graphs window "Grafy": one series of every record against time in three panels
-// (total, north, south; or east, centre, west) or one magnified panel.
 namespace graphs {
 
-class PlatnoOkna;
+// The daily graph as the window shows it: the series filled for the canvas's height, and for
+// a print the series of the page's height; on paper the page arithmetic of the printer.
+class PohledDenni : public app::Pohled
+{
+public:
+    explicit PohledDenni(const app::StavBehu &stav)
+        : stav_(stav)
+    {
+    }
+    bool naplnit() override;
+    void naplnitStrany(QSize strana) override;
+    void kresli(QPainter &p, const app::Platno &platno) const override;
 
+    StavDenniho graf;   // what is shown; posun follows the scroll bar
+    int vyska = 0;      // the canvas height the series are filled for
+    ModelDenni model;
+    RozvrhDenni rozvrh;
+
+private:
+    const app::StavBehu &stav_;
+    StranaDenniho strana_;
+};
+
+// The daily graphs window "Grafy" (panel prografy): one series of every record against time
+// in three panels (total, north, south; or east, centre, west) or one magnified panel. Its
+// view is PohledDenni; helvarek-export "graph" paints the same picture and page.
 class TForm6 : public OknoGrafu
 {
     Q_OBJECT
@@ -27,8 +48,7 @@ public:
     QString nazevObrazku() const override { return windowTitle().left(20); }
 
     // What the graph shows now, as the pictures and the companion paint it.
-    StavDenniho stavGrafu() const;
-    QSize klient() const;
+    StavDenniho stavGrafu() const { return pohled_.graf; }
     // The picture of the client area as it is painted now.
     QImage obrazekKlienta() const;
     // The size text of the saved pictures ("400", "500", "600"; empty until chosen); it lasts
@@ -46,7 +66,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *udalost) override;
-    QImage obrazekF8() override;
+    void predObrazkem() override;
+    void mousePressEvent(QMouseEvent *udalost) override;
     void poPrvnimUkazani() override;
     void zaznamyZmeneny() override;
 
@@ -55,18 +76,8 @@ private:
     void nastavRozsah();
     void obnovTitulek();
     void stiskniTlacitko(const QString &nazev);
-    void kresli(QPainter &p, QSize velikost) const;
+    PohledDenni pohled_;
 
-    RadaDenni rada_ = RadaDenni::g;
-    TypZobrazeni typ_ = TypZobrazeni::Vsechny;
-    int D_ = 2;
-    int rezimVelikosti_ = 0;
-    bool stupnice_ = false;
-    ModelDenni model_;
-    RozvrhDenni rozvrh_;
-
-    PlatnoOkna *platno_ = nullptr;
-    QScrollBar *posuv_ = nullptr;
     QAction *tiskAkce_ = nullptr;
     QActionGroup *rady_ = nullptr;
     QActionGroup *typy_ = nullptr;

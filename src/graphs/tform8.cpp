@@ -1,7 +1,6 @@
 #include "tform8.h"
 
 #include "obrazkygrafu.h"
-#include "oknografu.h"
 
 #include "astro/obdobi.h"
 #include "entry/tform14.h"
@@ -43,17 +42,112 @@ const char *tlacitkaTypu[] {"zakrsovy", "mesicni", "rocni"};
 
 } // namespace
 
+CtiTabulku PohledVyhlazeny::tabulka(TypAsymetrie T) const
+{
+    const auto *t = stav_.zmeny.tabulka<astro::TabulkyAsymetrie>();
+    if (!t)
+        return {};
+    return ctiTabulku(T == TypAsymetrie::Rocni ? t->asymetrieRocni : t->asymetrieMesicni);
+}
+
+VolbyVyhlazeneho PohledVyhlazeny::volbyVyhlazeneho(bool obrazek) const
+{
+    VolbyVyhlazeneho v;
+    v.H = H;
+    v.W = W;
+    v.posun = posun;
+    v.rozsah = rozsah;
+    v.celaMrizka = celaMrizka || obrazek;
+    v.stupnice = stupnice;
+    return v;
+}
+
+bool PohledVyhlazeny::naplnit()
+{
+    const Zaznamy z = astro::zaznamyStore(stav_.store);
+    if (vyhlazeny) {
+        if (!vyhlazenyModel.porovnani) {
+            vyhlazenyModel.hlavni = pripravVyhlazene(z, rada);
+            vyhlazenyModel.Y0 = vyhlazenyModel.hlavni.mesicni.Y0;
+        }
+    } else {
+        asymetrie = pripravAsymetrii(z, rada, T, forma, tabulka(TypAsymetrie::Mesicni), tabulka(TypAsymetrie::Rocni));
+    }
+    return true;
+}
+
+void PohledVyhlazeny::kresli(QPainter &p, const app::Platno &platno) const
+{
+    if (platno.tisk && vyhlazeny) {
+        kresliStranuVyhlazeneho(p, platno.velikost, vyhlazenyModel, volbyVyhlazeneho());
+    } else if (platno.tisk) {
+        QImage okno(platno.okno.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        okno.fill(Qt::white);
+        {
+            QPainter q(&okno);
+            kresli(q, {platno.okno});
+        }
+        kresliStranuAsymetrie(p, platno.velikost, okno);
+    } else if (vyhlazeny) {
+        const QSize v = platno.velikost;
+        kresliVyhlazenyGraf(p, v, faktorObrazovky(v.height()), vyhlazenyModel, volbyVyhlazeneho(platno.obrazek));
+    } else {
+        kresliAsymetrii(p, platno.velikost, asymetrie, {Z, posun, stupnice});
+    }
+}
+
 TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *rodic)
     : OknoGrafu(stav, QStringLiteral("provyhlazovaci"), rodic)
     , druh_(druh)
-    , forma_(forma)
+    , pohled_(stav, druh == Druh::Vyhlazeny, forma)
 {
     setObjectName(QStringLiteral("TForm8"));
+    rozvrhni(vytvorMenu());
+    connect(posuv_, &QScrollBar::valueChanged, this, [this](int v) {
+        pohled_.posun = v;
+        plocha()->update();
+    });
+    connect(posuv_, &QScrollBar::rangeChanged, this, [this](int, int max) { pohled_.rozsah = max; });
+    pridejObsluhyPanelu();
+    vytvorKoeficient();
+    vytvorPorovnani();
+    vytvorZvetseni();
+
+    const bool vyhl = druh_ == Druh::Vyhlazeny;
+    titulekOtevreni_ = (vyhl ? QStringLiteral("Vyhlazovací   grafy") : QStringLiteral("Asymetrie    graf")).left(50);
+    rady_->actions().first()->setChecked(true);
+    ukazPohled(&pohled_);
+    nastavRozsah();
+    obnovTitulek();
+}
+
+QMenuBar *TForm8::vytvorMenu()
+{
     const bool vyhl = druh_ == Druh::Vyhlazeny;
     auto *menu = new QMenuBar(this);
     QAction *zavrit = menu->addAction(QStringLiteral("Zavřít"));
     connect(zavrit, &QAction::triggered, this, [this] { zavri(); });
+    pridejVyberGrafu(menu);
+    pridejTypGrafu(menu);
+    QAction *st = menu->addAction(QStringLiteral("Stupnice"));
+    connect(st, &QAction::triggered, this, &TForm8::stupnice);
+    pridejObsluhy({{QStringLiteral("stupnicClick"), [this] { stupnice(); }}});
+    QAction *vsechny = menu->addAction(QStringLiteral("Uložit všechny grafy"));
+    vsechny->setObjectName(QStringLiteral("ulozitvsechny"));
+    connect(vsechny, &QAction::triggered, this, &TForm8::ulozVsechnyGrafy);
+    QAction *tiskA = menu->addAction(QStringLiteral("Tisk "));
+    tiskA->setObjectName(QStringLiteral("tisk"));
+    connect(tiskA, &QAction::triggered, this, &TForm8::tisk);
+    QAction *por = menu->addAction(QStringLiteral("Porovnání"));
+    por->setObjectName(QStringLiteral("porovnani"));
+    por->setVisible(vyhl);
+    connect(por, &QAction::triggered, this, &TForm8::ukazPorovnani);
+    return menu;
+}
 
+// "Výběr grafu": the series, and the zoom of the smoothed graph.
+void TForm8::pridejVyberGrafu(QMenuBar *menu)
+{
     QMenu *vyber = menu->addMenu(QStringLiteral("Výběr grafu"));
     rady_ = new QActionGroup(this);
     for (int r = 1; r <= pocetRadVyhlazene; ++r) {
@@ -67,12 +161,16 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
     vyber->addSeparator();
     QAction *zvetsovat = vyber->addAction(QStringLiteral("Zvětšovat"));
     zvetsovat->setObjectName(QStringLiteral("zvetsovat"));
-    zvetsovat->setVisible(vyhl);
+    zvetsovat->setVisible(druh_ == Druh::Vyhlazeny);
     connect(zvetsovat, &QAction::triggered, this, &TForm8::ukazZvetseni);
+}
 
+// "Typ grafu" of the asymmetry graph: the type and the form.
+void TForm8::pridejTypGrafu(QMenuBar *menu)
+{
     QMenu *typ = menu->addMenu(QStringLiteral("Typ grafu"));
     typ->menuAction()->setObjectName(QStringLiteral("typgrafu"));
-    typ->menuAction()->setVisible(!vyhl);
+    typ->menuAction()->setVisible(druh_ != Druh::Vyhlazeny);
     typy_ = new QActionGroup(this);
     const std::pair<QString, TypAsymetrie> typyMenu[] {{QStringLiteral("Záznamový"), TypAsymetrie::Zaznamovy},
                                                        {QStringLiteral("Měsíční"), TypAsymetrie::Mesicni},
@@ -94,60 +192,43 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
     for (const auto &[popis, f] : formyMenu) {
         QAction *a = typ->addAction(popis);
         a->setCheckable(true);
-        a->setChecked(f == forma_);
+        a->setChecked(f == pohled_.forma);
         formy_->addAction(a);
         connect(a, &QAction::triggered, this, [this, forma = f] { vyberFormu(forma); });
     }
-    QAction *st = menu->addAction(QStringLiteral("Stupnice"));
-    connect(st, &QAction::triggered, this, &TForm8::stupnice);
-    pridejObsluhy({{QStringLiteral("stupnicClick"), [this] { stupnice(); }}});
-    QAction *vsechny = menu->addAction(QStringLiteral("Uložit všechny grafy"));
-    vsechny->setObjectName(QStringLiteral("ulozitvsechny"));
-    connect(vsechny, &QAction::triggered, this, &TForm8::ulozVsechnyGrafy);
-    QAction *tiskA = menu->addAction(QStringLiteral("Tisk "));
-    tiskA->setObjectName(QStringLiteral("tisk"));
-    connect(tiskA, &QAction::triggered, this, &TForm8::tisk);
-    QAction *por = menu->addAction(QStringLiteral("Porovnání"));
-    por->setObjectName(QStringLiteral("porovnani"));
-    por->setVisible(vyhl);
-    connect(por, &QAction::triggered, this, &TForm8::ukazPorovnani);
+}
 
+void TForm8::pridejObsluhyPanelu()
+{
     for (int h = 1; h <= 4; ++h)
         pridejObsluhy({{QString::fromLatin1(tlacitkaCasti[h - 1]), [this, h] { vyberCast(Cast(h)); }}});
     pridejObsluhy({{QStringLiteral("zmensit"), [this] { zmensit(); }}, {QStringLiteral("rozsirit"), [this] { rozsirit(); }}});
     // The main menu's forms reach the open asymmetry graph.
-    if (!vyhl)
+    if (druh_ != Druh::Vyhlazeny)
         pridejObsluhy({{QStringLiteral("asyroz"), [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
                        {QStringLiteral("asypo"), [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
+}
 
-    const RozvrzeniOkna r = rozvrhniOkno(this, menu, [this](QPainter &p, QSize v) { kresli(p, v); });
-    platno_ = r.platno;
-    posuv_ = r.posuv;
-    rozmer_ = r.rozmer;
-    koeficient_ = new QScrollBar(Qt::Vertical, platno_);
+// The Brussels coefficient's scroll bar at the canvas's right edge, shown with the comparison.
+void TForm8::vytvorKoeficient()
+{
+    koeficient_ = new QScrollBar(Qt::Vertical, plocha());
     koeficient_->setObjectName(QStringLiteral("ScrollBar1"));
     koeficient_->setToolTip(QStringLiteral("Posouvání koeficientu  brusel"));
     koeficient_->setRange(0, 100);
     koeficient_->hide();
     connect(koeficient_, &QScrollBar::valueChanged, this, [this](int v) {
         c_ = koeficientBruselu(v);
-        if (vyhlazeny_.porovnani)
-            vyhlazeny_.porovnani->c = c_;
+        if (pohled_.vyhlazenyModel.porovnani)
+            pohled_.vyhlazenyModel.porovnani->c = c_;
         obnovTitulek();
-        platno_->update();
+        plocha()->update();
     });
-    vytvorPorovnani();
-    vytvorZvetseni();
-
-    titulekOtevreni_ = (vyhl ? QStringLiteral("Vyhlazovací   grafy") : QStringLiteral("Asymetrie    graf")).left(50);
-    rady_->actions().first()->setChecked(true);
-    prepocti();
-    obnovTitulek();
 }
 
 void TForm8::vytvorPorovnani()
 {
-    porovnani_ = new QFrame(platno_);
+    porovnani_ = new QFrame(plocha());
     porovnani_->setObjectName(QStringLiteral("panelPorovnani"));
     porovnani_->setFrameShape(QFrame::Panel);
     porovnani_->setAutoFillBackground(true);
@@ -189,7 +270,7 @@ void TForm8::vytvorPorovnani()
 
 void TForm8::vytvorZvetseni()
 {
-    zvetseni_ = new QFrame(platno_);
+    zvetseni_ = new QFrame(plocha());
     zvetseni_->setObjectName(QStringLiteral("panelZvetseni"));
     zvetseni_->setFrameShape(QFrame::Panel);
     zvetseni_->setAutoFillBackground(true);
@@ -217,62 +298,22 @@ QString TForm8::nazevObrazku() const
     return druh_ == Druh::Asymetrie ? QStringLiteral("Asymetrie") : QStringLiteral("Vyhlazovací");
 }
 
-QSize TForm8::klient() const { return platno_->size(); }
-
 Zaznamy TForm8::zaznamy() const
 {
     const data::RecordStore &s = stav().store;
     return astro::zaznamyStore(s);
 }
 
-// The tables kept for the run by the records-changed notice, rebuilt before the window hears of a change.
-CtiTabulku TForm8::tabulka(TypAsymetrie T) const
-{
-    const auto *t = stav().zmeny.tabulka<astro::TabulkyAsymetrie>();
-    if (!t)
-        return {};
-    return ctiTabulku(T == TypAsymetrie::Rocni ? t->asymetrieRocni : t->asymetrieMesicni);
-}
-
-VolbyVyhlazeneho TForm8::volbyVyhlazeneho() const
-{
-    VolbyVyhlazeneho v;
-    v.H = H_;
-    v.W = W_;
-    v.posun = posuv_->value();
-    v.rozsah = posuv_->maximum();
-    v.celaMrizka = celaMrizka_;
-    v.stupnice = stupnice_;
-    return v;
-}
-
-void TForm8::kresli(QPainter &p, QSize velikost) const
-{
-    if (druh_ == Druh::Vyhlazeny)
-        kresliVyhlazenyGraf(p, velikost, faktorObrazovky(velikost.height()), vyhlazeny_, volbyVyhlazeneho());
-    else
-        kresliAsymetrii(p, velikost, asymetrie_, {Z_, posuv_->value(), stupnice_});
-}
-
-QImage TForm8::obrazekKlienta() const { return platno_->obrazek(); }
-
 void TForm8::prepocti()
 {
-    if (druh_ == Druh::Vyhlazeny) {
-        if (!vyhlazeny_.porovnani) {
-            vyhlazeny_.hlavni = pripravVyhlazene(zaznamy(), rada_);
-            vyhlazeny_.Y0 = vyhlazeny_.hlavni.mesicni.Y0;
-        }
-    } else {
-        asymetrie_ = pripravAsymetrii(zaznamy(), rada_, T_, forma_, tabulka(TypAsymetrie::Mesicni), tabulka(TypAsymetrie::Rocni));
-    }
+    pohled_.naplnit();
     nastavRozsah();
-    platno_->update();
+    plocha()->update();
 }
 
 void TForm8::nastavRozsah()
 {
-    const qint64 rozsah = druh_ == Druh::Vyhlazeny ? qint64(klient().width() + 200) * W_ : rozsahAsymetrie(asymetrie_, Z_);
+    const qint64 rozsah = druh_ == Druh::Vyhlazeny ? qint64(klient().width() + 200) * pohled_.W : rozsahAsymetrie(pohled_.asymetrie, pohled_.Z);
     posuv_->setRange(0, int(std::clamp<qint64>(rozsah, 0, INT_MAX)));
     posuv_->setPageStep(std::max(1, klient().width()));
     posuv_->setSingleStep(std::max(1, klient().width() / 10));
@@ -282,10 +323,10 @@ void TForm8::obnovTitulek()
 {
     QString t = titulekOtevreni_;
     if (druh_ == Druh::Asymetrie)
-        t = titulekAsymetrie(rada_);
+        t = titulekAsymetrie(pohled_.rada);
     else
-        t += textCasti(H_);
-    if (druh_ == Druh::Vyhlazeny && vyhlazeny_.porovnani && vyhlazeny_.porovnani->bruselR)
+        t += textCasti(pohled_.H);
+    if (druh_ == Druh::Vyhlazeny && pohled_.vyhlazenyModel.porovnani && pohled_.vyhlazenyModel.porovnani->bruselR)
         t += QStringLiteral("         ") + textKoeficientu(c_);
     setWindowTitle(t);
     ukazRozmer(rozmer_, klient());
@@ -314,28 +355,28 @@ void TForm8::stavPanelu()
 
 void TForm8::vyberRadu(int rada)
 {
-    rada_ = std::clamp(rada, 1, pocetRadVyhlazene);
-    vyhlazeny_.porovnani.reset();
+    pohled_.rada = std::clamp(rada, 1, pocetRadVyhlazene);
+    pohled_.vyhlazenyModel.porovnani.reset();
     koeficient_->hide();
-    stupnice_ = false;
+    pohled_.stupnice = false;
     for (QAction *a : rady_->actions())
-        a->setChecked(a->objectName() == popisVyhlazene(rada_).polozka);
-    stiskniTlacitko(popisVyhlazene(rada_).tlacitko);
+        a->setChecked(a->objectName() == popisVyhlazene(pohled_.rada).polozka);
+    stiskniTlacitko(popisVyhlazene(pohled_.rada).tlacitko);
     prepocti();
     obnovTitulek();
 }
 
 void TForm8::vyberCast(Cast H)
 {
-    H_ = H;
+    pohled_.H = H;
     stiskniTlacitko(QString::fromLatin1(tlacitkaCasti[int(H) - 1]));
     obnovTitulek();
-    platno_->update();
+    plocha()->update();
 }
 
 void TForm8::vyberTyp(TypAsymetrie T)
 {
-    T_ = T;
+    pohled_.T = T;
     typy_->actions()[int(T) - 1]->setChecked(true);
     stiskniTlacitko(QString::fromLatin1(tlacitkaTypu[int(T) - 1]));
     prepocti();
@@ -343,7 +384,7 @@ void TForm8::vyberTyp(TypAsymetrie T)
 
 void TForm8::vyberFormu(FormaAsymetrie forma)
 {
-    forma_ = forma;
+    pohled_.forma = forma;
     formy_->actions()[forma == FormaAsymetrie::Rozdilova ? 0 : 1]->setChecked(true);
     oznacFormuVHlavnimMenu();
     prepocti();
@@ -355,58 +396,52 @@ void TForm8::oznacFormuVHlavnimMenu()
     QWidget *hlavni = window();
     if (druh_ != Druh::Asymetrie || hlavni == this)
         return;
-    const QString nazev = forma_ == FormaAsymetrie::Rozdilova ? QStringLiteral("asyroz") : QStringLiteral("asypo");
+    const QString nazev = pohled_.forma == FormaAsymetrie::Rozdilova ? QStringLiteral("asyroz") : QStringLiteral("asypo");
     if (auto *a = hlavni->findChild<QAction *>(nazev); a && a->isCheckable())
         a->setChecked(true);
 }
 
 void TForm8::zmensit()
 {
-    Z_ = zmensitZ(Z_);
+    pohled_.Z = zmensitZ(pohled_.Z);
     prepocti();
 }
 
 void TForm8::rozsirit()
 {
-    Z_ = rozsiritZ(Z_, asymetrie_.rozpeti ? asymetrie_.rozpeti->dnu() : 0);
+    pohled_.Z = rozsiritZ(pohled_.Z, pohled_.asymetrie.rozpeti ? pohled_.asymetrie.rozpeti->dnu() : 0);
     prepocti();
 }
 
 void TForm8::stupnice()
 {
-    stupnice_ = true;
-    platno_->update();
+    pohled_.stupnice = true;
+    plocha()->update();
 }
 
+// The smoothed graph by its page routine, the asymmetry graph as its window with the scale, at
+// the resolution of printed pages.
 void TForm8::tisk()
 {
     rozmer_->hide();
-    QPainter p;
-    if (const std::unique_ptr<QPrinter> t = zacniTiskGrafu(p, this)) {
-        const QSize strana(t->width(), t->height());
-        if (druh_ == Druh::Vyhlazeny) {
-            kresliStranuVyhlazeneho(p, strana, vyhlazeny_, volbyVyhlazeneho());
-        } else {
-            stupnice();
-            kresliStranuAsymetrie(p, strana, obrazekKlienta());
-        }
-        p.end();
-    }
+    if (druh_ == Druh::Asymetrie)
+        stupnice();
+    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
     rozmer_->show();
 }
 
 void TForm8::ulozVsechnyGrafy()
 {
     rozmer_->hide();
-    celaMrizka_ = true;
+    pohled_.celaMrizka = true;
     const QString adresar = stav().store.adresar();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const UlozeniSerie u = druh_ == Druh::Vyhlazeny
-                               ? ulozVsechnyVyhlazene(zaznamy(), vyhlazeny_, volbyVyhlazeneho(), klient(), adresar)
-                               : ulozVsechnyAsymetrie(zaznamy(), asymetrie_, {Z_, posuv_->value(), true}, klient(),
-                                                      tabulka(TypAsymetrie::Mesicni), tabulka(TypAsymetrie::Rocni), adresar);
+                               ? ulozVsechnyVyhlazene(zaznamy(), pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), klient(), adresar)
+                               : ulozVsechnyAsymetrie(zaznamy(), pohled_.asymetrie, {pohled_.Z, posuv_->value(), true}, klient(),
+                                                      pohled_.tabulka(TypAsymetrie::Mesicni), pohled_.tabulka(TypAsymetrie::Rocni), adresar);
     QApplication::restoreOverrideCursor();
-    celaMrizka_ = false;
+    pohled_.celaMrizka = false;
     vyberRadu(pocetRadVyhlazene);
     stupnice();
     rozmer_->show();
@@ -448,14 +483,14 @@ void TForm8::potvrdPorovnani()
             jeden[i] = jeden[i + 1] = jeden[i + 2] = start.sidc.sidcTok[i + size_t(sloupec)];
         po.tok = vyhlazRadky(jeden, start.sidc.pocetToku);
     }
-    vyhlazeny_.porovnani = std::move(po);
+    pohled_.vyhlazenyModel.porovnani = std::move(po);
     obnovTitulek();
-    platno_->update();
+    plocha()->update();
 }
 
 void TForm8::ukazZvetseni()
 {
-    poleW_->setText(QString::number(W_));
+    poleW_->setText(QString::number(pohled_.W));
     zvetseni_->move(std::max(0, klient().width() / 4 - 130), 40);
     zvetseni_->show();
     zvetseni_->raise();
@@ -464,11 +499,11 @@ void TForm8::ukazZvetseni()
 
 void TForm8::potvrdZvetseni()
 {
-    W_ = faktorSirky(poleW_->text());
+    pohled_.W = faktorSirky(poleW_->text());
     zvetseni_->hide();
     setFocus();
     nastavRozsah();
-    platno_->update();
+    plocha()->update();
 }
 
 void TForm8::ulozStranku()
@@ -478,14 +513,14 @@ void TForm8::ulozStranku()
         t->setResolution(rozliseniTisku);
         strana = QSize(t->width(), t->height());
     }
-    if (const data::Status s = ulozVyhlazenouStranku(vyhlazeny_, volbyVyhlazeneho(), strana, stav().store.adresar()); !s)
+    if (const data::Status s = ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()); !s)
         entry::zprava(s.zprava);
 }
 
 void TForm8::resizeEvent(QResizeEvent *udalost)
 {
     OknoGrafu::resizeEvent(udalost);
-    if (!platno_)
+    if (!porovnani_)
         return;
     porovnani_->move(std::max(0, klient().width() - 300), 0);
     nastavRozsah();
@@ -514,15 +549,6 @@ void TForm8::keyPressEvent(QKeyEvent *udalost)
         return;
     }
     OknoGrafu::keyPressEvent(udalost);
-}
-
-// With the size label hidden the grid runs to its full length, as on every picture.
-QImage TForm8::obrazekF8()
-{
-    celaMrizka_ = true;
-    const QImage obraz = obrazekKlienta();
-    celaMrizka_ = false;
-    return obraz;
 }
 
 void TForm8::zaznamyZmeneny()

@@ -14,14 +14,52 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QScrollBar;
 
-// The smoothed graph ("Vyhlazovací   grafy") and the north–south asymmetry graph ("Asymetrie
-// graf"): one window class, the graph chosen when it opens.
 namespace graphs {
 
-class PlatnoOkna;
+// The smoothed or the asymmetry graph as the window shows it. On paper the smoothed graph has
+// its page routine; the asymmetry graph prints the window's picture stretched over the page.
+class PohledVyhlazeny : public app::Pohled
+{
+public:
+    PohledVyhlazeny(const app::StavBehu &stav, bool vyhlazeny, FormaAsymetrie forma)
+        : vyhlazeny(vyhlazeny)
+        , forma(forma)
+        , stav_(stav)
+    {
+    }
+    bool naplnit() override;
+    void kresli(QPainter &p, const app::Platno &platno) const override;
 
+    // The tables kept for the run by the records-changed notice.
+    CtiTabulku tabulka(TypAsymetrie T) const;
+    // In pictures the grid runs to its full length (no size label there).
+    VolbyVyhlazeneho volbyVyhlazeneho(bool obrazek = false) const;
+
+    const bool vyhlazeny;
+    int rada = 1;
+    Cast H = Cast::Celek;
+    int W = 3;
+    TypAsymetrie T = TypAsymetrie::Zaznamovy;
+    FormaAsymetrie forma;
+    int Z = 4;
+    bool stupnice = false;
+    bool celaMrizka = false;
+    qint64 posun = 0;   // the scroll bar's value
+    qint64 rozsah = 0;  // and its maximum
+    ModelVyhlazeny vyhlazenyModel;
+    ModelAsymetrie asymetrie;
+
+private:
+    const app::StavBehu &stav_;
+};
+
+// The window of the smoothed graph "Vyhlazovací   grafy" (with the comparison panel and the
+// zoom) and of the north–south asymmetry graph "Asymetrie    graf": one class on the panel
+// provyhlazovaci, the graph chosen when it opens. Its view is PohledVyhlazeny; helvarek-export
+// "graph --smoothed" and "graph --asymmetry" paint the same pictures and pages.
 class TForm8 : public OknoGrafu
 {
     Q_OBJECT
@@ -34,10 +72,9 @@ public:
     QString nazevObrazku() const override;
 
     Druh druh() const { return druh_; }
-    QSize klient() const;
-    QImage obrazekKlienta() const;
-    int W() const { return W_; }
-    int Z() const { return Z_; }
+    QImage obrazekKlienta() const { return obrazekPlochy(); }
+    int W() const { return pohled_.W; }
+    int Z() const { return pohled_.Z; }
     double koeficient() const { return c_; }
 
     void vyberRadu(int rada);
@@ -57,42 +94,31 @@ public:
 protected:
     void resizeEvent(QResizeEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
-    QImage obrazekF8() override;
     void poPrvnimUkazani() override;
     void zaznamyZmeneny() override;
 
 private:
     Zaznamy zaznamy() const;
-    CtiTabulku tabulka(TypAsymetrie T) const;
     void prepocti();
     void nastavRozsah();
     void obnovTitulek();
     void stiskniTlacitko(const QString &nazev);
-    void kresli(QPainter &p, QSize velikost) const;
-    VolbyVyhlazeneho volbyVyhlazeneho() const;
     void stavPanelu();
+    QMenuBar *vytvorMenu();
+    void pridejVyberGrafu(QMenuBar *menu);
+    void pridejTypGrafu(QMenuBar *menu);
+    void pridejObsluhyPanelu();
+    void vytvorKoeficient();
     void oznacFormuVHlavnimMenu();
     void ulozStranku();
     void vytvorPorovnani();
     void vytvorZvetseni();
 
     Druh druh_;
-    int rada_ = 1;
-    Cast H_ = Cast::Celek;
-    int W_ = 3;
-    TypAsymetrie T_ = TypAsymetrie::Zaznamovy;
-    FormaAsymetrie forma_;
-    int Z_ = 4;
     double c_ = 1.0;
-    bool stupnice_ = false;
-    bool celaMrizka_ = false;
     QString titulekOtevreni_;
+    PohledVyhlazeny pohled_;
 
-    ModelVyhlazeny vyhlazeny_;
-    ModelAsymetrie asymetrie_;
-
-    PlatnoOkna *platno_ = nullptr;
-    QScrollBar *posuv_ = nullptr;
     QScrollBar *koeficient_ = nullptr;
     QFrame *porovnani_ = nullptr;
     std::vector<QCheckBox *> porovnaniRad_;

@@ -9,14 +9,59 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QToolButton>
 
 namespace app {
+
+PlochaPohledu::PlochaPohledu(QWidget *okno)
+    : QWidget(okno)
+{
+    setObjectName(QStringLiteral("platno"));
+}
+
+QColor PlochaPohledu::barvaTla() const
+{
+    if (tlo)
+        return *tlo;
+    const QWidget *okno = parentWidget();
+    while (okno && !qobject_cast<const OknoAnalyzy *>(okno))
+        okno = okno->parentWidget();
+    return okno ? okno->palette().color(okno->backgroundRole()) : palette().color(backgroundRole());
+}
+
+QImage PlochaPohledu::obrazek(QSize velikost, bool jakoObrazek) const
+{
+    QImage obr(velikost.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    obr.fill(barvaTla());
+    if (pohled) {
+        QPainter p(&obr);
+        Platno platno {velikost};
+        platno.obrazek = jakoObrazek;
+        pohled->kresliSPrekryvy(p, platno);
+    }
+    return obr;
+}
+
+void PlochaPohledu::paintEvent(QPaintEvent *)
+{
+    if (!kreslit)
+        return;
+    QPainter p(this);
+    if (tlo)
+        p.fillRect(rect(), *tlo);
+    if (!pohled)
+        return;
+    p.translate(0, -posunY);
+    const Platno platno {size()};
+    pohled->kresliSPrekryvy(p, platno);
+}
 
 OknoAnalyzy::OknoAnalyzy(StavBehu &stav, QString panel, QWidget *rodic)
     : QWidget(rodic)
     , stav_(stav)
     , panel_(std::move(panel))
+    , plocha_(new PlochaPohledu(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     connect(&stav_.zmeny, &data::ZmenyZaznamu::zmeneno, this, &OknoAnalyzy::zaznamyZmeneny);
@@ -71,49 +116,65 @@ void OknoAnalyzy::deaktivovano()
     FormDeactivate();
 }
 
-void OknoAnalyzy::ukazPohled(Pohled *pohled)
+bool OknoAnalyzy::ukazPohled(Pohled *pohled)
 {
+    if (pohled && !pohled->naplnit())
+        return false;
     pohled_ = pohled;
-    if (pohled_)
-        pohled_->naplnit();
-    update();
+    plocha_->pohled = pohled;
+    plocha_->update();
+    return true;
+}
+
+PlochaPohledu *OknoAnalyzy::vlastniPlocha()
+{
+    plochaCeleOkno_ = false;
+    return plocha_;
+}
+
+QSize OknoAnalyzy::velikostObrazku() const
+{
+    return plocha_->size();
 }
 
 void OknoAnalyzy::zaznamyZmeneny()
 {
     if (pohled_)
         pohled_->naplnit();
-    update();
+    plocha_->update();
 }
 
 QImage OknoAnalyzy::obrazek()
 {
     if (!pohled_)
         return grab().toImage();
-    QImage obr(size(), QImage::Format_RGB32);
-    obr.fill(palette().color(backgroundRole()));
-    QPainter p(&obr);
-    const Platno platno {size()};
-    pohled_->kresliSPrekryvy(p, platno);
-    return obr;
+    return plocha_->obrazek(velikostObrazku(), true);
 }
 
-void OknoAnalyzy::tiskni(entry::VolbaTiskarny volba)
+QImage OknoAnalyzy::obrazekPlochy() const
+{
+    return plocha_->obrazek(plocha_->size(), false);
+}
+
+void OknoAnalyzy::tiskni(entry::VolbaTiskarny volba, int rozliseni)
 {
     if (!pohled_)
         return;
     const std::unique_ptr<QPrinter> t = entry::tiskarna(volba, this);
     if (!t)
         return;
+    if (rozliseni > 0)
+        t->setResolution(rozliseni);
     QPainter p;
     if (!entry::zacniTisk(p, *t))
         return;
     const QSize strana(t->width(), t->height());
+    pohled_->naplnitStrany(strana);
     const int stran = pohled_->pocetStran(strana);
     for (int i = 0; i < stran; ++i) {
         if (i > 0)
             t->newPage();
-        const Platno platno {strana, true, i};
+        const Platno platno {strana, true, i, plocha_->size()};
         pohled_->kresliSPrekryvy(p, platno);
     }
     p.end();
@@ -124,13 +185,13 @@ void OknoAnalyzy::ulozObrazek(bool sOtazkou)
     ulozObrazekOkna(obrazek(), nazevObrazku(), stav_.store.adresar(), sOtazkou, this);
 }
 
-void OknoAnalyzy::paintEvent(QPaintEvent *)
+void OknoAnalyzy::resizeEvent(QResizeEvent *udalost)
 {
-    if (!pohled_)
-        return;
-    QPainter p(this);
-    const Platno platno {size()};
-    pohled_->kresliSPrekryvy(p, platno);
+    QWidget::resizeEvent(udalost);
+    if (plochaCeleOkno_) {
+        plocha_->setGeometry(rect());
+        plocha_->lower();
+    }
 }
 
 void OknoAnalyzy::keyPressEvent(QKeyEvent *udalost)

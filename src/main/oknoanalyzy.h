@@ -6,6 +6,7 @@
 #include "entry/skala.h"
 #include "entry/tiskarna.h"
 
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -15,15 +16,43 @@ class QToolButton;
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace app {
 
+// The canvas of an analysis window: the window's current view painted at the canvas's size.
+// It covers the whole window unless the window places it in its own layout. Mouse and wheel
+// events go on to the window.
+class PlochaPohledu : public QWidget
+{
+public:
+    explicit PlochaPohledu(QWidget *okno);
+
+    // The view painted (nullptr for none).
+    const Pohled *pohled = nullptr;
+    // Filled under the view on the screen and in pictures; the window's background when unset.
+    std::optional<QColor> tlo;
+    // The view scrolled up by this on the screen (the results pages).
+    int posunY = 0;
+    // Off while the view shows controls in place of a page, or while the window prints.
+    bool kreslit = true;
+
+    // The view painted at velikost on the background, with its overlays.
+    QImage obrazek(QSize velikost, bool jakoObrazek) const;
+
+protected:
+    void paintEvent(QPaintEvent *udalost) override;
+
+private:
+    QColor barvaTla() const;
+};
+
 // The base of the analysis windows (graphs, maps, results, tables). While one is open the
 // main window shows its tool panel in place of the basic one, sends it the panel's button
 // commands by handler name, and puts the basic panel back when it closes. The window shows
-// one view at a time, painted by the view's one routine on the screen, into pictures (F8)
-// and on paper.
+// one view at a time, painted by the view's one routine on its canvas, into pictures (F8)
+// and on paper; the window fills the view, it never paints itself.
 class OknoAnalyzy : public QWidget
 {
     Q_OBJECT
@@ -47,8 +76,11 @@ public:
     // then (FormDeactivate); a dialog of the window's own never counts.
     void deaktivovano();
 
-    // The current view painted at the client size: the window's picture (F8).
+    // The current view painted at the canvas size: the window's picture (F8). A window without
+    // a view gives its grab.
     QImage obrazek();
+    // The canvas as the screen shows it now.
+    QImage obrazekPlochy() const;
     // The picture's name in "Obrázek", the caption unless the window says otherwise.
     virtual QString nazevObrazku() const { return windowTitle(); }
 
@@ -68,9 +100,15 @@ protected:
 
     void pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy);
 
-    // The view painted from now on (owned by the window; nullptr for none) after it is filled.
-    void ukazPohled(Pohled *pohled);
+    // The view painted from now on (owned by the window; nullptr for none) once it is filled;
+    // false, with the window as it was, when the view has nothing to show.
+    bool ukazPohled(Pohled *pohled);
     Pohled *pohled() const { return pohled_; }
+    PlochaPohledu *plocha() const { return plocha_; }
+    // The canvas for the window's own layout or geometry: it stops covering the whole window.
+    PlochaPohledu *vlastniPlocha();
+    // The size of the F8 picture: the canvas's unless the window says otherwise.
+    virtual QSize velikostObrazku() const;
 
     // The records changed: the view is filled again and repainted.
     virtual void zaznamyZmeneny();
@@ -79,13 +117,14 @@ protected:
     // Before the window goes: the window's own clean-up (the current record, scaling).
     virtual void FormClose() {}
 
-    // Prints the current view, each page painted by the view's routine at the page's size.
-    void tiskni(entry::VolbaTiskarny volba);
+    // Prints the current view, each page painted by the view's routine at the page's size
+    // (at rozliseni dots per inch when given; the printer's own otherwise).
+    void tiskni(entry::VolbaTiskarny volba, int rozliseni = 0);
     // Saves the picture through the main window's picture rule: after the question
     // "Uložit bitmapu okna" (F8), or without asking.
     void ulozObrazek(bool sOtazkou);
 
-    void paintEvent(QPaintEvent *udalost) override;
+    void resizeEvent(QResizeEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
     void closeEvent(QCloseEvent *udalost) override;
 
@@ -94,6 +133,8 @@ private:
     QString panel_;
     QHash<QString, Obsluha> obsluhy_;
     Pohled *pohled_ = nullptr;
+    PlochaPohledu *plocha_ = nullptr;
+    bool plochaCeleOkno_ = true;
     int beziObsluh_ = 0;
     bool zavritPoObsluze_ = false;
 };

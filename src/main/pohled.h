@@ -14,11 +14,15 @@
 namespace app {
 
 // The canvas a view is painted on: its logical size (the window's client area, the picture
-// or the printed page in device pixels), whether it is paper, and which page.
+// or the printed page in device pixels), whether it is paper, and which page. A view picks
+// its page routine by tisk; a print that reproduces the window reads the window's canvas
+// size in okno. obrazek marks a saved picture of the window (F8), painted like the screen.
 struct Platno {
     QSize velikost;
     bool tisk = false;
     int strana = 0;
+    QSize okno = QSize();
+    bool obrazek = false;
 };
 
 using Kresba = std::function<void(QPainter &, const Platno &)>;
@@ -57,16 +61,17 @@ private:
     std::vector<std::pair<QString, Kresba>> kresby_;
 };
 
-// One view of an analysis window. What it shows is computed by naplnit (when the view is
-// chosen, when its options change, when the records change); kresli only draws it: no record
-// work and no messages there.
+// One view of an analysis window. What it shows is computed by naplnit, the one fill hook
+// (when the view is chosen, when its options change, when the records change); kresli only
+// draws it: no record work and no messages there.
 class Pohled
 {
 public:
     virtual ~Pohled() = default;
 
-    // Recomputes the view from the records.
-    virtual void naplnit() {}
+    // Recomputes the view from the records; false when there is nothing to show (a cancelled
+    // prompt, too little data; a message has said why).
+    virtual bool naplnit() { return true; }
     // Paints the view filling the canvas.
     virtual void kresli(QPainter &p, const Platno &platno) const = 0;
     // Pages a print of the view takes on pages of that size.
@@ -75,6 +80,9 @@ public:
         Q_UNUSED(strana);
         return 1;
     }
+    // Before a print: what the pages of that size show that the screen does not (a series
+    // computed for the page's height).
+    virtual void naplnitStrany(QSize strana) { Q_UNUSED(strana); }
 
     // The view with the overlays drawn on request, as the window, pictures and prints show it.
     void kresliSPrekryvy(QPainter &p, const Platno &platno) const

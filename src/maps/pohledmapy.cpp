@@ -20,7 +20,7 @@ void PohledMapy::zaznamyZmeneny()
     naplnit();
 }
 
-void PohledMapy::naplnit()
+bool PohledMapy::naplnit()
 {
     modely_.clear();
     bunky_.reset();
@@ -32,14 +32,14 @@ void PohledMapy::naplnit()
         skupinyKorony_ = korona_.bajt(n.denKorony, 4) != 0 && korona_.bajt(n.denKorony, 3) != 0 && den.isValid()
                              ? skupinyDne(store_, den)
                              : std::vector<KruhSkupiny> {};
-        return;
+        return true;
     }
     if (!n.R)
-        return;
+        return true;
     const int R = *n.R;
     // Each of the two maps needs its rotation's first record: without a list entry, no map.
     if (n.rozlozeni == Rozlozeni::DveNadSebou && !polozkaRotace(seznamRotaci(store_), R))
-        return;
+        return true;
     int pocet = 1;
     switch (n.rozlozeni) {
     case Rozlozeni::Dlouha: pocet = 16; break;
@@ -51,7 +51,7 @@ void PohledMapy::naplnit()
     for (int k = 0; k < pocet; ++k)
         modely_.push_back(pripravMapu(*index_, polohy_, R + k, sFakulemi));
     if (n.rozlozeni != Rozlozeni::Otocka || n.srovnani)
-        return;
+        return true;
     if (n.korona && modely_[0].prvni)
         bunky_ = koronaPodMapu(korona_, modely_[0].prvni->datum, datyRotace(R).denOd1940);
     if (n.magnetosfera) {
@@ -66,6 +66,7 @@ void PohledMapy::naplnit()
             it = obrazky_.emplace(R, nactiObrazekMagnetosfery(adresar_, R)).first;
         obrazek_ = &it->second;
     }
+    return true;
 }
 
 void PohledMapy::kresli(QPainter &p, const app::Platno &platno) const

@@ -59,7 +59,7 @@ public:
 
     // The rotation index is built when the view is made and again when the records change;
     // naplnit prepares what the current settings show.
-    void naplnit() override;
+    bool naplnit() override;
     void zaznamyZmeneny();
     void kresli(QPainter &p, const app::Platno &platno) const override;
 

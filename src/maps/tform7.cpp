@@ -1,14 +1,9 @@
 #include "tform7.h"
 
-#include "astro/obdobi.h"
-#include "data/atomicfile.h"
-#include "drawing/magneto.h"
 #include "entry/tform14.h"
 #include "entry/vzhled.h"
 
-#include <QComboBox>
 #include <QContextMenuEvent>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,8 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,9 +22,6 @@
 namespace maps {
 
 namespace {
-
-const QString nejsouDataKorony = QStringLiteral("Nejsou data pro koronu");
-const QString nejsouDataMagnetosfery = QStringLiteral("Nejsou data pro magnetosféru");
 
 QToolButton *prepinac(QToolBar *lista, const char *nazev, const QString &text, const QString &napoveda, bool zapnuto)
 {
@@ -60,10 +50,25 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     if (store.pocetZaznamu() >= 1)
         souhrn_ = nactiSouhrn(store.adresar(), pohled_.index().posledniRotace());
 
+    app::PlochaPohledu *platno = vlastniPlocha();  // placed over plocha() on each resize
+    platno->tlo = QColor(Qt::white);
+    platno->setAttribute(Qt::WA_OpaquePaintEvent);
     vytvorMenu();
     vytvorNastroje();
     velikost_ = new QLabel(this);
     velikost_->setObjectName(QStringLiteral("velikost"));
+    vytvorSeznamRotaci();
+    vytvorPosuvy();
+    vytvorVkladaniTextu();
+    vytvorPorovnani();
+    vytvorSrovnani();
+    pridejObsluhyPanelu();
+    ukazPohled(&pohled_);
+    titulek();
+}
+
+void TForm7::vytvorSeznamRotaci()
+{
     seznamRotaci_ = new QListWidget(this);
     seznamRotaci_->setObjectName(QStringLiteral("ListBox1"));
     naplnSeznam();
@@ -72,8 +77,12 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
             [this](QListWidgetItem *i) { vyberRotace(seznamRotaci_->row(i)); });
     connect(seznamRotaci_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *i) { vyberRotace(seznamRotaci_->row(i)); });
+}
 
-    const data::KoronaData &korona = stav.start.korona;
+// The scroll bars of the corona views, shown with their view.
+void TForm7::vytvorPosuvy()
+{
+    const data::KoronaData &korona = stav().start.korona;
     const auto posuv = [this](const char *nazev, int od, int po) {
         auto *b = new QScrollBar(Qt::Horizontal, this);
         b->setObjectName(QString::fromLatin1(nazev));
@@ -97,7 +106,11 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
         pohled_.nastaveni.posunMotyla = v;
         update();
     });
+}
 
+// Edit5 of "vloztext": the text typed is drawn where the map was clicked.
+void TForm7::vytvorVkladaniTextu()
+{
     Edit5 = new QLineEdit(this);
     Edit5->setObjectName(QStringLiteral("Edit5"));
     Edit5->hide();
@@ -119,9 +132,10 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
         update();
         setFocus();
     });
-    vytvorPorovnani();
-    vytvorSrovnani();
+}
 
+void TForm7::pridejObsluhyPanelu()
+{
     pridejObsluhy({
         {QStringLiteral("map"), [this] { ukaz(Rozlozeni::Otocka); }},
         {QStringLiteral("vybermClick"), [this] { vybermClick(); }},
@@ -141,8 +155,6 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
         {QStringLiteral("tiskClick"), [this] { tiskClick(); }},
         {QStringLiteral("zavritClick"), [this] { zavri(); }},
     });
-    ukazPohled(&pohled_);
-    titulek();
 }
 
 TForm7::~TForm7() = default;
@@ -226,91 +238,6 @@ void TForm7::vytvorNastroje()
     connect(porovnani, &QToolButton::clicked, this, [this] { prikaz(QStringLiteral("porovnaniClick")); });
 }
 
-void TForm7::vytvorPorovnani()
-{
-    zadavani_ = new QGroupBox(QStringLiteral("Zadávání  "), this);
-    zadavani_->setObjectName(QStringLiteral("Zadavani"));
-    auto *f = new QFormLayout(zadavani_);
-    const auto pole = [&](const char *nazev, const QString &popis, const QString &hodnota) {
-        auto *e = new QLineEdit(hodnota, zadavani_);
-        e->setObjectName(QString::fromLatin1(nazev));
-        f->addRow(popis, e);
-        return e;
-    };
-    od_ = pole("Od", QStringLiteral("Od  °"), QStringLiteral("20"));
-    do_ = pole("Do", QStringLiteral("Do  °"), QStringLiteral("10"));
-    cykly_ = pole("Cykly", QStringLiteral("Cykly"), QStringLiteral("3"));
-    otocka_ = pole("Otocka", QStringLiteral("Otočka"), QStringLiteral("1958"));
-    vetsi_ = new QComboBox(zadavani_);
-    vetsi_->setObjectName(QStringLiteral("Vetsi"));
-    vetsi_->addItems({QStringLiteral("Větší"), QStringLiteral("Menší")});
-    f->addRow(vetsi_);
-    auto *potvrdit = new QPushButton(QStringLiteral("Potvrdit"), zadavani_);
-    potvrdit->setObjectName(QStringLiteral("Potvrdit"));
-    f->addRow(potvrdit);
-    connect(potvrdit, &QPushButton::clicked, this, [this] { potvrditPorovnani(); });
-    zadavani_->adjustSize();
-    zadavani_->hide();
-}
-
-void TForm7::vytvorSrovnani()
-{
-    Panelsrovnani = new QGroupBox(this);
-    Panelsrovnani->setObjectName(QStringLiteral("Panelsrovnani"));
-    auto *v = new QVBoxLayout(Panelsrovnani);
-    struct Tlacitko {
-        const char *nazev;
-        QString text;
-        QString vrstva;  // empty: "Mazání"
-    };
-    const auto box = [&](const QString &titul, bool horni, std::initializer_list<Tlacitko> tlacitka) {
-        auto *b = new QGroupBox(titul, Panelsrovnani);
-        auto *l = new QVBoxLayout(b);
-        for (const Tlacitko &t : tlacitka) {
-            auto *tl = new QPushButton(t.text, b);
-            tl->setObjectName(QString::fromLatin1(t.nazev));
-            l->addWidget(tl);
-            if (t.vrstva.isEmpty())
-                connect(tl, &QPushButton::clicked, this, [this, horni] { smazPas(horni); });
-            else
-                connect(tl, &QPushButton::clicked, this, [this, horni, v = t.vrstva] { pas(horni, v); });
-        }
-        v->addWidget(b);
-        return l;
-    };
-    const QString skvrny = QStringLiteral("skvrna"), fakule = QStringLiteral("fakule"), korona = QStringLiteral("korona"),
-                  magnet = QStringLiteral("magnet");
-    box(QStringLiteral("Horní"), true,
-        {{"Hskvrna", QStringLiteral("Skvrny"), skvrny}, {"Hfakule", QStringLiteral("Fakule"), fakule},
-         {"Hkorona", QStringLiteral("Korona"), korona}, {"Hmagnet", QStringLiteral("Magnetosféra"), magnet},
-         {"mazaniHor", QStringLiteral("Mazání"), {}}});
-    QVBoxLayout *dolni = box(QStringLiteral("Dolní"), false,
-                              {{"Dfakule", QStringLiteral("Fakule"), fakule}, {"Dkorona", QStringLiteral("Korona"), korona},
-                               {"Dmagnet", QStringLiteral("Magnetosféra"), magnet}, {"MazaniDol", QStringLiteral("Mazání"), {}}});
-    posunPopis_ = new QLabel(QStringLiteral("0"), Panelsrovnani);
-    ScrollBar3 = new QScrollBar(Qt::Horizontal, Panelsrovnani);
-    ScrollBar3->setObjectName(QStringLiteral("ScrollBar3"));
-    ScrollBar3->setToolTip(QStringLiteral("Posuv v otočkách"));
-    ScrollBar3->setRange(0, 20);
-    ScrollBar3->setValue(10);
-    dolni->addWidget(posunPopis_);
-    dolni->addWidget(ScrollBar3);
-    connect(ScrollBar3, &QScrollBar::valueChanged, this, [this](int h) {
-        posunDolni_ = h - 10;
-        posunPopis_->setText(QString::number(posunDolni_));
-        if (dolniVrstva_ == QLatin1String("fakule")) {
-            entry::zprava(QStringLiteral("Zatím posuv fakulí nefunguje"));
-            return;
-        }
-        const QString vrstva = dolniVrstva_;
-        smazPas(false);
-        if (!vrstva.isEmpty())
-            pas(false, vrstva);
-    });
-    Panelsrovnani->adjustSize();
-    Panelsrovnani->hide();
-}
-
 QRect TForm7::umisteni(QSize klient) const
 {
     return {1, 1, klient.width() - 8, klient.height() - 15};
@@ -345,7 +272,7 @@ QRect TForm7::plocha() const
 
 QImage TForm7::obrazekMapy() const
 {
-    return maps::obrazekMapy(pohled_, plocha().size());
+    return OknoAnalyzy::plocha()->obrazek(plocha().size(), true);
 }
 
 void TForm7::naplnSeznam()
@@ -380,25 +307,13 @@ void TForm7::FormDeactivate()
     zavri();
 }
 
-void TForm7::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    const QRect r = plocha();
-    p.fillRect(rect(), Qt::white);
-    if (r.isEmpty())
-        return;
-    p.translate(r.topLeft());
-    p.setClipRect(QRect(QPoint(0, 0), r.size()));
-    const app::Platno platno {r.size()};
-    pohled_.kresliSPrekryvy(p, platno);
-}
-
 void TForm7::resizeEvent(QResizeEvent *)
 {
     const int h = menu_->sizeHint().height();
     menu_->setGeometry(0, 0, width(), h);
     nastroje_->setGeometry(0, h, width(), nastroje_->sizeHint().height());
     const QRect r = plocha();
+    OknoAnalyzy::plocha()->setGeometry(r);
     velikost_->setText(QStringLiteral("%1 x %2").arg(r.width()).arg(r.height()));
     velikost_->adjustSize();
     velikost_->move(width() - 65 - velikost_->width(), h);
@@ -418,7 +333,7 @@ void TForm7::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_F8:
         plochazap->setChecked(false);  // the picture is saved without ovals
-        app::ulozObrazekOkna(obrazekMapy(), nazevObrazku(), stav().store.adresar(), true, this);
+        ulozObrazek(true);
         return;
     case Qt::Key_F9:
         app::ulozObrazekOkna(obrazekMapy(), QStringLiteral("MagnetSuma"), stav().store.adresar(), false, this);
@@ -528,123 +443,6 @@ void TForm7::koronaView(Rozlozeni r)
     prepocitej();
 }
 
-// A layer is switched on only with its data: otherwise one message, and it stays off.
-bool TForm7::prepniVrstvu(bool zapnuto, bool maData, const QString &zprava)
-{
-    if (!zapnuto && !maData) {
-        entry::zprava(zprava);
-        return false;
-    }
-    return !zapnuto;
-}
-
-void TForm7::koronapodClick()
-{
-    NastaveniMapy &n = pohled_.nastaveni;
-    n.korona = prepniVrstvu(n.korona, !stav().start.korona.prazdna(), nejsouDataKorony);
-    koronaPod_->setChecked(n.korona);
-    koronazap->setChecked(n.korona);
-    prepocitej();
-}
-
-void TForm7::magnetoSferaClick()
-{
-    NastaveniMapy &n = pohled_.nastaveni;
-    n.magnetosfera = prepniVrstvu(n.magnetosfera, drawing::jeSlozkaMagneta(stav().store.adresar()), nejsouDataMagnetosfery);
-    magnetzap->setChecked(n.magnetosfera);
-    prepocitej();
-}
-
-void TForm7::magnetoObrazekClick()
-{
-    NastaveniMapy &n = pohled_.nastaveni;
-    n.obrazekMagnetosfery =
-        prepniVrstvu(n.obrazekMagnetosfery, drawing::jeSlozkaMagneta(stav().store.adresar()), nejsouDataMagnetosfery);
-    magnobr->setChecked(n.obrazekMagnetosfery);
-    prepocitej();
-}
-
-void TForm7::srovnaniClick()
-{
-    NastaveniMapy &n = pohled_.nastaveni;
-    n.srovnani = !n.srovnani;
-    srovnani_->setChecked(n.srovnani);
-    Panelsrovnani->setVisible(n.srovnani);
-    if (n.srovnani) {
-        Panelsrovnani->raise();
-        n.rozlozeni = Rozlozeni::Prazdne;
-    } else {
-        smazPas(true);
-        smazPas(false);
-        ScrollBar3->setValue(10);
-        n.posunPasu = 0;
-        n.rozlozeni = Rozlozeni::Otocka;
-    }
-    prepocitej();
-}
-
-void TForm7::pas(bool horni, const QString &vrstva)
-{
-    const QWidget *hlavni = window();
-    const int a = std::max(1, hlavni->width() / 64 - 3);
-    const int posun = horni ? 0 : 25 * a;
-    const int R = pohled_.nastaveni.R.value_or(0) + (horni ? 0 : posunDolni_);
-    struct Pas {
-        ModelMapy model;
-        std::optional<BunkyKorony> korona;
-        VrstvaMagnetosfery magnetosfera;
-        ObrazekVrstvy obrazek;
-        VolbyMapy volby;
-    };
-    auto d = std::make_shared<Pas>();
-    entry::Cekani cekani;
-    d->model = pripravMapu(pohled_.index(), pohled_.polohy(), R, vrstva == QLatin1String("fakule"));
-    VolbyMapy &v = d->volby;
-    v.meritko = a;
-    v.tabulka = false;
-    v.skupiny = vrstva == QLatin1String("skvrna");
-    v.fakule = vrstva == QLatin1String("fakule");
-    v.stredyFakuli = false;
-    v.sit = v.ram = v.skupiny || v.fakule;
-    if (vrstva == QLatin1String("korona")) {
-        if (d->model.prvni)
-            d->korona = koronaPodMapu(stav().start.korona, d->model.prvni->datum, datyRotace(R).denOd1940);
-        if (!d->korona) {
-            entry::zprava(QStringLiteral("Nejsou další data"));
-            return;
-        }
-        v.korona = &*d->korona;
-    } else if (vrstva == QLatin1String("magnet")) {
-        d->magnetosfera = vrstvaMagnetosfery(stav().store.adresar(), R);
-        if (!d->magnetosfera.slozka) {
-            entry::zprava(nejsouDataMagnetosfery);
-            return;
-        }
-    }
-    if (!horni)
-        dolniVrstva_ = vrstva;
-    const QString nazev = (horni ? QStringLiteral("horni:") : QStringLiteral("dolni:")) + vrstva;
-    pohled_.prekryvy.nastav(nazev, [d, posun, a, vrstva](QPainter &p, const app::Platno &platno) {
-        p.translate(0, posun);
-        if (vrstva == QLatin1String("korona"))  // the strip is erased first
-            p.fillRect(QRect(1, 1, 25 * a + 15, 800), Qt::white);
-        VolbyMapy v = d->volby;
-        if (vrstva == QLatin1String("magnet"))
-            v.obrazekVrstvy = &d->obrazek.pro(d->magnetosfera, a, platno.velikost);
-        kresliMapuOtocky(p, platno.velikost, d->model, v);
-    });
-    update();
-}
-
-void TForm7::smazPas(bool horni)
-{
-    for (const char *v : {"skvrna", "fakule", "korona", "magnet"})
-        pohled_.prekryvy.smaz((horni ? QStringLiteral("horni:") : QStringLiteral("dolni:")) + QLatin1String(v));
-    if (!horni)
-        dolniVrstva_.clear();
-    update();
-}
-
 void TForm7::dvakratClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
@@ -661,108 +459,9 @@ void TForm7::vloztextClick()
         b->setEnabled(false);
 }
 
-void TForm7::porovnaniClick()
-{
-    if (!drawing::jeSlozkaMagneta(stav().store.adresar())) {
-        entry::zprava(nejsouDataMagnetosfery);
-        return;
-    }
-    zadavani_->show();
-    zadavani_->raise();
-}
-
-void TForm7::potvrditPorovnani()
-{
-    const IndexRotaci &i = pohled_.index();
-    const OvereniPorovnani o = overPorovnani(od_->text(), do_->text(), cykly_->text(), otocka_->text(),
-                                             vetsi_->currentIndex() == 0, i.prvniRotace(), i.posledniRotace());
-    if (!o.zadani) {
-        entry::zprava(o.zprava);
-        return;
-    }
-    zadavani_->hide();
-    mapaOtocky_->setChecked(false);
-    const int a = meritkoMapy(plocha().height());
-    QProgressDialog prubeh(QStringLiteral("Počítá se"), QStringLiteral("Zrušit"), 0, 1, this);
-    prubeh.setWindowModality(Qt::WindowModal);
-    prubeh.setMinimumDuration(500);
-    const auto nactene = porovnaniMagnetosfery(stav().store.adresar(), *o.zadani, [&](int hotovo, int celkem) {
-        prubeh.setMaximum(celkem);
-        prubeh.setValue(hotovo);
-        return !prubeh.wasCanceled();
-    });
-    prubeh.close();
-    mapaOtocky_->setChecked(true);
-    if (!nactene)
-        return;
-    const auto body = std::make_shared<std::vector<BodPorovnani>>(*nactene);
-    pohled_.nastaveni.rozlozeni = Rozlozeni::Prazdne;
-    const ZadaniPorovnani z = *o.zadani;
-    pohled_.prekryvy.nastav(QStringLiteral("porovnani"), [body, z, a](QPainter &p, const app::Platno &) {
-        kresliPorovnaniMagnetosfery(p, *body, z, a);
-    });
-    prepocitej();
-}
-
 void TForm7::tiskClick()
 {
     tiskni(pohled_.nastaveni.rozlozeni == Rozlozeni::Vysoka ? entry::VolbaTiskarny::Dialog : entry::VolbaTiskarny::Vychozi);
-}
-
-void TForm7::souhrnMagnetosfery()
-{
-    const data::RecordStore &store = stav().store;
-    if (store.pocetZaznamu() < 1)
-        return;
-    const auto dny = astro::rozpetiDat(astro::zaznamyStore(store));
-    if (!dny)
-        return;
-    const QDate posledni = dny->posledni;
-    QProgressDialog prubeh(QStringLiteral("Počítá se"), QStringLiteral("Zrušit"), 0, 1, this);
-    prubeh.setWindowModality(Qt::WindowModal);
-    prubeh.setMinimumDuration(0);
-    const Souhrn s = sestavSouhrn(store.adresar(), posledni, pohled_.index().posledniRotace(),
-                                  [&](int hotovo, int celkem) {
-                                      prubeh.setMaximum(celkem);
-                                      prubeh.setValue(hotovo);
-                                      return !prubeh.wasCanceled();
-                                  });
-    prubeh.close();
-    if (s.preruseno)
-        return;
-    if (const data::Status st = data::zapisAtomicky(cestaSouhrnu(store.adresar()), s.bajty); !st)
-        entry::zprava(st.zprava);
-}
-
-void TForm7::magnetosferaZvlast()
-{
-    if (!drawing::jeSlozkaMagneta(stav().store.adresar())) {
-        entry::zprava(nejsouDataMagnetosfery);
-        return;
-    }
-    velikostOkna(820 + (width() - plocha().width()), height());
-    ukaz(Rozlozeni::Otocka);
-    const int R = pohled_.nastaveni.R.value_or(0);
-    struct Vrstva {
-        VrstvaMagnetosfery body;
-        ObrazekVrstvy obrazek;
-    };
-    auto vrstva = std::make_shared<Vrstva>();
-    {
-        entry::Cekani cekani;
-        vrstva->body = vrstvaMagnetosfery(stav().store.adresar(), R);
-    }
-    const int posun = data::zaokrouhli(plocha().width() * 0.5);
-    const int a = meritkoMapy(plocha().height());
-    pohled_.prekryvy.nastav(QStringLiteral("magnetosferaZvlast"), [vrstva, posun, a](QPainter &p, const app::Platno &pl) {
-        VolbyMapy v;
-        v.meritko = a;
-        v.sit = v.ram = v.skupiny = v.fakule = v.stredyFakuli = v.tabulka = false;
-        v.obrazekVrstvy = &vrstva->obrazek.pro(vrstva->body, a, pl.velikost);
-        v.posunPasu = posun;
-        kresliMapuOtocky(p, pl.velikost, ModelMapy {}, v);
-    });
-    update();
 }
 
 void TForm7::prepocitej()

@@ -22,6 +22,9 @@ class QToolButton;
 // magnetosphere layers, the long, tall and two-rotation maps and the corona views.
 namespace maps {
 
+inline const QString nejsouDataKorony = QStringLiteral("Nejsou data pro koronu");
+inline const QString nejsouDataMagnetosfery = QStringLiteral("Nejsou data pro magnetosféru");
+
 class TForm7 : public app::OknoAnalyzy
 {
     Q_OBJECT
@@ -43,7 +46,6 @@ public:
 protected:
     void FormDeactivate() override;
     void zaznamyZmeneny() override;
-    void paintEvent(QPaintEvent *udalost) override;
     void keyPressEvent(QKeyEvent *udalost) override;
     void mousePressEvent(QMouseEvent *udalost) override;
     void resizeEvent(QResizeEvent *udalost) override;
@@ -52,6 +54,10 @@ protected:
 private:
     void vytvorMenu();
     void vytvorNastroje();
+    void vytvorSeznamRotaci();
+    void vytvorPosuvy();
+    void vytvorVkladaniTextu();
+    void pridejObsluhyPanelu();
     void vytvorPorovnani();
     void vytvorSrovnani();
 

@@ -57,15 +57,15 @@ enum class DruhTisku {
     Primo,    // straight to the printer, pages by pocetStran and kresli
 };
 
-// Fill, paint, print: vypln computes what the view shows (when it is chosen, when its part
-// of the Sun changes, when the records change); kresli (app::Pohled) only draws it, on the
-// window, into the F8 picture and on each printed page (Platno::tisk, Platno::strana from 0).
+// Fill, paint, print: naplnit (app::Pohled) computes what the view shows from the context the
+// window set (when it is chosen, when its part of the Sun changes, when the records change);
+// kresli only draws it, on the window, into the F8 picture and on each printed page
+// (Platno::tisk, Platno::strana from 0).
 class PohledVysledku : public app::Pohled
 {
 public:
-    // False when there is nothing to show (a cancelled prompt, too little data; a message has
-    // said why): the window stays as it was.
-    virtual bool vypln(const KontextPohledu &k) = 0;
+    // What the next naplnit reads.
+    void nastavKontext(const KontextPohledu &k) { kontext_.emplace(k); }
 
     // The caption of the window while the view is shown.
     virtual QString titulek(Oblast oblast) const = 0;
@@ -115,6 +115,12 @@ public:
         Q_UNUSED(obsluha);
         Q_UNUSED(k);
     }
+
+protected:
+    const KontextPohledu &kontext() const { return *kontext_; }
+
+private:
+    std::optional<KontextPohledu> kontext_;
 };
 
 } // namespace results

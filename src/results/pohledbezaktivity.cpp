@@ -38,8 +38,9 @@ private:
 
 } // namespace
 
-bool PohledBezAktivity::vypln(const KontextPohledu &k)
+bool PohledBezAktivity::naplnit()
 {
+    const KontextPohledu &k = kontext();
     // The hidden button of the asymmetry group: neither "M" nor "R" stays down with this view.
     if (!k.obnova)
         k.stiskni(QStringLiteral("vysasimet"));

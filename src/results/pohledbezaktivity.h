@@ -15,7 +15,7 @@ namespace results {
 class PohledBezAktivity : public PohledVysledku
 {
 public:
-    bool vypln(const KontextPohledu &k) override;
+    bool naplnit() override;
     QString titulek(Oblast) const override { return QStringLiteral("Výsledky    bez aktivity"); }
     QWidget *ovladani(QWidget *plocha) override;
     void kresli(QPainter &p, const app::Platno &platno) const override;

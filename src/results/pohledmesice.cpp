@@ -5,8 +5,9 @@
 
 namespace results {
 
-bool PohledMesice::vypln(const KontextPohledu &k)
+bool PohledMesice::naplnit()
 {
+    const KontextPohledu &k = kontext();
     if (!k.obnova || !zvoleny_) {
         const std::optional<ZvolenyMesic> m = k.zadejMesic();
         if (!m)

@@ -15,7 +15,7 @@ public:
     // Asks for the month when the view is chosen; when the records change it keeps the month
     // (the view goes when the month has no records left). The store's last record becomes
     // the current record when the view is chosen.
-    bool vypln(const KontextPohledu &k) override;
+    bool naplnit() override;
 
     const ZaznamyMesice &zaznamy() const { return zaznamy_; }
     Mesic mesic() const { return zaznamy_.mesic; }

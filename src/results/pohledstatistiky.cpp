@@ -45,8 +45,9 @@ QString zpravaVynechanych(int vynechano)
         .arg(vynechano);
 }
 
-bool PohledStatistiky::vypln(const KontextPohledu &k)
+bool PohledStatistiky::naplnit()
 {
+    const KontextPohledu &k = kontext();
     std::optional<Statistika> s = spocti(k);
     if (!s)
         return false;

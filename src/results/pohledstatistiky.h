@@ -12,7 +12,7 @@ namespace results {
 class PohledStatistiky : public PohledVysledku
 {
 public:
-    bool vypln(const KontextPohledu &k) override;
+    bool naplnit() override;
     QWidget *ovladani(QWidget *plocha) override;
     // On the window and in the picture: the grid from its top visible row; on paper: page
     // platno.strana of the chosen range.

@@ -12,8 +12,9 @@
 
 namespace results {
 
-bool PohledTabulky::vypln(const KontextPohledu &k)
+bool PohledTabulky::naplnit()
 {
+    const KontextPohledu &k = kontext();
     stav_ = &k.stav;
     skala_ = k.stav.skala;
     std::optional<Tabulka> t = sestav(k);

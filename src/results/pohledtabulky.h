@@ -16,7 +16,7 @@ namespace results {
 class PohledTabulky : public PohledVysledku
 {
 public:
-    bool vypln(const KontextPohledu &k) override;
+    bool naplnit() override;
     QWidget *ovladani(QWidget *plocha) override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
     DruhTisku druhTisku() const override { return DruhTisku::Zadny; }

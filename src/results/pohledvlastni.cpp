@@ -7,11 +7,12 @@
 
 namespace results {
 
-bool PohledVlastni::vypln(const KontextPohledu &k)
+bool PohledVlastni::naplnit()
 {
+    const KontextPohledu &k = kontext();
     if (!k.obnova)
         lupa_ = lupaPriOtevreni;
-    return PohledMesice::vypln(k);
+    return PohledMesice::naplnit();
 }
 
 void PohledVlastni::spocti(const KontextPohledu &k)

@@ -10,7 +10,7 @@ namespace results {
 class PohledVlastni : public PohledMesice
 {
 public:
-    bool vypln(const KontextPohledu &k) override;
+    bool naplnit() override;
     QString titulek(Oblast oblast) const override;
     // The page on the window and in pictures, the printed table on paper.
     void kresli(QPainter &p, const app::Platno &platno) const override;

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QToolButton>
@@ -98,7 +97,7 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("provysledky"), rodic)
     , popis_(nactiPopis(stav.store.adresar()).popis)
     , MainMenu1_(new QMenuBar(this))
-    , plocha_(new QWidget(this))
+    , plocha_(vlastniPlocha())
     , posuv_(new QScrollBar(Qt::Vertical, this))
     , GroupBox1_(new PanelTisku(stav.skala, this))
     , Panel1_(new PanelPristroje(stav.skala, this))
@@ -116,7 +115,10 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     radek->addWidget(plocha_, 1);
     radek->addWidget(posuv_);
     l->addLayout(radek);
-    connect(posuv_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(posuv_, &QScrollBar::valueChanged, this, [this](int v) {
+        plocha_->posunY = v;
+        plocha_->update();
+    });
     connect(GroupBox1_, &PanelTisku::tisk, this, &TForm9::tiskPanelem);
     connect(Panel1_, &PanelPristroje::potvrzeno, this, &TForm9::pristrojPotvrzen);
     vytvorMenu();
@@ -250,7 +252,9 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
     std::unique_ptr<PohledVysledku> &v = pohledy_[cislo];
     if (!v)
         v = vytvorPohled(cislo);
-    if (!v || !v->vypln(kontext(oblast))) {
+    if (v)
+        v->nastavKontext(kontext(oblast));
+    if (!v || !ukazPohled(v.get())) {
         // The item the user clicked checked itself: the current view's item again.
         polozka(polozkaMenu)->setChecked(false);
         if (!zaskrtnuta_.isEmpty())
@@ -264,7 +268,6 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
     setWindowTitle(v->titulek(oblast));
     mrizkaAktualni_ = v->ovladani(plocha_);
     GroupBox1_->zavri();
-    ukazPohled(v.get());
     prekresli();
 }
 
@@ -282,6 +285,7 @@ void TForm9::prekresli()
     for (const auto &[cislo, pohled] : pohledy_)
         if (QWidget *w = pohled->ovladani(plocha_))
             w->setVisible(pohled.get() == v && mrizkaAktualni_);
+    plocha_->kreslit = !mrizkaAktualni_;  // a view with controls shows them in place of its page
     umistiOvladani();
     if (v && v->potrebujePristroj() && stav().start.pristroj[size_t(radekObservatore(pohled_) - 1)].isEmpty() &&
         !Panel1_->isVisible())
@@ -309,9 +313,16 @@ void TForm9::ukazTlacitkoPanelu(const QString &nazev, bool ukaz)
         b->setVisible(ukaz);
 }
 
+// The view shown filled again after a change: it keeps its month and asks nothing.
+bool TForm9::naplnZnovu(PohledVysledku &v)
+{
+    v.nastavKontext(kontext(oblast_, true));
+    return v.naplnit();
+}
+
 void TForm9::zaznamyZmeneny()
 {
-    if (PohledVysledku *v = aktualni(); v && !v->vypln(kontext(oblast_, true))) {
+    if (PohledVysledku *v = aktualni(); v && !naplnZnovu(*v)) {
         pohled_ = 0;
         mrizkaAktualni_ = nullptr;
         polozka(zaskrtnuta_)->setChecked(false);
@@ -384,7 +395,7 @@ void TForm9::pristrojPotvrzen(const PolePristroje &pole)
     if (!st)
         entry::zprava(st.zprava);
     if (PohledVysledku *v = aktualni())
-        v->vypln(kontext(oblast_, true));
+        naplnZnovu(*v);
     prekresli();
 }
 
@@ -475,18 +486,6 @@ void TForm9::FormClose()
         ukazTlacitkoPanelu(b, false);
     stav().store.posledni();
     stav().zmeny.oznamVyber();
-}
-
-void TForm9::paintEvent(QPaintEvent *)
-{
-    PohledVysledku *v = aktualni();
-    if (!v || mrizkaAktualni_)
-        return;
-    QPainter p(this);
-    p.setClipRect(plocha_->geometry());
-    p.translate(plocha_->pos() - QPoint(0, posuv_->value()));
-    const app::Platno platno {plocha_->size()};
-    v->kresliSPrekryvy(p, platno);
 }
 
 void TForm9::resizeEvent(QResizeEvent *udalost)

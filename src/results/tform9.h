@@ -52,7 +52,8 @@ protected:
     // The results window stays open when another window becomes active.
     void FormDeactivate() override {}
     void FormClose() override;
-    void paintEvent(QPaintEvent *udalost) override;
+    // The F8 picture is the view painted at the window's whole size.
+    QSize velikostObrazku() const override { return size(); }
     void resizeEvent(QResizeEvent *udalost) override;
     // Keys of the view shown ("v" and "m" of the protocol page), then the base's.
     void keyPressEvent(QKeyEvent *udalost) override;
@@ -77,6 +78,7 @@ private:
     void tiskPanelem(std::optional<app::RozsahTisku> rozsah);
     void prikazPohledu(const PrikazPohledu &p);
     KontextPohledu kontext(Oblast oblast, bool obnova = false) const;
+    bool naplnZnovu(PohledVysledku &v);
     QSize velikostStrany() const;
     PohledVysledku *aktualni() const;
 
@@ -89,7 +91,7 @@ private:
     std::map<int, std::unique_ptr<PohledVysledku>> pohledy_;
     QHash<QString, QAction *> polozky_;
     QMenuBar *MainMenu1_;
-    QWidget *plocha_;
+    app::PlochaPohledu *plocha_;
     QScrollBar *posuv_;
     PanelTisku *GroupBox1_;
     PanelPristroje *Panel1_;

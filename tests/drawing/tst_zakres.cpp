@@ -121,6 +121,8 @@ private Q_SLOTS:
     void eightBitPictureKeepsItsColours();
     void groupTableColumnsNeverOverlap_data();
     void groupTableColumnsNeverOverlap();
+    void damagedClassStaysLegible_data();
+    void damagedClassStaysLegible();
 };
 
 void TestZakres::diskRadius_data()
@@ -565,6 +567,45 @@ void TestZakres::groupTableColumnsNeverOverlap()
         QVERIFY2(tmave(naPixely(zacatek, S), naPixely(zacatek + 36, S)) > 0, "the number is written");
         QCOMPARE(tmave(naPixely(zacatek + 36, S) + 1, naPixely(zacatek + 38, S)), 0);
     }
+}
+
+void TestZakres::damagedClassStaysLegible_data()
+{
+    QTest::addColumn<int>("meritko");
+    QTest::newRow("window scale 14") << 14;
+    QTest::newRow("big screen 36") << 36;
+}
+
+// A damaged class with a tab in it is far wider than its column: it is written in the
+// smallest legible font instead of being shrunk to nothing ("QFont::setPixelSize: Pixel
+// size <= 0" was the fault), so its letters stand at least 4 pixels tall in the class row.
+void TestZakres::damagedClassStaysLegible()
+{
+    QFETCH(int, meritko);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Pixel size")));
+    VolbyKresby v;
+    v.meritko = quint16(meritko);
+    const auto kresba = [&](const char *trida) {
+        data::TZaznam z = den();
+        pridejSkupinu(z);
+        z.skupiny(1).typ.setBytes(trida);
+        Kresba k {QImage(naPixely(800, v.meritko), naPixely(700, v.meritko), QImage::Format_RGB32), {}};
+        k.obraz.fill(Qt::white);
+        QPainter p(&k.obraz);
+        kresliZakres(p, z, v);
+        return k.obraz;
+    };
+    const QImage poskozena = kresba("\tFk");
+    const QImage prazdna = kresba("");
+    int horni = poskozena.height();
+    int dolni = -1;
+    for (int y = naPixely(540, v.meritko); y < naPixely(560, v.meritko); ++y)
+        for (int x = 0; x < poskozena.width(); ++x)
+            if (poskozena.pixel(x, y) != prazdna.pixel(x, y)) {
+                horni = std::min(horni, y);
+                dolni = std::max(dolni, y);
+            }
+    QVERIFY2(dolni - horni + 1 >= 4, qPrintable(QString::number(dolni - horni + 1)));
 }
 
 QTEST_MAIN(TestZakres)

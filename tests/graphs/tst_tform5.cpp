@@ -1,5 +1,5 @@
 #include "../support/motylek.h"
-#include "../support/odpovedi.h"
+#include "../support/program.h"
 #include "../support/tiskpdf.h"
 
 #include "drawing/jpeg.h"
@@ -19,28 +19,13 @@ using namespace graphs;
 
 namespace {
 
-const QSize obrazovka(1920, 1080);
-
-struct Program {
-    QTemporaryDir adresar;
-    zkouska::Odpovedi odpovedi;
-    std::unique_ptr<app::TForm1> okno;
-
-    QString cesta(const QString &soubor) const { return adresar.filePath(soubor); }
-    void spust(const std::vector<data::TZaznam> &zaznamy)
-    {
-        QVERIFY(zkouska::zapis(cesta(QStringLiteral("datax.dat")), zaznamy));
-        okno = std::make_unique<app::TForm1>(app::Prostredi {adresar.path(), QDate(2024, 6, 1), obrazovka});
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
-    }
+struct Program : zkouska::Program {
     Tform5 *motylek()
     {
         if (!okno->otevreneOkno(QStringLiteral("Form5")))
             okno->spust(QStringLiteral("motylek1"));
         return static_cast<Tform5 *>(okno->otevreneOkno(QStringLiteral("Form5")));
     }
-    QToolButton *tlacitko(const char *nazev) const { return okno->findChild<QToolButton *>(QString::fromLatin1(nazev)); }
 };
 
 std::vector<data::TZaznam> rokDat()

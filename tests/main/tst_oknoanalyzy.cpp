@@ -1,6 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/motylek.h"
-#include "../support/odpovedi.h"
+#include "../support/program.h"
 #include "../support/tiskpdf.h"
 
 #include "astro/motylek.h"
@@ -36,7 +36,11 @@ public:
     int stran = 1;
     mutable std::vector<Platno> platna;
 
-    void naplnit() override { ++naplneni; }
+    bool naplnit() override
+    {
+        ++naplneni;
+        return true;
+    }
     void kresli(QPainter &p, const Platno &platno) const override
     {
         platna.push_back(platno);
@@ -83,16 +87,11 @@ struct PocetZaznamu {
     int sestaveni = 0;
 };
 
-struct Program {
-    QTemporaryDir adresar;
-    zkouska::Odpovedi odpovedi;
-    std::unique_ptr<TForm1> okno;
+struct Program : zkouska::Program {
     int sestaveniTabulky = 0;
 
-    QString cesta(const char *soubor) const { return adresar.filePath(QString::fromLatin1(soubor)); }
     void spust(const std::vector<data::TZaznam> &zaznamy)
     {
-        QVERIFY(zkouska::zapis(cesta("datax.dat"), zaznamy));
         Sestava s;
         s.okna.push_back({QStringLiteral("Form9"), {QStringLiteral("vysledky1"), QStringLiteral("graf")},
                           {QStringLiteral("graf")},
@@ -102,15 +101,12 @@ struct Program {
                 return PocetZaznamu {store.pocetZaznamu(), ++sestaveniTabulky};
             });
         };
-        okno = std::make_unique<TForm1>(Prostredi {adresar.path(), dnes, obrazovka}, std::move(s));
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        zkouska::Program::spust(zaznamy, {.sestava = std::move(s)});
     }
     ZkusebniOkno *vysledky() const
     {
         return static_cast<ZkusebniOkno *>(okno->otevreneOkno(QStringLiteral("Form9")));
     }
-    QToolButton *tlacitko(const QString &nazev) const { return okno->findChild<QToolButton *>(nazev); }
     QAction *polozka(const char *nazev) const { return okno->findChild<QAction *>(QString::fromLatin1(nazev)); }
     QMdiArea *mdi() const { return okno->findChild<QMdiArea *>(); }
     QMdiSubWindow *ramecSeznamu() const { return qobject_cast<QMdiSubWindow *>(okno->seznamDat()->parentWidget()); }

@@ -1,5 +1,5 @@
 #include "../support/datovysoubor.h"
-#include "../support/odpovedi.h"
+#include "../support/program.h"
 #include "../support/srs.h"
 
 #include "entry/seznamdat.h"
@@ -41,16 +41,10 @@ const QDate dnes(2024, 6, 1);
 const QSize obrazovka(1920, 1080);
 
 // A program directory with an optional datax.dat and the main window started in it.
-struct Program {
-    QTemporaryDir adresar;
-    zkouska::Odpovedi odpovedi;
-    std::unique_ptr<TForm1> okno;
-
-    QString cesta(const char *soubor) const { return adresar.filePath(QString::fromLatin1(soubor)); }
-    void zapis(const std::vector<data::TZaznam> &zaznamy) { QVERIFY(zkouska::zapis(cesta("datax.dat"), zaznamy)); }
+struct Program : zkouska::Program {
     void spust(QSize velikost = obrazovka)
     {
-        okno = std::make_unique<TForm1>(Prostredi {adresar.path(), dnes, velikost});
+        vytvor({.dnes = dnes, .obrazovka = velikost});
         QVERIFY(odpovedi.videne.empty());
         okno->show();
         // The start's messages and questions come once the window is on the screen.
@@ -59,7 +53,6 @@ struct Program {
     }
     int zaznamuV(const char *soubor) const { return int(zkouska::obsah(cesta(soubor)).size() / data::velikostZaznamu); }
 
-    QToolButton *tlacitko(const QString &nazev) const { return okno->findChild<QToolButton *>(nazev); }
     QWidget *panel(const QString &nazev) const { return okno->findChild<QWidget *>(nazev); }
     QListWidget *seznam() const { return okno->seznamDat()->findChild<QListWidget *>(QStringLiteral("ListBox1")); }
     QString titulekZakresu() const

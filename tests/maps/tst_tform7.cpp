@@ -1,4 +1,4 @@
-#include "../support/odpovedi.h"
+#include "../support/program.h"
 #include "../support/tiskpdf.h"
 #include "mapydata.h"
 
@@ -23,23 +23,15 @@ using namespace maps;
 
 namespace {
 
-struct Program {
-    zkouska::Odpovedi odpovedi;
-    std::unique_ptr<QTemporaryDir> adresar = std::make_unique<QTemporaryDir>();
-    std::unique_ptr<app::TForm1> okno;
-
+struct Program : zkouska::Program {
     void spust(std::vector<data::TZaznam> zaznamy)
     {
         zaznamy[0].polomer = 125;
-        QVERIFY(zkouska::zapis(adresar->filePath(QStringLiteral("datax.dat")), zaznamy));
-        okno = std::make_unique<app::TForm1>(app::Prostredi {adresar->path(), QDate(2024, 6, 1), QSize(1920, 1080)},
-                                             app::sestavaProgramu());
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
-        okno->spust(QStringLiteral("map"));
+        zkouska::Program::spust(zaznamy);
+        if (!QTest::currentTestFailed())
+            okno->spust(QStringLiteral("map"));
     }
     TForm7 *mapa() const { return static_cast<TForm7 *>(okno->otevreneOkno(QStringLiteral("Form7"))); }
-    QToolButton *tlacitko(const char *nazev) const { return okno->findChild<QToolButton *>(QString::fromLatin1(nazev)); }
 };
 
 // Rotation 2282 with a group seen on five days, and the rotations around it.
@@ -128,7 +120,7 @@ void TestTForm7::pictureNamesAndF8()
     p.okno->findChild<QToolButton *>(tlacitko)->click();
     p.odpovedi.kroky.push_back([](QDialog &d) { static_cast<QMessageBox &>(d).button(QMessageBox::Yes)->click(); });
     QTest::keyClick(m, Qt::Key_F8);
-    const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(p.adresar->filePath(QStringLiteral("Obrázek/") + soubor));
+    const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(p.adresar.filePath(QStringLiteral("Obrázek/") + soubor));
     QCOMPARE(n.obrazek.size(), m->plocha().size() - QSize(drawing::orezVpravo, 0));
     QVERIFY(!m->pohledMapy().nastaveni.ovaly);  // F8 switches the ovals off
 }
@@ -139,7 +131,7 @@ void TestTForm7::pictureIsTheExportsRoutine()
     p.spust(zaznamy());
     TForm7 *m = p.mapa();
     const astro::PolohyVsech polohy = astro::polohyVsech(p.okno->stav().store);
-    PohledMapy vlastni(p.okno->stav().store, polohy, p.okno->stav().start.korona, p.adresar->path());
+    PohledMapy vlastni(p.okno->stav().store, polohy, p.okno->stav().start.korona, p.adresar.path());
     vlastni.nastaveni.R = 2282;
     vlastni.naplnit();
     QVERIFY(m->obrazekMapy() == maps::obrazekMapy(vlastni, m->plocha().size()));
@@ -186,7 +178,7 @@ void TestTForm7::comparisonFieldsAreChecked()
     QFETCH(QString, cykly);
     QFETCH(bool, zprava);
     Program p;
-    QVERIFY(QDir(p.adresar->path()).mkdir(QStringLiteral("Magneto")));
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("Magneto")));
     p.spust(zaznamy());
     TForm7 *m = p.mapa();
     m->findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
@@ -251,7 +243,7 @@ void TestTForm7::printsToPdf()
     p.spust(zaznamy());
     TForm7 *m = p.mapa();
     p.okno->findChild<QToolButton *>(tlacitko)->click();
-    const QString pdf = p.adresar->filePath(QStringLiteral("mapa.pdf"));
+    const QString pdf = p.adresar.filePath(QStringLiteral("mapa.pdf"));
     const zkouska::TiskDoPdf tisk(pdf);
     p.odpovedi.kroky.push_back([](QDialog &d) { d.accept(); });
     m->findChild<QAction *>(QStringLiteral("Tisk1"))->trigger();
@@ -274,7 +266,7 @@ void TestTForm7::closesOnDeactivation()
 void TestTForm7::coronaViewsNameTheirPictures()
 {
     Program p;
-    QVERIFY(QDir(p.adresar->path()).mkdir(QStringLiteral("KoronaX")));
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("KoronaX")));
     QByteArray t;
     for (int d = 1; d <= 31; ++d) {
         t += "1 1940 1 " + QByteArray::number(d);
@@ -282,7 +274,7 @@ void TestTForm7::coronaViewsNameTheirPictures()
             t += " 10";
         t += "\r\n";
     }
-    QFile f(p.adresar->filePath(QStringLiteral("KoronaX/HR1940.csv")));
+    QFile f(p.adresar.filePath(QStringLiteral("KoronaX/HR1940.csv")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(t);
     f.close();

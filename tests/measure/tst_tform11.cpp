@@ -1,5 +1,5 @@
 #include "../support/datovysoubor.h"
-#include "../support/odpovedi.h"
+#include "../support/program.h"
 
 #include "astro/indexy.h"
 #include "drawing/fakule.h"
@@ -33,7 +33,6 @@ using namespace measure;
 
 namespace {
 
-const QDate dnes(2024, 6, 1);
 constexpr quint16 S = 48;  // the rendered drawing: 3 pixels per logical unit, disk radius 750 px
 
 data::TSkupina skupina(const char *typ, quint16 uhel, quint16 vzd, quint16 plocha, quint16 cislorot)
@@ -119,18 +118,7 @@ QPointF nejtmavsi(const QImage &o, int x, int od, int po)
     return {x + 0.5, nej + 0.5};
 }
 
-struct Program {
-    QTemporaryDir adresar;
-    zkouska::Odpovedi odpovedi;
-    std::unique_ptr<app::TForm1> okno;
-
-    QString cesta(const QString &soubor) const { return adresar.filePath(soubor); }
-    void spust(const std::vector<data::TZaznam> &zaznamy)
-    {
-        QVERIFY(zkouska::zapis(cesta(QStringLiteral("datax.dat")), zaznamy));
-        okno = std::make_unique<app::TForm1>(app::Prostredi {adresar.path(), dnes, QSize(1920, 1080)});
-        okno->show();
-    }
+struct Program : zkouska::Program {
     QList<TForm11 *> mereni() const { return okno->findChildren<TForm11 *>(); }
     TForm11 *otevri()
     {

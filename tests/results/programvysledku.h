@@ -1,7 +1,6 @@
 #pragma once
 
-#include "../support/odpovedi.h"
-#include "../support/datovysoubor.h"
+#include "../support/program.h"
 
 #include "astro/asymetrie.h"
 #include "main/tform1.h"
@@ -17,28 +16,18 @@
 
 #include <memory>
 
-// The program with its results window for the window tests: a directory with the records,
-// the main window on a 1920 × 1080 screen, the dialogs answered by the test.
+// The program with its results window alone, on the last day of 2026, for the window tests.
 namespace results {
 
 inline const QDate dnes(2026, 12, 31);
-inline const QSize obrazovka(1920, 1080);
 
-struct Program {
-    QTemporaryDir adresar;
-    zkouska::Odpovedi odpovedi;
-    std::unique_ptr<app::TForm1> okno;
-
-    QString cesta(const QString &soubor) const { return adresar.filePath(soubor); }
+struct Program : zkouska::Program {
     void spust(const std::vector<data::TZaznam> &zaznamy)
     {
-        QVERIFY(zkouska::zapis(cesta(QStringLiteral("datax.dat")), zaznamy));
         app::Sestava s;
         s.okna.push_back(oknoVysledku());
         s.tabulky = [](data::ZmenyZaznamu &z) { pridejAsymetrii(z); };
-        okno = std::make_unique<app::TForm1>(app::Prostredi {adresar.path(), dnes, obrazovka}, std::move(s));
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        zkouska::Program::spust(zaznamy, {.dnes = dnes, .sestava = std::move(s)});
     }
     TForm9 *vysledky() const { return static_cast<TForm9 *>(okno->otevreneOkno(QStringLiteral("Form9"))); }
     TForm9 *otevri()
@@ -46,7 +35,6 @@ struct Program {
         okno->spust(QStringLiteral("vysledky1"));
         return vysledky();
     }
-    QToolButton *tlacitko(const char *nazev) const { return okno->findChild<QToolButton *>(QString::fromLatin1(nazev)); }
     QAction *polozka(const char *nazev) const { return vysledky()->findChild<QAction *>(QString::fromLatin1(nazev)); }
     PohledStatistiky *statistika(int pohled) const
     {

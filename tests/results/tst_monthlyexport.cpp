@@ -1,6 +1,7 @@
 // helvarek-export monthly against golden files. After a deliberate change of the tables run the
 // test once with HELVAREK_REGENERATE=1 (it rewrites the files in tests/results/fixtures) and
 // review the difference before committing it.
+#include "../support/spusteni.h"
 #include "../support/zaznamystatistiky.h"
 
 #include "results/statistika.h"
@@ -10,20 +11,6 @@
 using namespace results;
 
 namespace {
-
-struct Beh {
-    int konec = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Beh spust(const QStringList &argumenty)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("HELVAREK_EXPORT"), argumenty);
-    p.waitForFinished(30000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
 
 // Twenty months from November 2000: one to three records a month with changing values,
 // a special record every fifth month (marked "s" every tenth), an ordinary record with a
@@ -109,17 +96,18 @@ void TestMonthlyExport::tables()
     QFETCH(QString, soubor);
     QFETCH(bool, vyhlazena);
     QFETCH(int, oblast);
-    const Beh b = spust(QStringList {"monthly", dir_.path()} + volby);
+    const zkouska::Beh b = zkouska::spust(QStringList {"monthly", dir_.path()} + volby);
+    const QByteArray vystup = b.out.toUtf8();
     QCOMPARE(b.konec, 0);
     QVERIFY(!b.err.contains("left out"));
     if (qEnvironmentVariableIsSet("HELVAREK_REGENERATE")) {
         QFile f(qEnvironmentVariable("HELVAREK_FIXTURES") + u'/' + soubor);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(b.out) == b.out.size());
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(vystup) == vystup.size());
     }
-    QCOMPARE(b.out, golden(soubor));
+    QCOMPARE(vystup, golden(soubor));
     const Zaznamy z(zaznamy_.data(), zaznamy_.size());
     const Statistika s = vyhlazena ? vyhlazenaStatistika(z, Oblast(oblast)) : namerenaStatistika(z, Oblast(oblast));
-    QCOMPARE(b.out, textTabulky(s.tabulka).toUtf8());
+    QCOMPARE(vystup, textTabulky(s.tabulka).toUtf8());
 }
 
 void TestMonthlyExport::smoothedNeedsMoreThan400Days()
@@ -127,16 +115,16 @@ void TestMonthlyExport::smoothedNeedsMoreThan400Days()
     QTemporaryDir kratky;
     const std::vector<data::TZaznam> z {zkouska::sG("01.01.2001", 1, 0), zkouska::sG("05.02.2002", 2, 1)};
     QVERIFY(zkouska::zapis(kratky.filePath(QStringLiteral("datax.dat")), z));
-    const Beh b = spust({"monthly", kratky.path(), "--smoothed"});
+    const zkouska::Beh b = zkouska::spust({"monthly", kratky.path(), "--smoothed"});
     QCOMPARE(b.konec, 2);
     QVERIFY(b.out.isEmpty());
-    QVERIFY(QString::fromUtf8(b.err).contains(QStringLiteral("Nedostatek dat pro měsíční vyhlazené")));
-    QCOMPARE(spust({"monthly", kratky.path()}).konec, 0);
+    QVERIFY(b.err.contains(QStringLiteral("Nedostatek dat pro měsíční vyhlazené")));
+    QCOMPARE(zkouska::spust({"monthly", kratky.path()}).konec, 0);
 }
 
 void TestMonthlyExport::badHemisphere()
 {
-    const Beh b = spust({"monthly", dir_.path(), "--hemisphere", "east"});
+    const zkouska::Beh b = zkouska::spust({"monthly", dir_.path(), "--hemisphere", "east"});
     QCOMPARE(b.konec, 2);
     QVERIFY(b.out.isEmpty());
 }

@@ -1,0 +1,97 @@
+#include "spolecne.h"
+
+#include "main/importsrs.h"
+#include "main/startup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <limits>
+
+namespace cli {
+
+namespace {
+
+QString stavDne(app::StavDne stav, bool zkouska)
+{
+    switch (stav) {
+    case app::StavDne::Ulozen:
+        return zkouska ? QStringLiteral("would store") : QStringLiteral("stored");
+    case app::StavDne::Nahrazen:
+        return zkouska ? QStringLiteral("would replace") : QStringLiteral("replaced");
+    case app::StavDne::VeStore:
+        return QStringLiteral("skipped, the store holds this SRS day already (see --replace)");
+    case app::StavDne::Vlastni:
+        return QStringLiteral("skipped, the store holds an own record of the day, never replaced");
+    case app::StavDne::Zdvojen:
+        return QStringLiteral("skipped, an earlier file brings the same day");
+    }
+    return {};
+}
+
+int importSrs(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory; datax.dat is created when missing."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("NOAA SRS files."), QStringLiteral("FILE..."));
+    const QCommandLineOption nahradit(QStringLiteral("replace"), QStringLiteral("Replace SRS days already in the store."));
+    const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("List what would be stored; write nothing."));
+    parser.addOptions({nahradit, zkouska});
+    int konec = Uspech;
+    const Prikaz &p = *najdiPrikaz(u"import-srs");
+    if (!rozeber(parser, p, argumenty, v, 2, konec, std::numeric_limits<int>::max() - 2))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    if (!QFileInfo(a[0]).isDir()) {
+        v.err << "helvarek-export import-srs: no such directory: " << a[0] << Qt::endl;
+        return SpatneZadani;
+    }
+    Data d;
+    d.nacteni = d.store.nacti(QDir(a[0]).absolutePath(), QDate::currentDate(), {.zaloha = false});
+    if (!parser.isSet(zkouska) && !ulozeniBezpecne(d, p.nazev, v))
+        return SpatneZadani;
+    // A store without a method takes the heliographic one: the SRS gives heliographic positions.
+    const data::Metoda m = data::metodaZPolomeru(d.store.zaznam(1).polomer);
+    app::nastavMetodu(d.store, m.zvolena ? m.heliograficke : true, m.zvolena ? m.R : 125, false);
+
+    const bool jenZkouska = parser.isSet(zkouska);
+    const app::Import i = app::importujSrs(d.store, a.mid(1), {parser.isSet(nahradit), jenZkouska});
+    if (!i.provedeno) {
+        for (const QString &c : i.chyby)
+            v.err << "helvarek-export import-srs: " << c << '\n';
+        v.err << "nothing stored" << Qt::endl;
+        return SpatneZadani;
+    }
+    for (const app::DenImportu &den : i.dny)
+        v.out << data::textData(den.den) << ' ' << den.soubor.section(u'/', -1) << ": " << stavDne(den.stav, jenZkouska)
+              << " (" << den.skupin << " groups, " << den.skvrn << " spots)\n";
+    const int ulozeno = i.pocet(app::StavDne::Ulozen);
+    const int nahrazeno = i.pocet(app::StavDne::Nahrazen);
+    v.out << ulozeno << (jenZkouska ? " would be stored, " : " stored, ") << nahrazeno
+          << (jenZkouska ? " would be replaced, " : " replaced, ") << int(i.dny.size()) - ulozeno - nahrazeno << " skipped; ";
+    if (!i.chyby.isEmpty()) {
+        v.out << "datax.dat NOT saved\n";
+        for (const QString &c : i.chyby)
+            v.err << "helvarek-export import-srs: " << c << '\n';
+        return SpatneZadani;
+    }
+    v.out << (jenZkouska || ulozeno + nahrazeno == 0 ? "nothing written\n" : "datax.dat saved\n");
+    return Uspech;
+}
+
+} // namespace
+
+// Records brought in from other sources.
+std::vector<Prikaz> prikazyImportu()
+{
+    return {
+        {QStringLiteral("import-srs"), QStringLiteral("NOAA Solar Region Summaries as day records, saved atomically"),
+         QStringLiteral("Makes each NOAA/SWPC Solar Region Summary a day record of DIR (observer \"NOAA\", station \"SWPC\",\n"
+                        "one group per region) and saves datax.dat through a temporary file. Days the store holds already\n"
+                        "are listed and left alone; --replace replaces earlier SRS days (never an own record).\n"
+                        "00:00 UT is stored as 24:00 of the day before, as the SRS writes it. A file that cannot be read\n"
+                        "stores nothing."),
+         importSrs},
+    };
+}
+
+} // namespace cli

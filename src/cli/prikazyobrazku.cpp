@@ -1,0 +1,382 @@
+#include "spolecne.h"
+
+#include "astro/motylek.h"
+#include "astro/pruchod.h"
+#include "data/korona.h"
+#include "drawing/geometrie.h"
+#include "drawing/zakres.h"
+#include "graphs/obrazkygrafu.h"
+#include "graphs/kresbamotylku.h"
+#include "graphs/podkladmotylku.h"
+#include "maps/pohledmapy.h"
+#include "main/startfiles.h"
+
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPdfWriter>
+
+namespace cli {
+
+namespace {
+
+// Logical height of a drawing: the disk, the group table under it and its last row.
+constexpr int vyskaKresby = 680;
+
+// The record of a date typed as dd.mm.yyyy, 0 when there is none.
+int zaznamDne(const data::RecordStore &s, QDate datum)
+{
+    for (int k = 1; k <= s.pocetZaznamu(); ++k)
+        if (s.datumZaznamu(k) == datum)
+            return k;
+    return 0;
+}
+
+int render(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Day of the drawing, dd.mm.yyyy."));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .bmp or .jpg."), QStringLiteral("FILE"));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 800)."), QStringLiteral("PX"), QStringLiteral("800"));
+    const QCommandLineOption kvalita(QStringLiteral("quality"), QStringLiteral("JPEG quality 1..100 (default 90)."), QStringLiteral("Q"), QStringLiteral("90"));
+    const QCommandLineOption zv(QStringLiteral("mirror-ew"), QStringLiteral("Mirror east and west."));
+    const QCommandLineOption sj(QStringLiteral("mirror-ns"), QStringLiteral("Mirror north and south."));
+    const QCommandLineOption bezOvalu(QStringLiteral("no-ovals"), QStringLiteral("Leave out the ovals joining groups to their spots."));
+    parser.addOptions({vystup, sirka, kvalita, zv, sj, bezOvalu});
+    int konec = Uspech;
+    const Prikaz &p = *najdiPrikaz(u"render");
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    bool sirkaOk = false, kvalitaOk = false;
+    const int px = parser.value(sirka).toInt(&sirkaOk);
+    const int q = parser.value(kvalita).toInt(&kvalitaOk);
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    const auto datum = datumPrikazu(parser.positionalArguments()[1]);
+    if (soubor.isEmpty() || !QStringList {"png", "bmp", "jpg", "jpeg"}.contains(pripona) || !sirkaOk || px < 100 ||
+        px > 8000 || !kvalitaOk || q < 1 || q > 100 || !datum) {
+        v.err << "helvarek-export render: expected DIR DATE --out FILE.png|.bmp|.jpg, a width 100..8000 and a quality 1..100"
+              << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        return SpatneZadani;
+    const int k = zaznamDne(d->store, *datum);
+    if (k == 0) {
+        v.err << "helvarek-export render: no record of " << parser.positionalArguments()[1] << Qt::endl;
+        return SpatneZadani;
+    }
+    drawing::VolbyKresby volby;
+    volby.meritko = drawing::meritko(px, false);
+    volby.orientaceZV = parser.isSet(zv) ? -1 : 1;
+    volby.orientaceSJ = parser.isSet(sj) ? -1 : 1;
+    volby.ovaly = !parser.isSet(bezOvalu);
+    QImage obrazek(px, drawing::naPixely(vyskaKresby, volby.meritko), QImage::Format_RGB32);
+    obrazek.fill(Qt::white);
+    {
+        QPainter malir(&obrazek);
+        drawing::kresliZakres(malir, d->store.zaznam(k), volby);
+    }
+    QString chyba;
+    const bool ok = ulozObrazek(obrazek, soubor, q, chyba);
+    return ohlasZapis("render", ok, chyba, soubor, v);
+}
+
+struct VolbyGrafu {
+    QString druh;
+    bool vyhlazeny = false;
+    std::optional<graphs::FormaAsymetrie> asymetrie;
+    graphs::TypAsymetrie obdobi = graphs::TypAsymetrie::Zaznamovy;
+    QString polokoule;
+    QSize velikost;
+    std::optional<qint64> posun;
+};
+
+int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &soubor, Vystup &v)
+{
+    const graphs::Zaznamy z(&s.zaznam(1), size_t(s.pocetZaznamu()));
+    const bool pdf = QFileInfo(soubor).suffix().toLower() == QLatin1String("pdf");
+    std::function<void(QPainter &, QSize)> stranka;
+    QImage obrazek;
+    if (g.asymetrie) {
+        const int rada = int(*graphs::radaPodleExportu(g.druh));
+        const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(z);
+        const graphs::ModelAsymetrie m = graphs::pripravAsymetrii(z, rada, g.obdobi, *g.asymetrie,
+                                                                  graphs::ctiTabulku(t.asymetrieMesicni),
+                                                                  graphs::ctiTabulku(t.asymetrieRocni));
+        obrazek = graphs::obrazekAsymetrie(m, {4, g.posun.value_or(0), false}, g.velikost);
+        stranka = [&](QPainter &p, QSize st) { graphs::kresliStranuAsymetrie(p, st, obrazek); };
+    } else if (g.vyhlazeny) {
+        graphs::ModelVyhlazeny m;
+        m.hlavni = graphs::pripravVyhlazene(z, int(*graphs::radaPodleExportu(g.druh)));
+        m.Y0 = m.hlavni.mesicni.Y0;
+        graphs::VolbyVyhlazeneho vv;
+        vv.H = g.polokoule == QLatin1String("north") ? graphs::Cast::Sever
+               : g.polokoule == QLatin1String("south") ? graphs::Cast::Jih
+               : g.polokoule == QLatin1String("all")   ? graphs::Cast::SeverAJih
+                                                        : graphs::Cast::Celek;
+        vv.posun = g.posun.value_or(0);
+        vv.rozsah = qint64(g.velikost.width() + 200) * vv.W;
+        obrazek = graphs::obrazekVyhlazeneho(m, vv, g.velikost);
+        stranka = [m, vv](QPainter &p, QSize st) { graphs::kresliStranuVyhlazeneho(p, st, m, vv); };
+    } else {
+        graphs::StavDenniho d;
+        d.rada = *graphs::radaPodleExportu(g.druh);
+        d.typ = g.polokoule == QLatin1String("north") ? graphs::TypZobrazeni::Sever
+                : g.polokoule == QLatin1String("south") ? graphs::TypZobrazeni::Jih
+                : g.polokoule == QLatin1String("total") ? graphs::TypZobrazeni::Celkovy
+                                                         : graphs::TypZobrazeni::Vsechny;
+        d.posun = g.posun.value_or(graphs::pocatecniPosun(graphs::casovaOsa(z, d.D)));
+        const auto polohy = std::make_shared<const astro::PolohyVsech>(astro::polohyVsech(s));
+        obrazek = graphs::obrazekDenniho(z, *polohy, d, g.velikost);
+        stranka = [z, polohy, d](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, z, *polohy, d); };
+    }
+    QString chyba;
+    const bool ok = pdf ? ulozPdf(soubor, stranka, chyba) : ulozObrazek(obrazek, soubor, 90, chyba);
+    return ohlasZapis("graph", ok, chyba, soubor, v);
+}
+
+int graph(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("g, f, r, cv, sn, rb, area, corrected, faculae or ecw."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("total, north, south or all (default all: three panels;\nwith --smoothed: total)."), QStringLiteral("H"));
+    const QCommandLineOption vyhlazeny(QStringLiteral("smoothed"), QStringLiteral("The smoothed graph: monthly means and the 13-month curve."));
+    const QCommandLineOption asymetrie(QStringLiteral("asymmetry"), QStringLiteral("The north-south asymmetry: difference or ratio."), QStringLiteral("FORM"));
+    const QCommandLineOption obdobi(QStringLiteral("period"), QStringLiteral("Of the asymmetry: record (default), month or year."), QStringLiteral("P"), QStringLiteral("record"));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .jpg or .pdf (a printed page)."), QStringLiteral("FILE"));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width of the window in pixels (default 1200)."), QStringLiteral("PX"), QStringLiteral("1200"));
+    const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Height of the window in pixels (default 800)."), QStringLiteral("PX"), QStringLiteral("800"));
+    const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position (default: as the window opens)."), QStringLiteral("PX"));
+    parser.addOptions({polokoule, vyhlazeny, asymetrie, obdobi, vystup, sirka, vyska, posun});
+    int konec = Uspech;
+    const Prikaz &p = *najdiPrikaz(u"graph");
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    VolbyGrafu g;
+    g.druh = parser.positionalArguments()[1];
+    g.vyhlazeny = parser.isSet(vyhlazeny);
+    g.polokoule = parser.value(polokoule);
+    bool okS = false, okV = false, okP = true;
+    g.velikost = QSize(parser.value(sirka).toInt(&okS), parser.value(vyska).toInt(&okV));
+    if (parser.isSet(posun))
+        g.posun = parser.value(posun).toLongLong(&okP);
+    if (parser.isSet(asymetrie)) {
+        const QString f = parser.value(asymetrie);
+        if (f == QLatin1String("difference"))
+            g.asymetrie = graphs::FormaAsymetrie::Rozdilova;
+        else if (f == QLatin1String("ratio"))
+            g.asymetrie = graphs::FormaAsymetrie::Podilova;
+    }
+    const QStringList obdobi3 {QStringLiteral("record"), QStringLiteral("month"), QStringLiteral("year")};
+    g.obdobi = graphs::TypAsymetrie(obdobi3.indexOf(parser.value(obdobi)) + 1);
+    const QString soubor = parser.value(vystup);
+    const auto rada = graphs::radaPodleExportu(g.druh);
+    const bool jenDenni = rada && (*rada == graphs::RadaDenni::fakule || *rada == graphs::RadaDenni::svz);
+    const bool spatne = soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(QFileInfo(soubor).suffix().toLower()) ||
+                        !rada || ((g.vyhlazeny || parser.isSet(asymetrie)) && jenDenni) || (parser.isSet(asymetrie) && !g.asymetrie) ||
+                        (g.vyhlazeny && parser.isSet(asymetrie)) || !obdobi3.contains(parser.value(obdobi)) ||
+                        !(g.polokoule.isEmpty() || QStringList {"total", "north", "south", "all"}.contains(g.polokoule)) ||
+                        !okS || !okV || !okP || g.velikost.width() < 200 || g.velikost.height() < 200 ||
+                        g.velikost.width() > 8000 || g.velikost.height() > 8000;
+    if (spatne) {
+        v.err << "helvarek-export graph: expected DIR KIND --out FILE.png|.jpg|.pdf; KIND g f r cv sn rb area corrected"
+                 " (faculae and ecw only for the daily graph), a size 200..8000; see --help" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        return SpatneZadani;
+    return kresliGraf(d->store, g, soubor, v);
+}
+
+// The butterfly diagram on a canvas of its size: a PDF page or a picture.
+bool ulozMotylek(const QString &soubor, QSize platno, const graphs::DataMotylku &m, const graphs::VolbyMotylku &volby,
+                 QString &chyba)
+{
+    if (QFileInfo(soubor).suffix().toLower() == QLatin1String("pdf")) {
+        QPdfWriter pdf(soubor);
+        pdf.setResolution(96);
+        pdf.setPageMargins({});
+        pdf.setPageSize(QPageSize(QSizeF(platno) * 72.0 / 96, QPageSize::Point));
+        QPainter malir;
+        if (!malir.begin(&pdf)) {
+            chyba = QStringLiteral("cannot write ") + soubor;
+            return false;
+        }
+        graphs::kresliMotylek(malir, platno, m, volby);
+        malir.end();
+        return true;
+    }
+    QImage obrazek(platno, QImage::Format_RGB32);
+    {
+        QPainter malir(&obrazek);
+        graphs::kresliMotylek(malir, platno, m, volby);
+    }
+    return ulozObrazek(obrazek, soubor, 90, chyba);
+}
+
+// The butterfly diagram of DIR over all its rotations, painted by the window's routine.
+int butterfly(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .jpg or .pdf."), QStringLiteral("FILE"));
+    const QCommandLineOption fakule(QStringLiteral("faculae"), QStringLiteral("The facular fields in place of the groups."));
+    const QCommandLineOption obe(QStringLiteral("both"), QStringLiteral("Groups and facular fields."));
+    const QCommandLineOption sloupce(QStringLiteral("bars"), QStringLiteral("Facular fields as bars."));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Pixels per rotation: 1, 2, 4, 8 or 16 (default 1)."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Pixels per degree of latitude, 1..9 (default 3)."), QStringLiteral("N"), QStringLiteral("3"));
+    const QCommandLineOption krivky(QStringLiteral("curves"), QStringLiteral("The mean, smoothed and envelope curves."));
+    const QCommandLineOption doplnkova(QStringLiteral("supplementary"), QStringLiteral("The supplementary data of Motfakul.dat."));
+    const QCommandLineOption korona(QStringLiteral("corona"), QStringLiteral("The corona under the diagram (KoronaX)."));
+    const QCommandLineOption velikost(QStringLiteral("size"), QStringLiteral("Canvas WxH in pixels (default: all rotations)."), QStringLiteral("WxH"));
+    const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position in pixels (default 0)."), QStringLiteral("PX"), QStringLiteral("0"));
+    const QCommandLineOption skala(QStringLiteral("scale"), QStringLiteral("Interface scale of the labels in percent, 100..400 (default 100)."), QStringLiteral("PCT"), QStringLiteral("100"));
+    parser.addOptions({vystup, fakule, obe, sloupce, zoom, vyska, krivky, doplnkova, korona, velikost, posun, skala});
+    int konec = Uspech;
+    const auto d = dataPrikazu(parser, QStringLiteral("butterfly"), argumenty, v, konec);
+    if (!d)
+        return konec;
+
+    graphs::VolbyMotylku volby;
+    bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
+    const int procent = parser.value(skala).toInt(&ok4);
+    volby.sirkaRotace = parser.value(zoom).toInt(&ok1);
+    volby.vyskaStupne = parser.value(vyska).toInt(&ok2);
+    volby.H = parser.value(posun).toInt(&ok3);
+    volby.zobrazeni = parser.isSet(obe)       ? graphs::Zobrazeni::SkvrnyAFakule
+                      : parser.isSet(fakule) ? graphs::Zobrazeni::Fakule
+                                             : graphs::Zobrazeni::Skvrny;
+    volby.sloupceFakuli = parser.isSet(sloupce);
+    volby.vse = parser.isSet(krivky);
+    volby.doplnkova = parser.isSet(doplnkova);
+    volby.pismo = graphs::pismoMotylku(procent);
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    const QStringList rozmer = parser.value(velikost).split(u'x');
+    const bool zoomOk = ok1 && QList<int> {1, 2, 4, 8, 16}.contains(volby.sirkaRotace);
+    if (soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(pripona) || !zoomOk || !ok2 ||
+        volby.vyskaStupne < 1 || volby.vyskaStupne > graphs::maxVyskaStupne || !ok3 || volby.H < 0 || !ok4 ||
+        procent < 100 || procent > 400 ||
+        (parser.isSet(velikost) && rozmer.size() != 2)) {
+        v.err << "helvarek-export butterfly: expected DIR --out FILE.png|.jpg|.pdf, a zoom of 1, 2, 4, 8 or 16, a height 1..9"
+                 " a size WxH and a scale 100..400"
+              << Qt::endl;
+        return SpatneZadani;
+    }
+
+    const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
+    const astro::Motylek tabulky = astro::pripravMotylek(d->store, polohy);
+    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store, polohy);
+    graphs::nactiDoplnkovaData(podklad, app::nactiDoplnkovaData(d->store.adresar()).doplnkovaData);
+    if (parser.isSet(korona)) {
+        const data::KoronaData k = data::nactiKoronu(d->store.adresar());
+        if (k.prazdna()) {
+            v.err << "helvarek-export butterfly: no corona data (KoronaX) in " << d->store.adresar() << Qt::endl;
+            return SpatneZadani;
+        }
+        volby.korona = true;
+        podklad.korona = graphs::koronaPodMotylek(k);
+    }
+    QSize platno(graphs::rozsahPosuvu(podklad, volby), 180 * volby.vyskaStupne + 80);
+    if (parser.isSet(velikost)) {
+        bool w = false, h = false;
+        platno = QSize(rozmer[0].toInt(&w), rozmer[1].toInt(&h));
+        if (!w || !h || platno.width() < 10 || platno.height() < 10 || platno.width() > 40000 || platno.height() > 8000) {
+            v.err << "helvarek-export butterfly: a size from 10x10 to 40000x8000" << Qt::endl;
+            return SpatneZadani;
+        }
+    }
+    QString chyba;
+    if (!ulozMotylek(soubor, platno, {tabulky, podklad}, volby, chyba)) {
+        v.err << "helvarek-export butterfly: " << chyba << Qt::endl;
+        return SpatneZadani;
+    }
+    v.out << "written: " << soubor << " (" << platno.width() << " x " << platno.height() << ", rotations "
+          << tabulky.rotace1 << " to " << tabulky.rotace1 + tabulky.kmax - 1 << ")\n";
+    return Uspech;
+}
+
+// A synoptic map of DIR as the map window paints it: a picture, or a printed page as PDF.
+int map(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("ROTATION"), QStringLiteral("Carrington rotation of the map."));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("File to write: .png, .jpg or .pdf."), QStringLiteral("FILE"));
+    const QCommandLineOption dlouha(QStringLiteral("long"), QStringLiteral("16 rotations side by side (\"Dlouhá  mapa\")."));
+    const QCommandLineOption vysoka(QStringLiteral("tall"), QStringLiteral("Rotations in rows (\"Vysoká  mapa\")."));
+    const QCommandLineOption dve(QStringLiteral("two"), QStringLiteral("The rotation and the next one above it (\"Dvě nadsebou\")."));
+    const QCommandLineOption korona(QStringLiteral("corona"), QStringLiteral("The corona under the rotation map."));
+    const QCommandLineOption magneto(QStringLiteral("magnetosphere"), QStringLiteral("The magnetosphere points under the rotation map."));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Picture width in pixels (default 1400)."), QStringLiteral("PX"), QStringLiteral("1400"));
+    const QCommandLineOption vyska(QStringLiteral("height"), QStringLiteral("Picture height in pixels (default 760)."), QStringLiteral("PX"), QStringLiteral("760"));
+    parser.addOptions({vystup, dlouha, vysoka, dve, korona, magneto, sirka, vyska});
+    int konec = Uspech;
+    const Prikaz &p = *najdiPrikaz(u"map");
+    if (!rozeber(parser, p, argumenty, v, 2, konec))
+        return konec;
+    bool rOk = false, sOk = false, vOk = false;
+    const int R = parser.positionalArguments()[1].toInt(&rOk);
+    const QSize velikost(parser.value(sirka).toInt(&sOk), parser.value(vyska).toInt(&vOk));
+    const QString soubor = parser.value(vystup);
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
+    const int rozlozeni = int(parser.isSet(dlouha)) + int(parser.isSet(vysoka)) + int(parser.isSet(dve));
+    if (soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(pripona) || !rOk || R < 1 || R > 9999 ||
+        !sOk || !vOk || velikost.width() < 100 || velikost.width() > 8000 || velikost.height() < 100 ||
+        velikost.height() > 8000 || rozlozeni > 1) {
+        v.err << "helvarek-export map: expected DIR ROTATION (1..9999), at most one of --long, --tall, --two, "
+                 "--out FILE.png|.jpg|.pdf and sizes 100..8000" << Qt::endl;
+        return SpatneZadani;
+    }
+    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        return SpatneZadani;
+    const data::KoronaData koronaData = parser.isSet(korona) ? data::nactiKoronu(d->store.adresar()) : data::KoronaData();
+    const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
+    maps::PohledMapy pohled(d->store, polohy, koronaData, d->store.adresar());
+    maps::NastaveniMapy &n = pohled.nastaveni;
+    n.R = R;
+    n.rozlozeni = parser.isSet(dlouha) ? maps::Rozlozeni::Dlouha
+                  : parser.isSet(vysoka) ? maps::Rozlozeni::Vysoka
+                  : parser.isSet(dve)    ? maps::Rozlozeni::DveNadSebou
+                                         : maps::Rozlozeni::Otocka;
+    n.korona = parser.isSet(korona);
+    n.magnetosfera = parser.isSet(magneto);
+    pohled.naplnit();
+    QString chyba;
+    // A PDF is the printed page, painted as the window prints it.
+    const auto strana = [&pohled](QPainter &malir, QSize rozmer) {
+        const app::Platno platno {rozmer, true, 0};
+        pohled.kresliSPrekryvy(malir, platno);
+    };
+    const bool ok = pripona == QLatin1String("pdf") ? ulozPdf(soubor, strana, chyba)
+                                                    : ulozObrazek(maps::obrazekMapy(pohled, velikost), soubor, 90, chyba);
+    return ohlasZapis("map", ok, chyba, soubor, v);
+}
+
+} // namespace
+
+// The pictures and pages of the drawing, graph, butterfly and map windows.
+std::vector<Prikaz> prikazyObrazku()
+{
+    return {
+        {QStringLiteral("render"), QStringLiteral("one day's drawing as a PNG, BMP or JPEG picture"),
+         QStringLiteral("Paints the drawing of DATE from DIR as the drawing window shows it."), render, true},
+        {QStringLiteral("butterfly"), QStringLiteral("the butterfly diagram as a PNG, JPEG or PDF picture"),
+         QStringLiteral("Paints the butterfly diagram of DIR as its window shows it, over all rotations of the data\n"
+                        "unless --size gives the window's canvas."),
+         butterfly, true},
+        {QStringLiteral("map"), QStringLiteral("a synoptic map of a rotation as PNG, JPEG or PDF"),
+         QStringLiteral("Paints the synoptic map of ROTATION from DIR as the map window shows it; --long, --tall and\n"
+                        "--two give the long map, the tall map and two rotations above each other. A PDF is the\n"
+                        "printed page."),
+         map, true},
+        {QStringLiteral("graph"), QStringLiteral("a daily, smoothed or asymmetry graph as PNG, JPEG or a PDF page"),
+         QStringLiteral("Paints the graph of KIND from DIR as the graph windows show it; a .pdf is the printed page."), graph, true},
+    };
+}
+
+} // namespace cli

@@ -1,0 +1,100 @@
+#include "tform11.h"
+
+#include "tform11casti.h"
+
+#include "entry/tform14.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <cmath>
+
+// The facular outlines of the measurement window: up to six vertices a field, in picture pixels.
+namespace measure {
+
+namespace {
+
+const QString zpravaPrekroceno = QStringLiteral("Pozice přesahuje poloměr zákresu, změnit");
+const QString zpravaFakuleNula = QStringLiteral("Číslo fakule nula");
+const QString zpravaFakuli40 = QStringLiteral("Počet fakulí jen 40 !");
+
+} // namespace
+
+void TForm11::paramClick()
+{
+    rezim_ = Rezim::Fakule;
+    cil_ = cilMereni(stav().store);
+    paramskvr_->setEnabled(false);
+    vet_->setEnabled(false);
+    men_->setEnabled(false);
+    cara_->button(1)->setChecked(true);
+    box_->show();
+    box_->raise();
+    rozmisti();
+}
+
+void TForm11::zacniObrys(QPointF bod)
+{
+    const int n = SpinEdit1_->value();
+    if (n > poliFakuli)
+        return;
+    if (n <= 0) {
+        entry::zprava(zpravaFakuleNula);
+        return;
+    }
+    if (!vrcholUvnitr(kalibrace_, bod)) {
+        entry::zprava(zpravaPrekroceno);
+        return;
+    }
+    obrysy_[size_t(n - 1)] = {bod};
+    otevrenyObrys_ = n;
+    tabxy_->clearContents();
+    vyplnRadekBodu(1, bod);
+    bodyL_->setText(QStringLiteral("1  č.bodu"));
+    plocha_->update();
+}
+
+void TForm11::pridejVrchol(QPointF bod)
+{
+    Obrys &o = obrysy_[size_t(otevrenyObrys_ - 1)];
+    if (int(o.size()) >= vrcholuFakule) {
+        bodyL_->setText(QStringLiteral("Max. 6 bodů"));
+        return;
+    }
+    // The right click that opened the outline also ends here.
+    if (o.size() == 1 && o.front() == bod)
+        return;
+    if (!vrcholUvnitr(kalibrace_, bod)) {
+        entry::zprava(zpravaPrekroceno);
+        return;
+    }
+    o.push_back(bod);
+    vyplnRadekBodu(int(o.size()), bod);
+    bodyL_->setText(QString::number(o.size()) + QStringLiteral("  č.bodu"));
+    plocha_->update();
+}
+
+void TForm11::vyplnRadekBodu(int radek, QPointF bod)
+{
+    const Polarni p = naPolarni(kalibrace_, bod);
+    nastavBunku(tabxy_, radek - 1, 0, QString::number(radek));
+    nastavBunku(tabxy_, radek - 1, 1, QString::number(data::zaokrouhli(p.uhel) % 360));
+    nastavBunku(tabxy_, radek - 1, 2, QString::number(std::trunc(p.mm), 'f', 1));
+}
+
+void TForm11::SpinEdit1Change(int pole)
+{
+    otevrenyObrys_ = 0;
+    bodyL_->setText(QStringLiteral("0"));
+    if (pole > poliFakuli) {
+        entry::zprava(zpravaFakuli40);
+        SpinEdit1_->setValue(poliFakuli);
+    }
+}
+
+} // namespace measure
