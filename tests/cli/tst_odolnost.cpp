@@ -60,11 +60,11 @@ std::vector<data::TZaznam> dvaRoky()
     return zaznamy;
 }
 
-// The files of a folder by relative name with their bytes, datax.dat left out.
+// The regular files of a folder by relative name with their bytes, datax.dat left out.
 QMap<QString, QByteArray> soubory(const QString &adresar)
 {
     QMap<QString, QByteArray> m;
-    QDirIterator it(adresar, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(adresar, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString cesta = it.next();
         const QString jmeno = QDir(adresar).relativeFilePath(cesta);
@@ -182,6 +182,10 @@ private Q_SLOTS:
     void danglingLinkNamedAsALink();
     void textFileThatCannotBeItsFormatRefused_data();
     void textFileThatCannotBeItsFormatRefused();
+    void unreadableStationFilesStopTheCompanion_data();
+    void unreadableStationFilesStopTheCompanion();
+    void fullDiskKeepsThePreviousPicture_data();
+    void fullDiskKeepsThePreviousPicture();
 };
 
 void TestOdolnost::initTestCase()
@@ -451,6 +455,98 @@ void TestOdolnost::textFileThatCannotBeItsFormatRefused()
     QVERIFY(!s);
     QVERIFY2(s.zprava.contains(zprava) && s.zprava.contains(soubor), qPrintable(s.zprava));
     QVERIFY(prazdne);
+}
+
+void TestOdolnost::unreadableStationFilesStopTheCompanion_data()
+{
+    QTest::addColumn<QString>("soubor");
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<QStringList>("prikaz");
+    const QStringList csv {"csv", "@", "03.2024", "--station", "123"};
+    for (const char *soubor : {"pristroj.dat", "DataproCSV.txt"})
+        for (const char *druh : {"folder", "pipe", "link to /dev/zero"})
+            QTest::addRow("%s: %s", soubor, druh) << soubor << druh << csv;
+    QTest::newRow("Popis.txt with NUL bytes: cv report") << "Popis.txt" << "nul" << QStringList {"report", "cv", "@", "03.2024"};
+    QTest::newRow("Popis.txt a pipe: sidc report") << "Popis.txt" << "pipe" << QStringList {"report", "sidc", "@", "03.2024"};
+}
+
+// The companion says that pristroj.dat, DataproCSV.txt or Popis.txt cannot be read and ends
+// with 2, writing nothing, instead of using the default instrument, reporting "no station
+// number" or carrying NUL bytes into a report.
+void TestOdolnost::unreadableStationFilesStopTheCompanion()
+{
+    QFETCH(QString, soubor);
+    QFETCH(QString, druh);
+    QFETCH(QStringList, prikaz);
+    QTemporaryDir dir;
+    zkouska::zapis(dir.filePath("datax.dat"), dvaRoky());
+    const QString cesta = dir.filePath(soubor);
+    if (druh == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(soubor));
+    else if (druh == QLatin1String("pipe"))
+        QVERIFY(zkouska::pojmenovanaRoura(cesta));
+    else if (druh == QLatin1String("nul"))
+        QVERIFY(zkouska::zapis(cesta, {zkouska::denni(1)}));
+    else
+        QVERIFY(odkaz(QStringLiteral("/dev/zero"), cesta));
+    const QMap<QString, QByteArray> predtim = soubory(dir.path());
+    bool vcas = false;
+    const Beh b = spustVcas(sAdresarem(prikaz, dir.path()), vcas);
+    QVERIFY(vcas);
+    QCOMPARE(b.konec, 2);
+    QVERIFY2(b.err.contains(soubor) && !b.err.contains("no station number"), qPrintable(b.err));
+    QVERIFY(b.out.isEmpty());
+    QCOMPARE(soubory(dir.path()), predtim);
+}
+
+void TestOdolnost::fullDiskKeepsThePreviousPicture_data()
+{
+    QTest::addColumn<QStringList>("prikaz");
+    QTest::newRow("butterfly png") << QStringList {"butterfly", "@", "--out", "#/obr.png"};
+    QTest::newRow("butterfly pdf") << QStringList {"butterfly", "@", "--out", "#/obr.pdf"};
+    QTest::newRow("map png") << QStringList {"map", "@", "2270", "--out", "#/obr.png"};
+    QTest::newRow("map pdf") << QStringList {"map", "@", "2270", "--out", "#/obr.pdf"};
+    QTest::newRow("render png") << QStringList {"render", "@", "08.01.2023", "--out", "#/obr.png"};
+    QTest::newRow("render bmp") << QStringList {"render", "@", "08.01.2023", "--out", "#/obr.bmp"};
+    QTest::newRow("render jpg") << QStringList {"render", "@", "08.01.2023", "--out", "#/obr.jpg"};
+    QTest::newRow("graph pdf") << QStringList {"graph", "@", "r", "--smoothed", "--out", "#/obr.pdf"};
+    QTest::newRow("table bmp") << QStringList {"table", "@", "2024", "--out", "#/obr.bmp"};
+}
+
+// On a full disk a picture or page is not written: the reason is said, the command ends
+// with 2 and the previous file at the name stays whole. A small tmpfs stands for the disk
+// (mounted only when the tests run as root).
+void TestOdolnost::fullDiskKeepsThePreviousPicture()
+{
+    QFETCH(QStringList, prikaz);
+    if (::geteuid() != 0)
+        QSKIP("a full disk needs a tmpfs mount, which needs root");
+    QTemporaryDir dir, disk;
+    zkouska::zapis(dir.filePath("datax.dat"), dvaRoky());
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", disk.path()}) != 0)
+        QSKIP("tmpfs cannot be mounted here");
+    struct Odpoj {
+        QString cesta;
+        ~Odpoj() { QProcess::execute("umount", {cesta}); }
+    } odpoj {disk.path()};
+    const QString obr = disk.filePath("obr" + QFileInfo(prikaz.last()).fileName().mid(3));
+    QVERIFY(zkouska::zapis(obr, {zkouska::denni(1)}));
+    const QByteArray predtim = zkouska::obsah(obr);
+    {
+        QFile vypln(disk.filePath("vypln"));
+        QVERIFY(vypln.open(QIODevice::WriteOnly));
+        const QByteArray kus(4096, 'v');
+        while (vypln.write(kus) == kus.size() && vypln.flush()) {
+        }
+    }
+    QStringList a = sAdresarem(prikaz, dir.path());
+    a.last().replace(u'#', disk.path());
+    const Beh b = spust(a);
+    QCOMPARE(b.konec, 2);
+    QVERIFY2(b.err.contains(QStringLiteral("na disku není volné místo")), qPrintable(b.err));
+    QVERIFY(!b.out.contains("written"));
+    QCOMPARE(zkouska::obsah(obr), predtim);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestOdolnost)
