@@ -112,8 +112,10 @@ void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 
                       const PanelCsv::Parametry &parametry)
 {
     const QString adresar = store.adresar();
-    PanelCsv panel(nactiStaniciCsv(adresar, pristroj).stanice, QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala,
-                   parametry);
+    const NactenaStanice nactena = nactiStaniciCsv(adresar, pristroj);
+    if (!nactena.status)  // the panel opens with the fields of a missing file
+        entry::zprava(nactena.status.zprava);
+    PanelCsv panel(nactena.stanice, QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala, parametry);
     if (entry::ukazModalne(panel) != QDialog::Accepted)
         return;
     const StaniceCsv st = panel.stanice();
