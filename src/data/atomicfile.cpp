@@ -184,7 +184,9 @@ QStringList odstranZbytkyZapisu(const QString &cesta)
     const QFileInfo cil(cesta);
     const QDir slozka = cil.dir();
     const QString nazev = cil.fileName();
-    for (const QString &jmeno : slozka.entryList({nazev + priponaDocasneho + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QStringList jmena =
+        slozka.entryList({nazev + priponaDocasneho + u'*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &jmeno : jmena) {
         const QFileInfo zbytek(slozka.filePath(jmeno));
         if (jeDocasnyZapis(jmeno, nazev) && zbytek.isFile() && !zbytek.isSymLink() && QFile::remove(zbytek.filePath()))
             odstranene << jmeno;
