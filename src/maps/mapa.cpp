@@ -160,7 +160,8 @@ IndexRotaci::IndexRotaci(const data::RecordStore &store)
         return;
     const auto [od, po] = std::minmax_element(rotace_.begin(), rotace_.end());
     prvni_ = *od;
-    posledni_ = rotace_.back();
+    const auto znama = std::find_if(rotace_.rbegin(), rotace_.rend(), [](int r) { return r > 0; });
+    posledni_ = znama == rotace_.rend() ? 0 : *znama;
     zacatky_.assign(size_t(*po - *od + 2), 0);
     for (int i = 1; i <= int(poradi_.size()); ++i) {
         const size_t r = size_t(rotace_[size_t(i - 1)] - prvni_);

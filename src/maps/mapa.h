@@ -65,7 +65,7 @@ public:
     // The record number of place i = 1.. in date order.
     int zaznam(int i) const { return poradi_[size_t(i - 1)]; }
     int prvniRotace() const { return prvni_; }
-    int posledniRotace() const { return posledni_; }  // rotace of the latest record
+    int posledniRotace() const { return posledni_; }  // the latest known rotation, 0 when none
     const data::RecordStore &store() const { return store_; }
 
 private:
