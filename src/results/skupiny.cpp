@@ -63,6 +63,20 @@ void zaznamyOkna(const astro::PolohyVsech &polohy, const OknoRotace &o, F &&kazd
     }
 }
 
+// The rotation windows are runs of records in store order. Records out of date order are
+// walked as a sorted copy with a pass of its own, so the tables are those of the sorted store.
+template <typename Tabulky>
+auto vPoradiData(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Tabulky &&tabulky)
+{
+    if (astro::mimoPoradi(zaznamy) == 0)
+        return tabulky(zaznamy, polohy);
+    std::vector<data::TZaznam> serazene;
+    for (const int j : astro::poradiPodleData(zaznamy))
+        serazene.push_back(zaznamy[size_t(j)]);
+    const astro::PolohyVsech p = astro::polohyZaznamu(serazene);
+    return tabulky(Zaznamy(serazene), p);
+}
+
 int zurichTrida(const data::TSkupina &s)
 {
     if (s.typ.isEmpty())
@@ -122,7 +136,9 @@ QString bunkaVyvoje(const data::TSkupina &s)
     return QString::number(s.pocet) + QStringLiteral("  ") + s.typ.text() + QStringLiteral("  ") + QString::number(plocha);
 }
 
-Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
+namespace {
+
+Tabulka vyvojSerazenych(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
 {
     const std::optional<OknoRotace> o = oknoRotace(zaznamy, R);
     if (!o)
@@ -145,6 +161,13 @@ Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
         });
     }
     return t;
+}
+
+} // namespace
+
+Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
+{
+    return vPoradiData(zaznamy, polohy, [R](Zaznamy z, const astro::PolohyVsech &p) { return vyvojSerazenych(z, p, R); });
 }
 
 std::optional<RokyDat> rokyDat(Zaznamy zaznamy)
@@ -273,7 +296,9 @@ Tabulka tabulkaTypu(Zaznamy zaznamy)
     return t;
 }
 
-DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
+namespace {
+
+DataMapy dataMapySerazenych(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
 {
     DataMapy m;
     // The rotations from the earliest to the latest record with a known rotation.
@@ -316,6 +341,13 @@ DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
         }
     }
     return m;
+}
+
+} // namespace
+
+DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
+{
+    return vPoradiData(zaznamy, polohy, dataMapySerazenych);
 }
 
 Tabulka tabulkaMapy(const DataMapy &d, const astro::Motylek &m)

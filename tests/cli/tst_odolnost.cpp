@@ -3,6 +3,7 @@
 #include "../support/datovysoubor.h"
 #include "../support/spusteni.h"
 
+#include "astro/pruchod.h"
 #include "astro/vypocty.h"
 #include "data/atomicfile.h"
 #include "data/korona.h"
@@ -16,6 +17,7 @@
 #include "maps/vrstvy.h"
 #include "results/csv.h"
 #include "results/popis.h"
+#include "results/skupiny.h"
 
 #include <QDirIterator>
 #include <QtTest>
@@ -170,6 +172,7 @@ private Q_SLOTS:
     void initTestCase();
     void analysesIgnoreRecordOrder_data();
     void analysesIgnoreRecordOrder();
+    void rotationWindowsIgnoreRecordOrder();
     void unsortedStoreSaidOnceAtStart();
     void rotationOutOfRangeIsUnknown();
     void pipeAtAReadersNameIsAnsweredAtOnce_data();
@@ -228,6 +231,26 @@ void TestOdolnost::analysesIgnoreRecordOrder()
         if (souboryB.value(jmeno) != souboryA.value(jmeno))
             rozdily << jmeno;
     QVERIFY2(rozdily.isEmpty(), qPrintable(rozdily.join(u'\n')));
+}
+
+// The results window's tables built on rotation windows (the groups' evolution, the map
+// counts) are those of the sorted records for a reversed store.
+void TestOdolnost::rotationWindowsIgnoreRecordOrder()
+{
+    const std::vector<data::TZaznam> serazene = dvaRoky();
+    const std::vector<data::TZaznam> obracene(serazene.rbegin(), serazene.rend());
+    const auto tabulky = [](const std::vector<data::TZaznam> &z) {
+        const astro::PolohyVsech p = astro::polohyZaznamu(z);
+        const results::DataMapy m = results::dataMapy(z, p);
+        std::vector<QString> b = results::vyvojSkupin(z, p, 2270).bunky;
+        b.push_back(QString::number(m.rotace0) + u'/' + QString::number(m.rotace.size()));
+        for (const results::MapaRotace &r : m.rotace)
+            b.push_back(QStringLiteral("%1 %2").arg(r.sever).arg(r.jih));
+        return b;
+    };
+    const std::vector<QString> ocekavane = tabulky(serazene);
+    QVERIFY(ocekavane.size() > 40);
+    QCOMPARE(tabulky(obracene), ocekavane);
 }
 
 // At start an unsorted store is said once, with how many records are out of order; the file
