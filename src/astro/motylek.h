@@ -12,9 +12,8 @@ namespace astro {
 
 struct PolohyVsech;
 
-// Rotation index k = rotace − rotace1 + 1, rotace1 that of the first record with a
-// known rotace (of the earliest date). Latitudes in degrees, north positive; the extremes in
-// tenths of a degree.
+// Rotation index k = rotace − rotace1 + 1, rotace1 that of the earliest record with a known
+// rotace. Latitudes in degrees, north positive; the extremes in tenths of a degree.
 struct SirkaRotace {
     float sumN = 0;   // mean latitude of the northern groups (0 when none)
     float sumS = 0;   // mean latitude of the southern groups (b <= 0)
@@ -55,8 +54,8 @@ struct Motylek {
 };
 
 // Builds the tables from every ordinary record whose date can be read, whose rotace is known
-// and lies from rotace1 to the latest record's, and from each of its groups with a known position; the dates
-// and positions are those of the shared pass over the store.
+// and lies from rotace1 to the latest record's, and from each of its groups with a known
+// position; the dates and positions are those of the shared pass over the store.
 Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy);
 
 // The steps of pripravMotylek. Empty tables of indices −1 … kmax + 1 and of the years from

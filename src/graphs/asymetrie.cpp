@@ -28,11 +28,13 @@ std::vector<CaraAsymetrie> caryAsymetrie(Zaznamy zaznamy, int rada, FormaAsymetr
     // Lines are placed from the earliest ordinary record, which itself draws none.
     std::optional<QDate> prvni;
     size_t prvniIndex = 0;
-    for (size_t i = 0; i < zaznamy.size(); ++i)
-        if (const auto d = data::ctiDatum(zaznamy[i].datum.bytes()); d && !data::jeZvlastni(zaznamy[i]) && (!prvni || *d < *prvni)) {
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        const auto d = data::ctiDatum(zaznamy[i].datum.bytes());
+        if (d && !data::jeZvlastni(zaznamy[i]) && (!prvni || *d < *prvni)) {
             prvni = d;
             prvniIndex = i;
         }
+    }
     std::vector<CaraAsymetrie> cary;
     for (size_t i = 0; prvni && i < zaznamy.size(); ++i) {
         const data::TZaznam &z = zaznamy[i];
