@@ -4,7 +4,7 @@
 //   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first)
 #include "synth.h"
 
-#include "entry/modalni.h"
+#include "ui/modalni.h"
 #include "main/startup.h"
 #include "main/tform1.h"
 
@@ -76,7 +76,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // A dialog would wait for a user: each is named and closed.
-    entry::nastavOdpovidace([](QDialog &d) {
+    ui::nastavOdpovidace([](QDialog &d) {
         std::fprintf(stderr, "dialog %s closed:", qPrintable(d.objectName()));
         for (const QLabel *l : d.findChildren<QLabel *>())
             std::fprintf(stderr, " %s", qPrintable(l->text()));
@@ -91,7 +91,7 @@ int main(int argc, char **argv)
     pockej(1500);
     const double poStartu = zStatusu("VmRSS");
 
-    w.store().zmenaDat = true;
+    w.store().nahradZaznam(1, w.store().zaznam(1), data::Ukladani::Pozdeji);
     const QStringList chyby = app::zavrit(w.store(), [](const QString &) { return true; });
     const double spicka = zStatusu("VmHWM");
     for (const QString &c : chyby)

@@ -69,10 +69,11 @@ std::unique_ptr<graphs::Tform5> otevri(int sirka)
 {
     auto m = std::make_unique<graphs::Tform5>(data().stav);
     m->resize(okno);
-    for (const char *p : {"celek1Click", "vseClick", "koronapodClick", "vypnoutClick"})
-        m->prikaz(QString::fromLatin1(p));
+    using app::Prikaz;
+    for (const Prikaz p : {Prikaz::celek1, Prikaz::vse, Prikaz::koronapod, Prikaz::vypnout})
+        m->prikaz(p);
     while (m->volby().sirkaRotace < sirka)
-        m->prikaz(QStringLiteral("vpravo"));
+        m->prikaz(Prikaz::vpravo);
     m->posuv()->setValue(m->posuv()->maximum() / 2);
     return m;
 }
@@ -140,9 +141,11 @@ BENCHMARK(BM_kresba)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 // The same with one layer switched off again, to see what each costs.
 void BM_kresbaBez(benchmark::State &state)
 {
-    static const char *vrstvy[] = {"koronapodClick", "Podkreslit1Click", "vseClick", "vypnoutClick"};
+    using app::Prikaz;
+    static const char *vrstvy[] = {"koronapod", "Podkreslit1", "vse", "vypnout"};
+    static const Prikaz prikazy[] = {Prikaz::koronapod, Prikaz::Podkreslit1, Prikaz::vse, Prikaz::vypnout};
     const auto m = otevri(1);
-    m->prikaz(QString::fromLatin1(vrstvy[state.range(0)]));
+    m->prikaz(prikazy[state.range(0)]);
     state.SetLabel(vrstvy[state.range(0)]);
     QImage o(okno, QImage::Format_RGB32);
     for (auto _ : state) {

@@ -79,7 +79,11 @@ void BM_InsertBeforeAllAndSort(benchmark::State &state)
         store.vlozNovy();
         store.seraditdata();
         state.PauseTiming();
-        store.odstran(1);
+        // Taken out again the way the program removes a record: its date made unreadable.
+        data::TZaznam necitelny = store.zaznam(1);
+        necitelny.datum.setBytes("--");
+        store.nahradZaznam(1, necitelny, data::Ukladani::Pozdeji);
+        store.opravNecitelnaData();
         state.ResumeTiming();
     }
     state.counters["records"] = store.pocetZaznamu();

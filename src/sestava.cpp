@@ -18,29 +18,29 @@ namespace app {
 Sestava sestavaProgramu()
 {
     Sestava s;
-    s.okna.push_back({QStringLiteral("TForm6"), {QStringLiteral("graf")}, {QStringLiteral("graf")},
-                      [](StavBehu &stav, const QString &) { return new graphs::TForm6(stav); }});
+    s.okna.push_back({QStringLiteral("TForm6"), {Prikaz::graf}, {Prikaz::graf},
+                      [](StavBehu &stav, Prikaz) { return new graphs::TForm6(stav); }});
     // One window class for both graphs: the command that opens it chooses the graph.
     s.okna.push_back({QStringLiteral("TForm8"),
-                      {QStringLiteral("vyhlazovaci"), QStringLiteral("asyroz"), QStringLiteral("asypo")},
+                      {Prikaz::vyhlazovaci, Prikaz::asyroz, Prikaz::asypo},
                       {},
-                      [](StavBehu &stav, const QString &prikaz) {
+                      [](StavBehu &stav, Prikaz prikaz) {
                           using graphs::TForm8;
-                          if (prikaz == QLatin1String("vyhlazovaci"))
+                          if (prikaz == Prikaz::vyhlazovaci)
                               return new TForm8(stav, TForm8::Druh::Vyhlazeny, graphs::FormaAsymetrie::Podilova);
                           return new TForm8(stav, TForm8::Druh::Asymetrie,
-                                            prikaz == QLatin1String("asyroz") ? graphs::FormaAsymetrie::Rozdilova
+                                            prikaz == Prikaz::asyroz ? graphs::FormaAsymetrie::Rozdilova
                                                                               : graphs::FormaAsymetrie::Podilova);
                       }});
-    s.okna.push_back({QStringLiteral("TForm10"), {QStringLiteral("SpeedButton4"), QStringLiteral("souslunce")}, {},
-                      [](StavBehu &stav, const QString &) { return new graphs::TForm10(stav, graphs::TForm10::rokOtevreni(stav.store)); }});
-    s.okna.push_back({QStringLiteral("Form7"), {QStringLiteral("map")}, {QStringLiteral("map")},
-                      [](StavBehu &stav, const QString &) { return new maps::TForm7(stav); }});
+    s.okna.push_back({QStringLiteral("TForm10"), {Prikaz::SpeedButton4, Prikaz::souslunce}, {},
+                      [](StavBehu &stav, Prikaz) { return new graphs::TForm10(stav, graphs::TForm10::rokOtevreni(stav.store)); }});
+    s.okna.push_back({QStringLiteral("Form7"), {Prikaz::map}, {Prikaz::map},
+                      [](StavBehu &stav, Prikaz) { return new maps::TForm7(stav); }});
     s.okna.push_back(results::oknoVysledku());
-    s.okna.push_back({QStringLiteral("Form11"), {QStringLiteral("zfota")}, {},
-                      [](StavBehu &stav, const QString &) { return new measure::TForm11(stav); }});
-    s.okna.push_back({QStringLiteral("Form5"), {QStringLiteral("motylek1")}, {},
-                      [](StavBehu &stav, const QString &) { return new graphs::Tform5(stav); }});
+    s.okna.push_back({QStringLiteral("Form11"), {Prikaz::zfota}, {},
+                      [](StavBehu &stav, Prikaz) { return new measure::TForm11(stav); }});
+    s.okna.push_back({QStringLiteral("Form5"), {Prikaz::motylek1}, {},
+                      [](StavBehu &stav, Prikaz) { return new graphs::Tform5(stav); }});
     // Tables are rebuilt in the order added: the shared pass first, so that the tables after it
     // read the dates and positions it has just computed.
     s.tabulky = [](data::ZmenyZaznamu &zmeny) {

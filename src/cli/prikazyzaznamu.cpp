@@ -212,11 +212,10 @@ int recompute(const QStringList &argumenty, Vystup &v)
     drawing::prepocitejZaznamy(s, {});
     if (parser.isSet(rotace)) {
         const data::Vypocty vypocty = astro::vypoctyZaznamu();
-        for (int k = 1; k <= s.pocetZaznamu(); ++k)
-            vypocty.efemeridy(s.zaznam(k));
+        s.prepisPole([&](int, data::TZaznam &z) { vypocty.efemeridy(z); }, data::Ukladani::Pozdeji);
     }
     for (size_t i = 0; i < necitelne.size(); ++i)
-        s.zaznam(necitelne[i]) = bezeZmeny[i];
+        s.nahradZaznam(necitelne[i], bezeZmeny[i], data::Ukladani::Pozdeji);
 
     int zmenenych = 0;
     auto normalizovany = d->nacteni.puvodniNormalizovanych.cbegin();

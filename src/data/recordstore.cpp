@@ -341,7 +341,6 @@ void RecordStore::odstran(int k)
     std::copy(zaznamy_.get() + k, zaznamy_.get() + pocet_, zaznamy_.get() + k - 1);
     --pocet_;
     aktualni = std::clamp(aktualni > k ? aktualni - 1 : aktualni, 1, pocet_);
-    zmenaDat = true;
 }
 
 void RecordStore::pripravNovy()
@@ -349,6 +348,25 @@ void RecordStore::pripravNovy()
     vycistiProNovy(pracovni);
     if (pocet_ > 1)
         pracovni.stanice = zaznam(1).stanice;
+}
+
+void RecordStore::dokonci(Ukladani ukladani, QStringList &zpravy)
+{
+    zmenaDat_ = true;
+    if (ukladani == Ukladani::Hned)
+        if (const Status s = uloz(); !s)
+            zpravy << s.zprava;
+    if (oznam_)
+        oznam_();
+}
+
+QStringList RecordStore::serad()
+{
+    if (const int necitelny = seraditdata())
+        return {QStringLiteral("Data nelze seřadit: datum záznamu %1 (\"%2\") není platné.")
+                    .arg(necitelny)
+                    .arg(zaznam(necitelny).datum.text())};
+    return {};
 }
 
 Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
@@ -370,20 +388,105 @@ Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
 
     const TSouhrn souhrn = souhrnSHlavickou(vypocty.indexy ? vypocty.indexy(pracovni) : TSouhrn {}, pracovni);
     zaznam(aktualni).souhrn = souhrn;
-    zmenaDat = true;
-
-    if (const int necitelny = seraditdata())
-        u.zpravy << QStringLiteral("Data nelze seřadit: datum záznamu %1 (\"%2\") není platné.")
-                        .arg(necitelny)
-                        .arg(zaznam(necitelny).datum.text());
+    u.zpravy << serad();
     if (const int k = najdiPodleData())
         aktualni = k;
     else if (aktualni == 0)
         aktualni = 1;
-
-    if (const Status s = uloz(); !s)
-        u.zpravy << s.zprava;
+    dokonci(Ukladani::Hned, u.zpravy);
     return u;
+}
+
+Ulozeni RecordStore::nahradZaznam(int k, const TZaznam &z, Ukladani ukladani)
+{
+    Ulozeni u;
+    if (k < 1 || k > pocet_) {
+        u.zpravy << QStringLiteral("Záznam %1 není v datech.").arg(k);
+        return u;
+    }
+    zaznam(k) = z;
+    if (k == aktualni)
+        pracovni = z;
+    zastupny_ = false;
+    u.vlozeno = true;
+    dokonci(ukladani, u.zpravy);
+    return u;
+}
+
+Ulozeni RecordStore::prepisPole(const std::function<void(int k, TZaznam &z)> &zmen, Ukladani ukladani)
+{
+    Ulozeni u;
+    for (int k = 1; k <= pocet_; ++k)
+        zmen(k, zaznam(k));
+    if (aktualni >= 1 && aktualni <= pocet_)
+        pracovni = zaznam(aktualni);
+    u.vlozeno = true;
+    dokonci(ukladani, u.zpravy);
+    return u;
+}
+
+std::optional<QString> RecordStore::bezMista(qint64 pridat) const
+{
+    if (pocet_ + pridat <= kapacita_)
+        return std::nullopt;
+    return QStringLiteral("Záznamy nelze přidat: místo pro %1 záznamů nestačí na dalších %2. "
+                          "Ulož data a spusť program znovu.")
+        .arg(kapacita_)
+        .arg(pridat);
+}
+
+Ulozeni RecordStore::sluc(const Davka &davka, Ukladani ukladani)
+{
+    Ulozeni u;
+    if (const auto z = bezMista(qint64(davka.pridat.size()))) {
+        u.zpravy << *z;
+        return u;
+    }
+    for (const auto &[k, z] : davka.nahradit)
+        if (k >= 1 && k <= pocet_)
+            zaznam(k) = z;
+    for (const TZaznam &z : davka.pridat) {
+        if (zastupny_)
+            zastupny_ = false;  // the placeholder gives its place to the first record
+        else
+            ++pocet_;
+        zaznam(pocet_) = z;
+    }
+    u.vlozeno = true;
+    u.zpravy << serad();
+    if (davka.metoda) {
+        heliograficke = davka.metoda->heliograficke;
+        polomerR = davka.metoda->R;
+        zaznam(1).polomer = polomerZMetody(heliograficke, polomerR);
+    }
+    if (davka.vybrat) {
+        pracovni = *davka.vybrat;
+        vyberZaznam(najdiPodleData());
+    } else {
+        posledni();
+    }
+    dokonci(ukladani, u.zpravy);
+    return u;
+}
+
+int RecordStore::opravNecitelnaData()
+{
+    int odstraneno = 0;
+    int k = 1;
+    while (k <= pocet_) {
+        if (!datumZaznamu(k) && pocet_ > 1) {
+            odstran(k);
+            ++odstraneno;
+        } else {
+            ++k;
+        }
+    }
+    if (odstraneno == 0)
+        return 0;
+    posledni();
+    QStringList zpravy;
+    dokonci(Ukladani::Pozdeji, zpravy);
+    return odstraneno;
 }
 
 } // namespace data

@@ -40,11 +40,24 @@ struct VolbyNacteni {
 
 enum class Rezim { Novy, Zvlastni, Oprava };
 
-// Outcome of storing an entered record.
+// Outcome of an edit of the records.
 struct Ulozeni {
-    bool vlozeno = false;  // the record is in the store (even when the file could not be written)
+    bool vlozeno = false;  // the edit is in the store (even when the file could not be written)
     QStringList zpravy;    // what went wrong, for the user
     explicit operator bool() const { return vlozeno && zpravy.isEmpty(); }
+};
+
+// When an edit is written to datax.dat: at once, or by a later save (a question of the
+// caller's, the closing save).
+enum class Ukladani { Hned, Pozdeji };
+
+// Records merged into the store in one edit.
+struct Davka {
+    std::vector<std::pair<int, TZaznam>> nahradit;  // record k becomes the record, in place
+    std::vector<TZaznam> pridat;  // appended in this order; the first takes the placeholder's place
+    std::optional<Metoda> metoda; // the coordinate method the store takes with them
+    // Selected afterwards: the first record of this one's date; without it the last record.
+    std::optional<TZaznam> vybrat;
 };
 
 // The computations done when an entered record is stored: the ephemeris fields of the record
@@ -99,11 +112,15 @@ public:
 
     int aktualni = 0;
     TZaznam pracovni {};
-    bool zmenaDat = false;
     double polomerR = 125;
     bool heliograficke = false;
 
+    // The steps the edits below are made of (tests and benchmarks set stores up with them):
+    // they neither mark the change nor raise the notice, so the program's writers use the
+    // edits.
     Status vlozNovy();
+    // The message when pridat more records do not fit into the capacity; nothing when they do.
+    std::optional<QString> bezMista(qint64 pridat) const;
     // Makes room for at least kapacita records, keeping the records as they are.
     void zvetsiKapacitu(int kapacita);
     void nahrad();
@@ -114,17 +131,46 @@ public:
     void vyberZaznam(int k);
     void posledni();
     std::optional<QDate> datumZaznamu(int k) const;
-    // Removes record k (an unreadable one); the last record is never removed.
-    void odstran(int k);
 
-    // Stores the working record as the entry form confirms it.
+    // The edits of the records. Each one, in this order: changes the records, sorts them by
+    // date where it says so, marks the store as changed, saves it in the caller's mode and
+    // raises the notice that the records changed. An edit refused (no room, a date that cannot
+    // be read) changes nothing, raises nothing and says why.
+
+    // Inserts the working record (Novy, Zvlastni) or replaces the current one with it (Oprava),
+    // as the entry form confirms it, with the computations; sorts, finds it again by date and
+    // saves at once.
     Ulozeni ulozZadany(Rezim rezim, const Vypocty &vypocty);
+    // Replaces record k, the working copy too when k is the current record; a placeholder
+    // replaced becomes a record that is saved. Not sorted: the date is the record's own.
+    Ulozeni nahradZaznam(int k, const TZaznam &z, Ukladani ukladani);
+    // Rewrites fields of every record in store order (zmen is called with k = 1..n); the dates
+    // stay, so nothing is sorted. The working copy is the current record again afterwards.
+    Ulozeni prepisPole(const std::function<void(int k, TZaznam &z)> &zmen, Ukladani ukladani);
+    // Replaces and appends the records of davka, sorts, takes its method and selects.
+    // Refused when the records to append do not fit (bezMista).
+    Ulozeni sluc(const Davka &davka, Ukladani ukladani);
+    // Removes every record whose date cannot be read, never the last one, and selects the
+    // last record when any went; their number. Not saved.
+    int opravNecitelnaData();
+
+    // An edit was made since the load: the closing save writes the data.
+    bool zmenaDat() const { return zmenaDat_; }
+    // The one listener the edits notify (ZmenyZaznamu); nothing without it.
+    void nastavOznameni(std::function<void()> oznam) { oznam_ = std::move(oznam); }
+
     // Prepares the working record for a new entry.
     void pripravNovy();
     // True once 198 records have been added in this run.
     bool mnohoNovych() const { return novychVBehu() > 197; }
 
 private:
+    // Removes record k (an unreadable one); the last record is never removed.
+    void odstran(int k);
+    // The end of every edit: the mark, the save in the mode asked and the notice.
+    void dokonci(Ukladani ukladani, QStringList &zpravy);
+    // Sorts; the message when a date stops it.
+    QStringList serad();
     void alokuj(int kapacita);
     // Reads the whole records of an existing datax.dat and looks them over; their number, 0 on
     // failure.
@@ -151,6 +197,8 @@ private:
     bool nacteniSelhalo_ = false;  // never overwrite a datax.dat that could not be read
     bool zastupny_ = false;
     QString bocniKopie_;           // still to be made before the next save
+    bool zmenaDat_ = false;
+    std::function<void()> oznam_;
 };
 
 // A "dd.mm.yyyy" text (day, month, year separated by dots) as a calendar date.

@@ -1,6 +1,19 @@
 #include "zmenyzaznamu.h"
 
+#include "recordstore.h"
+
 namespace data {
+
+ZmenyZaznamu::ZmenyZaznamu(RecordStore &store)
+    : store_(store)
+{
+    store_.nastavOznameni([this] { oznam(); });
+}
+
+ZmenyZaznamu::~ZmenyZaznamu()
+{
+    store_.nastavOznameni({});
+}
 
 void ZmenyZaznamu::oznam()
 {

@@ -12,17 +12,16 @@ namespace data {
 class RecordStore;
 
 // The one notice that the records changed (an entry stored, files merged, areas recomputed,
-// unreadable dates repaired). The tables derived from the records are kept here for the run
+// unreadable dates repaired). The store's edits raise it: it listens to the store it is made
+// for, as long as it lives. The tables derived from the records are kept here for the run
 // and rebuilt on every notice before any window hears of it, so no table is ever stale.
 class ZmenyZaznamu : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ZmenyZaznamu(const RecordStore &store)
-        : store_(store)
-    {
-    }
+    explicit ZmenyZaznamu(RecordStore &store);
+    ~ZmenyZaznamu() override;
 
     // Keeps the table T that spocti builds from the records; it is built at once.
     template <class T>
@@ -44,7 +43,8 @@ public:
         return nullptr;
     }
 
-    // The records changed: rebuilds every table, then emits zmeneno.
+    // The records changed: rebuilds every table, then emits zmeneno. The store's edits call
+    // it; a test that sets records up by hand calls it itself.
     void oznam();
     // Another record became current (aktualni), the records themselves stayed as they were.
     void oznamVyber() { Q_EMIT vyberZmenen(); }
@@ -59,7 +59,7 @@ private:
         std::shared_ptr<void> hodnota;
         std::function<void(const RecordStore &)> prepocti;
     };
-    const RecordStore &store_;
+    RecordStore &store_;
     std::vector<Tabulka> tabulky_;
 };
 

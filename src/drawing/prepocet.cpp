@@ -90,25 +90,21 @@ private:
 void prepocitejZaznamy(data::RecordStore &store, const KresbaFakuli &kresba, const Prubeh &prubeh)
 {
     const int n = store.pocetZaznamu();
-    {
-        Pruchod pruchod(store, kresba);
-        for (int c = 0; c < pruchod.kusu(); ++c) {
-            const Vysledek *v = pruchod.pockej(c);
-            const int od = c * kusZaznamu + 1;
-            const int po = std::min(n, od + kusZaznamu - 1);
-            for (int k = od; k <= po; ++k, ++v) {
-                data::TZaznam &z = store.zaznam(k);
-                z.souhrn = v->souhrn;
-                if (z.cas == 0)
-                    z.cas = 1200;
-                zapisPlochuFakuli(z, v->plochaFakuli);
-                if (prubeh)
-                    prubeh(k, n);
-            }
-        }
-    }
-    if (store.aktualni >= 1 && store.aktualni <= n)
-        store.pracovni = store.zaznam(store.aktualni);
+    Pruchod pruchod(store, kresba);
+    const Vysledek *v = nullptr;
+    store.prepisPole(
+        [&](int k, data::TZaznam &z) {
+            if ((k - 1) % kusZaznamu == 0)
+                v = pruchod.pockej((k - 1) / kusZaznamu);
+            z.souhrn = v->souhrn;
+            if (z.cas == 0)
+                z.cas = 1200;
+            zapisPlochuFakuli(z, v->plochaFakuli);
+            ++v;
+            if (prubeh)
+                prubeh(k, n);
+        },
+        data::Ukladani::Pozdeji);
 }
 
 } // namespace drawing

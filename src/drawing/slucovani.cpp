@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <cstring>
+
 namespace drawing {
 
 namespace {
@@ -19,14 +21,6 @@ QByteArray jednotneDatum(const data::TZaznam &z)
 {
     const auto d = data::ctiDatum(z.datum.bytes());
     return d ? data::textData(*d).toLatin1() : datum(z);
-}
-
-QString zpravaPlno(const data::RecordStore &store, int pridat)
-{
-    return QStringLiteral("Záznamy nelze přidat: místo pro %1 záznamů nestačí na dalších %2. "
-                          "Ulož data a spusť program znovu.")
-        .arg(store.kapacita())
-        .arg(pridat);
 }
 
 QString zpravaNeplatneDatum(int i, const data::TZaznam &z)
@@ -45,20 +39,24 @@ std::optional<QString> neplatneDatum(const std::vector<data::TZaznam> &zaznamy, 
     return std::nullopt;
 }
 
-void pripoj(data::RecordStore &store, const data::TZaznam &z)
+// The facular fields of the file records of s's day whose first vertex differs, taken into s
+// with their facular count, its special text cleared; true when any was.
+bool prevezmiFakule(data::TZaznam &s, const std::vector<data::TZaznam> &zaznamy, const std::vector<int> &dne)
 {
-    store.pracovni = z;
-    store.vlozNovy();
-}
-
-// Sorts the store by date after records were appended; a message when a date stops it.
-QStringList serad(data::RecordStore &store)
-{
-    if (const int k = store.seraditdata())
-        return {QStringLiteral("Data nelze seřadit: datum záznamu %1 (\"%2\") není platné.")
-                    .arg(k)
-                    .arg(store.zaznam(k).datum.text())};
-    return {};
+    bool upraven = false;
+    for (const int i : dne) {
+        const data::TZaznam &z = zaznamy[size_t(i)];
+        for (int j = 1; j <= data::maxSlotu; ++j) {
+            const quint16 prvni = z.fakule(j).vrchol(1);
+            if (prvni == 0 || prvni == s.fakule(j).vrchol(1))
+                continue;
+            s.fakule(j) = z.fakule(j);
+            s.pocfakuli = z.pocfakuli;
+            s.zvlastni.clear();
+            upraven = true;
+        }
+    }
+    return upraven;
 }
 
 } // namespace
@@ -111,24 +109,19 @@ data::Ulozeni pripojZaznamy(data::RecordStore &store, const std::vector<data::TZ
     for (int i = 0; i < int(zaznamy.size()); ++i)
         if (!vynechat || !(*vynechat)[size_t(i)])
             vybrane.push_back(i);
-    if (store.pocetZaznamu() + int(vybrane.size()) > store.kapacita()) {
-        u.zpravy << zpravaPlno(store, int(vybrane.size()));
+    if (const auto z = store.bezMista(qint64(vybrane.size()))) {
+        u.zpravy << *z;
         return u;
     }
     if (const auto z = neplatneDatum(zaznamy, vybrane)) {
         u.zpravy << *z;
         return u;
     }
+    data::Davka davka;
     for (const int i : vybrane)
-        pripoj(store, zaznamy[size_t(i)]);
-    u.vlozeno = true;
-    u.zpravy << serad(store);
-    store.zaznam(1).polomer = 125;
-    store.polomerR = 125;
-    store.heliograficke = false;
-    store.posledni();
-    store.zmenaDat = true;
-    return u;
+        davka.pridat.push_back(zaznamy[size_t(i)]);
+    davka.metoda = data::Metoda {true, false, 125};
+    return store.sluc(davka, data::Ukladani::Pozdeji);
 }
 
 SlouceniFakuli slucFakule(data::RecordStore &store, std::vector<data::TZaznam> zaznamy)
@@ -159,8 +152,8 @@ SlouceniFakuli slucFakule(data::RecordStore &store, std::vector<data::TZaznam> z
     int pridat = 0;
     for (const int i : nove)
         pridat += noveDny.value(datum(zaznamy[size_t(i)]));
-    if (store.pocetZaznamu() + pridat > store.kapacita()) {
-        v.zpravy << zpravaPlno(store, pridat);
+    if (const auto z = store.bezMista(pridat)) {
+        v.zpravy << *z;
         return v;
     }
     if (const auto z = neplatneDatum(zaznamy, nove)) {
@@ -168,35 +161,27 @@ SlouceniFakuli slucFakule(data::RecordStore &store, std::vector<data::TZaznam> z
         return v;
     }
 
-    v.provedeno = true;
-    for (int k = 1; k <= store.pocetZaznamu(); ++k)
-        store.zaznam(k).datum.setBytes(jednotneDatum(store.zaznam(k)));
+    // Each record takes the faculae of its day on its own, so the records are made ready
+    // here, in store order and then the new ones, and the store sorts them once.
+    data::Davka davka;
+    for (int k = 1; k <= store.pocetZaznamu(); ++k) {
+        data::TZaznam s = store.zaznam(k);
+        s.datum.setBytes(jednotneDatum(s));
+        const bool upraven = prevezmiFakule(s, zaznamy, dnySouboru.value(datum(s)));
+        v.upraveno += upraven;
+        if (std::memcmp(&s, &store.zaznam(k), sizeof s) != 0)
+            davka.nahradit.emplace_back(k, s);
+    }
     for (const int i : nove)
         for (int n = noveDny.value(datum(zaznamy[size_t(i)])); n > 0; --n) {
-            pripoj(store, zaznamy[size_t(i)]);
+            data::TZaznam s = zaznamy[size_t(i)];
+            v.upraveno += prevezmiFakule(s, zaznamy, dnySouboru.value(datum(s)));
+            davka.pridat.push_back(s);
             ++v.pridano;
         }
-    v.zpravy << serad(store);
-
-    for (int k = 1; k <= store.pocetZaznamu(); ++k) {
-        data::TZaznam &s = store.zaznam(k);
-        bool upraven = false;
-        for (const int i : dnySouboru.value(datum(s))) {
-            const data::TZaznam &z = zaznamy[size_t(i)];
-            for (int j = 1; j <= data::maxSlotu; ++j) {
-                const quint16 prvni = z.fakule(j).vrchol(1);
-                if (prvni == 0 || prvni == s.fakule(j).vrchol(1))
-                    continue;
-                s.fakule(j) = z.fakule(j);
-                s.pocfakuli = z.pocfakuli;
-                s.zvlastni.clear();
-                upraven = true;
-            }
-        }
-        v.upraveno += upraven;
-    }
-    store.posledni();
-    store.zmenaDat = true;
+    const data::Ulozeni u = store.sluc(davka, data::Ukladani::Pozdeji);
+    v.provedeno = u.vlozeno;
+    v.zpravy << u.zpravy;
     return v;
 }
 

@@ -40,8 +40,8 @@ inline QString otazkaShod(int pocet)
 }
 
 // Appends the file records, in file order, leaving out the marked ones when vynechat is given;
-// then sorts by date, sets the first record's radius to 125 with the polar method, selects the
-// last record and marks the store as changed. When the records do not fit into the store's
+// then sorts by date, sets the first record's radius to 125 with the polar method and selects
+// the last record, as one edit of the store, not saved. When the records do not fit into the store's
 // capacity, or one of them has a date that cannot be read, nothing changes and the messages
 // say why.
 data::Ulozeni pripojZaznamy(data::RecordStore &store, const std::vector<data::TZaznam> &zaznamy,
@@ -58,7 +58,7 @@ struct SlouceniFakuli {
 // lacks appended (each once for every time its day occurs among the file's new days), and for
 // every pair of records of the same day each facular field whose first vertex differs is taken
 // from the file with its facular count, the store record's special text cleared; the last
-// record is selected. A file with more than nejviceNovychDnu new days, with more than fit into
+// record is selected. One edit of the store, not saved. A file with more than nejviceNovychDnu new days, with more than fit into
 // the store, or with a new record whose date cannot be read, changes nothing.
 SlouceniFakuli slucFakule(data::RecordStore &store, std::vector<data::TZaznam> zaznamy);
 

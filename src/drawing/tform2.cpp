@@ -3,21 +3,18 @@
 #include "geometrie.h"
 #include "magneto.h"
 #include "odecty.h"
-#include "prepocet.h"
 #include "rozmisteni.h"
-#include "slucovani.h"
 
-#include "entry/modalni.h"
-#include "entry/tform14.h"
-#include "entry/tiskarna.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
+#include "ui/tiskarna.h"
 #include "data/atomicfile.h"
-#include "entry/vzhled.h"
+#include "ui/vzhled.h"
 #include "data/zarovnani.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,7 +25,6 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -43,7 +39,6 @@ const QString titulekZakresu = QStringLiteral("Zákres    ");
 const QString titulekBmp = QStringLiteral("Uložit zákresy  jako BMP od --- do ");
 const QString titulekJpg = QStringLiteral("Uložit zákresy   JPG  od --- do ");
 const QString otazkaBitmapy = QStringLiteral("Uložit bitmapu zákresu");
-const QString otazkaUlozitDatax = QStringLiteral("Uložit změny do souboru datax?");
 const QString napovedaTisku = QStringLiteral("Při oboustranném tisku , zapnout v panelu tiskárny. ");
 const QSize maleOkno(612, 535);
 const QString textStorno = QStringLiteral("Storno");
@@ -82,7 +77,7 @@ TForm2::TForm2(data::RecordStore &store, int skala, QWidget *rodic)
     setObjectName(QStringLiteral("Form2"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(entry::skalovanePismo(8, skala));
+    setFont(ui::skalovanePismo(8, skala));
 
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setAutoFillBackground(true);
@@ -172,7 +167,7 @@ void TForm2::vytvorTisk()
         StaticText1_->setVisible(zapnuto);
     });
     connect(tisk, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(otaznik, &QPushButton::clicked, this, [] { entry::zprava(napovedaTisku); });
+    connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(napovedaTisku); });
 }
 
 void TForm2::vytvorPanel()
@@ -185,11 +180,11 @@ void TForm2::vytvorPanel()
     StringGrid2_->setObjectName(QStringLiteral("StringGrid2"));
     StringGrid2_->horizontalHeader()->hide();
     StringGrid2_->verticalHeader()->hide();
-    StringGrid2_->horizontalHeader()->setDefaultSectionSize(entry::skaluj(95, skala_));
-    StringGrid2_->verticalHeader()->setDefaultSectionSize(entry::skaluj(24, skala_));
+    StringGrid2_->horizontalHeader()->setDefaultSectionSize(ui::skaluj(95, skala_));
+    StringGrid2_->verticalHeader()->setDefaultSectionSize(ui::skaluj(24, skala_));
     StringGrid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont f = font();
-    f.setPointSize(entry::skaluj(16, skala_) * 3 / 4);
+    f.setPointSize(ui::skaluj(16, skala_) * 3 / 4);
     StringGrid2_->setFont(f);
     StringGrid2_->setItem(0, 0, new QTableWidgetItem(QStringLiteral(" Č. skupiny")));
     StringGrid2_->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Vzdál. stup.")));
@@ -198,11 +193,11 @@ void TForm2::vytvorPanel()
     l->addWidget(StringGrid2_);
     l->addWidget(navrat);
     // Both columns whole beside the grid's scroll bar.
-    const int sirkaMrizky = 2 * entry::skaluj(95, skala_) + StringGrid2_->verticalScrollBar()->sizeHint().width()
+    const int sirkaMrizky = 2 * ui::skaluj(95, skala_) + StringGrid2_->verticalScrollBar()->sizeHint().width()
                             + 2 * StringGrid2_->frameWidth() + 2;
     StringGrid2_->setMinimumWidth(sirkaMrizky);
     StringGrid2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel_->resize(panel_->sizeHint().width(), entry::skaluj(14 * 24 + 40, skala_));
+    panel_->resize(panel_->sizeHint().width(), ui::skaluj(14 * 24 + 40, skala_));
     connect(navrat, &QPushButton::clicked, this, [this] {
         panel_->hide();
         rozmistiBoxy();
@@ -216,7 +211,7 @@ void TForm2::vytvorSlucovani()
     Label6_ = new QLabel(slucovani_);
     Label6_->setObjectName(QStringLiteral("Label6"));
     QFont f = font();
-    f.setPointSize(entry::skaluj(10, skala_));
+    f.setPointSize(ui::skaluj(10, skala_));
     Label6_->setFont(f);
     potvrditpri_ = tlacitko(slucovani_, "potvrditpri", QStringLiteral("Sloučit"));
     potvrditpri_->setEnabled(false);
@@ -325,7 +320,7 @@ void TForm2::resizeEvent(QResizeEvent *)
 void TForm2::rozmistiBoxy()
 {
     const int okraj = 10;
-    panel_->move(width() - okraj - panel_->width(), entry::skaluj(10, skala_));
+    panel_->move(width() - okraj - panel_->width(), ui::skaluj(10, skala_));
     std::erase_if(otevreneBoxy_, [](const QGroupBox *g) { return g->isHidden(); });
     std::vector<QSize> velikosti;
     for (QGroupBox *g : otevreneBoxy_) {
@@ -508,21 +503,21 @@ void TForm2::Button4Click()
 {
     const std::optional<int> pocet = pocetVytisku(Edit1_->text(), store_.aktualni, store_.pocetZaznamu());
     if (!pocet) {
-        entry::zprava(zpravaNeniCislo(Edit1_->text()));
+        ui::zprava(zpravaNeniCislo(Edit1_->text()));
         return;
     }
     GroupBox2_->hide();
     if (*pocet == 0)
         return;
-    const std::unique_ptr<QPrinter> tiskarna = entry::tiskarna(entry::VolbaTiskarny::Dialog, this);
+    const std::unique_ptr<QPrinter> tiskarna = ui::tiskarna(ui::VolbaTiskarny::Dialog, this);
     if (!tiskarna)
         return;
     QPainter p;
-    if (!entry::zacniTisk(p, *tiskarna))
+    if (!ui::zacniTisk(p, *tiskarna))
         return;
     VolbyKresby v = volby();
     v.tisk = true;
-    const entry::Cekani cekani;
+    const ui::Cekani cekani;
     for (int k = 0; k < *pocet; ++k) {
         if (k > 0)
             tiskarna->newPage();
@@ -542,7 +537,7 @@ void TForm2::Button1Click()
     if (format == FormatSerie::Jpeg) {
         const auto q = kvalitaJpg(Edit3_->text());
         if (!q) {
-            entry::zprava(zpravaNeniCislo(Edit3_->text()));
+            ui::zprava(zpravaNeniCislo(Edit3_->text()));
             return;
         }
         kvalita = *q;
@@ -550,7 +545,7 @@ void TForm2::Button1Click()
     ulozzakresy_->hide();
     const QString slozka = QDir(store_.adresar()).filePath(slozkaObrazku);
     if (const data::Status s = data::vytvorAdresar(slozka); !s) {
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
         return;
     }
     // The BMP series is drawn at the other window size, as the enlarge/shrink switch gives it.
@@ -560,7 +555,7 @@ void TForm2::Button1Click()
     v.tisk = format == FormatSerie::Bmp;
     v.ovaly = false;
     ovaly_ = false;
-    const entry::Cekani cekani;
+    const ui::Cekani cekani;
     for (int k = od; k <= po; ++k) {
         const auto datum = store_.datumZaznamu(k);
         if (!datum)
@@ -568,7 +563,7 @@ void TForm2::Button1Click()
         const QString cesta = QDir(slozka).filePath(nazevVSerii(Edit2_->text(), *datum, format));
         const data::Status s = ulozObrazekZakresu(obrazekZakresu(store_.zaznam(k), v, klient), cesta, format, kvalita);
         if (!s) {
-            entry::zprava(s.zprava);
+            ui::zprava(s.zprava);
             break;
         }
     }
@@ -579,7 +574,7 @@ void TForm2::Button1Click()
 void TForm2::jedenObrazek()
 {
     const int k = store_.aktualni;
-    if (entry::dotaz(otazkaBitmapy) && k >= 1 && k <= store_.pocetZaznamu()) {
+    if (ui::dotaz(otazkaBitmapy) && k >= 1 && k <= store_.pocetZaznamu()) {
         ovaly_ = false;
         VolbyKresby v = volby();
         v.tisk = true;
@@ -590,103 +585,9 @@ void TForm2::jedenObrazek()
             s = ulozObrazekZakresu(obrazekZakresu(store_.pracovni, v, size()), QDir(slozka).filePath(nazevZakresu(*datum)),
                                    FormatSerie::Bmp, 0);
         if (!s)
-            entry::zprava(s.zprava);
+            ui::zprava(s.zprava);
     }
     update();
-}
-
-std::optional<QString> TForm2::vyberSoubor(const QString &titulek)
-{
-    QFileDialog dialog(this, titulek, store_.adresar(), QStringLiteral("Datax(*.dat)"));
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
-void TForm2::vyberpriClick()
-{
-    const auto cesta = vyberSoubor(QStringLiteral("Vybrat soubor pro přidání"));
-    if (!cesta)
-        return;
-    SouborZaznamu s = nactiZaznamy(*cesta, nejvicePridanych);
-    if (!s.status) {
-        entry::zprava(s.status.zprava);
-        return;
-    }
-    slucovaneZaznamy_ = std::move(s.zaznamy);
-    Label6_->setText(QDir::toNativeSeparators(*cesta));
-    potvrditpri_->setEnabled(true);
-    rozmistiBoxy();
-}
-
-void TForm2::potvrditpriClick()
-{
-    const Shody shody = najdiShody(store_, slucovaneZaznamy_);
-    const bool vyloucit = shody.pocet > 0 && entry::dotaz(otazkaShod(shody.pocet));
-    const data::Ulozeni u = pripojZaznamy(store_, slucovaneZaznamy_, vyloucit ? &shody.shodne : nullptr);
-    for (const QString &z : u.zpravy)
-        entry::zprava(z);
-    if (!u.vlozeno)
-        return;
-    zrusitpriClick();
-    Q_EMIT zaznamyZmeneny();
-}
-
-void TForm2::zrusitpriClick()
-{
-    slucovani_->hide();
-    slucovaneZaznamy_.clear();
-    slucovaneZaznamy_.shrink_to_fit();
-    potvrditpri_->setEnabled(false);
-}
-
-void TForm2::slouceniFakuli()
-{
-    const auto cesta = vyberSoubor(QString());
-    if (!cesta)
-        return;
-    SouborZaznamu s = nactiZaznamy(*cesta, 0);
-    if (!s.status) {
-        entry::zprava(s.status.zprava);
-        return;
-    }
-    const SlouceniFakuli v = slucFakule(store_, std::move(s.zaznamy));
-    for (const QString &z : v.zpravy)
-        entry::zprava(z);
-    if (!v.provedeno)
-        return;
-    Q_EMIT zaznamyZmeneny();
-    if (entry::dotaz(otazkaUlozitDatax))
-        if (const data::Status st = store_.uloz(); !st)
-            entry::zprava(st.zprava);
-}
-
-void TForm2::prepocet()
-{
-    const entry::Cekani cekani;
-    QProgressDialog prubeh(QStringLiteral("Přepočet záznamů"), QString(), 0, store_.pocetZaznamu(), this);
-    prubeh.setObjectName(QStringLiteral("prubeh"));
-    prubeh.setWindowModality(Qt::ApplicationModal);
-    prubeh.setMinimumDuration(0);
-    const int krok = std::max(1, store_.pocetZaznamu() / 100);
-    potlacitFakule_ = true;
-    prepocitejZaznamy(store_, {meritko_, orientaceZV_, orientaceSJ_, 0}, [&](int hotovo, int celkem) {
-        if (hotovo % krok == 0 || hotovo == celkem)
-            prubeh.setValue(hotovo);
-    });
-    potlacitFakule_ = false;
-    store_.zmenaDat = true;
-    update();
-    Q_EMIT zaznamyZmeneny();
-}
-
-void TForm2::shodnaDataKlavesa()
-{
-    for (const int k : shodnaData(store_))
-        entry::zprava(zpravaShodnychDat(store_.zaznam(k)));
 }
 
 void TForm2::nactiMagneto()
@@ -697,7 +598,7 @@ void TForm2::nactiMagneto()
     }
     NacteniMagneta n = drawing::nactiMagneto(store_.adresar(), store_.pracovni.datum.bytes());
     if (!n.zprava.isEmpty())
-        entry::zprava(n.zprava);
+        ui::zprava(n.zprava);
     if (n.stav != NacteniMagneta::Stav::Nacteno)
         return;
     magneto_ = std::move(n.data);

@@ -48,8 +48,6 @@ public:
     bool ovaly() const { return ovaly_; }
 
 Q_SIGNALS:
-    // Records were added, merged or recomputed.
-    void zaznamyZmeneny();
     // F or keypad 6: the measurement of a photographed drawing is asked for.
     void mereniFotografie();
     // The window's outer width changed; the date list keeps to its right.

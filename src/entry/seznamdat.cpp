@@ -12,21 +12,6 @@ QString radekSeznamu(int k, QDate datum)
         .left(24);
 }
 
-int opravNecitelnaData(data::RecordStore &store)
-{
-    int odstraneno = 0;
-    int k = 1;
-    while (k <= store.pocetZaznamu()) {
-        if (!store.datumZaznamu(k) && store.pocetZaznamu() > 1) {
-            store.odstran(k);
-            ++odstraneno;
-        } else {
-            ++k;
-        }
-    }
-    return odstraneno;
-}
-
 void SeznamDat::nastavRadky(int radku)
 {
     radku_ = std::max(1, radku);

@@ -14,9 +14,6 @@ QString radekSeznamu(int k, QDate datum);
 
 inline const QString zpravaOpravy = QStringLiteral("Došlo k chybě zápisu data\rbube automaticky opraven");
 
-// Removes every record whose date cannot be read; the number of records removed.
-int opravNecitelnaData(data::RecordStore &store);
-
 enum class Pohyb { Nahoru, Dolu, StrankaNahoru, StrankaDolu, Zacatek, Konec };
 
 class SeznamDat

@@ -1,6 +1,6 @@
 #include "taboutbox.h"
 
-#include "entry/skala.h"
+#include "ui/skala.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -28,7 +28,7 @@ QLabel *popisek(const QString &text, int bodu, bool tucne, QWidget *rodic)
 TAboutBox::TAboutBox(int skala, const QImage &ikonaProgramu, QWidget *rodic)
     : QDialog(rodic)
 {
-    const auto s = [skala](int n) { return entry::skaluj(n, skala); };
+    const auto s = [skala](int n) { return ui::skaluj(n, skala); };
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Vývojáři"));
     setFixedSize(s(447), s(547));

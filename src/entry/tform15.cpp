@@ -1,9 +1,9 @@
 #include "tform15.h"
 
-#include "entry/modalni.h"
+#include "ui/modalni.h"
 #include "entry/polomer.h"
-#include "entry/tform14.h"
-#include "entry/skala.h"
+#include "ui/tform14.h"
+#include "ui/skala.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -25,7 +25,7 @@ TForm15::TForm15(int skala, QWidget *rodic)
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(QStringLiteral("Zadání souřadnic"));
     QFont f = font();
-    f.setPointSize(entry::skaluj(10, skala));
+    f.setPointSize(ui::skaluj(10, skala));
     setFont(f);
 
     auto *skupina = new QGroupBox(QStringLiteral("Zadej souřadnice skupin"), this);
@@ -59,16 +59,16 @@ TForm15::TForm15(int skala, QWidget *rodic)
     tlacitka->addStretch();
     tlacitka->addWidget(potvrdit);
     auto *vse = new QVBoxLayout(this);
-    vse->setContentsMargins(entry::skaluj(12, skala), entry::skaluj(12, skala), entry::skaluj(12, skala),
-                            entry::skaluj(12, skala));
+    vse->setContentsMargins(ui::skaluj(12, skala), ui::skaluj(12, skala), ui::skaluj(12, skala),
+                            ui::skaluj(12, skala));
     vse->addWidget(skupina);
     vse->addLayout(polomer);
     vse->addLayout(tlacitka);
-    setFixedWidth(entry::skaluj(420, skala));
+    setFixedWidth(ui::skaluj(420, skala));
 
     connect(RadioGroup1_, &QButtonGroup::idClicked, this, &TForm15::RadioGroup1Click);
     connect(potvrdit, &QPushButton::clicked, this, &TForm15::PotvrditClick);
-    connect(napoveda, &QPushButton::clicked, this, [] { zprava(napovedaMetody); });
+    connect(napoveda, &QPushButton::clicked, this, [] { ui::zprava(napovedaMetody); });
 }
 
 void TForm15::RadioGroup1Click(int index)
@@ -82,12 +82,12 @@ void TForm15::PotvrditClick()
 {
     const int index = RadioGroup1_->checkedId();
     if (index < 0) {
-        zprava(zpravaBezMetody);
+        ui::zprava(zpravaBezMetody);
         return;
     }
     const std::optional<double> R = ctiPolomer(Edit1_->text());
     if (!R) {
-        zprava(chybaPolomeru);
+        ui::zprava(chybaPolomeru);
         return;
     }
     metoda_ = {true, index == 1, *R};
@@ -96,9 +96,9 @@ void TForm15::PotvrditClick()
 
 data::Metoda vyberMetody()
 {
-    const RamecZprav &r = ramecZprav();
+    const ui::RamecZprav &r = ui::ramecZprav();
     TForm15 okno(r.skala, r.hlavniOkno);
-    ukazModalne(okno);
+    ui::ukazModalne(okno);
     return okno.metoda();
 }
 

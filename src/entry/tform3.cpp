@@ -1,11 +1,11 @@
 #include "tform3.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 #include "astro/vypocty.h"
 #include "data/pozorovatele.h"
-#include "entry/skala.h"
-#include "entry/vzhled.h"
+#include "ui/skala.h"
+#include "ui/vzhled.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -116,7 +116,7 @@ void TForm3::vytvorOvladace()
 
 int TForm3::sk(int n) const
 {
-    return entry::skaluj(n, nastaveni_.skala);
+    return ui::skaluj(n, nastaveni_.skala);
 }
 
 void TForm3::vytvorPole()
@@ -156,7 +156,7 @@ void TForm3::vytvorTlacitka()
     Label16->setToolTip(QStringLiteral("Počet vložených záznamů na jedno otevření programu"));
     Label17 = new QLabel(QStringLiteral("Plocha se zadává v miliontinách "));
     Label17->setObjectName(QStringLiteral("Label17"));
-    entry::obarvi(Label17, QPalette::WindowText, cervena);
+    ui::obarvi(Label17, QPalette::WindowText, cervena);
     Label17->hide();
     Helios = new QPushButton(textHeliosNaLb);
     Helios->setObjectName(QStringLiteral("Helios"));
@@ -273,12 +273,12 @@ void TForm3::FormCreate()
         store_.pripravNovy();
     }
     if (nastaveni_.rezim == Rezim::Zvlastni) {
-        entry::obarvi(this, QPalette::Window, cervena);
+        ui::obarvi(this, QPalette::Window, cervena);
         store_.pracovni.zvlastni.setBytes(data::znackaZvlastni());
     } else if (nastaveni_.zFotografie) {
-        entry::obarvi(this, QPalette::Window, zFotografie);
+        ui::obarvi(this, QPalette::Window, zFotografie);
     } else if (nastaveni_.rezim == Rezim::Oprava && data::jeZvlastni(store_.pracovni)) {
-        entry::obarvi(this, QPalette::Window, cervena);
+        ui::obarvi(this, QPalette::Window, cervena);
     }
 
     f_ = naplnFormular(store_.pracovni, kontext());
@@ -301,7 +301,7 @@ void TForm3::FormCreate()
         boxSkupin->hide();
         boxFakuli->hide();
     }
-    entry::obarvi(Helios, QPalette::Button, barvaHelios);
+    ui::obarvi(Helios, QPalette::Button, barvaHelios);
     Edit11Change();
     Edit12Change();
 }
@@ -372,7 +372,7 @@ void TForm3::nastavVzhledMrizky(QTableWidget *m, bool aktivni)
     m->setPalette(p);
     const QColor pevne = aktivni ? palette().color(QPalette::Button) : svetlePevne;
     for (QHeaderView *h : {m->horizontalHeader(), m->verticalHeader()})
-        entry::obarvi(h, QPalette::Button, pevne);
+        ui::obarvi(h, QPalette::Button, pevne);
 }
 
 // A typed count: the grid's rows and look follow it; above 40 the message, after the grid
@@ -391,7 +391,7 @@ std::optional<int> TForm3::zmenaPoctu(QLineEdit *pocet, QTableWidget *m,
     nastavVzhledMrizky(m, n > 0);
     naplnOvladace();
     if (zprava)
-        entry::zprava(*zprava);
+        ui::zprava(*zprava);
     return n;
 }
 
@@ -424,21 +424,21 @@ void TForm3::StringGrid1Click(int radek, int sloupec)
     if (const auto spravny = opravTyp(typ->text()))
         typ->setText(*spravny);
     else
-        entry::zprava(QStringLiteral("Špatně zadaný typ skupiny!"));
+        ui::zprava(QStringLiteral("Špatně zadaný typ skupiny!"));
 }
 
 bool TForm3::MaskEdit1Exit()
 {
     const auto datum = data::ctiDatum(data::cp1250::encode(MaskEdit1->displayText()));
     if (!datum) {
-        entry::zprava(QStringLiteral("Bylo špatně zadáno datum\rzáznam nebude zapsán"));
+        ui::zprava(QStringLiteral("Bylo špatně zadáno datum\rzáznam nebude zapsán"));
         MaskEdit1->setFocus();
         return false;
     }
     if (nastaveni_.rezim != data::Rezim::Oprava)
         for (int k = 1; k <= store_.pocetZaznamu(); ++k)
             if (store_.datumZaznamu(k) == datum)
-                entry::zprava(QStringLiteral("Záznam již exisistuje !!! "));
+                ui::zprava(QStringLiteral("Záznam již exisistuje !!! "));
     return true;
 }
 
@@ -457,12 +457,12 @@ void TForm3::HeliosClick()
 {
     prevezmiOvladace();
     if (const auto chyba = prepniSouradnice(f_, kontext())) {
-        entry::zprava(chyba->zprava);
+        ui::zprava(chyba->zprava);
         return;
     }
     Helios->setText(f_.lb ? textHeliosNaPolarni : textHeliosZpet);
-    entry::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
-    entry::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
+    ui::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
+    ui::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
     boxFakuli->setVisible(!f_.lb);
     if (!f_.lb)
         Label17->hide();
@@ -483,7 +483,7 @@ void TForm3::ukoncitClick()
         store_.pracovni = *p.zaznam;
         const data::Ulozeni u = store_.ulozZadany(nastaveni_.rezim, astro::vypoctyZaznamu());
         for (const QString &z : p.zpravy + u.zpravy)
-            entry::zprava(z);
+            ui::zprava(z);
         if (u.vlozeno) {
             Q_EMIT ulozeno();
             accept();
@@ -491,7 +491,7 @@ void TForm3::ukoncitClick()
         return;
     }
     for (const QString &z : p.zpravy)
-        entry::zprava(z);
+        ui::zprava(z);
     if (p.fokusDatum)
         MaskEdit1->setFocus();
     if (p.bunka.radek > 0) {

@@ -1,7 +1,7 @@
 #include "tform4.h"
 
 #include "data/recordstore.h"
-#include "entry/vzhled.h"
+#include "ui/vzhled.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -92,7 +92,7 @@ TForm4::TForm4(data::RecordStore &store, int skala, QWidget *rodic)
     setWindowTitle(QStringLiteral("Výběr datumu"));
     ListBox1_->setObjectName(QStringLiteral("ListBox1"));
     ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
-    const QFont f = skalovanePismo(12, skala);
+    const QFont f = ui::skalovanePismo(12, skala);
     ListBox1_->setFont(f);
     ListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -101,7 +101,7 @@ TForm4::TForm4(data::RecordStore &store, int skala, QWidget *rodic)
     ListBox1_->installEventFilter(this);
     ListBox1_->viewport()->installEventFilter(this);
     setFocusProxy(ListBox1_);
-    vyskaRadku_ = QFontMetrics(f).height() + entry::skaluj(2, skala);
+    vyskaRadku_ = QFontMetrics(f).height() + ui::skaluj(2, skala);
     sirkaRadku_ = RadekTabulky::sirka(QFontMetrics(f)) + 4;
 
     connect(ScrollBar1_, &QScrollBar::valueChanged, this, &TForm4::ScrollBar1Change);
@@ -110,11 +110,7 @@ TForm4::TForm4(data::RecordStore &store, int skala, QWidget *rodic)
 
 int TForm4::FormCreate()
 {
-    const int odstraneno = opravNecitelnaData(store_);
-    if (odstraneno > 0) {
-        store_.posledni();
-        Q_EMIT zaznamyOpraveny();
-    }
+    const int odstraneno = store_.opravNecitelnaData();
     rozvrhni();
     return odstraneno;
 }
@@ -128,9 +124,9 @@ void TForm4::resizeEvent(QResizeEvent *)
 // along its right side.
 void TForm4::rozvrhni()
 {
-    const int okraj = entry::skaluj(4, skala_);
+    const int okraj = ui::skaluj(4, skala_);
     const int sirkaPosuvniku = ScrollBar1_->sizeHint().width();
-    const int vyska = std::max(vyskaRadku_, height() - entry::skaluj(45, skala_));
+    const int vyska = std::max(vyskaRadku_, height() - ui::skaluj(45, skala_));
     const int radku = std::max(1, (vyska - 10) / vyskaRadku_);
     const int sirkaSeznamu = this->sirkaSeznamu();
     ListBox1_->setGeometry(okraj, okraj, sirkaSeznamu, radku * vyskaRadku_ + 10);
@@ -145,12 +141,12 @@ void TForm4::rozvrhni()
 // The list is as wide as the layout asks, or wider when its rows need it.
 int TForm4::sirkaSeznamu() const
 {
-    return std::max(entry::skaluj(177, skala_), sirkaRadku_ + 2 * ListBox1_->frameWidth());
+    return std::max(ui::skaluj(177, skala_), sirkaRadku_ + 2 * ListBox1_->frameWidth());
 }
 
 int TForm4::sirkaOkna() const
 {
-    const int okraj = entry::skaluj(4, skala_);
+    const int okraj = ui::skaluj(4, skala_);
     return 2 * okraj + sirkaSeznamu() + ScrollBar1_->sizeHint().width();
 }
 

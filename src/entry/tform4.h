@@ -37,8 +37,6 @@ Q_SIGNALS:
     void zaznamVybran(int k);
     // F9 in the list: the drawing window is to underlay the magnetosphere.
     void magnetosfera();
-    // Records with unreadable dates were removed.
-    void zaznamyOpraveny();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *udalost) override;

@@ -10,16 +10,16 @@ namespace graphs {
 namespace {
 
 const std::array<PopisDenni, pocetRadDenni> popisy {{
-    {QStringLiteral("ggraf"), QStringLiteral("gb"), QStringLiteral(" Počet skupin"), 3, QStringLiteral("Graf_g_"), QStringLiteral("g")},
-    {QStringLiteral("fgraf"), QStringLiteral("fb"), QStringLiteral(" Počet skvrn"), 50, QStringLiteral("Graf_f_"), QStringLiteral("f")},
-    {QStringLiteral("rrelativni"), QStringLiteral("rb"), QStringLiteral(" Relativní číslo"), 50, QStringLiteral("Graf_r_"), QStringLiteral("r")},
-    {QStringLiteral("cvgraf"), QStringLiteral("cvb"), QStringLiteral(" CV  (McIntoshovo číslo)"), 50, QStringLiteral("Graf_CV_"), QStringLiteral("cv")},
-    {QStringLiteral("sngraf"), QStringLiteral("snb"), QStringLiteral(" SN  (Pettisovo číslo)"), 100, QStringLiteral("Graf_SN_"), QStringLiteral("sn")},
-    {QStringLiteral("rbgraf"), QStringLiteral("rbb"), QStringLiteral(" RB  (Beckovo číslo)"), 1000, QStringLiteral("Graf_RB_"), QStringLiteral("rb")},
-    {QStringLiteral("plochagraf"), QStringLiteral("plochb"), QStringLiteral(" Plocha skvrn disk"), 1000, QStringLiteral("Graf_Plo_"), QStringLiteral("area")},
-    {QStringLiteral("polokoulegraf"), QStringLiteral("polob"), QStringLiteral(" Plocha skvrn polokoule"), 800, QStringLiteral("Graf_Polo_"), QStringLiteral("corrected")},
-    {QStringLiteral("Plochafakul"), QStringLiteral("plochfak"), QStringLiteral(" Plocha Fakulí"), 10000, QString(), QStringLiteral("faculae")},
-    {QStringLiteral("gsvzg"), QStringLiteral("gsvz"), QStringLiteral(" Počet skupin "), 2, QString(), QStringLiteral("ecw")},
+    {QStringLiteral("ggraf"), QStringLiteral(" Počet skupin"), 3, QStringLiteral("Graf_g_"), QStringLiteral("g")},
+    {QStringLiteral("fgraf"), QStringLiteral(" Počet skvrn"), 50, QStringLiteral("Graf_f_"), QStringLiteral("f")},
+    {QStringLiteral("rrelativni"), QStringLiteral(" Relativní číslo"), 50, QStringLiteral("Graf_r_"), QStringLiteral("r")},
+    {QStringLiteral("cvgraf"), QStringLiteral(" CV  (McIntoshovo číslo)"), 50, QStringLiteral("Graf_CV_"), QStringLiteral("cv")},
+    {QStringLiteral("sngraf"), QStringLiteral(" SN  (Pettisovo číslo)"), 100, QStringLiteral("Graf_SN_"), QStringLiteral("sn")},
+    {QStringLiteral("rbgraf"), QStringLiteral(" RB  (Beckovo číslo)"), 1000, QStringLiteral("Graf_RB_"), QStringLiteral("rb")},
+    {QStringLiteral("plochagraf"), QStringLiteral(" Plocha skvrn disk"), 1000, QStringLiteral("Graf_Plo_"), QStringLiteral("area")},
+    {QStringLiteral("polokoulegraf"), QStringLiteral(" Plocha skvrn polokoule"), 800, QStringLiteral("Graf_Polo_"), QStringLiteral("corrected")},
+    {QStringLiteral("Plochafakul"), QStringLiteral(" Plocha Fakulí"), 10000, QString(), QStringLiteral("faculae")},
+    {QStringLiteral("gsvzg"), QStringLiteral(" Počet skupin "), 2, QString(), QStringLiteral("ecw")},
 }};
 
 quint16 slovo(const data::TPolokoule &p, RadaDenni r)

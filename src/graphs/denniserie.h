@@ -20,7 +20,6 @@ inline constexpr int pocetRadDenni = 10;
 
 struct PopisDenni {
     QString polozka;    // menu item of the window
-    QString tlacitko;   // button of the panel prografy
     QString titul;      // series title in the caption
     int krok;           // value of one grid step
     QString obrazek;    // picture name of "Uložit všechny obrázky", empty when not saved there

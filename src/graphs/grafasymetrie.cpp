@@ -1,6 +1,6 @@
 #include "grafasymetrie.h"
 
-#include "pismagrafu.h"
+#include "ui/pismagrafu.h"
 #include "vyhlazene.h"
 
 namespace graphs {
@@ -24,9 +24,9 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok)
     for (int j = -5; j <= 5; ++j)
         p.drawLine(od, k.y0 + j * k.r, konec, k.y0 + j * k.r);
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(11));
+    p.setFont(ui::pismoGrafu(11));
     for (int j = -5; j <= 5; ++j)
-        napis(p, int(10 - k.posun), k.y0 - j * k.r - 7, QString::number(j * krok));
+        ui::napis(p, int(10 - k.posun), k.y0 - j * k.r - 7, QString::number(j * krok));
     if (50 - k.posun > -10)
         p.drawLine(int(50 - k.posun), k.y0 + 5 * k.r, int(50 - k.posun), k.y0 - 5 * k.r);
     p.setPen(QColor(255, 0, 0));
@@ -35,8 +35,8 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok)
 
 void kresliCasovouOsu(QPainter &p, QSize vel, const Mira &k, const ModelAsymetrie &m)
 {
-    const QFont pismoMesicu = pismoGrafu(11);
-    const QFont pismoRoku = pismoGrafu(k.Z > 7 ? 25 : k.Z + 25);
+    const QFont pismoMesicu = ui::pismoGrafu(11);
+    const QFont pismoRoku = ui::pismoGrafu(k.Z > 7 ? 25 : k.Z + 25);
     const int dole = k.y0 + 5 * k.r;
     for (size_t i = 0; i < m.osa.size(); ++i) {
         const MesicOsy &mo = m.osa[i];
@@ -50,7 +50,7 @@ void kresliCasovouOsu(QPainter &p, QSize vel, const Mira &k, const ModelAsymetri
             if (k.Z < 16 || i % 3 == 0) {
                 p.setPen(Qt::black);
                 p.setFont(pismoMesicu);
-                napis(p, x + 10 / k.T, dole + 10, QString::number(mo.mesic));
+                ui::napis(p, x + 10 / k.T, dole + 10, QString::number(mo.mesic));
             }
         }
         if (mo.mesic == 1 && i > 0) {
@@ -58,7 +58,7 @@ void kresliCasovouOsu(QPainter &p, QSize vel, const Mira &k, const ModelAsymetri
             p.drawLine(x, dole, x, k.y0 - 5 * k.r - 50);
             p.setPen(Qt::black);
             p.setFont(pismoRoku);
-            napis(p, x + 5, k.y0 - 5 * k.r - 30 - p.fontMetrics().height() / 2, QString::number(mo.rok));
+            ui::napis(p, x + 5, k.y0 - 5 * k.r - 30 - p.fontMetrics().height() / 2, QString::number(mo.rok));
         }
     }
 }
@@ -95,9 +95,9 @@ void kresliStupnici(QPainter &p, QSize vel, const Mira &k, int krok)
 {
     p.fillRect(QRect(0, 0, 36, vel.height() - 20), Qt::white);
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu((7 * 96 + 36) / 72));
+    p.setFont(ui::pismoGrafu((7 * 96 + 36) / 72));
     for (int j = -5; j <= 5; ++j)
-        napis(p, 10, vel.height() / 2 - j * k.r + 3, QString::number(j * krok));
+        ui::napis(p, 10, vel.height() / 2 - j * k.r + 3, QString::number(j * krok));
 }
 
 } // namespace
@@ -148,7 +148,7 @@ void kresliAsymetrii(QPainter &p, QSize velikost, const ModelAsymetrie &m, const
     kresliMrizku(p, velikost, k, krok);
     if (!m.osa.empty()) {
         p.setPen(Qt::black);
-        p.setFont(pismoGrafu(11));
+        p.setFont(ui::pismoGrafu(11));
         kresliCasovouOsu(p, velikost, k, m);
     }
     kresliCary(p, velikost, k, m, krok);
@@ -157,8 +157,8 @@ void kresliAsymetrii(QPainter &p, QSize velikost, const ModelAsymetrie &m, const
         kresliStupnici(p, velikost, k, krok);
     p.fillRect(QRect(QPoint(10, 1), QPoint(500, 20)), Qt::white);
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(20));
-    napis(p, 35, 0, titulekAsymetrie(m.rada));
+    p.setFont(ui::pismoGrafu(20));
+    ui::napis(p, 35, 0, titulekAsymetrie(m.rada));
     p.restore();
 }
 

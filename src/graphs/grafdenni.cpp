@@ -1,6 +1,6 @@
 #include "grafdenni.h"
 
-#include "pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QColor>
 #include <QPolygon>
@@ -50,8 +50,8 @@ std::vector<Panel> panely(TypZobrazeni typ, const RozvrhDenni &r)
 void kresliMesice(QPainter &p, QSize vel, const ModelDenni &m, const RozvrhDenni &r, qint64 posun, Panel pn, int K)
 {
     const int D = m.osa.D;
-    const QFont pismoMesicu = pismoGrafu(r.pisemMesicu);
-    const QFont pismoRoku = pismoGrafu(r.pisemRoku);
+    const QFont pismoMesicu = ui::pismoGrafu(r.pisemMesicu);
+    const QFont pismoRoku = ui::pismoGrafu(r.pisemRoku);
     const qint64 mesicu = qint64(std::nearbyint(double(m.osa.posledni()) / (D * 30.6))) + D + 1;
     qint64 offset = 0;
     for (qint64 c = 0; c < mesicu; ++c) {
@@ -68,22 +68,22 @@ void kresliMesice(QPainter &p, QSize vel, const ModelDenni &m, const RozvrhDenni
             p.setPen(Qt::black);
             p.setFont(pismoMesicu);
             if (D < 2)
-                napis(p, int(x) + 3, pn.baze + 2, kratkeMesice[size_t(mesic)]);
+                ui::napis(p, int(x) + 3, pn.baze + 2, kratkeMesice[size_t(mesic)]);
             else
-                napis(p, int(x) + 10, pn.baze + 2, dlouheMesice[size_t(mesic)]);
+                ui::napis(p, int(x) + 10, pn.baze + 2, dlouheMesice[size_t(mesic)]);
             if (mesic == 0) {
                 p.setFont(pismoRoku);
                 const int v = K == 1 ? 5 : -7;
                 const int y = r.tisk ? pn.baze - 11 * r.U * K : pn.baze - (11 * r.U + v) * K;
                 const int xRoku = r.tisk ? int(offset + 60 * D - posun) : int(x);
-                napis(p, xRoku, y, QString::number(rok));
+                ui::napis(p, xRoku, y, QString::number(rok));
                 QString stitek = stitekPanelu(m.rada, pn.cislo);
                 int xStitku = int(x) + (m.rada == RadaDenni::svz ? 70 : 3 * r.U);
                 if (r.tisk)
                     xStitku = int(offset + 105 * D - posun);
                 else
                     stitek += QStringLiteral("   ") + popisDenni(m.rada).titul;
-                napis(p, xStitku, y, stitek);
+                ui::napis(p, xStitku, y, stitek);
             }
         }
         offset += qint64(dnuMesice[size_t(mesic)]) * D;
@@ -100,12 +100,12 @@ void kresliMrizku(QPainter &p, const ModelDenni &m, const RozvrhDenni &r, qint64
         p.drawLine(int(std::max<qint64>(r.x0Mrizky - posun, -10)), y, int(std::min<qint64>(konec, sirka + 10)), y);
     }
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(r.pisemMesicu));
+    p.setFont(ui::pismoGrafu(r.pisemMesicu));
     const int xStitku = int(r.tisk ? 10 : 10 - posun);
     if (xStitku < -40)
         return;
     for (int j = 1; j <= 10; ++j)
-        napis(p, xStitku, pn.baze - j * r.U * K - r.nadCarou, zarovnany(p, QString::number(krok * j), 30));
+        ui::napis(p, xStitku, pn.baze - j * r.U * K - r.nadCarou, ui::zarovnany(p, QString::number(krok * j), 30));
 }
 
 // The records whose points fall inside the picture, with one more at each side.
@@ -160,11 +160,11 @@ void kresliStupnici(QPainter &p, QSize vel, const ModelDenni &m, const RozvrhDen
 {
     p.fillRect(QRect(QPoint(1, pn.baze - 11 * r.U * K), QPoint(20, pn.baze)), Qt::white);
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(r.pisemMesicu));
+    p.setFont(ui::pismoGrafu(r.pisemMesicu));
     const int krok = popisDenni(m.rada).krok;
     for (int j = 1; j <= 10; ++j)
         if (vel.width() >= 620 || j % 2 == 0)
-            napis(p, 10, pn.baze - j * r.U * K - r.nadCarou, zarovnany(p, QString::number(krok * j), 30));
+            ui::napis(p, 10, pn.baze - j * r.U * K - r.nadCarou, ui::zarovnany(p, QString::number(krok * j), 30));
 }
 
 } // namespace
@@ -221,9 +221,9 @@ void kresliDenniGraf(QPainter &p, QSize velikost, const ModelDenni &m, const Roz
     p.fillRect(QRect(QPoint(0, 0), velikost), Qt::white);
     const int K = v.typ == TypZobrazeni::Vsechny ? 1 : 3;
     if (r.tisk) {
-        p.setFont(pismoGrafu(bodu300(15)));
+        p.setFont(ui::pismoGrafu(bodu300(15)));
         p.setPen(Qt::black);
-        napis(p, velikost.width() / 2 - 300, 250 + 10 * K - p.fontMetrics().height(), popisDenni(m.rada).titul);
+        ui::napis(p, velikost.width() / 2 - 300, 250 + 10 * K - p.fontMetrics().height(), popisDenni(m.rada).titul);
     }
     for (const Panel &pn : panely(v.typ, r)) {
         kresliMesice(p, velikost, m, r, v.posun, pn, K);

@@ -1,6 +1,6 @@
 #include "grafvyhlazeny.h"
 
-#include "pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QPolygon>
 
@@ -28,9 +28,9 @@ int xMesice(const Mira &k, qint64 m) { return int(std::clamp<qint64>(m * k.d + 3
 void kresliStitky(QPainter &p, const Mira &k, int krok)
 {
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(std::max(1, k.a * 12 / 16)));
+    p.setFont(ui::pismoGrafu(std::max(1, k.a * 12 / 16)));
     for (int j = 1; j <= 9; ++j)
-        napis(p, 1, k.yb - 2 * j * k.r - 8, zarovnany(p, QString::number(j * krok), 30));
+        ui::napis(p, 1, k.yb - 2 * j * k.r - 8, ui::zarovnany(p, QString::number(j * krok), 30));
 }
 
 // The grid, the labels of one scale step, the year lines, the axes and the title (S2 to S5).
@@ -52,7 +52,7 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString
         p.drawLine(int(x), k.r, int(x), dole);
         p.setPen(Qt::black);
         const int rok = Y0 + j;
-        napis(p, int(x) + k.d, k.yb + 5, textRokuOsy(rok, v.W));
+        ui::napis(p, int(x) + k.d, k.yb + 5, textRokuOsy(rok, v.W));
     }
     p.setPen(QPen(Qt::black, 2));
     p.drawLine(int(std::max<qint64>(30 - k.posun, -10)), k.yb, int(std::min<qint64>(10000 - k.posun, vel.width() + 10)), k.yb);
@@ -60,8 +60,8 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString
     if (osa > -10)
         p.drawLine(int(osa), k.r, int(osa), dole);
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(std::max(1, 18 * k.a / 11)));
-    napis(p, 30, 2, titul);
+    p.setFont(ui::pismoGrafu(std::max(1, 18 * k.a / 11)));
+    ui::napis(p, 30, 2, titul);
 }
 
 void kresliPrumery(QPainter &p, const Mira &k, const MesicniRady &mr, int c, int krok)
@@ -150,11 +150,11 @@ void kresliStupnici(QPainter &p, QSize vel, const Mira &k, int krok, const QStri
 {
     p.fillRect(QRect(0, 0, 36, vel.height()), Qt::white);
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(std::max(1, 18 * k.a / 11)));
-    napis(p, 35, 2, titul);
-    p.setFont(pismoGrafu(std::max(1, (7 * 96 + 36) / 72)));
+    p.setFont(ui::pismoGrafu(std::max(1, 18 * k.a / 11)));
+    ui::napis(p, 35, 2, titul);
+    p.setFont(ui::pismoGrafu(std::max(1, (7 * 96 + 36) / 72)));
     for (int j = 1; j <= 9; ++j)
-        napis(p, 1, k.yb - 2 * j * k.r - 8, zarovnany(p, QString::number(j * krok), 30));
+        ui::napis(p, 1, k.yb - 2 * j * k.r - 8, ui::zarovnany(p, QString::number(j * krok), 30));
     p.drawLine(30, k.r, 30, k.yb);
 }
 

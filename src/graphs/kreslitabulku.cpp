@@ -1,6 +1,6 @@
 #include "kreslitabulku.h"
 
-#include "pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 namespace graphs {
 
@@ -21,29 +21,29 @@ void kresliTabulku(QPainter &p, const StranaTabulky &s, int k, int a)
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setPen(Qt::black);
-    p.setFont(pismoGrafu(20 * m.k / 8 * 3 / 4));
-    napis(p, m(160), m(a + 110), QStringLiteral("Heliografické souřadnice pro rok  ") + QString::number(s.rok));
-    p.setFont(pismoGrafu(40 * m.k / 32 * 3 / 4));
+    p.setFont(ui::pismoGrafu(20 * m.k / 8 * 3 / 4));
+    ui::napis(p, m(160), m(a + 110), QStringLiteral("Heliografické souřadnice pro rok  ") + QString::number(s.rok));
+    p.setFont(ui::pismoGrafu(40 * m.k / 32 * 3 / 4));
     for (int j = 1; j <= 4; ++j) {
-        napisVpravo(p, m(200 * j - 90), m(a + 195), QStringLiteral("L"));
-        napisVpravo(p, m(200 * j - 25), m(a + 195), QStringLiteral("B"));
-        napisVpravo(p, m(200 * j + 15), m(a + 195), QStringLiteral("P"));
+        ui::napisVpravo(p, m(200 * j - 90), m(a + 195), QStringLiteral("L"));
+        ui::napisVpravo(p, m(200 * j - 25), m(a + 195), QStringLiteral("B"));
+        ui::napisVpravo(p, m(200 * j + 15), m(a + 195), QStringLiteral("P"));
     }
     for (int n = 1; n <= 31; ++n)
-        napis(p, m(20), m(a + 200 + 20 * n), zarovnany(p, QString::number(n), 20));
+        ui::napis(p, m(20), m(a + 200 + 20 * n), ui::zarovnany(p, QString::number(n), 20));
     for (size_t i = 0; i < s.mesice.size(); ++i) {
         const int j = int(i) + 1;
         const MesicTabulky &t = s.mesice[i];
-        napisVpravo(p, m(200 * j - 30), m(a + 170), t.nazev);
+        ui::napisVpravo(p, m(200 * j - 30), m(a + 170), t.nazev);
         for (const RadekTabulky &r : t.dny) {
             const int y = m(a + 200 + 20 * r.den);
-            napisVpravo(p, m(200 * j - 70), y, r.L);
-            napisVpravo(p, m(200 * j - 20), y, r.B);
-            napisVpravo(p, m(200 * j + 30), y, r.P);
+            ui::napisVpravo(p, m(200 * j - 70), y, r.L);
+            ui::napisVpravo(p, m(200 * j - 20), y, r.B);
+            ui::napisVpravo(p, m(200 * j + 30), y, r.P);
         }
-        napis(p, m(200 * j - 50), m(a + 860), QStringLiteral("Rotace  "));
+        ui::napis(p, m(200 * j - 50), m(a + 860), QStringLiteral("Rotace  "));
         for (const ZacatekRotace &z : t.rotace)
-            napis(p, m(z.x), m(a + z.y), z.text);
+            ui::napis(p, m(z.x), m(a + z.y), z.text);
     }
     p.restore();
 }

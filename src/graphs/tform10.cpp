@@ -4,7 +4,7 @@
 #include "obrazkygrafu.h"
 #include "oknografu.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -140,7 +140,7 @@ void TForm10::vyberStranu(int offset)
 {
     const auto rok = rokTabulky(rok_->text());
     if (!rok) {
-        entry::zprava(QStringLiteral("Rok tabulky musí být celé číslo od 1 do 9999."));
+        ui::zprava(QStringLiteral("Rok tabulky musí být celé číslo od 1 do 9999."));
         return;
     }
     pohled_.strana = stranaTabulky(*rok, offset);
@@ -149,12 +149,12 @@ void TForm10::vyberStranu(int offset)
 
 void TForm10::zve()
 {
-    const QString odpoved = entry::zadani(QString(), odpovedZve_);
+    const QString odpoved = ui::zadani(QString(), odpovedZve_);
     if (odpoved == odpovedZve_)
         return;  // closed without an answer, or the same answer again
     const auto k = meritkoTabulky(odpoved);
     if (!k) {
-        entry::zprava(QStringLiteral("Měřítko musí být celé číslo od 1 do 160 (16 = skutečná velikost)."));
+        ui::zprava(QStringLiteral("Měřítko musí být celé číslo od 1 do 160 (16 = skutečná velikost)."));
         return;
     }
     odpovedZve_ = odpoved;
@@ -165,24 +165,24 @@ void TForm10::zve()
 void TForm10::tisk()
 {
     pohled_.tiskObrazku = false;
-    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    tiskni(ui::VolbaTiskarny::Dialog, rozliseniTisku);
 }
 
 void TForm10::ulozObrazek()
 {
     if (const data::Status s = ulozObrazekTabulky(pohled_.strana, pohled_.k, pohled_.a, stav().store.adresar()); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 // Key "t": the window's picture on the page, when the window is tall enough for it.
 void TForm10::tiskObrazku()
 {
     if (klient().height() <= 990) {
-        entry::zprava(nizkeOkno);
+        ui::zprava(nizkeOkno);
         return;
     }
     pohled_.tiskObrazku = true;
-    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    tiskni(ui::VolbaTiskarny::Dialog, rozliseniTisku);
     pohled_.tiskObrazku = false;
 }
 

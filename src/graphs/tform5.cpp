@@ -1,7 +1,7 @@
 #include "tform5.h"
 
-#include "entry/tform14.h"
-#include "entry/vzhled.h"
+#include "ui/tform14.h"
+#include "ui/vzhled.h"
 
 #include <QAction>
 #include <QMenu>
@@ -124,33 +124,33 @@ Tform5::Tform5(app::StavBehu &stav)
     });
 
     pridejObsluhy({
-        {QStringLiteral("konecmotClick"), [this] { zavri(); }},
-        {QStringLiteral("tiskmotClick"), [this] { tiskniMotylek(); }},
-        {QStringLiteral("skvrnymotClick"), [this] { zobraz(Zobrazeni::Skvrny); }},
-        {QStringLiteral("fakulemotClick"), [this] { zobraz(Zobrazeni::Fakule); }},
-        {QStringLiteral("celek1Click"), [this] { zobraz(Zobrazeni::SkvrnyAFakule); }},
-        {QStringLiteral("vlevo"), [this] { zmenSirku(std::max(1, volby_.sirkaRotace / 2)); }},
-        {QStringLiteral("vpravo"), [this] { zmenSirku(std::min(16, std::max(1, volby_.sirkaRotace * 2))); }},
-        {QStringLiteral("vetsi"), [this] { zmenVysku(std::min(maxVyskaStupne, volby_.vyskaStupne + 1)); }},
-        {QStringLiteral("mensi"), [this] { zmenVysku(std::max(1, volby_.vyskaStupne - 1)); }},
-        {QStringLiteral("sirfakule"), [this] {
+        {app::Prikaz::konecmot, [this] { zavri(); }},
+        {app::Prikaz::tiskmot, [this] { tiskniMotylek(); }},
+        {app::Prikaz::skvrnymot, [this] { zobraz(Zobrazeni::Skvrny); }},
+        {app::Prikaz::fakulemot, [this] { zobraz(Zobrazeni::Fakule); }},
+        {app::Prikaz::celek1, [this] { zobraz(Zobrazeni::SkvrnyAFakule); }},
+        {app::Prikaz::vlevo, [this] { zmenSirku(std::max(1, volby_.sirkaRotace / 2)); }},
+        {app::Prikaz::vpravo, [this] { zmenSirku(std::min(16, std::max(1, volby_.sirkaRotace * 2))); }},
+        {app::Prikaz::vetsi, [this] { zmenVysku(std::min(maxVyskaStupne, volby_.vyskaStupne + 1)); }},
+        {app::Prikaz::mensi, [this] { zmenVysku(std::max(1, volby_.vyskaStupne - 1)); }},
+        {app::Prikaz::sirfakule, [this] {
              if (volby_.zobrazeni == Zobrazeni::Skvrny)
                  return;
              volby_.sloupceFakuli = !volby_.sloupceFakuli;
              obnov();
          }},
-        {QStringLiteral("vyskaskvrnClick"), [this] { prepni(volby_.vysky); }},
-        {QStringLiteral("vyskahlazenaClick"), [this] { prepni(volby_.vyhlazene); }},
-        {QStringLiteral("hraniceClick"), [this] { prepni(volby_.hranice); }},
-        {QStringLiteral("vseClick"), [this] {
+        {app::Prikaz::vyskaskvrn, [this] { prepni(volby_.vysky); }},
+        {app::Prikaz::vyskahlazena, [this] { prepni(volby_.vyhlazene); }},
+        {app::Prikaz::hranice, [this] { prepni(volby_.hranice); }},
+        {app::Prikaz::vse, [this] {
              volby_.vse = !volby_.vse;
              volby_.vysky = volby_.vyhlazene = volby_.hranice = false;
              obnov();
          }},
-        {QStringLiteral("Podkreslit1Click"), [this] { podkreslit(); }},
-        {QStringLiteral("koronapodClick"), [this] { korona(); }},
-        {QStringLiteral("vypnoutClick"), [this] { doplnkova(); }},
-        {QStringLiteral("Stupnice1Click"), [this] { stupnice(); }},
+        {app::Prikaz::Podkreslit1, [this] { podkreslit(); }},
+        {app::Prikaz::koronapod, [this] { korona(); }},
+        {app::Prikaz::vypnout, [this] { doplnkova(); }},
+        {app::Prikaz::Stupnice1, [this] { stupnice(); }},
     });
 
     ukazPohled(&pohled_);
@@ -163,14 +163,14 @@ QRect Tform5::umisteni(QSize klient) const
     return {1, 1, std::max(100, klient.width() - 30), std::max(100, klient.height() - 5)};
 }
 
-QAction *Tform5::pridejPolozku(QMenu *menu, const char *nazev, const QString &popis, const char *obsluha,
+QAction *Tform5::pridejPolozku(QMenu *menu, const char *nazev, const QString &popis, app::Prikaz obsluha,
                                bool zaskrtavaci)
 {
     QAction *a = menu ? menu->addAction(popis) : menu_->addAction(popis);
     a->setObjectName(QString::fromLatin1(nazev));
     a->setCheckable(zaskrtavaci);
-    connect(a, &QAction::triggered, this, [this, o = QString::fromLatin1(obsluha)] { prikaz(o); });
-    polozky_.insert(a->objectName(), a);
+    connect(a, &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
+    polozky_[obsluha] = a;
     return a;
 }
 
@@ -178,34 +178,35 @@ void Tform5::vytvorMenu()
 {
     menu_ = new QMenuBar(this);
     menu_->setNativeMenuBar(false);
-    pridejPolozku(nullptr, "konecmot", QStringLiteral("&Zavřít"), "konecmotClick", false);
-    pridejPolozku(nullptr, "tiskmot", QStringLiteral("&Tisk "), "tiskmotClick", false);
+    pridejPolozku(nullptr, "konecmot", QStringLiteral("&Zavřít"), app::Prikaz::konecmot, false);
+    pridejPolozku(nullptr, "tiskmot", QStringLiteral("&Tisk "), app::Prikaz::tiskmot, false);
 
     QMenu *zobrazeni = menu_->addMenu(QStringLiteral("&Zobrazeni"));
-    pridejPolozku(zobrazeni, "skvrnymot", QStringLiteral("&Skvrny"), "skvrnymotClick", true);
-    pridejPolozku(zobrazeni, "Fakulemot", QStringLiteral("&Fakule"), "fakulemotClick", true);
-    pridejPolozku(zobrazeni, "Celek1", QStringLiteral("&Celek"), "celek1Click", true);
+    pridejPolozku(zobrazeni, "skvrnymot", QStringLiteral("&Skvrny"), app::Prikaz::skvrnymot, true);
+    pridejPolozku(zobrazeni, "Fakulemot", QStringLiteral("&Fakule"), app::Prikaz::fakulemot, true);
+    pridejPolozku(zobrazeni, "Celek1", QStringLiteral("&Celek"), app::Prikaz::celek1, true);
 
     QMenu *ohraniceni = menu_->addMenu(QStringLiteral("&Ohraničení"));
-    pridejPolozku(ohraniceni, "vyskaskvrn", QStringLiteral("Výška skvrn"), "vyskaskvrnClick", true);
-    pridejPolozku(ohraniceni, "vyskahlazena", QStringLiteral("Výška vyhlazená"), "vyskahlazenaClick", true);
-    pridejPolozku(ohraniceni, "hranice", QStringLiteral("Ohraničení"), "hraniceClick", true);
-    pridejPolozku(ohraniceni, "vse", QStringLiteral("Kreslit vše "), "vseClick", true);
-    pridejPolozku(ohraniceni, "Podkreslit1", QStringLiteral("Nepodkreslit"), "Podkreslit1Click", true);
-    pridejPolozku(ohraniceni, "koronapod", QStringLiteral("Podkreslit koronu"), "koronapodClick", true);
+    pridejPolozku(ohraniceni, "vyskaskvrn", QStringLiteral("Výška skvrn"), app::Prikaz::vyskaskvrn, true);
+    pridejPolozku(ohraniceni, "vyskahlazena", QStringLiteral("Výška vyhlazená"), app::Prikaz::vyskahlazena, true);
+    pridejPolozku(ohraniceni, "hranice", QStringLiteral("Ohraničení"), app::Prikaz::hranice, true);
+    pridejPolozku(ohraniceni, "vse", QStringLiteral("Kreslit vše "), app::Prikaz::vse, true);
+    pridejPolozku(ohraniceni, "Podkreslit1", QStringLiteral("Nepodkreslit"), app::Prikaz::Podkreslit1, true);
+    pridejPolozku(ohraniceni, "koronapod", QStringLiteral("Podkreslit koronu"), app::Prikaz::koronapod, true);
 
     doplnkovaMenu_ = menu_->addMenu(QStringLiteral("&Doplňková data"));
-    pridejPolozku(doplnkovaMenu_, "vypnout", QStringLiteral("Zapnout"), "vypnoutClick", true);
+    pridejPolozku(doplnkovaMenu_, "vypnout", QStringLiteral("Zapnout"), app::Prikaz::vypnout, true);
 
-    pridejPolozku(nullptr, "Stupnice1", QStringLiteral("&Stupnice"), "Stupnice1Click", true);
+    pridejPolozku(nullptr, "Stupnice1", QStringLiteral("&Stupnice"), app::Prikaz::Stupnice1, true);
 }
 
 void Tform5::zobraz(Zobrazeni z)
 {
     volby_.zobrazeni = z;
     titulek_ = titulekZobrazeni(z);
-    const char *tlacitko = z == Zobrazeni::Skvrny ? "skvrny" : z == Zobrazeni::Fakule ? "fakule" : "skvrfak";
-    if (QToolButton *b = tlacitkoPanelu(QString::fromLatin1(tlacitko)))
+    using app::Prikaz;
+    const Prikaz tlacitko = z == Zobrazeni::Skvrny ? Prikaz::skvrnymot : z == Zobrazeni::Fakule ? Prikaz::fakulemot : Prikaz::celek1;
+    if (QToolButton *b = tlacitkoPrikazu(tlacitko))
         b->setChecked(true);
     obnovTitulek();
     obnov();
@@ -238,16 +239,16 @@ void Tform5::podkreslit()
 void Tform5::korona()
 {
     if (!volby_.korona && stav().start.korona.prazdna()) {
-        entry::zprava(zpravaBezKorony);
+        ui::zprava(zpravaBezKorony);
         obnov();
         return;
     }
     volby_.korona = !volby_.korona;
     if (volby_.korona) {
-        entry::Cekani cekani;
+        ui::Cekani cekani;
         pohled_.pripravKoronu();
     }
-    polozka(QStringLiteral("koronapod"))
+    polozka(app::Prikaz::koronapod)
         ->setText(volby_.korona ? QStringLiteral("Podkreslit koronou") : QStringLiteral("Nekreslit koronu"));
     obnov();
 }
@@ -255,7 +256,7 @@ void Tform5::korona()
 void Tform5::doplnkova()
 {
     volby_.doplnkova = !volby_.doplnkova;
-    polozka(QStringLiteral("vypnout"))->setText(volby_.doplnkova ? QStringLiteral("Vypnout") : QStringLiteral("Zapnout"));
+    polozka(app::Prikaz::vypnout)->setText(volby_.doplnkova ? QStringLiteral("Vypnout") : QStringLiteral("Zapnout"));
     obnov();
 }
 
@@ -274,35 +275,36 @@ void Tform5::stupnice()
 void Tform5::tiskniMotylek()
 {
     if (platno().width() <= 5) {
-        entry::zprava(zpravaUzkeOkno);
+        ui::zprava(zpravaUzkeOkno);
         return;
     }
-    tiskni(entry::VolbaTiskarny::Dialog);
+    tiskni(ui::VolbaTiskarny::Dialog);
 }
 
 // Menu checks, panel buttons, the scroll range and the picture follow the switches.
 void Tform5::obnov()
 {
-    const auto zaskrtni = [this](const char *nazev, bool stav) { polozka(QString::fromLatin1(nazev))->setChecked(stav); };
-    zaskrtni("skvrnymot", volby_.zobrazeni == Zobrazeni::Skvrny);
-    zaskrtni("Fakulemot", volby_.zobrazeni == Zobrazeni::Fakule);
-    zaskrtni("Celek1", volby_.zobrazeni == Zobrazeni::SkvrnyAFakule);
-    zaskrtni("vyskaskvrn", volby_.vysky);
-    zaskrtni("vyskahlazena", volby_.vyhlazene);
-    zaskrtni("hranice", volby_.hranice);
-    zaskrtni("vse", volby_.vse);
-    zaskrtni("Podkreslit1", volby_.podkreslit);
-    zaskrtni("koronapod", volby_.korona);
-    zaskrtni("vypnout", !volby_.doplnkova);
-    zaskrtni("Stupnice1", stupnice_);
-    polozka(QStringLiteral("Podkreslit1"))
+    using app::Prikaz;
+    const auto zaskrtni = [this](Prikaz prikaz, bool stav) { polozka(prikaz)->setChecked(stav); };
+    zaskrtni(Prikaz::skvrnymot, volby_.zobrazeni == Zobrazeni::Skvrny);
+    zaskrtni(Prikaz::fakulemot, volby_.zobrazeni == Zobrazeni::Fakule);
+    zaskrtni(Prikaz::celek1, volby_.zobrazeni == Zobrazeni::SkvrnyAFakule);
+    zaskrtni(Prikaz::vyskaskvrn, volby_.vysky);
+    zaskrtni(Prikaz::vyskahlazena, volby_.vyhlazene);
+    zaskrtni(Prikaz::hranice, volby_.hranice);
+    zaskrtni(Prikaz::vse, volby_.vse);
+    zaskrtni(Prikaz::Podkreslit1, volby_.podkreslit);
+    zaskrtni(Prikaz::koronapod, volby_.korona);
+    zaskrtni(Prikaz::vypnout, !volby_.doplnkova);
+    zaskrtni(Prikaz::Stupnice1, stupnice_);
+    polozka(app::Prikaz::Podkreslit1)
         ->setText(volby_.podkreslit ? QStringLiteral("Nepodkreslit") : QStringLiteral("Podkreslit"));
 
-    if (QToolButton *b = tlacitkoPanelu(QStringLiteral("podkresleni"))) {
+    if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::Podkreslit1)) {
         b->setChecked(volby_.podkreslit);
         b->setToolTip(volby_.podkreslit ? QStringLiteral("Podkreslit") : QStringLiteral("Nepodkreslit"));
     }
-    if (QToolButton *b = tlacitkoPanelu(QStringLiteral("sirfakule"))) {
+    if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::sirfakule)) {
         const bool fakule = volby_.zobrazeni != Zobrazeni::Skvrny;
         b->setAutoRaise(!fakule);
         b->setCheckable(true);
@@ -357,7 +359,7 @@ void Tform5::showEvent(QShowEvent *udalost)
     if (panelNastaven_)
         return;
     panelNastaven_ = true;
-    if (QToolButton *b = tlacitkoPanelu(QStringLiteral("skvrny")))
+    if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::skvrnymot))
         b->setChecked(true);
     obnov();
 }

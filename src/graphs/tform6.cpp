@@ -3,7 +3,7 @@
 #include "obrazkygrafu.h"
 
 #include "astro/obdobi.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,19 +21,20 @@ namespace {
 
 QString velikostTextBehu;
 
+using app::Prikaz;
+
 struct PolozkaTypu {
     TypZobrazeni typ;
     const char *nazev;
     QString popis;
-    const char *tlacitko;
-    const char *obsluha;
+    Prikaz prikaz;  // of the panel button and the handler
 };
 
 const PolozkaTypu typy[] {
-    {TypZobrazeni::Vsechny, "vsechny", QStringLiteral("Všechny tři"), "vsechny", "vsechnyClick"},
-    {TypZobrazeni::Celkovy, "celkovy", QStringLiteral("Celkový"), "celkovy", "celkovyClick"},
-    {TypZobrazeni::Sever, "severg", QStringLiteral("Sever"), "sevrni", "severgClick"},
-    {TypZobrazeni::Jih, "jihg", QStringLiteral("Jih"), "jizni", "jihgClick"},
+    {TypZobrazeni::Vsechny, "vsechny", QStringLiteral("Všechny tři"), Prikaz::vsechny},
+    {TypZobrazeni::Celkovy, "celkovy", QStringLiteral("Celkový"), Prikaz::celkovy},
+    {TypZobrazeni::Sever, "severg", QStringLiteral("Sever"), Prikaz::severg},
+    {TypZobrazeni::Jih, "jihg", QStringLiteral("Jih"), Prikaz::jihg},
 };
 
 const QString popisyRad[] {
@@ -42,8 +43,12 @@ const QString popisyRad[] {
     QStringLiteral("Polo&koule"), QStringLiteral("Plocha fakulí"), QStringLiteral("Poloha V-S-Z"),
 };
 
-// The handler names of the panel prografy for the series.
-QString obsluhaRady(RadaDenni r) { return popisDenni(r).polozka + QStringLiteral("Click"); }
+// The commands of the panel prografy for the series, in the order of RadaDenni.
+const Prikaz prikazyRad[] {Prikaz::ggraf,      Prikaz::fgraf,      Prikaz::rrelativni,    Prikaz::cvgraf,
+                           Prikaz::sngraf,     Prikaz::rbgraf,     Prikaz::plochagraf,    Prikaz::polokoulegraf,
+                           Prikaz::Plochafakul, Prikaz::gsvzg};
+static_assert(std::size(prikazyRad) == pocetRadDenni);
+Prikaz prikazRady(RadaDenni r) { return prikazyRad[int(r) - 1]; }
 
 } // namespace
 
@@ -88,7 +93,7 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
         a->setCheckable(true);
         rady_->addAction(a);
         connect(a, &QAction::triggered, this, [this, r] { vyberRadu(r); });
-        pridejObsluhy({{obsluhaRady(r), [this, r] { vyberRadu(r); }}});
+        pridejObsluhy({{prikazRady(r), [this, r] { vyberRadu(r); }}});
     }
     QMenu *typMenu = menu->addMenu(QStringLiteral("Ty&p zobrazení"));
     typy_ = new QActionGroup(this);
@@ -99,7 +104,7 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
         typy_->addAction(a);
         const TypZobrazeni typ = t.typ;
         connect(a, &QAction::triggered, this, [this, typ] { vyberTyp(typ); });
-        pridejObsluhy({{QString::fromLatin1(t.obsluha), [this, typ] { vyberTyp(typ); }}});
+        pridejObsluhy({{t.prikaz, [this, typ] { vyberTyp(typ); }}});
     }
     tiskAkce_ = menu->addAction(QStringLiteral("&Tisk "));
     tiskAkce_->setObjectName(QStringLiteral("tiskgraf"));
@@ -107,7 +112,7 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
     QAction *st = menu->addAction(QStringLiteral("&Stupnice"));
     st->setObjectName(QStringLiteral("stupnice"));
     connect(st, &QAction::triggered, this, &TForm6::stupnice);
-    pridejObsluhy({{QStringLiteral("stupniceClick"), [this] { stupnice(); }}});
+    pridejObsluhy({{Prikaz::stupnice, [this] { stupnice(); }}});
 
     QMenu *rozmer = menu->addMenu(QStringLiteral("&Rozměr uložení"));
     const std::pair<const char *, int> velikosti[] {{"ctyry", 400}, {"pet", 500}, {"sest", 600}};
@@ -172,9 +177,9 @@ void TForm6::obnovTitulek()
     ukazRozmer(rozmer_, klient());
 }
 
-void TForm6::stiskniTlacitko(const QString &nazev)
+void TForm6::stiskniTlacitko(app::Prikaz prikaz)
 {
-    if (QToolButton *b = tlacitkoPanelu(nazev))
+    if (QToolButton *b = tlacitkoPrikazu(prikaz))
         b->setChecked(true);
 }
 
@@ -186,9 +191,9 @@ void TForm6::vyberRadu(RadaDenni rada)
         a->setChecked(a->objectName() == popisDenni(rada).polozka);
     prepocti();
     obnovTitulek();
-    stiskniTlacitko(popisDenni(rada).tlacitko);
+    stiskniTlacitko(prikazRady(rada));
     if (!pohled_.model.hodnoty.spatnaFakule.isEmpty())
-        entry::zprava(QStringLiteral("Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.")
+        ui::zprava(QStringLiteral("Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.")
                           .arg(pohled_.model.hodnoty.spatnaFakule));
 }
 
@@ -198,7 +203,7 @@ void TForm6::vyberTyp(TypZobrazeni typ)
     pohled_.graf.stupnice = false;
     for (QAction *a : typy_->actions())
         a->setChecked(a->objectName() == QString::fromLatin1(typy[int(typ) - 1].nazev));
-    stiskniTlacitko(QString::fromLatin1(typy[int(typ) - 1].tlacitko));
+    stiskniTlacitko(typy[int(typ) - 1].prikaz);
     obnovTitulek();
     plocha()->update();
 }
@@ -214,7 +219,7 @@ void TForm6::tisk()
 {
     tiskAkce_->setEnabled(false);
     plocha()->kreslit = false;
-    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    tiskni(ui::VolbaTiskarny::Dialog, rozliseniTisku);
     plocha()->kreslit = true;
     tiskAkce_->setEnabled(true);
     celeOkno();
@@ -246,13 +251,13 @@ void TForm6::celeOkno()
 void TForm6::ulozJednotlive()
 {
     if (const data::Status s = graphs::ulozJednotlive(obrazekKlienta(), velikostTextBehu, stav().store.adresar()); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 void TForm6::ulozVsechnyObrazky()
 {
     rozmer_->hide();
-    entry::zprava(QStringLiteral("Uloží se všechny grafy"));
+    ui::zprava(QStringLiteral("Uloží se všechny grafy"));
     velikostTextBehu = QStringLiteral("600");
     pohled_.graf.D = 1;
     const data::RecordStore &s = stav().store;
@@ -265,7 +270,7 @@ void TForm6::ulozVsechnyObrazky()
     stupnice();
     rozmer_->show();
     if (!u.status)
-        entry::zprava(u.status.zprava);
+        ui::zprava(u.status.zprava);
 }
 
 void TForm6::resizeEvent(QResizeEvent *udalost)
@@ -283,8 +288,8 @@ void TForm6::resizeEvent(QResizeEvent *udalost)
 // The main window's panel is reachable once the window sits in it.
 void TForm6::poPrvnimUkazani()
 {
-    stiskniTlacitko(QStringLiteral("vsechny"));
-    stiskniTlacitko(QStringLiteral("gb"));
+    stiskniTlacitko(Prikaz::vsechny);
+    stiskniTlacitko(Prikaz::ggraf);
 }
 
 void TForm6::predObrazkem()

@@ -75,7 +75,7 @@ private:
     void prepocti();
     void nastavRozsah();
     void obnovTitulek();
-    void stiskniTlacitko(const QString &nazev);
+    void stiskniTlacitko(app::Prikaz prikaz);
     PohledDenni pohled_;
 
     QAction *tiskAkce_ = nullptr;

@@ -3,8 +3,8 @@
 #include "obrazkygrafu.h"
 
 #include "astro/obdobi.h"
-#include "entry/tform14.h"
-#include "entry/tiskarna.h"
+#include "ui/tform14.h"
+#include "ui/tiskarna.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,8 +37,13 @@ const QString popisyPorovnani[] {
     QStringLiteral("Polokoule  plocha"),
 };
 const char *nazvyPorovnani[] {"Chg", "Chf", "Chr", "Chcv", "Chsn", "Chrb", "Chpl", "Chpol"};
-const char *tlacitkaCasti[] {"CElek", "severni", "jizniv", "sev_jih"};
-const char *tlacitkaTypu[] {"zakrsovy", "mesicni", "rocni"};
+using app::Prikaz;
+// The panel's commands of the parts of the Sun (Cast 1..4) and of the series (1..8).
+const Prikaz prikazyCasti[] {Prikaz::CElek, Prikaz::severni, Prikaz::jizniv, Prikaz::sev_jih};
+const Prikaz prikazyTypu[] {Prikaz::zaznamova, Prikaz::mesicni, Prikaz::rocni};
+const Prikaz prikazyRad[] {Prikaz::gvyhl,  Prikaz::fvyhl,  Prikaz::rvyhl,      Prikaz::cvvyhl,
+                           Prikaz::snvyhl, Prikaz::rbvyhl, Prikaz::plochavyhl, Prikaz::polokvyhl};
+static_assert(std::size(prikazyRad) == pocetRadVyhlazene);
 
 } // namespace
 
@@ -131,7 +136,7 @@ QMenuBar *TForm8::vytvorMenu()
     pridejTypGrafu(menu);
     QAction *st = menu->addAction(QStringLiteral("Stupnice"));
     connect(st, &QAction::triggered, this, &TForm8::stupnice);
-    pridejObsluhy({{QStringLiteral("stupnicClick"), [this] { stupnice(); }}});
+    pridejObsluhy({{Prikaz::stupnic, [this] { stupnice(); }}});
     QAction *vsechny = menu->addAction(QStringLiteral("Uložit všechny grafy"));
     vsechny->setObjectName(QStringLiteral("ulozitvsechny"));
     connect(vsechny, &QAction::triggered, this, &TForm8::ulozVsechnyGrafy);
@@ -156,7 +161,7 @@ void TForm8::pridejVyberGrafu(QMenuBar *menu)
         a->setCheckable(true);
         rady_->addAction(a);
         connect(a, &QAction::triggered, this, [this, r] { vyberRadu(r); });
-        pridejObsluhy({{popisVyhlazene(r).polozka + QStringLiteral("Click"), [this, r] { vyberRadu(r); }}});
+        pridejObsluhy({{prikazyRad[r - 1], [this, r] { vyberRadu(r); }}});
     }
     vyber->addSeparator();
     QAction *zvetsovat = vyber->addAction(QStringLiteral("Zvětšovat"));
@@ -182,9 +187,9 @@ void TForm8::pridejTypGrafu(QMenuBar *menu)
         typy_->addAction(a);
         connect(a, &QAction::triggered, this, [this, t = T] { vyberTyp(t); });
     }
-    pridejObsluhy({{QStringLiteral("zaznamovaClick"), [this] { vyberTyp(TypAsymetrie::Zaznamovy); }},
-                   {QStringLiteral("mesicniClick"), [this] { vyberTyp(TypAsymetrie::Mesicni); }},
-                   {QStringLiteral("rocniClick"), [this] { vyberTyp(TypAsymetrie::Rocni); }}});
+    pridejObsluhy({{Prikaz::zaznamova, [this] { vyberTyp(TypAsymetrie::Zaznamovy); }},
+                   {Prikaz::mesicni, [this] { vyberTyp(TypAsymetrie::Mesicni); }},
+                   {Prikaz::rocni, [this] { vyberTyp(TypAsymetrie::Rocni); }}});
     typ->addSeparator();
     formy_ = new QActionGroup(this);
     const std::pair<QString, FormaAsymetrie> formyMenu[] {{QStringLiteral("Rozdílová  asym"), FormaAsymetrie::Rozdilova},
@@ -201,12 +206,12 @@ void TForm8::pridejTypGrafu(QMenuBar *menu)
 void TForm8::pridejObsluhyPanelu()
 {
     for (int h = 1; h <= 4; ++h)
-        pridejObsluhy({{QString::fromLatin1(tlacitkaCasti[h - 1]), [this, h] { vyberCast(Cast(h)); }}});
-    pridejObsluhy({{QStringLiteral("zmensit"), [this] { zmensit(); }}, {QStringLiteral("rozsirit"), [this] { rozsirit(); }}});
+        pridejObsluhy({{prikazyCasti[h - 1], [this, h] { vyberCast(Cast(h)); }}});
+    pridejObsluhy({{Prikaz::zmensit, [this] { zmensit(); }}, {Prikaz::rozsirit, [this] { rozsirit(); }}});
     // The main menu's forms reach the open asymmetry graph.
     if (druh_ != Druh::Vyhlazeny)
-        pridejObsluhy({{QStringLiteral("asyroz"), [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
-                       {QStringLiteral("asypo"), [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
+        pridejObsluhy({{Prikaz::asyroz, [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
+                       {Prikaz::asypo, [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
 }
 
 // The Brussels coefficient's scroll bar at the canvas's right edge, shown with the comparison.
@@ -332,9 +337,9 @@ void TForm8::obnovTitulek()
     ukazRozmer(rozmer_, klient());
 }
 
-void TForm8::stiskniTlacitko(const QString &nazev)
+void TForm8::stiskniTlacitko(Prikaz prikaz)
 {
-    if (QToolButton *b = tlacitkoPanelu(nazev))
+    if (QToolButton *b = tlacitkoPrikazu(prikaz))
         b->setChecked(true);
 }
 
@@ -343,14 +348,14 @@ void TForm8::stiskniTlacitko(const QString &nazev)
 void TForm8::stavPanelu()
 {
     const bool vyhl = druh_ == Druh::Vyhlazeny;
-    for (const char *n : tlacitkaCasti)
-        if (QToolButton *b = tlacitkoPanelu(QString::fromLatin1(n)))
+    for (const Prikaz p : prikazyCasti)
+        if (QToolButton *b = tlacitkoPrikazu(p))
             b->setVisible(vyhl);
-    for (const char *n : {"zakrsovy", "mesicni", "rocni", "zmensit", "rozsirit", "stupnicevyhl"})
-        if (QToolButton *b = tlacitkoPanelu(QString::fromLatin1(n)))
-            b->setVisible(!vyhl || QLatin1String(n) == QLatin1String("stupnicevyhl"));
-    stiskniTlacitko(vyhl ? QStringLiteral("CElek") : QStringLiteral("zakrsovy"));
-    stiskniTlacitko(QStringLiteral("gv"));
+    for (const Prikaz p : {Prikaz::zaznamova, Prikaz::mesicni, Prikaz::rocni, Prikaz::zmensit, Prikaz::rozsirit, Prikaz::stupnic})
+        if (QToolButton *b = tlacitkoPrikazu(p))
+            b->setVisible(!vyhl || p == Prikaz::stupnic);
+    stiskniTlacitko(vyhl ? Prikaz::CElek : Prikaz::zaznamova);
+    stiskniTlacitko(Prikaz::gvyhl);
 }
 
 void TForm8::vyberRadu(int rada)
@@ -361,7 +366,7 @@ void TForm8::vyberRadu(int rada)
     pohled_.stupnice = false;
     for (QAction *a : rady_->actions())
         a->setChecked(a->objectName() == popisVyhlazene(pohled_.rada).polozka);
-    stiskniTlacitko(popisVyhlazene(pohled_.rada).tlacitko);
+    stiskniTlacitko(prikazyRad[pohled_.rada - 1]);
     prepocti();
     obnovTitulek();
 }
@@ -369,7 +374,7 @@ void TForm8::vyberRadu(int rada)
 void TForm8::vyberCast(Cast H)
 {
     pohled_.H = H;
-    stiskniTlacitko(QString::fromLatin1(tlacitkaCasti[int(H) - 1]));
+    stiskniTlacitko(prikazyCasti[int(H) - 1]);
     obnovTitulek();
     plocha()->update();
 }
@@ -378,7 +383,7 @@ void TForm8::vyberTyp(TypAsymetrie T)
 {
     pohled_.T = T;
     typy_->actions()[int(T) - 1]->setChecked(true);
-    stiskniTlacitko(QString::fromLatin1(tlacitkaTypu[int(T) - 1]));
+    stiskniTlacitko(prikazyTypu[int(T) - 1]);
     prepocti();
 }
 
@@ -426,7 +431,7 @@ void TForm8::tisk()
     rozmer_->hide();
     if (druh_ == Druh::Asymetrie)
         stupnice();
-    tiskni(entry::VolbaTiskarny::Dialog, rozliseniTisku);
+    tiskni(ui::VolbaTiskarny::Dialog, rozliseniTisku);
     rozmer_->show();
 }
 
@@ -446,7 +451,7 @@ void TForm8::ulozVsechnyGrafy()
     stupnice();
     rozmer_->show();
     if (!u.status)
-        entry::zprava(u.status.zprava);
+        ui::zprava(u.status.zprava);
 }
 
 void TForm8::ukazPorovnani()
@@ -509,12 +514,12 @@ void TForm8::potvrdZvetseni()
 void TForm8::ulozStranku()
 {
     QSize strana(2480, 3508);  // A4 at the resolution of printed pages
-    if (std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi, this)) {
+    if (std::unique_ptr<QPrinter> t = ui::tiskarna(ui::VolbaTiskarny::Vychozi, this)) {
         t->setResolution(rozliseniTisku);
         strana = QSize(t->width(), t->height());
     }
     if (const data::Status s = ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 void TForm8::resizeEvent(QResizeEvent *udalost)

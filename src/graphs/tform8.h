@@ -102,7 +102,7 @@ private:
     void prepocti();
     void nastavRozsah();
     void obnovTitulek();
-    void stiskniTlacitko(const QString &nazev);
+    void stiskniTlacitko(app::Prikaz prikaz);
     void stavPanelu();
     QMenuBar *vytvorMenu();
     void pridejVyberGrafu(QMenuBar *menu);

@@ -13,14 +13,14 @@ namespace graphs {
 namespace {
 
 const std::array<PopisVyhlazene, pocetRadVyhlazene> popisy {{
-    {QStringLiteral("gvyhl"), QStringLiteral("gv"), 3, QStringLiteral("Počet skupin"), QStringLiteral("g"), QStringLiteral("g")},
-    {QStringLiteral("fvyhl"), QStringLiteral("fv"), 25, QStringLiteral("Počet skvrn"), QStringLiteral("f"), QStringLiteral("f")},
-    {QStringLiteral("rvyhl"), QStringLiteral("rv"), 40, QStringLiteral("Relativní číslo"), QStringLiteral("r"), QStringLiteral("r")},
-    {QStringLiteral("cvvyhl"), QStringLiteral("cvv"), 40, QStringLiteral(" CV  (McIntoshovo číslo)"), QStringLiteral("CV"), QStringLiteral("cv")},
-    {QStringLiteral("snvyhl"), QStringLiteral("snv"), 60, QStringLiteral(" SN  (Pettisovo číslo)"), QStringLiteral("SN"), QStringLiteral("sn")},
-    {QStringLiteral("rbvyhl"), QStringLiteral("rbv"), 250, QStringLiteral(" RB  (Beckovo číslo)"), QStringLiteral("RB"), QStringLiteral("rb")},
-    {QStringLiteral("plochavyhl"), QStringLiteral("plochv"), 400, QStringLiteral(" Plocha  skvrn  disk"), QStringLiteral("Plo"), QStringLiteral("area")},
-    {QStringLiteral("polokvyhl"), QStringLiteral("polokouv"), 400, QStringLiteral(" Plocha skvrn  polokoule"), QStringLiteral("Polo"), QStringLiteral("corrected")},
+    {QStringLiteral("gvyhl"), 3, QStringLiteral("Počet skupin"), QStringLiteral("g"), QStringLiteral("g")},
+    {QStringLiteral("fvyhl"), 25, QStringLiteral("Počet skvrn"), QStringLiteral("f"), QStringLiteral("f")},
+    {QStringLiteral("rvyhl"), 40, QStringLiteral("Relativní číslo"), QStringLiteral("r"), QStringLiteral("r")},
+    {QStringLiteral("cvvyhl"), 40, QStringLiteral(" CV  (McIntoshovo číslo)"), QStringLiteral("CV"), QStringLiteral("cv")},
+    {QStringLiteral("snvyhl"), 60, QStringLiteral(" SN  (Pettisovo číslo)"), QStringLiteral("SN"), QStringLiteral("sn")},
+    {QStringLiteral("rbvyhl"), 250, QStringLiteral(" RB  (Beckovo číslo)"), QStringLiteral("RB"), QStringLiteral("rb")},
+    {QStringLiteral("plochavyhl"), 400, QStringLiteral(" Plocha  skvrn  disk"), QStringLiteral("Plo"), QStringLiteral("area")},
+    {QStringLiteral("polokvyhl"), 400, QStringLiteral(" Plocha skvrn  polokoule"), QStringLiteral("Polo"), QStringLiteral("corrected")},
 }};
 
 constexpr std::array<std::array<int, 3>, pocetRadVyhlazene> barvy {{

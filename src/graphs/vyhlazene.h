@@ -19,7 +19,6 @@ namespace graphs {
 // The eight series of the smoothed and asymmetry graphs, 1..8 (g .. plochak).
 struct PopisVyhlazene {
     QString polozka;     // menu item
-    QString tlacitko;    // button of the panel provyhlazovaci
     int krok;            // value of one scale step
     QString titul;
     QString obrazek;     // picture name part of "Uložit všechny grafy" ("g", "CV", "Plo", ...)

@@ -88,18 +88,6 @@ void ocisluj(std::vector<Kandidat *> &nove, const data::RecordStore &store, cons
     }
 }
 
-// A new day takes the place of the start placeholder, as the store's insertion does.
-void pridejRekord(data::RecordStore &store, const Kandidat &n)
-{
-    store.pracovni = n.zaznam;
-    if (n.nahradit > 0) {
-        store.aktualni = n.nahradit;
-        store.nahrad();
-    } else {
-        store.vlozNovy();
-    }
-}
-
 // A region beyond the limb at latitude b, on the limb of its side (strana +1 east, −1 west):
 // the outermost distance at which polarnahelio reads it back at latitude b on that side. Its
 // plain arctangent puts a point right on the limb on the far side when the limb there is
@@ -266,17 +254,18 @@ Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyIm
 
     ocisluj(nove, store, nahrazene);
     store.zvetsiKapacitu(store.pocetZaznamu() + int(nove.size()));
+    data::Davka davka;
     for (Kandidat *n : nove) {
         n->zaznam.souhrn = data::souhrnSHlavickou(vypocty.indexy(n->zaznam), n->zaznam);
-        pridejRekord(store, *n);
+        // A new day takes the place of the start placeholder, as the store's insertion does.
+        if (n->nahradit > 0)
+            davka.nahradit.emplace_back(n->nahradit, n->zaznam);
+        else
+            davka.pridat.push_back(n->zaznam);
     }
-    store.seraditdata();
     // The latest day imported becomes the current record.
-    store.pracovni = nove.back()->zaznam;
-    store.vyberZaznam(store.najdiPodleData());
-    store.zmenaDat = true;
-    if (const data::Status s = store.uloz(); !s)
-        vysledek.chyby << s.zprava;
+    davka.vybrat = nove.back()->zaznam;
+    vysledek.chyby << store.sluc(davka, data::Ukladani::Hned).zpravy;
     return vysledek;
 }
 

@@ -1,4 +1,4 @@
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/obrazky.h"
 #include "main/startfiles.h"
 #include "main/prekladyqt.h"
@@ -34,7 +34,7 @@ bool doUzivatelskehoAdresare()
     const QString adresar = app::uzivatelskyAdresar(QDir::homePath());
     if (QDir().mkpath(adresar) && QDir::setCurrent(adresar))
         return true;
-    entry::zprava(QStringLiteral("Nelze vytvořit adresář programu ") + QDir::toNativeSeparators(adresar));
+    ui::zprava(QStringLiteral("Nelze vytvořit adresář programu ") + QDir::toNativeSeparators(adresar));
     return false;
 }
 

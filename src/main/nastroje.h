@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/prikaz.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ inline const QString panelZakladni = QStringLiteral("zakladni");
 const QStringList &nazvyPanelu();
 
 enum class Cil {
-    Hlavni,  // a command of the main window (the menu item or button of that name)
+    Hlavni,  // a command of the main window
     Okno,    // the handler of the window that shows the panel
     Zavrit,  // closes the window that shows the panel
 };
@@ -27,7 +29,7 @@ struct Tlacitko {
     int obrazek = -1;    // index in the 20 x 20 picture list
     int obrazek4 = -1;   // index in the 80 x 20 list of four-state pictures
     Cil cil = Cil::Hlavni;
-    QString obsluha;     // command or handler run by a click
+    Prikaz prikaz = Prikaz::zadny;  // the command a click gives
     int skupina = 0;     // radio group within the panel, 0 for none
     bool skryte = false; // hidden until its window shows it
 };
@@ -41,6 +43,7 @@ enum class DruhPolozky { Prikaz, Podmenu, Volba };
 
 struct PolozkaMenu {
     QString nazev;
+    Prikaz prikaz = Prikaz::zadny;  // zadny for a submenu
     QString popis;
     QString rodic;   // submenu holding the item, empty for the menu bar
     DruhPolozky druh = DruhPolozky::Prikaz;

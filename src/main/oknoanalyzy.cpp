@@ -1,8 +1,8 @@
 #include "oknoanalyzy.h"
 
 #include "drawing/obrazokna.h"
-#include "entry/modalni.h"
-#include "entry/tform14.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -72,29 +72,33 @@ OknoAnalyzy::~OknoAnalyzy()
     Q_EMIT konci();
 }
 
-QToolButton *OknoAnalyzy::tlacitkoPanelu(const QString &nazev) const
+QToolButton *OknoAnalyzy::tlacitkoPrikazu(Prikaz prikaz) const
 {
-    return window()->findChild<QToolButton *>(nazev);
+    return stav_.hlavni && !panel_.isEmpty() ? stav_.hlavni->tlacitko(panel_, prikaz) : nullptr;
 }
 
-void OknoAnalyzy::pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy)
+void OknoAnalyzy::pridejObsluhy(std::initializer_list<std::pair<Prikaz, Obsluha>> obsluhy)
 {
-    for (const auto &[nazev, obsluha] : obsluhy)
-        obsluhy_.insert(nazev, obsluha);
+    for (const auto &[prikaz, obsluha] : obsluhy)
+        obsluhy_.insert_or_assign(prikaz, obsluha);
 }
 
-bool OknoAnalyzy::prikaz(const QString &obsluha)
+bool OknoAnalyzy::prikaz(Prikaz prikaz)
 {
-    const auto it = obsluhy_.constFind(obsluha);
-    if (it == obsluhy_.cend())
+    const auto it = obsluhy_.find(prikaz);
+    if (it == obsluhy_.end())
         return false;
-    const Obsluha o = *it;  // a copy: the handler may change the table
+    obsluz(Obsluha(it->second));  // a copy: the handler may change the table
+    return true;
+}
+
+void OknoAnalyzy::obsluz(const Obsluha &obsluha)
+{
     ++beziObsluh_;
-    o();
+    obsluha();
     --beziObsluh_;
     if (beziObsluh_ == 0 && zavritPoObsluze_)
         zavri();
-    return true;
 }
 
 void OknoAnalyzy::zavri()
@@ -156,17 +160,17 @@ QImage OknoAnalyzy::obrazekPlochy() const
     return plocha_->obrazek(plocha_->size(), false);
 }
 
-void OknoAnalyzy::tiskni(entry::VolbaTiskarny volba, int rozliseni)
+void OknoAnalyzy::tiskni(ui::VolbaTiskarny volba, int rozliseni)
 {
     if (!pohled_)
         return;
-    const std::unique_ptr<QPrinter> t = entry::tiskarna(volba, this);
+    const std::unique_ptr<QPrinter> t = ui::tiskarna(volba, this);
     if (!t)
         return;
     if (rozliseni > 0)
         t->setResolution(rozliseni);
     QPainter p;
-    if (!entry::zacniTisk(p, *t))
+    if (!ui::zacniTisk(p, *t))
         return;
     const QSize strana(t->width(), t->height());
     pohled_->naplnitStrany(strana);
@@ -223,14 +227,14 @@ void ulozObrazekOkna(const QImage &klientskaOblast, const QString &nazevObrazku,
         QMessageBox otazka(QMessageBox::Question, rodic ? rodic->window()->windowTitle() : QString(),
                            drawing::otazkaUlozitOkno, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                            rodic);
-        entry::ukazModalne(otazka);
+        ui::ukazModalne(otazka);
         const auto tlacitko = otazka.standardButton(otazka.clickedButton());
         odpoved = tlacitko == QMessageBox::Yes  ? drawing::Odpoved::Ano
                   : tlacitko == QMessageBox::No ? drawing::Odpoved::Ne
                                                 : drawing::Odpoved::Zrusit;
     }
     if (const data::Status s = drawing::ulozOkno(odpoved, klientskaOblast, nazevObrazku, adresar); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 } // namespace app

@@ -3,11 +3,10 @@
 #include "main/pohled.h"
 #include "main/stavbehu.h"
 
-#include "entry/skala.h"
-#include "entry/tiskarna.h"
+#include "ui/skala.h"
+#include "ui/tiskarna.h"
 
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -16,6 +15,7 @@ class QToolButton;
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -49,10 +49,11 @@ private:
 };
 
 // The base of the analysis windows (graphs, maps, results, tables). While one is open the
-// main window shows its tool panel in place of the basic one, sends it the panel's button
-// commands by handler name, and puts the basic panel back when it closes. The window shows
-// one view at a time, painted by the view's one routine on its canvas, into pictures (F8)
-// and on paper; the window fills the view, it never paints itself.
+// main window shows its tool panel in place of the basic one, sends it the commands of the
+// panel's buttons (app::Prikaz; the window maps each to a handler), and puts the basic panel
+// back when it closes. The window shows one view at a time, painted by the view's one routine
+// on its canvas, into pictures (F8) and on paper; the window fills the view, it never paints
+// itself.
 class OknoAnalyzy : public QWidget
 {
     Q_OBJECT
@@ -65,10 +66,10 @@ public:
     const QString &panel() const { return panel_; }
 
     using Obsluha = std::function<void()>;
-    bool maObsluhu(const QString &obsluha) const { return obsluhy_.contains(obsluha); }
-    // Runs the handler of that name (a panel button, a menu item of the window); false when
-    // the window has none. A close asked for while a handler runs waits until it returns.
-    bool prikaz(const QString &obsluha);
+    bool maObsluhu(Prikaz prikaz) const { return obsluhy_.contains(prikaz); }
+    // Runs the window's handler of the command (a panel button, a menu item); false when the
+    // window has none. A close asked for while a handler runs waits until it returns.
+    bool prikaz(Prikaz prikaz);
 
     // Closes the window, or once the running handler returns.
     void zavri();
@@ -94,11 +95,14 @@ Q_SIGNALS:
 
 protected:
     StavBehu &stav() const { return stav_; }
-    int s(int n) const { return entry::skaluj(n, stav_.skala); }
-    // A button of the main window's tool panels (to show, hide or press it), or nullptr.
-    QToolButton *tlacitkoPanelu(const QString &nazev) const;
+    int s(int n) const { return ui::skaluj(n, stav_.skala); }
+    // The button of the window's tool panel that gives the command (to show, hide or press
+    // it), or nullptr (no main window, no such button).
+    QToolButton *tlacitkoPrikazu(Prikaz prikaz) const;
 
-    void pridejObsluhy(std::initializer_list<std::pair<QString, Obsluha>> obsluhy);
+    void pridejObsluhy(std::initializer_list<std::pair<Prikaz, Obsluha>> obsluhy);
+    // Runs a handler of the window's own controls as prikaz does: a close waits for it.
+    void obsluz(const Obsluha &obsluha);
 
     // The view painted from now on (owned by the window; nullptr for none) once it is filled;
     // false, with the window as it was, when the view has nothing to show.
@@ -119,7 +123,7 @@ protected:
 
     // Prints the current view, each page painted by the view's routine at the page's size
     // (at rozliseni dots per inch when given; the printer's own otherwise).
-    void tiskni(entry::VolbaTiskarny volba, int rozliseni = 0);
+    void tiskni(ui::VolbaTiskarny volba, int rozliseni = 0);
     // Saves the picture through the main window's picture rule: after the question
     // "Uložit bitmapu okna" (F8), or without asking.
     void ulozObrazek(bool sOtazkou);
@@ -131,7 +135,7 @@ protected:
 private:
     StavBehu &stav_;
     QString panel_;
-    QHash<QString, Obsluha> obsluhy_;
+    std::map<Prikaz, Obsluha> obsluhy_;
     Pohled *pohled_ = nullptr;
     PlochaPohledu *plocha_ = nullptr;
     bool plochaCeleOkno_ = true;

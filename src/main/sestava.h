@@ -1,7 +1,8 @@
 #pragma once
 
+#include "main/prikaz.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -15,11 +16,11 @@ struct StavBehu;
 
 // An analysis window the main window opens: one instance at a time.
 struct PopisOkna {
-    QString nazev;          // the window's objectName
-    QStringList prikazy;    // menu items and panel commands that open it (or bring it forward)
-    QStringList zakazane;   // menu items disabled while it is open
+    QString nazev;                // the window's objectName
+    std::vector<Prikaz> prikazy;  // commands that open it (or bring it forward)
+    std::vector<Prikaz> zakazane; // commands whose menu items are disabled while it is open
     // Creates the window for the command that opened it.
-    std::function<OknoAnalyzy *(StavBehu &stav, const QString &prikaz)> vytvor;
+    std::function<OknoAnalyzy *(StavBehu &stav, Prikaz prikaz)> vytvor;
 };
 
 // What the program is made of beside the main window: its analysis windows and the tables

@@ -99,7 +99,7 @@ QString titulekOkna(bool heliograficke, double R)
 QStringList zavrit(data::RecordStore &store, const std::function<bool(const QString &)> &dotaz)
 {
     QStringList zpravy;
-    if (!store.zmenaDat)
+    if (!store.zmenaDat())
         return zpravy;
     // A failed backup does not stop the save: the new records matter more than the copy.
     if (dotaz(otazkaZalohy))

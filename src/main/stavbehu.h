@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/prikaz.h"
 #include "main/startup.h"
 
 #include "astro/pruchod.h"
@@ -7,8 +8,29 @@
 #include "data/recordstore.h"
 #include "data/zmenyzaznamu.h"
 
+#include <QString>
+
+class QToolButton;
+
 // What lives for the whole run: the main window owns it and hands it to every window.
 namespace app {
+
+// What an analysis window asks of the main window, typed: the buttons of its tool panel and
+// the entry form. The main window hands itself out through the run state.
+class HlavniOkno
+{
+public:
+    // The button of that tool panel that gives the command, or nullptr.
+    virtual QToolButton *tlacitko(const QString &panel, Prikaz prikaz) const = 0;
+    // The group type chosen in the box of the panel provysledky ("A" … "vše").
+    virtual QString typSkupin() const = 0;
+    // "Nový zákres" of the measurement window: the entry form for a new record, marked as
+    // opened from the photographed drawing.
+    virtual void novyZFotografie() = 0;
+
+protected:
+    ~HlavniOkno() = default;
+};
 
 struct StavBehu {
     data::RecordStore store;
@@ -16,6 +38,8 @@ struct StavBehu {
     int skala = 100;  // interface scale in percent
     // Tell it whenever records change; it keeps the tables derived from the records.
     data::ZmenyZaznamu zmeny {store};
+    // The main window while there is one (a window made on its own in a test has none).
+    HlavniOkno *hlavni = nullptr;
 };
 
 // The shared pass over the records as the run keeps it; a window made without the program's

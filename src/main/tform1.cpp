@@ -2,13 +2,13 @@
 
 #include "drawing/obrazokna.h"
 #include "drawing/tform2.h"
-#include "entry/modalni.h"
+#include "ui/modalni.h"
 #include "entry/taboutbox.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "entry/tform15.h"
 #include "entry/tform3.h"
 #include "entry/tform4.h"
-#include "entry/vzhled.h"
+#include "ui/vzhled.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
 #include "main/importsrs.h"
@@ -79,28 +79,29 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
     ToolBar1_->setMovable(false);
     ToolBar1_->setFloatable(false);
     ToolBar1_->toggleViewAction()->setEnabled(false);
-    entry::obarvi(ToolBar1_, QPalette::Window, barvaNastroju);
+    ui::obarvi(ToolBar1_, QPalette::Window, barvaNastroju);
     addToolBar(Qt::TopToolBarArea, ToolBar1_);
 
     prikazy_ = {
-        {QStringLiteral("ulozitdat"), [this] { ulozitdatClick(); }},
-        {QStringLiteral("posledni1"), [this] { posledni1Click(); }},
-        {QStringLiteral("konec"), [this] { close(); }},
-        {QStringLiteral("About1"), [this] { About1Click(); }},
-        {QStringLiteral("napoveda"), [] { entry::zprava(seznamKlaves); }},
-        {QStringLiteral("novy"), [this] { zadavaniClick(QStringLiteral("novy")); }},
-        {QStringLiteral("zvlastni"), [this] { zadavaniClick(QStringLiteral("zvlastni")); }},
-        {QStringLiteral("oprava"), [this] { zadavaniClick(QStringLiteral("oprava")); }},
-        {QStringLiteral("importSrs"), [this] { importSrsClick(); }},
-        {QStringLiteral("ulozASCI"), [this] { exportClick(zpravaAscii, ulozAscii); }},
-        {QStringLiteral("Polohyfakul1"), [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
-        {QStringLiteral("menvet"), [this] { vetsimensiClick(); }},
-        {QStringLiteral("pomocnaskvrna"), [this] { zakres_->pomocne(); }},
-        {QStringLiteral("SpeedButton2"), [this] { zakres_->SpeedButton2Click(); }},
-        {QStringLiteral("Ulozkresy"), [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Bmp); }},
-        {QStringLiteral("SpeedButton14"), [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Jpeg); }},
-        {QStringLiteral("tisk1"), [this] { zakres_->ukazTisk(); }},
+        {Prikaz::ulozitdat, [this] { ulozitdatClick(); }},
+        {Prikaz::posledni1, [this] { posledni1Click(); }},
+        {Prikaz::konec, [this] { close(); }},
+        {Prikaz::About1, [this] { About1Click(); }},
+        {Prikaz::napoveda, [] { ui::zprava(seznamKlaves); }},
+        {Prikaz::novy, [this] { zadavaniClick(Prikaz::novy); }},
+        {Prikaz::zvlastni, [this] { zadavaniClick(Prikaz::zvlastni); }},
+        {Prikaz::oprava, [this] { zadavaniClick(Prikaz::oprava); }},
+        {Prikaz::importSrs, [this] { importSrsClick(); }},
+        {Prikaz::ulozASCI, [this] { exportClick(zpravaAscii, ulozAscii); }},
+        {Prikaz::Polohyfakul1, [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
+        {Prikaz::menvet, [this] { vetsimensiClick(); }},
+        {Prikaz::pomocnaskvrna, [this] { zakres_->pomocne(); }},
+        {Prikaz::SpeedButton2, [this] { zakres_->SpeedButton2Click(); }},
+        {Prikaz::Ulozkresy, [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Bmp); }},
+        {Prikaz::SpeedButton14, [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Jpeg); }},
+        {Prikaz::tisk1, [this] { zakres_->ukazTisk(); }},
     };
+    stav_.hlavni = this;
 
     FormCreate();
     if (sestava_.tabulky)
@@ -109,7 +110,8 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
     connect(&stav_.zmeny, &data::ZmenyZaznamu::zmeneno, this, &TForm1::zaznamyZmeneny);
     connect(&stav_.zmeny, &data::ZmenyZaznamu::vyberZmenen, this, &TForm1::zaznamyZmeneny);
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TForm1::jinaAktivni);
-    zakazNehotove();
+    for (QMenu *m : menuBar()->findChildren<QMenu *>())
+        m->setToolTipsVisible(true);
 }
 
 TForm1::~TForm1()
@@ -119,7 +121,8 @@ TForm1::~TForm1()
     for (const QPointer<OknoAnalyzy> &o : std::as_const(otevrena_))
         if (o)
             disconnect(o, nullptr, this, nullptr);
-    entry::nastavRamecZprav({});
+    ui::nastavRamecZprav({});
+    stav_.hlavni = nullptr;
 }
 
 void TForm1::FormCreate()
@@ -127,14 +130,14 @@ void TForm1::FormCreate()
     QLocale::setDefault(QLocale::c());
     start_ = spustit(store_, prostredi_.adresar, prostredi_.dnes);
     skala_ = skalaPro(prostredi_.obrazovka.height(), start_.faktorZvetseni);
-    entry::nastavRamecZprav({this, skala_, prostredi_.obrazovka.width() - 20});
+    ui::nastavRamecZprav({this, skala_, prostredi_.obrazovka.width() - 20});
 
-    const QFont pismo = entry::skalovanePismo(9, skala_);
+    const QFont pismo = ui::skalovanePismo(9, skala_);
     setFont(pismo);
     // The child windows' title bars take their font from the application, not from this window.
     QApplication::setFont(pismo, "QMdiSubWindowTitleBar");
     move(0, 0);
-    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - entry::skaluj(28, skala_));
+    resize(prostredi_.obrazovka.width() - 20, prostredi_.obrazovka.height() - ui::skaluj(28, skala_));
 
     vytvorMenu();
     vytvorPanely();
@@ -146,12 +149,12 @@ void TForm1::FormCreate()
 void TForm1::poZobrazeni()
 {
     if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
-        entry::zprava(zpravaMalaObrazovka);
+        ui::zprava(zpravaMalaObrazovka);
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     for (const QString &z : std::as_const(start_.zpravy))
-        entry::zprava(z);
+        ui::zprava(z);
     if (start_.volbaMetody) {
         const data::Metoda m = entry::vyberMetody();
         if (m.zvolena)
@@ -160,15 +163,15 @@ void TForm1::poZobrazeni()
         zakres_->update();
     }
     for (int i = 0; i < opravenychDat_; ++i)
-        entry::zprava(entry::zpravaOpravy);
+        ui::zprava(entry::zpravaOpravy);
 }
 
 // The caption and the "Foto" button follow the file's coordinate method; the entry form reads
 // it whenever it opens.
 void TForm1::ukazMetodu()
 {
-    if (auto *zfota = findChild<QToolButton *>(QStringLiteral("zfota")))
-        zfota->setEnabled(!store_.heliograficke && maPrikaz(QStringLiteral("zfota")));
+    if (QToolButton *zfota = tlacitko(panelZakladni, Prikaz::zfota))
+        zfota->setEnabled(!store_.heliograficke && maPrikaz(Prikaz::zfota));
     setWindowTitle(titulekOkna(store_.heliograficke, store_.polomerR));
 }
 
@@ -196,15 +199,16 @@ void TForm1::vytvorMenu()
             a->setCheckable(true);
             g->addAction(a);
         }
-        connect(a, &QAction::triggered, this, [this, nazev = p.nazev] { spust(nazev); });
+        polozky_.emplace(p.prikaz, a);
+        connect(a, &QAction::triggered, this, [this, prikaz = p.prikaz] { spust(prikaz); });
     }
 }
 
 void TForm1::vytvorPanely()
 {
     const int sirkaObrazku = 20 * skala_ / 100;
-    const int vyskaTlacitka = entry::skaluj(27, skala_);
-    ToolBar1_->setFixedHeight(entry::skaluj(31, skala_));
+    const int vyskaTlacitka = ui::skaluj(27, skala_);
+    ToolBar1_->setFixedHeight(ui::skaluj(31, skala_));
     ToolBar1_->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
 
     auto *nosic = new QWidget(ToolBar1_);
@@ -217,8 +221,8 @@ void TForm1::vytvorPanely()
         panel->installEventFilter(this);
         auto *rada = new QHBoxLayout(panel);
         const int vlevo = nazev == QStringLiteral("prografy") ? 1 : 3;
-        rada->setContentsMargins(entry::skaluj(vlevo, skala_), 0, 0, 0);
-        rada->setSpacing(entry::skaluj(1, skala_));
+        rada->setContentsMargins(ui::skaluj(vlevo, skala_), 0, 0, 0);
+        rada->setSpacing(ui::skaluj(1, skala_));
         panel->hide();
         radaPanelu->addWidget(panel);
         panely_.insert(nazev, panel);
@@ -258,6 +262,7 @@ void TForm1::vytvorPanely()
         }
         b->setVisible(!t.skryte);
         rady.value(t.panel)->addWidget(b);
+        tlacitka_.push_back(b);
         connect(b, &QToolButton::clicked, this, [this, &t] { tlacitkoClick(t); });
     }
 
@@ -265,10 +270,10 @@ void TForm1::vytvorPanely()
     uprava->setObjectName(QStringLiteral("Label1"));
     uprava->setToolTip(QStringLiteral("Poslední úprava"));
     uprava->setToolTipDuration(dobaNapovedy);
-    rady.value(panelZakladni)->addSpacing(entry::skaluj(10, skala_));
+    rady.value(panelZakladni)->addSpacing(ui::skaluj(10, skala_));
     rady.value(panelZakladni)->addWidget(uprava);
 
-    auto *typ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
+    auto *typ = typSkupin_ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
     typ->setObjectName(QStringLiteral("ComboBox1"));
     typ->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                    QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("h"),
@@ -277,22 +282,21 @@ void TForm1::vytvorPanely()
     rady.value(QStringLiteral("provysledky"))->addWidget(typ);
     connect(typ, &QComboBox::currentIndexChanged, this, [this] {
         if (OknoAnalyzy *o = oknoPanelu(QStringLiteral("provysledky")))
-            o->prikaz(QStringLiteral("polohy1Click"));
+            o->prikaz(Prikaz::polohy1);
     });
 }
 
 void TForm1::vytvorOkna()
 {
-    const int vyskaOken = height() - menuBar()->sizeHint().height() - entry::skaluj(48, skala_) + 10;
+    const int vyskaOken = height() - menuBar()->sizeHint().height() - ui::skaluj(48, skala_) + 10;
 
     seznamDat_ = new entry::TForm4(store_, skala_);
-    seznamDat_->setFixedWidth(std::max(entry::skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+    seznamDat_->setFixedWidth(std::max(ui::skaluj(186, skala_) + seznamDat_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                                        seznamDat_->sirkaOkna()));
     QMdiSubWindow *seznam = pridejOkno(seznamDat_, false);
     seznam->adjustSize();
     const RozvrhOken r = rozvrhOken(plochaOken(), prostredi_.obrazovka.width(), seznam->width(), vyskaOken, skala_);
     seznam->setGeometry(r.seznam);
-    connect(seznamDat_, &entry::TForm4::zaznamyOpraveny, &stav_.zmeny, &data::ZmenyZaznamu::oznam);
     opravenychDat_ = seznamDat_->FormCreate();
 
     zakres_ = new drawing::TForm2(store_, skala_);
@@ -307,14 +311,13 @@ void TForm1::vytvorOkna()
     // The keyboard starts in the date list: its arrows and the drawing's keys work at once.
     mdi_->setActiveSubWindow(seznam);
     seznamDat_->setFocus();
-    connect(zakres_, &drawing::TForm2::zaznamyZmeneny, &stav_.zmeny, &data::ZmenyZaznamu::oznam);
     // F in the drawing window: the measurement window, as "Foto" opens it (polar method only).
     connect(zakres_, &drawing::TForm2::mereniFotografie, this, [this] {
         if (!store_.heliograficke)
-            spust(QStringLiteral("zfota"));
+            spust(Prikaz::zfota);
     });
 
-    AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(entry::skaluj(96, skala_)), this);
+    AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(ui::skaluj(96, skala_)), this);
     AboutBox_->hide();
 }
 
@@ -343,47 +346,45 @@ QMdiSubWindow *TForm1::pridejOkno(QWidget *okno, bool zaviratelne)
     return w;
 }
 
-void TForm1::spust(const QString &prikaz)
+void TForm1::spust(Prikaz prikaz)
 {
-    if (const auto it = prikazy_.constFind(prikaz); it != prikazy_.cend()) {
-        (*it)();
+    if (const auto it = prikazy_.find(prikaz); it != prikazy_.end()) {
+        it->second();
         return;
     }
     for (const PopisOkna &popis : sestava_.okna)
-        if (popis.prikazy.contains(prikaz))
+        if (std::ranges::find(popis.prikazy, prikaz) != popis.prikazy.end())
             return otevri(popis, prikaz);
 }
 
-bool TForm1::maPrikaz(const QString &prikaz) const
+bool TForm1::maPrikaz(Prikaz prikaz) const
 {
-    return prikazy_.contains(prikaz) || std::any_of(sestava_.okna.begin(), sestava_.okna.end(), [&](const PopisOkna &p) {
-               return p.prikazy.contains(prikaz);
+    return prikazy_.contains(prikaz) || std::ranges::any_of(sestava_.okna, [&](const PopisOkna &p) {
+               return std::ranges::find(p.prikazy, prikaz) != p.prikazy.end();
            });
 }
 
-void TForm1::zakazNehotove()
+QToolButton *TForm1::tlacitko(const QString &panel, Prikaz prikaz) const
 {
-    for (const PolozkaMenu &p : polozkyMenu()) {
-        if (p.druh == DruhPolozky::Podmenu || p.skryta || maPrikaz(p.nazev))
-            continue;
-        if (QAction *a = findChild<QAction *>(p.nazev)) {
-            a->setEnabled(false);
-            a->setToolTip(napovedaNehotove);
-        }
-    }
-    for (QMenu *m : menuBar()->findChildren<QMenu *>())
-        m->setToolTipsVisible(true);
-    for (const Tlacitko &t : tlacitkaPanelu()) {
-        if (t.cil != Cil::Hlavni || t.skryte || maPrikaz(t.obsluha))
-            continue;
-        if (auto *b = findChild<QToolButton *>(t.nazev)) {
-            b->setEnabled(false);
-            b->setToolTip(t.napoveda.isEmpty() ? napovedaNehotove : t.napoveda + QStringLiteral(" – ") + napovedaNehotove);
-        }
-    }
+    const std::vector<Tlacitko> &t = tlacitkaPanelu();
+    for (size_t i = 0; i < tlacitka_.size(); ++i)
+        if (t[i].prikaz == prikaz && t[i].panel == panel)
+            return tlacitka_[i];
+    return nullptr;
 }
 
-void TForm1::otevri(const PopisOkna &popis, const QString &prikaz)
+QString TForm1::typSkupin() const
+{
+    return typSkupin_->currentText();
+}
+
+QAction *TForm1::polozka(Prikaz prikaz) const
+{
+    const auto it = polozky_.find(prikaz);
+    return it == polozky_.end() ? nullptr : it->second;
+}
+
+void TForm1::otevri(const PopisOkna &popis, Prikaz prikaz)
 {
     if (OknoAnalyzy *o = otevreneOkno(popis.nazev)) {
         mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(o->parentWidget()));
@@ -426,11 +427,11 @@ void TForm1::tlacitkoClick(const Tlacitko &t)
 {
     switch (t.cil) {
     case Cil::Hlavni:
-        spust(t.obsluha);
+        spust(t.prikaz);
         break;
     case Cil::Okno:
         if (OknoAnalyzy *o = oknoPanelu(t.panel))
-            o->prikaz(t.obsluha);
+            o->prikaz(t.prikaz);
         break;
     case Cil::Zavrit:
         if (OknoAnalyzy *o = oknoPanelu(t.panel))
@@ -439,12 +440,12 @@ void TForm1::tlacitkoClick(const Tlacitko &t)
     }
 }
 
-void TForm1::otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane)
+void TForm1::otevriOkno(OknoAnalyzy *okno, const std::vector<Prikaz> &zakazane)
 {
     otevrena_.emplace_back(okno);
     QList<QPointer<QAction>> polozky;
-    for (const QString &nazev : zakazane)
-        if (QAction *a = findChild<QAction *>(nazev); a && a->isEnabled()) {
+    for (const Prikaz p : zakazane)
+        if (QAction *a = polozka(p); a && a->isEnabled()) {
             a->setEnabled(false);
             polozky << a;
         }
@@ -456,18 +457,6 @@ void TForm1::otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane)
                 a->setEnabled(true);
         obnovPanel();
     });
-    // The panel's buttons whose handler the window does not have yet are disabled with a hint.
-    for (const Tlacitko &t : tlacitkaPanelu()) {
-        if (t.panel != okno->panel() || t.cil != Cil::Okno)
-            continue;
-        if (auto *b = findChild<QToolButton *>(t.nazev)) {
-            const bool hotove = okno->maObsluhu(t.obsluha);
-            b->setEnabled(hotove);
-            b->setToolTip(hotove ? t.napoveda : t.napoveda + QStringLiteral(" – ") + napovedaNehotove);
-        }
-    }
-    if (auto *typ = findChild<QComboBox *>(QStringLiteral("ComboBox1")); typ && okno->panel() == typ->parent()->objectName())
-        typ->setEnabled(okno->maObsluhu(QStringLiteral("polohy1Click")));
     QMdiSubWindow *ramec = pridejOkno(okno, true);
     ramec->setGeometry(okno->umisteni(mdi_->viewport()->size()));
     okno->setFocus();
@@ -507,7 +496,7 @@ void TForm1::zaznamyZmeneny()
 void TForm1::vetsimensiClick()
 {
     zakres_->vetsimensi();
-    if (auto *menvet = findChild<QToolButton *>(QStringLiteral("menvet"))) {
+    if (QToolButton *menvet = tlacitko(panelZakladni, Prikaz::menvet)) {
         menvet->setChecked(zakres_->zmenseno());
         menvet->setToolTip(zakres_->zmenseno() ? QStringLiteral("Zvětšit") : QStringLiteral("Zmenšit"));
     }
@@ -515,35 +504,28 @@ void TForm1::vetsimensiClick()
 
 data::Rezim TForm1::rezimZadavani() const
 {
-    const auto zakazana = [this](const char *nazev) {
-        const QAction *a = findChild<QAction *>(QString::fromLatin1(nazev));
+    const auto zakazana = [this](Prikaz p) {
+        const QAction *a = polozka(p);
         return a && !a->isEnabled();
     };
-    if (zakazana("zvlastni"))
+    if (zakazana(Prikaz::zvlastni))
         return data::Rezim::Zvlastni;
-    if (zakazana("oprava"))
+    if (zakazana(Prikaz::oprava))
         return data::Rezim::Oprava;
     return data::Rezim::Novy;
 }
 
-void TForm1::zadavaniClick(const QString &polozka, bool zFotografie)
+void TForm1::zadavaniClick(Prikaz prikaz, bool zFotografie)
 {
-    const QStringList polozky = {QStringLiteral("novy"), QStringLiteral("zvlastni"), QStringLiteral("oprava")};
-    QAction *vlastni = findChild<QAction *>(polozka);
+    QAction *vlastni = polozka(prikaz);
     if (!vlastni || !vlastni->isEnabled())
         return;
     vlastni->setEnabled(false);
     entry::TForm3 formular(store_, start_.pozorovatele, {rezimZadavani(), zFotografie, skala_}, this);
-    connect(&formular, &entry::TForm3::ulozeno, this, &TForm1::zaznamUlozen);
-    entry::ukazModalne(formular);
-    for (const QString &p : polozky)
-        if (QAction *a = findChild<QAction *>(p))
+    ui::ukazModalne(formular);
+    for (const Prikaz p : {Prikaz::novy, Prikaz::zvlastni, Prikaz::oprava})
+        if (QAction *a = polozka(p))
             a->setEnabled(true);
-}
-
-void TForm1::zaznamUlozen()
-{
-    stav_.zmeny.oznam();
 }
 
 void TForm1::importSrsClick()
@@ -553,28 +535,26 @@ void TForm1::importSrsClick()
     dialog.setObjectName(QStringLiteral("OpenDialogSrs"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const Import i = [&] {
-        const entry::Cekani cekani;
+        const ui::Cekani cekani;
         return importujSrs(store_, dialog.selectedFiles(), {});
     }();
-    if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0) {
+    if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0)
         start_.pozorovatele = data::seznamPozorovatelu(store_);
-        stav_.zmeny.oznam();
-    }
-    entry::zprava(zpravaImportu(i));
+    ui::zprava(zpravaImportu(i));
 }
 
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
 {
-    entry::zprava(zprava(store_.adresar()));
+    ui::zprava(zprava(store_.adresar()));
     const data::Status s = [&] {
-        const entry::Cekani cekani;
+        const ui::Cekani cekani;
         return uloz(store_);
     }();
     if (!s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 // An analysis window is painted by its view's routine; the others are rendered as they stand.
@@ -602,7 +582,7 @@ void TForm1::ulozOknoJpg(const QString &nazevObrazku)
 void TForm1::ulozitdatClick()
 {
     if (const data::Status s = store_.uloz(); !s)
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
 }
 
 void TForm1::posledni1Click()
@@ -613,7 +593,7 @@ void TForm1::posledni1Click()
 
 void TForm1::About1Click()
 {
-    entry::ukazModalne(*AboutBox_);
+    ui::ukazModalne(*AboutBox_);
 }
 
 bool TForm1::eventFilter(QObject *objekt, QEvent *udalost)
@@ -624,7 +604,7 @@ bool TForm1::eventFilter(QObject *objekt, QEvent *udalost)
         return true;
     }
     if (udalost->type() == QEvent::MouseButtonPress && objekt == panely_.value(QStringLiteral("provysledky"))) {
-        if (auto *csv = findChild<QToolButton *>(QStringLiteral("SpeedButton8")))
+        if (QToolButton *csv = tlacitko(QStringLiteral("provysledky"), Prikaz::namdocsv))
             csv->hide();
     }
     return QMainWindow::eventFilter(objekt, udalost);
@@ -641,11 +621,11 @@ void TForm1::showEvent(QShowEvent *udalost)
 
 void TForm1::closeEvent(QCloseEvent *udalost)
 {
-    const QStringList chyby = zavrit(store_, entry::dotaz);
+    const QStringList chyby = zavrit(store_, ui::dotaz);
     for (const QString &z : chyby)
-        entry::zprava(z);
+        ui::zprava(z);
     // New records that could not be written are not given up without the user's word.
-    if (!chyby.isEmpty() && !entry::dotaz(otazkaZavritBezUlozeni)) {
+    if (!chyby.isEmpty() && !ui::dotaz(otazkaZavritBezUlozeni)) {
         udalost->ignore();
         return;
     }

@@ -11,9 +11,13 @@
 #include <QSize>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class QAbstractButton;
+class QComboBox;
+class QAction;
+class QToolButton;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
@@ -47,12 +51,9 @@ inline const QString seznamKlaves =
 // The date shown on the basic panel as the last change of the program.
 inline const QString posledniUprava = QStringLiteral("31.12.2026");
 
-// The hint of a menu item or button whose window is not part of the program yet.
-inline const QString napovedaNehotove = QStringLiteral("Zatím není k dispozici");
-
 // The main window: the frame of all child windows, with the menu and the tool panels. Creating it
 // reads the program directory; closing it saves the data.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public HlavniOkno
 {
     Q_OBJECT
 
@@ -66,22 +67,24 @@ public:
     const Start &start() const { return start_; }
     int skala() const { return skala_; }
 
-    // Runs the command of a menu item or a basic-panel button; a command whose window is not
-    // part of the program yet does nothing (its item and button are disabled with a hint).
-    void spust(const QString &prikaz);
-    bool maPrikaz(const QString &prikaz) const;
+    // Runs the command of a menu item or a basic-panel button: the main window's own, or it
+    // opens (or brings forward) the analysis window of that command.
+    void spust(Prikaz prikaz);
+    bool maPrikaz(Prikaz prikaz) const;
 
     // Opens an analysis window with its own panel in place of the basic panel until it
-    // closes; the menu items zakazane are disabled as long.
-    void otevriOkno(OknoAnalyzy *okno, const QStringList &zakazane = {});
+    // closes; the menu items of the commands zakazane are disabled as long.
+    void otevriOkno(OknoAnalyzy *okno, const std::vector<Prikaz> &zakazane = {});
     // The open analysis window of that objectName, or nullptr.
     OknoAnalyzy *otevreneOkno(const QString &nazev) const;
 
     entry::TForm4 *seznamDat() const { return seznamDat_; }
 
-    // "Nový zákres" of the measurement window: the entry form for a new record, marked as
-    // opened from the photographed drawing.
-    void novyZFotografie() { zadavaniClick(QStringLiteral("novy"), true); }
+    void novyZFotografie() override { zadavaniClick(Prikaz::novy, true); }
+    QToolButton *tlacitko(const QString &panel, Prikaz prikaz) const override;
+    QString typSkupin() const override;
+    // The menu item of the command, or nullptr.
+    QAction *polozka(Prikaz prikaz) const;
 
     // The picture of the front child window as "Obrázek/" + nazevObrazku + ".jpg", after the
     // question whether to save it; the second without asking.
@@ -102,10 +105,9 @@ private:
     void vytvorOkna();
     void ukazPanel(const QString &panel);
     void obnovPanel();
-    void otevri(const PopisOkna &popis, const QString &prikaz);
+    void otevri(const PopisOkna &popis, Prikaz prikaz);
     OknoAnalyzy *oknoPanelu(const QString &panel) const;
     void jinaAktivni(QMdiSubWindow *aktivni);
-    void zakazNehotove();
     void tlacitkoClick(const Tlacitko &t);
     void zaznamVybran();
     void zaznamyZmeneny();
@@ -113,8 +115,7 @@ private:
     QMdiSubWindow *pridejOkno(QWidget *okno, bool zaviratelne);
     QSize plochaOken();
     data::Rezim rezimZadavani() const;
-    void zadavaniClick(const QString &polozka, bool zFotografie = false);
-    void zaznamUlozen();
+    void zadavaniClick(Prikaz prikaz, bool zFotografie = false);
     void importSrsClick();
     QImage predniOkno() const;
     void exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &));
@@ -133,7 +134,10 @@ private:
     QToolBar *ToolBar1_;
     QHash<QString, QWidget *> panely_;
     std::vector<QPointer<OknoAnalyzy>> otevrena_;
-    QHash<QString, std::function<void()>> prikazy_;
+    std::map<Prikaz, std::function<void()>> prikazy_;
+    std::map<Prikaz, QAction *> polozky_;
+    std::vector<QToolButton *> tlacitka_;  // the buttons of tlacitkaPanelu(), in its order
+    QComboBox *typSkupin_ = nullptr;       // ComboBox1 of the panel provysledky
     entry::TForm4 *seznamDat_ = nullptr;
     drawing::TForm2 *zakres_ = nullptr;
     entry::TAboutBox *AboutBox_ = nullptr;

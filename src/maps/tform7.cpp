@@ -1,8 +1,8 @@
 #include "tform7.h"
 
 #include "astro/efemeridy.h"
-#include "entry/tform14.h"
-#include "entry/vzhled.h"
+#include "ui/tform14.h"
+#include "ui/vzhled.h"
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -130,7 +130,7 @@ void TForm7::vytvorVkladaniTextu()
         Edit5->hide();
         Edit5->clear();
         vkladaniTextu_ = false;
-        if (QToolButton *a = tlacitkoPanelu(QStringLiteral("vloztext")))
+        if (QToolButton *a = tlacitkoPrikazu(app::Prikaz::vloztext))
             a->setEnabled(true);
         update();
         setFocus();
@@ -139,24 +139,25 @@ void TForm7::vytvorVkladaniTextu()
 
 void TForm7::pridejObsluhyPanelu()
 {
+    using app::Prikaz;
     pridejObsluhy({
-        {QStringLiteral("map"), [this] { ukaz(Rozlozeni::Otocka); }},
-        {QStringLiteral("vybermClick"), [this] { vybermClick(); }},
-        {QStringLiteral("mapkyClick"), [this] { ukaz(Rozlozeni::Otocka); }},
-        {QStringLiteral("dlouhamapClick"), [this] { ukaz(Rozlozeni::Dlouha); }},
-        {QStringLiteral("vysokamapClick"), [this] { ukaz(Rozlozeni::Vysoka); }},
-        {QStringLiteral("dvenadsebouClick"), [this] { ukaz(Rozlozeni::DveNadSebou); }},
-        {QStringLiteral("KoronaGrafClick"), [this] { koronaView(Rozlozeni::KoronaGraf); }},
-        {QStringLiteral("koronamotylClick"), [this] { koronaView(Rozlozeni::KoronaMotyl); }},
-        {QStringLiteral("koronaglobClick"), [this] { koronaView(Rozlozeni::KoronaSkutecna); }},
-        {QStringLiteral("koronapodClick"), [this] { koronapodClick(); }},
-        {QStringLiteral("MagnetoSfera1Click"), [this] { magnetoSferaClick(); }},
-        {QStringLiteral("SrovnaniClick"), [this] { srovnaniClick(); }},
-        {QStringLiteral("SpeedButton6"), [this] { dvakratClick(); }},
-        {QStringLiteral("vloztext"), [this] { vloztextClick(); }},
-        {QStringLiteral("porovnaniClick"), [this] { porovnaniClick(); }},
-        {QStringLiteral("tiskClick"), [this] { tiskClick(); }},
-        {QStringLiteral("zavritClick"), [this] { zavri(); }},
+        {Prikaz::map, [this] { ukaz(Rozlozeni::Otocka); }},
+        {Prikaz::vyberm, [this] { vybermClick(); }},
+        {Prikaz::mapky, [this] { ukaz(Rozlozeni::Otocka); }},
+        {Prikaz::dlouhamap, [this] { ukaz(Rozlozeni::Dlouha); }},
+        {Prikaz::vysokamap, [this] { ukaz(Rozlozeni::Vysoka); }},
+        {Prikaz::dvenadsebou, [this] { ukaz(Rozlozeni::DveNadSebou); }},
+        {Prikaz::KoronaGraf, [this] { koronaView(Rozlozeni::KoronaGraf); }},
+        {Prikaz::koronamotyl, [this] { koronaView(Rozlozeni::KoronaMotyl); }},
+        {Prikaz::koronaglob, [this] { koronaView(Rozlozeni::KoronaSkutecna); }},
+        {Prikaz::koronapod, [this] { koronapodClick(); }},
+        {Prikaz::MagnetoSfera1, [this] { magnetoSferaClick(); }},
+        {Prikaz::Srovnani, [this] { srovnaniClick(); }},
+        {Prikaz::SpeedButton6, [this] { dvakratClick(); }},
+        {Prikaz::vloztext, [this] { vloztextClick(); }},
+        {Prikaz::porovnani, [this] { porovnaniClick(); }},
+        {Prikaz::tisk, [this] { tiskClick(); }},
+        {Prikaz::zavrit, [this] { zavri(); }},
     });
 }
 
@@ -166,34 +167,35 @@ void TForm7::vytvorMenu()
 {
     menu_ = new QMenuBar(this);
     menu_->setNativeMenuBar(false);
-    const auto polozka = [this](QMenu *m, const char *nazev, const QString &text, const QString &obsluha) {
+    using app::Prikaz;
+    const auto polozka = [this](QMenu *m, const char *nazev, const QString &text, Prikaz obsluha) {
         QAction *a = m ? m->addAction(text) : menu_->addAction(text);
         a->setObjectName(QString::fromLatin1(nazev));
         connect(a, &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
         return a;
     };
-    polozka(nullptr, "Zavrit1", QStringLiteral("&Zavřít"), QStringLiteral("zavritClick"));
-    polozka(nullptr, "Rotace1", QStringLiteral(" &Rotace"), QStringLiteral("vybermClick"));
+    polozka(nullptr, "Zavrit1", QStringLiteral("&Zavřít"), Prikaz::zavrit);
+    polozka(nullptr, "Rotace1", QStringLiteral(" &Rotace"), Prikaz::vyberm);
     QMenu *mapy = menu_->addMenu(QStringLiteral("&Mapy"));
-    mapaOtocky_ = polozka(mapy, "Mapaotocky1", QStringLiteral("Mapa otočky"), QStringLiteral("mapkyClick"));
+    mapaOtocky_ = polozka(mapy, "Mapaotocky1", QStringLiteral("Mapa otočky"), Prikaz::mapky);
     mapaOtocky_->setCheckable(true);
     mapaOtocky_->setChecked(true);
-    polozka(mapy, "Dlouhamapa1", QStringLiteral("Dlouhá  mapa"), QStringLiteral("dlouhamapClick"));
-    polozka(mapy, "Vysokamapa1", QStringLiteral("Vysoká  mapa"), QStringLiteral("vysokamapClick"));
+    polozka(mapy, "Dlouhamapa1", QStringLiteral("Dlouhá  mapa"), Prikaz::dlouhamap);
+    polozka(mapy, "Vysokamapa1", QStringLiteral("Vysoká  mapa"), Prikaz::vysokamap);
     QMenu *korona = mapy->addMenu(QStringLiteral("Korona"));
     korona_ = korona->menuAction();
     korona_->setObjectName(QStringLiteral("Korona1"));
     korona_->setEnabled(!stav().start.korona.prazdna());
-    polozka(korona, "KoronaGraf1", QStringLiteral("Korona Graf"), QStringLiteral("KoronaGrafClick"));
-    polozka(korona, "Koronamotyl1", QStringLiteral("Korona motýl"), QStringLiteral("koronamotylClick"));
-    polozka(korona, "Koronaskutecna1", QStringLiteral("Korona skutečná"), QStringLiteral("koronaglobClick"));
-    koronaPod_ = polozka(korona, "Koronapodmapu1", QStringLiteral("Korona pod mapu"), QStringLiteral("koronapodClick"));
+    polozka(korona, "KoronaGraf1", QStringLiteral("Korona Graf"), Prikaz::KoronaGraf);
+    polozka(korona, "Koronamotyl1", QStringLiteral("Korona motýl"), Prikaz::koronamotyl);
+    polozka(korona, "Koronaskutecna1", QStringLiteral("Korona skutečná"), Prikaz::koronaglob);
+    koronaPod_ = polozka(korona, "Koronapodmapu1", QStringLiteral("Korona pod mapu"), Prikaz::koronapod);
     koronaPod_->setCheckable(true);
-    polozka(mapy, "MagnetoSfera1", QStringLiteral("MagnetoSfera"), QStringLiteral("MagnetoSfera1Click"));
-    srovnani_ = polozka(mapy, "Srovnani1", QStringLiteral("Srovnávání"), QStringLiteral("SrovnaniClick"));
+    polozka(mapy, "MagnetoSfera1", QStringLiteral("MagnetoSfera"), Prikaz::MagnetoSfera1);
+    srovnani_ = polozka(mapy, "Srovnani1", QStringLiteral("Srovnávání"), Prikaz::Srovnani);
     srovnani_->setCheckable(true);
-    polozka(mapy, "Dvenadsebou1", QStringLiteral("Dvě nadsebou"), QStringLiteral("dvenadsebouClick"));
-    polozka(nullptr, "Tisk1", QStringLiteral("&Tisk"), QStringLiteral("tiskClick"));
+    polozka(mapy, "Dvenadsebou1", QStringLiteral("Dvě nadsebou"), Prikaz::dvenadsebou);
+    polozka(nullptr, "Tisk1", QStringLiteral("&Tisk"), Prikaz::tisk);
 }
 
 void TForm7::vytvorNastroje()
@@ -238,7 +240,7 @@ void TForm7::vytvorNastroje()
         else
             velikostOkna(mdi->width() - 8, mdi->height() - 37);
     });
-    connect(porovnani, &QToolButton::clicked, this, [this] { prikaz(QStringLiteral("porovnaniClick")); });
+    connect(porovnani, &QToolButton::clicked, this, [this] { prikaz(app::Prikaz::porovnani); });
 }
 
 QRect TForm7::umisteni(QSize klient) const
@@ -305,7 +307,7 @@ void TForm7::smazKresby()
 
 void TForm7::FormDeactivate()
 {
-    if (QToolButton *b = tlacitkoPanelu(QStringLiteral("mapam")))
+    if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::mapky))
         b->setChecked(true);
     zavri();
 }
@@ -344,7 +346,7 @@ void TForm7::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Z:
         plochazap->setChecked(true);
         if (t == QLatin1String("z"))
-            entry::zprava(QStringLiteral("Není něco zadino  musí to opravit pak to bude dobre"));
+            ui::zprava(QStringLiteral("Není něco zadino  musí to opravit pak to bude dobre"));
         return;
     case Qt::Key_V:
         plochazap->setChecked(false);
@@ -435,7 +437,7 @@ void TForm7::ukaz(Rozlozeni r)
 void TForm7::koronaView(Rozlozeni r)
 {
     if (stav().start.korona.prazdna()) {
-        entry::zprava(nejsouDataKorony);
+        ui::zprava(nejsouDataKorony);
         ukaz(Rozlozeni::Otocka);
         return;
     }
@@ -450,7 +452,7 @@ void TForm7::dvakratClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
     n.nasobek = n.nasobek == 1 ? 2 : 1;
-    if (QToolButton *b = tlacitkoPanelu(QStringLiteral("SpeedButton6")))
+    if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::SpeedButton6))
         b->setText(n.nasobek == 2 ? QStringLiteral("1x") : QStringLiteral("2x"));
     update();
 }
@@ -458,20 +460,20 @@ void TForm7::dvakratClick()
 void TForm7::vloztextClick()
 {
     vkladaniTextu_ = true;
-    if (QToolButton *b = tlacitkoPanelu(QStringLiteral("vloztext")))
+    if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::vloztext))
         b->setEnabled(false);
 }
 
 void TForm7::tiskClick()
 {
-    tiskni(pohled_.nastaveni.rozlozeni == Rozlozeni::Vysoka ? entry::VolbaTiskarny::Dialog : entry::VolbaTiskarny::Vychozi);
+    tiskni(pohled_.nastaveni.rozlozeni == Rozlozeni::Vysoka ? ui::VolbaTiskarny::Dialog : ui::VolbaTiskarny::Vychozi);
 }
 
 void TForm7::prepocitej()
 {
     {
         // The magnetosphere layer is read from its day files the first time for a rotation.
-        entry::Cekani cekani;
+        ui::Cekani cekani;
         pohled_.naplnit();
     }
     titulek();

@@ -5,8 +5,8 @@
 #include "astro/obdobi.h"
 #include "data/atomicfile.h"
 #include "drawing/magneto.h"
-#include "entry/tform14.h"
-#include "entry/vzhled.h"
+#include "ui/tform14.h"
+#include "ui/vzhled.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -97,7 +97,7 @@ void TForm7::vytvorSrovnani()
         posunDolni_ = h - 10;
         posunPopis_->setText(QString::number(posunDolni_));
         if (dolniVrstva_ == QLatin1String("fakule")) {
-            entry::zprava(QStringLiteral("Zatím posuv fakulí nefunguje"));
+            ui::zprava(QStringLiteral("Zatím posuv fakulí nefunguje"));
             return;
         }
         const QString vrstva = dolniVrstva_;
@@ -113,7 +113,7 @@ void TForm7::vytvorSrovnani()
 bool TForm7::prepniVrstvu(bool zapnuto, bool maData, const QString &zprava)
 {
     if (!zapnuto && !maData) {
-        entry::zprava(zprava);
+        ui::zprava(zprava);
         return false;
     }
     return !zapnuto;
@@ -178,7 +178,7 @@ void TForm7::pas(bool horni, const QString &vrstva)
         VolbyMapy volby;
     };
     auto d = std::make_shared<Pas>();
-    entry::Cekani cekani;
+    ui::Cekani cekani;
     d->model = pripravMapu(pohled_.index(), pohled_.polohy(), R, vrstva == QLatin1String("fakule"));
     VolbyMapy &v = d->volby;
     v.meritko = a;
@@ -191,14 +191,14 @@ void TForm7::pas(bool horni, const QString &vrstva)
         if (d->model.prvni)
             d->korona = koronaPodMapu(stav().start.korona, d->model.prvni->datum, datyRotace(R).denOd1940);
         if (!d->korona) {
-            entry::zprava(QStringLiteral("Nejsou další data"));
+            ui::zprava(QStringLiteral("Nejsou další data"));
             return;
         }
         v.korona = &*d->korona;
     } else if (vrstva == QLatin1String("magnet")) {
         d->magnetosfera = vrstvaMagnetosfery(stav().store.adresar(), R);
         if (!d->magnetosfera.slozka) {
-            entry::zprava(nejsouDataMagnetosfery);
+            ui::zprava(nejsouDataMagnetosfery);
             return;
         }
     }
@@ -229,7 +229,7 @@ void TForm7::smazPas(bool horni)
 void TForm7::porovnaniClick()
 {
     if (!drawing::jeSlozkaMagneta(stav().store.adresar())) {
-        entry::zprava(nejsouDataMagnetosfery);
+        ui::zprava(nejsouDataMagnetosfery);
         return;
     }
     zadavani_->show();
@@ -242,7 +242,7 @@ void TForm7::potvrditPorovnani()
     const OvereniPorovnani o = overPorovnani(od_->text(), do_->text(), cykly_->text(), otocka_->text(),
                                              vetsi_->currentIndex() == 0, i.prvniRotace(), i.posledniRotace());
     if (!o.zadani) {
-        entry::zprava(o.zprava);
+        ui::zprava(o.zprava);
         return;
     }
     zadavani_->hide();
@@ -291,13 +291,13 @@ void TForm7::souhrnMagnetosfery()
     if (s.preruseno)
         return;
     if (const data::Status st = data::zapisAtomicky(cestaSouhrnu(store.adresar()), s.bajty); !st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
 }
 
 void TForm7::magnetosferaZvlast()
 {
     if (!drawing::jeSlozkaMagneta(stav().store.adresar())) {
-        entry::zprava(nejsouDataMagnetosfery);
+        ui::zprava(nejsouDataMagnetosfery);
         return;
     }
     velikostOkna(820 + (width() - plocha().width()), height());
@@ -309,7 +309,7 @@ void TForm7::magnetosferaZvlast()
     };
     auto vrstva = std::make_shared<Vrstva>();
     {
-        entry::Cekani cekani;
+        ui::Cekani cekani;
         vrstva->body = vrstvaMagnetosfery(stav().store.adresar(), R);
     }
     const int posun = data::zaokrouhli(plocha().width() * 0.5);

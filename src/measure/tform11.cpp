@@ -4,10 +4,9 @@
 #include "tform13.h"
 
 #include "entry/formular.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "entry/tform4.h"
-#include "entry/vzhled.h"
-#include "main/tform1.h"
+#include "ui/vzhled.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -129,22 +128,16 @@ TForm11::TForm11(app::StavBehu &stav)
     boxsk_->hide();
     jinak_->hide();
 
-    pridejObsluhy({
-        {QStringLiteral("Otevrit"), [this] { OtevritClick(); }},
-        {QStringLiteral("param"), [this] { paramClick(); }},
-        {QStringLiteral("konec"), [this] { konecClick(); }},
-        {QStringLiteral("paramskvr"), [this] { paramskvrClick(); }},
-        {QStringLiteral("zapskvrnu"), [this] { zapskvrnuClick(); }},
-        {QStringLiteral("konskvr"), [this] { konskvrClick(); }},
-        {QStringLiteral("merplochy"), [this] { merplochyClick(); }},
-        {QStringLiteral("novyzakres"), [this] { novyzakresClick(); }},
-        {QStringLiteral("zobraz"), [this] { zobrazClick(); }},
-        {QStringLiteral("SpeedButton1"), [this] { zavri(); }},
-    });
     // Every button runs through its handler, so a close asked for meanwhile waits for it.
-    for (QPushButton *b : findChildren<QPushButton *>())
-        if (maObsluhu(b->objectName()))
-            connect(b, &QPushButton::clicked, this, [this, n = b->objectName()] { prikaz(n); });
+    const std::pair<QPushButton *, void (TForm11::*)()> obsluhy[] {
+        {Otevrit_, &TForm11::OtevritClick},     {param_, &TForm11::paramClick},
+        {konec_, &TForm11::konecClick},         {paramskvr_, &TForm11::paramskvrClick},
+        {zapskvrnu_, &TForm11::zapskvrnuClick}, {konskvr_, &TForm11::konskvrClick},
+        {merplochy_, &TForm11::merplochyClick}, {novyzakres_, &TForm11::novyzakresClick},
+        {zobraz_, &TForm11::zobrazClick},
+    };
+    for (const auto &[b, obsluha] : obsluhy)
+        connect(b, &QPushButton::clicked, this, [this, o = obsluha] { obsluz([this, o] { (this->*o)(); }); });
     nastavKalibracniTlacitka();
 }
 
@@ -152,7 +145,7 @@ void TForm11::vytvorNastroje()
 {
     ToolBar1_ = new QWidget(this);
     ToolBar1_->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1_->setFont(entry::skalovanePismo(8, stav().skala));
+    ToolBar1_->setFont(ui::skalovanePismo(8, stav().skala));
     auto *r = new QHBoxLayout(ToolBar1_);
     r->setContentsMargins(2, 1, 2, 1);
     r->setSpacing(s(3));
@@ -175,7 +168,7 @@ void TForm11::vytvorNastroje()
     uhelL_ = popisek(QStringLiteral("uhelL"), QStringLiteral("0.0°"), ToolBar1_);
     vzdL_ = popisek(QStringLiteral("vzdL"), QStringLiteral("0.0"), ToolBar1_);
     for (QLabel *l : {uhelL_, vzdL_}) {
-        l->setFont(entry::skalovanePismo(12, stav().skala));
+        l->setFont(ui::skalovanePismo(12, stav().skala));
         l->setMinimumWidth(s(70));
     }
     lupe_ = new QToolButton(ToolBar1_);
@@ -185,6 +178,7 @@ void TForm11::vytvorNastroje()
     lupe_->setFocusPolicy(Qt::NoFocus);
     Button2_ = tlacitko(QStringLiteral("Button2"), QStringLiteral("Orientace zákresu"), ToolBar1_);
     auto *zavrit = tlacitko(QStringLiteral("SpeedButton1"), QStringLiteral("X"), ToolBar1_, QStringLiteral("Zavřít"));
+    connect(zavrit, &QPushButton::clicked, this, &TForm11::zavri);
     Otevrit_->setFixedWidth(s(75));
     vet_->setFixedWidth(s(23));
     men_->setFixedWidth(s(23));
@@ -247,7 +241,7 @@ QGroupBox *TForm11::vytvorBoxFakuli()
 {
     auto *b = new QGroupBox(QStringLiteral("Zadávání fakulí"), this);
     b->setObjectName(QStringLiteral("box"));
-    entry::obarvi(b, QPalette::Window, QColor(230, 230, 230));
+    ui::obarvi(b, QPalette::Window, QColor(230, 230, 230));
     auto *l = new QVBoxLayout(b);
     kalF_ = vytvorKalibrovani(b, QStringLiteral("vv"));
     auto *r = new QHBoxLayout;
@@ -287,7 +281,7 @@ QGroupBox *TForm11::vytvorBoxFakuli()
     r3->addWidget(konec_);
     r3->addWidget(otaznik);
     l->addLayout(r3);
-    connect(otaznik, &QPushButton::clicked, this, [] { entry::zprava(napovedaFakuli); });
+    connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(napovedaFakuli); });
     connect(SpinEdit1_, &QSpinBox::valueChanged, this, &TForm11::SpinEdit1Change);
     SpinEdit1_->setEnabled(false);
     b->setFixedWidth(s(250));
@@ -298,7 +292,7 @@ QGroupBox *TForm11::vytvorBoxSkupin()
 {
     auto *b = new QGroupBox(QStringLiteral("Měření skupin"), this);
     b->setObjectName(QStringLiteral("boxsk"));
-    entry::obarvi(b, QPalette::Window, QColor(230, 230, 230));
+    ui::obarvi(b, QPalette::Window, QColor(230, 230, 230));
     auto *l = new QVBoxLayout(b);
     kalS_ = vytvorKalibrovani(b, QStringLiteral("sk"));
     GroupBox1_ = new QGroupBox(QStringLiteral("Zadání skupiny"), b);
@@ -352,7 +346,7 @@ QGroupBox *TForm11::vytvorBoxSkupin()
     napovedaL_ = popisek(QStringLiteral("napoveda"), QString(), this);
     napovedaL_->hide();
     Label13_ = popisek(QStringLiteral("Label13"), QStringLiteral("Hodnota plochy se zadává v mm^2 na průměr zákresu"), this);
-    entry::obarvi(Label13_, QPalette::Window, QColor(255, 100, 100));
+    ui::obarvi(Label13_, QPalette::Window, QColor(255, 100, 100));
     Label13_->hide();
     return b;
 }
@@ -361,7 +355,7 @@ void TForm11::vytvorPanely()
 {
     Panel2_ = new QWidget(this);
     Panel2_->setObjectName(QStringLiteral("Panel2"));
-    entry::obarvi(Panel2_, QPalette::Window, Qt::cyan);
+    ui::obarvi(Panel2_, QPalette::Window, Qt::cyan);
     auto *l = new QVBoxLayout(Panel2_);
     Label10_ = popisek(QStringLiteral("Label10"), QString(textLabel10).replace(u'\r', u'\n'), Panel2_);
     auto *ok = tlacitko(QStringLiteral("Button1"), QStringLiteral("OK"), Panel2_);
@@ -377,7 +371,7 @@ void TForm11::vytvorPanely()
 
     GroupBox2_ = new QGroupBox(QStringLiteral("Orientace zákresu"), this);
     GroupBox2_->setObjectName(QStringLiteral("GroupBox2"));
-    entry::obarvi(GroupBox2_, QPalette::Window, QColor(230, 230, 230));
+    ui::obarvi(GroupBox2_, QPalette::Window, QColor(230, 230, 230));
     auto *g = new QHBoxLayout(GroupBox2_);
     auto *h = tlacitko(QStringLiteral("Horizont"), QStringLiteral("Horizontálně"), GroupBox2_);
     auto *v = tlacitko(QStringLiteral("vertikal"), QStringLiteral("Vertikálně"), GroupBox2_);
@@ -465,7 +459,7 @@ void TForm11::zobrazClick()
 
 void TForm11::novyzakresClick()
 {
-    if (auto *hlavni = qobject_cast<app::TForm1 *>(window()))
+    if (app::HlavniOkno *hlavni = stav().hlavni)
         hlavni->novyZFotografie();
 }
 

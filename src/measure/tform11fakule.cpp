@@ -2,7 +2,7 @@
 
 #include "tform11casti.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -44,11 +44,11 @@ void TForm11::zacniObrys(QPointF bod)
     if (n > poliFakuli)
         return;
     if (n <= 0) {
-        entry::zprava(zpravaFakuleNula);
+        ui::zprava(zpravaFakuleNula);
         return;
     }
     if (!vrcholUvnitr(kalibrace_, bod)) {
-        entry::zprava(zpravaPrekroceno);
+        ui::zprava(zpravaPrekroceno);
         return;
     }
     obrysy_[size_t(n - 1)] = {bod};
@@ -70,7 +70,7 @@ void TForm11::pridejVrchol(QPointF bod)
     if (o.size() == 1 && o.front() == bod)
         return;
     if (!vrcholUvnitr(kalibrace_, bod)) {
-        entry::zprava(zpravaPrekroceno);
+        ui::zprava(zpravaPrekroceno);
         return;
     }
     o.push_back(bod);
@@ -92,7 +92,7 @@ void TForm11::SpinEdit1Change(int pole)
     otevrenyObrys_ = 0;
     bodyL_->setText(QStringLiteral("0"));
     if (pole > poliFakuli) {
-        entry::zprava(zpravaFakuli40);
+        ui::zprava(zpravaFakuli40);
         SpinEdit1_->setValue(poliFakuli);
     }
 }

@@ -7,9 +7,9 @@
 
 #include "astro/efemeridy.h"
 #include "drawing/jpeg.h"
-#include "entry/modalni.h"
-#include "entry/tform14.h"
-#include "entry/vzhled.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
+#include "ui/vzhled.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -89,7 +89,7 @@ void TForm11::OtevritClick()
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Cancelling keeps the picture, the calibration and the outlines as they are.
-    if (entry::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     otevriSoubor(dialog.selectedFiles().first());
 }
@@ -99,17 +99,17 @@ void TForm11::otevriSoubor(const QString &cesta)
     Pripraveny p;
     QImage upraveny;
     {
-        const entry::Cekani cekani;
+        const ui::Cekani cekani;
         const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(cesta);
         if (n.obrazek.isNull()) {
-            entry::zprava(n.zprava);
+            ui::zprava(n.zprava);
             return;
         }
         p = pripravObrazek(n.obrazek, plocha_->width());
         const JasKontrast jk = vychoziJasKontrast(p.sirkaPoZmenseni);
         upraveny = upravObrazek(p.obrazek, jaskon(jk.jas, jk.kont));
         if (upraveny.isNull()) {
-            entry::zprava(QStringLiteral("Obrázek %1 se nepodařilo připravit (nedostatek paměti).").arg(cesta));
+            ui::zprava(QStringLiteral("Obrázek %1 se nepodařilo připravit (nedostatek paměti).").arg(cesta));
             return;
         }
     }
@@ -188,7 +188,7 @@ void TForm11::orientace(bool horizontalne)
     if (puvodni_.isNull())
         return;
     if (kalibrace_.platna() || !stredBod_.isNull()) {
-        entry::zprava(zpravaOrientace);
+        ui::zprava(zpravaOrientace);
         return;
     }
     puvodni_ = puvodni_.mirrored(horizontalne, !horizontalne);
@@ -214,7 +214,7 @@ void TForm11::nastavKalibracniTlacitka()
 void TForm11::stredClick()
 {
     if (kalibrace_.platna()) {
-        entry::zprava(zpravaUzKalibrovano);
+        ui::zprava(zpravaUzKalibrovano);
         return;
     }
     krok_ = Krok::Stred;
@@ -235,7 +235,7 @@ void TForm11::stredClick()
 void TForm11::severClick(bool osa)
 {
     if (osa)
-        entry::zprava(zpravaOsa);
+        ui::zprava(zpravaOsa);
     krok_ = osa ? Krok::Osa : Krok::Sever;
     nastavKalibracniTlacitka();
 }
@@ -255,7 +255,7 @@ void TForm11::kalibracniKlik(QPointF bod)
     if (krok_ == Krok::Osa) {
         const auto e = astro::efemeridyZaznamu(stav().store.pracovni);
         if (!e) {
-            entry::zprava(QStringLiteral("Datum záznamu „%1“ nelze přečíst: osu Slunce nelze určit.")
+            ui::zprava(QStringLiteral("Datum záznamu „%1“ nelze přečíst: osu Slunce nelze určit.")
                               .arg(stav().store.pracovni.datum.text()));
             return;
         }
@@ -263,7 +263,7 @@ void TForm11::kalibracniKlik(QPointF bod)
     }
     const auto k = kalibruj(stredBod_, bod, P);
     if (!k) {
-        entry::zprava(zpravaBlizkoStredu);
+        ui::zprava(zpravaBlizkoStredu);
         return;
     }
     kalibrace_ = *k;

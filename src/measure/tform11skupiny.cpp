@@ -5,9 +5,9 @@
 #include "tform12.h"
 
 #include "entry/formular.h"
-#include "entry/modalni.h"
-#include "entry/tform14.h"
-#include "entry/vzhled.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
+#include "ui/vzhled.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -73,7 +73,7 @@ void TForm11::paramskvrClick()
 void TForm11::SpinEdit2Change(int k)
 {
     if (k > skupinTabulky) {
-        entry::zprava(zpravaSkupin40);
+        ui::zprava(zpravaSkupin40);
         SpinEdit2_->setValue(skupinTabulky);
         return;
     }
@@ -137,7 +137,7 @@ void TForm11::jinakClick(int sloupec)
     Label13_->setVisible(plocha >= 0 && jinak_->isVisible());
     merplochy_->setEnabled(plocha >= 0);
     if (plocha >= 0)
-        entry::obarvi(Panel1_, QPalette::Window, Qt::red);
+        ui::obarvi(Panel1_, QPalette::Window, Qt::red);
     else
         resetPanel1();
     const QString typ = textBunky(jinak_, 1, 1).trimmed();
@@ -146,7 +146,7 @@ void TForm11::jinakClick(int sloupec)
             const QSignalBlocker b(jinak_);
             jinak_->item(1, 1)->setText(*t);
         } else {
-            entry::zprava(zpravaTyp);
+            ui::zprava(zpravaTyp);
         }
     }
 }
@@ -157,7 +157,7 @@ void TForm11::bodSkupiny(QPointF bod)
     const int sloupec = aktualniSloupec();
     const int poloha = polohaSloupce(sloupec);
     if (p.r > kalibrace_.Rp && poloha >= 0) {
-        entry::zprava(zpravaMimoDisk);
+        ui::zprava(zpravaMimoDisk);
         return;
     }
     posledniBod_ = bod;
@@ -195,7 +195,7 @@ void TForm11::merplochyClick()
     merplochy_->setText(QStringLiteral("Ulož měření plochy"));
     posledniBod_ = zPolarni(kalibrace_, *uhel, *vzd);
     TForm12 okno(upraveny_, posledniBod_, kalibrace_.Rp, this);
-    entry::ukazModalne(okno);
+    ui::ukazModalne(okno);
     // Whichever way the area window closed, the measurement ends the same way.
     if (const auto plocha = okno.plocha()) {
         const QSignalBlocker b(jinak_);
@@ -216,7 +216,7 @@ void TForm11::zapskvrnuClick()
         return;
     const auto v = ctiBunky(bunkyMrizky(), tabulka_[size_t(k - 1)], stav().store.polomerR);
     if (const auto *chyba = std::get_if<ChybaBunky>(&v)) {
-        entry::zprava(chyba->zprava);
+        ui::zprava(chyba->zprava);
         jinak_->setCurrentCell(1, chyba->sloupec);
         return;
     }

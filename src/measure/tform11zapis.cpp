@@ -2,7 +2,7 @@
 
 #include "tform11casti.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,7 +22,7 @@ void TForm11::konecClick()
 {
     const auto f = zabalFakule(kalibrace_, obrysy_);
     if (!f) {
-        entry::zprava(zpravaBezObrysu);
+        ui::zprava(zpravaBezObrysu);
     } else {
         const Zapis z = zapisFakule(stav().store, cil_, *f);
         ohlas(z);
@@ -54,9 +54,7 @@ void TForm11::konskvrClick()
 void TForm11::ohlas(const Zapis &z)
 {
     for (const QString &zprava : z.zpravy)
-        entry::zprava(zprava);
-    if (z.zapsano)
-        stav().zmeny.oznam();
+        ui::zprava(zprava);
 }
 
 } // namespace measure

@@ -3,8 +3,8 @@
 #include "mereni.h"
 #include "obrazmereni.h"
 
-#include "entry/tform14.h"
-#include "entry/vzhled.h"
+#include "ui/tform14.h"
+#include "ui/vzhled.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -99,7 +99,7 @@ TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
         connect(s, &QScrollBar::valueChanged, this, &TForm12::posunVyrez);
     }
 
-    connect(napoveda, &QPushButton::clicked, this, [] { entry::zprava(napovedaPlochy); });
+    connect(napoveda, &QPushButton::clicked, this, [] { ui::zprava(napovedaPlochy); });
     connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
     posunVyrez();
@@ -159,7 +159,7 @@ void TForm12::Button2Click()
 {
     if (stav_ != Stav::Pripraveno)
         return;
-    const entry::Cekani cekani;
+    const ui::Cekani cekani;
     Label1_->setText(QString::number(prubezna(), 'f', 2));
 }
 

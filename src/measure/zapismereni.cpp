@@ -14,7 +14,8 @@ QString datumText(const QByteArray &d)
     return d.trimmed().isEmpty() ? QStringLiteral("(bez data)") : data::cp1250::decode(d);
 }
 
-// Checks the target, lets zmen build the new record in a copy, stores it and saves.
+// Checks the target, lets zmen build the new record in a copy, stores it and saves (the store
+// raises the notice).
 Zapis zapis(data::RecordStore &store, const Cil &cil, const std::function<std::optional<QString>(data::TZaznam &)> &zmen)
 {
     Zapis z;
@@ -29,12 +30,9 @@ Zapis zapis(data::RecordStore &store, const Cil &cil, const std::function<std::o
     }
     // The target is the current record (checked above): stored as an edit of it, so that a
     // first start's placeholder becomes a record that is saved.
-    store.pracovni = kopie;
-    store.nahrad();
-    store.zmenaDat = true;
-    z.zapsano = true;
-    if (const data::Status s = store.uloz(); !s)
-        z.zpravy << s.zprava;
+    const data::Ulozeni u = store.nahradZaznam(cil.index, kopie, data::Ukladani::Hned);
+    z.zapsano = u.vlozeno;
+    z.zpravy << u.zpravy;
     return z;
 }
 

@@ -1,6 +1,6 @@
 #include "dotaztextu.h"
 
-#include "entry/modalni.h"
+#include "ui/modalni.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,7 +13,7 @@ namespace results {
 
 QString dotazTextu(const QString &titulek, const QString &vyzva, const QString &vychozi)
 {
-    QDialog d(entry::ramecZprav().hlavniOkno);
+    QDialog d(ui::ramecZprav().hlavniOkno);
     d.setObjectName(QStringLiteral("InputQuery"));
     d.setWindowTitle(titulek);
     auto *pole = new QLineEdit(vychozi, &d);
@@ -27,7 +27,7 @@ QString dotazTextu(const QString &titulek, const QString &vyzva, const QString &
     l->addWidget(tlacitka);
     QObject::connect(tlacitka, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(tlacitka, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    return entry::ukazModalne(d) == QDialog::Accepted ? pole->text() : vychozi;
+    return ui::ukazModalne(d) == QDialog::Accepted ? pole->text() : vychozi;
 }
 
 } // namespace results

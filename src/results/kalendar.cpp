@@ -2,7 +2,7 @@
 
 #include "vlastni.h"
 
-#include "graphs/pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QPainter>
 
@@ -22,12 +22,12 @@ void kresliKalendar(QPainter &p, QSize plocha, int skala, int rok, const std::ve
     for (int i = 1; i <= 14; ++i) {
         p.drawLine(i * c, s(60), i * c, s(60) + (s(480) / 32) * 32);
         if (i <= 12)
-            graphs::napis(p, s(20) + c + i * c, s(60), nazvyMesicu[size_t(i)]);
+            ui::napis(p, s(20) + c + i * c, s(60), nazvyMesicu[size_t(i)]);
     }
     for (int d = 1; d <= 33; ++d) {
         p.drawLine(c, d * s(15) + s(45), 14 * c, d * s(15) + s(45));
         if (d <= 31)
-            graphs::napis(p, 2 * c - s(20), d * s(15) + s(60), QString::number(d));
+            ui::napis(p, 2 * c - s(20), d * s(15) + s(60), QString::number(d));
     }
     for (const QDate &d : bezAktivity)
         if (d.year() == rok)

@@ -2,7 +2,7 @@
 
 #include "mrizka.h"
 
-#include "entry/skala.h"
+#include "ui/skala.h"
 
 #include <QPainter>
 #include <QTableView>
@@ -88,7 +88,7 @@ QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget 
 
 void nastavVelikost(QTableView *mrizka, const VelikostMrizky &v, int skala)
 {
-    const auto s = [skala](int n) { return entry::skaluj(n, skala); };
+    const auto s = [skala](int n) { return ui::skaluj(n, skala); };
     mrizka->setFont(pismoMrizky(s(v.vyskaPisma)));
     for (QHeaderView *h : {mrizka->horizontalHeader(), mrizka->verticalHeader()}) {
         h->setFont(mrizka->font());

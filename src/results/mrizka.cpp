@@ -1,6 +1,6 @@
 #include "mrizka.h"
 
-#include "graphs/pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QBrush>
 #include <QPainter>
@@ -78,9 +78,9 @@ void kresliStranuStatistiky(QPainter &p, const Tabulka &t, const StranaStatistik
     p.setFont(pismoTisku(s.b));
     p.setPen(Qt::black);
     const QFontMetrics m(p.font());
-    graphs::napis(p, 300 * s.b, 30 * s.b, QStringLiteral("Stránka ") + QString::number(s.strana));
+    ui::napis(p, 300 * s.b, 30 * s.b, QStringLiteral("Stránka ") + QString::number(s.strana));
     for (int c = 1; c < t.sloupcu; ++c)
-        graphs::napis(p, s.b * (40 * c + 45), 65 * s.b, t.bunka(0, c));
+        ui::napis(p, s.b * (40 * c + 45), 65 * s.b, t.bunka(0, c));
     // The padding spaces of a cell as wide as its digits, so the cells of a column end together.
     const auto cislice = [](QString t) {
         for (qsizetype i = 0; i < t.size() && t[i] == u' '; ++i)
@@ -89,9 +89,9 @@ void kresliStranuStatistiky(QPainter &p, const Tabulka &t, const StranaStatistik
     };
     for (int r = s.od; r <= s.po && r < t.radku; ++r) {
         const int y = s.b * (15 * (r - s.od + 1) + 70);
-        graphs::napis(p, 10 * s.b, y, t.bunka(r, 0));
+        ui::napis(p, 10 * s.b, y, t.bunka(r, 0));
         for (int c = 1; c < t.sloupcu; ++c)
-            graphs::napis(p, s.b * (40 * c + 30), y, cislice(t.bunka(r, c)));
+            ui::napis(p, s.b * (40 * c + 30), y, cislice(t.bunka(r, c)));
     }
     p.restore();
 }

@@ -2,9 +2,9 @@
 
 #include "ulozeni.h"
 
-#include "entry/modalni.h"
-#include "entry/skala.h"
-#include "entry/tform14.h"
+#include "ui/modalni.h"
+#include "ui/skala.h"
+#include "ui/tform14.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,7 +21,7 @@ PanelCsv::PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, Parame
     setObjectName(QStringLiteral("Panel12"));
     setWindowTitle(QStringLiteral("CSV"));
     auto *l = new QGridLayout(this);
-    l->setSpacing(entry::skaluj(4, skala));
+    l->setSpacing(ui::skaluj(4, skala));
     const auto pole = [&](int r, const char *nazev, const QString &popis, const QString &text) {
         auto *e = new QLineEdit(text, this);
         e->setObjectName(QString::fromLatin1(nazev));
@@ -114,33 +114,33 @@ void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 
     const QString adresar = store.adresar();
     const NactenaStanice nactena = nactiStaniciCsv(adresar, pristroj);
     if (!nactena.status)  // the panel opens with the fields of a missing file
-        entry::zprava(nactena.status.zprava);
+        ui::zprava(nactena.status.zprava);
     PanelCsv panel(nactena.stanice, QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala, parametry);
-    if (entry::ukazModalne(panel) != QDialog::Accepted)
+    if (ui::ukazModalne(panel) != QDialog::Accepted)
         return;
     const StaniceCsv st = panel.stanice();
     const std::optional<QString> cislo = cisloStanice(st.cislo);
     if (!cislo) {
-        entry::zprava(QStringLiteral("Číslo stanice musí obsahovat aspoň jednu číslici. Nic se neuložilo."));
+        ui::zprava(QStringLiteral("Číslo stanice musí obsahovat aspoň jednu číslici. Nic se neuložilo."));
         return;
     }
     const std::optional<Mesic> m = ctiMesicCsv(panel.mesic());
     if (!m) {
-        entry::zprava(QStringLiteral("Měsíc a rok se zadávají jako 1,2000 (měsíc 1 až 12). Nic se neuložilo."));
+        ui::zprava(QStringLiteral("Měsíc a rok se zadávají jako 1,2000 (měsíc 1 až 12). Nic se neuložilo."));
         return;
     }
     const std::vector<SouborCsv> soubory = oficialniSoubory(store, adresar, panel.rozsah(), *m, st, *cislo);
     if (soubory.empty()) {
-        entry::zprava(QStringLiteral("Pro zadané období nejsou uzavřené měsíce se záznamy. Nic se neuložilo."));
+        ui::zprava(QStringLiteral("Pro zadané období nejsou uzavřené měsíce se záznamy. Nic se neuložilo."));
         return;
     }
     if (const data::Status s = ulozSoubor(adresar + u'/' + souborDataProCsv, dataProCsv(st, *cislo)); !s) {
-        entry::zprava(s.zprava);
+        ui::zprava(s.zprava);
         return;
     }
     for (const SouborCsv &f : soubory)
         if (const data::Status s = ulozSoubor(f.cesta, f.obsah); !s) {
-            entry::zprava(s.zprava);
+            ui::zprava(s.zprava);
             return;
         }
 }

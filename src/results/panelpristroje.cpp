@@ -1,6 +1,6 @@
 #include "panelpristroje.h"
 
-#include "entry/skala.h"
+#include "ui/skala.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -35,7 +35,7 @@ PanelPristroje::PanelPristroje(int skala, QWidget *rodic)
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
-    const auto s = [skala](int n) { return entry::skaluj(n, skala); };
+    const auto s = [skala](int n) { return ui::skaluj(n, skala); };
     Label1_ = popisek("Label1", QStringLiteral("Observatoř"), this);
     Label2_ = popisek("Label2", QStringLiteral("Přístroj"), this);
     Edit1_ = novePole("Edit1", s(250), this);

@@ -5,6 +5,7 @@
 #include "zadanimesice.h"
 
 #include "main/pohled.h"
+#include "main/prikaz.h"
 #include "main/stranky.h"
 
 #include <QSize>
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -32,8 +34,8 @@ struct KontextPohledu {
     // Asks for a month until one with records is typed; nothing when the user gives up.
     // The month is the window's own (TForm9::zvolenyMesic), never the ephemeris date.
     std::function<std::optional<ZvolenyMesic>()> zadejMesic;
-    // Whether a button of the main window's panel provysledky is down ("asme", "polohym" …).
-    std::function<bool(const QString &tlacitko)> stisknuto;
+    // Whether the button of the main window's panel provysledky is down (asme, polohym …).
+    std::function<bool(app::Prikaz tlacitko)> stisknuto;
     // The default printer's page in device pixels, for the page estimate of the print panel.
     std::function<QSize()> velikostStrany;
     // True when the view is filled again because the records changed: a view of a month
@@ -41,10 +43,10 @@ struct KontextPohledu {
     bool obnova = false;
     // Makes record k current; the date list and the drawing window follow.
     std::function<void(int k)> vyberZaznam;
-    // The text of a combo box on the main window's panel provysledky ("ComboBox1").
-    std::function<QString(const QString &nazev)> textPanelu;
+    // The group type chosen in the box of the main window's panel provysledky (ComboBox1).
+    std::function<QString()> typSkupin;
     // Sets a button of the panel provysledky down; the others of its radio group come up.
-    std::function<void(const QString &tlacitko)> stiskni;
+    std::function<void(app::Prikaz tlacitko)> stiskni;
     // Shows the instrument panel over a dialog that is open (only the telescope fields with
     // jenOptika); its OK saves as Button1 does. The lines after the OK; nothing when closed.
     std::function<std::optional<std::array<QString, 6>>(bool jenOptika)> upravPristroj;
@@ -105,14 +107,14 @@ public:
 
     // "Do CSV souboru" on the main window's panel is shown with this view.
     virtual bool csvTlacitko() const { return false; }
-    // Further buttons of the panel shown only with this view ("AsinTXT", "zapidosoudorutxt").
-    virtual QStringList tlacitkaPanelu() const { return {}; }
+    // Further buttons of the panel shown only with this view (asimtxt, polohytext).
+    virtual std::vector<app::Prikaz> tlacitkaPanelu() const { return {}; }
 
     // A command of the window that the view carries out (listed in prikazyPohledu, pohledy.h):
     // "&Uložit do souboru", a CSV export, a panel button of the view.
-    virtual void prikaz(const QString &obsluha, const KontextPohledu &k)
+    virtual void prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     {
-        Q_UNUSED(obsluha);
+        Q_UNUSED(prikaz);
         Q_UNUSED(k);
     }
 

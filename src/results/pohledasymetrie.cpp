@@ -4,7 +4,7 @@
 #include "skupiny.h"
 #include "ulozeni.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QHelpEvent>
@@ -17,7 +17,7 @@ std::optional<Tabulka> PohledAsymetrie::sestav(const KontextPohledu &k)
 {
     const astro::TabulkyAsymetrie *a = k.stav.zmeny.tabulka<astro::TabulkyAsymetrie>();
     const std::optional<RokyDat> r = rokyDat(zaznamyStore(k.stav.store));
-    mesicni_ = k.stisknuto(QStringLiteral("asme"));
+    mesicni_ = k.stisknuto(app::Prikaz::asme);
     vyplneno_ = a && r;
     if (!vyplneno_)
         return Tabulka(1, 18);
@@ -60,19 +60,19 @@ QWidget *PohledAsymetrie::ovladani(QWidget *plocha)
     return w;
 }
 
-void PohledAsymetrie::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledAsymetrie::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("asimtxt"))
+    if (prikaz != app::Prikaz::asimtxt)
         return;
     if (!vyplneno_ || tabulka().radku <= 1) {
-        entry::zprava(QStringLiteral("Data asymetrie nejsou k dispozici, nic se neuložilo."));
+        ui::zprava(QStringLiteral("Data asymetrie nejsou k dispozici, nic se neuložilo."));
         return;
     }
-    if (!entry::dotaz(QStringLiteral("Uložení dat asymetrie do textového souboru ?")))
+    if (!ui::dotaz(QStringLiteral("Uložení dat asymetrie do textového souboru ?")))
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaPoloh + u'/' + souborAsymetrie(mesicni_);
     if (const data::Status st = ulozSoubor(cesta, textAsymetrie(tabulka())); !st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
 }
 
 } // namespace results

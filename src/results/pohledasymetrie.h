@@ -10,8 +10,8 @@ class PohledAsymetrie : public PohledTabulky
 {
 public:
     QString titulek(Oblast) const override { return QStringLiteral("Výsledky    Data asymetrie   "); }
-    QStringList tlacitkaPanelu() const override { return {QStringLiteral("AsinTXT")}; }
-    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    std::vector<app::Prikaz> tlacitkaPanelu() const override { return {app::Prikaz::asimtxt}; }
+    void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
     // The grid's hint "Počet zákresů " over its last column.
     QWidget *ovladani(QWidget *plocha) override;
 

@@ -43,7 +43,7 @@ bool PohledBezAktivity::naplnit()
     const KontextPohledu &k = kontext();
     // The hidden button of the asymmetry group: neither "M" nor "R" stays down with this view.
     if (!k.obnova)
-        k.stiskni(QStringLiteral("vysasimet"));
+        k.stiskni(app::Prikaz::vysasimet);
     const Zaznamy z = zaznamyStore(k.stav.store);
     skala_ = k.stav.skala;
     dny_ = bezAktivity(z);

@@ -3,8 +3,8 @@
 #include "mrizka.h"
 #include "strany.h"
 
-#include "entry/skala.h"
-#include "entry/tform14.h"
+#include "ui/skala.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QLabel>
@@ -46,7 +46,7 @@ void PohledCv::upravMrizku()
     const int okraj = mrizka_->frameWidth();
     roh_->setFont(mrizka_->font());
     roh_->setContentsMargins(0, 0, 2, 0);
-    roh_->setGeometry(okraj, okraj, entry::skaluj(sirkaSloupce, skala_) - 1, entry::skaluj(vyskaRadku, skala_) - 1);
+    roh_->setGeometry(okraj, okraj, ui::skaluj(sirkaSloupce, skala_) - 1, ui::skaluj(vyskaRadku, skala_) - 1);
     roh_->raise();
 }
 
@@ -74,16 +74,16 @@ void PohledCv::kresli(QPainter &p, const app::Platno &platno) const
         kresliTiskCv(p, radky_, popis_, mesic(), platno.velikost);
         return;
     }
-    const RozmeryMrizky r {entry::skaluj(sirkaSloupce, skala_), entry::skaluj(vyskaRadku, skala_),
-                           pismoMrizky(entry::skaluj(vyskaPisma, skala_))};
+    const RozmeryMrizky r {ui::skaluj(sirkaSloupce, skala_), ui::skaluj(vyskaRadku, skala_),
+                           pismoMrizky(ui::skaluj(vyskaPisma, skala_))};
     kresliMrizku(p, tabulka(), r, 1, radkuCv - 1);
 }
 
-void PohledCv::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledCv::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("dosouboruClick"))
+    if (prikaz != app::Prikaz::dosouboru)
         return;
-    entry::zprava(zpravaPredZapisem(k.popis, true));
+    ui::zprava(zpravaPredZapisem(k.popis, true));
     const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());
     if (!z.prazdny())
         zapis(souboryZpravy(Zprava::Cv, k.stav.store, z, k.popis));

@@ -17,8 +17,8 @@ public:
     QWidget *ovladani(QWidget *plocha) override;
     // The grid as the window shows it (pictures), the CV page on paper.
     void kresli(QPainter &p, const app::Platno &platno) const override;
-    // "dosouboruClick": the report in CVdata, replaced without a question.
-    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    // dosouboru: the report in CVdata, replaced without a question.
+    void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
 
     QTableView *mrizka() const { return mrizka_; }
     const Tabulka &tabulka() const { return model_.tabulka(); }

@@ -1,6 +1,6 @@
 #include "pohledmesice.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 namespace results {
@@ -28,7 +28,7 @@ bool PohledMesice::zapis(const std::vector<SouborZpravy> &soubory)
 {
     for (const SouborZpravy &s : soubory) {
         if (const data::Status st = ulozSoubor(s.cesta, s.obsah); !st) {
-            entry::zprava(st.zprava);
+            ui::zprava(st.zprava);
             return false;
         }
     }

@@ -2,7 +2,7 @@
 
 #include "ulozeni.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QLabel>
@@ -12,11 +12,11 @@ namespace results {
 
 std::optional<Seskupeni> stisknuteSeskupeni(const KontextPohledu &k)
 {
-    if (k.stisknuto(QStringLiteral("polohy")))
+    if (k.stisknuto(app::Prikaz::polohy))
         return Seskupeni::Den;
-    if (k.stisknuto(QStringLiteral("polohym")))
+    if (k.stisknuto(app::Prikaz::polohym))
         return Seskupeni::Mesic;
-    if (k.stisknuto(QStringLiteral("polohyr")))
+    if (k.stisknuto(app::Prikaz::polohyr))
         return Seskupeni::Rok;
     return std::nullopt;
 }
@@ -26,7 +26,7 @@ std::optional<Tabulka> PohledPolohy::sestav(const KontextPohledu &k)
     const std::optional<Seskupeni> s = stisknuteSeskupeni(k);
     if (!s)  // no button down: the grid keeps what it shows
         return seskupeni_ ? std::optional<Tabulka>(tabulka()) : std::optional<Tabulka>(Tabulka(1, 14));
-    const QString filtr = k.textPanelu ? k.textPanelu(QStringLiteral("ComboBox1")) : QString();
+    const QString filtr = k.typSkupin ? k.typSkupin() : QString();
     astro::PolohyVsech vlastni;
     Polohy p = tabulkaPoloh(zaznamyStore(k.stav.store), app::polohyBehu(k.stav, vlastni), *s,
                             filtr.isEmpty() ? QStringLiteral("vše") : filtr);
@@ -42,19 +42,19 @@ void PohledPolohy::pridejOvladani(QWidget *panel, QVBoxLayout *l)
     l->addWidget(pan);
 }
 
-void PohledPolohy::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledPolohy::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("polohytext"))
+    if (prikaz != app::Prikaz::polohytext)
         return;
     if (!seskupeni_) {
-        entry::zprava(QStringLiteral("Polohy skupin nejsou spočteny, nic se neuložilo."));
+        ui::zprava(QStringLiteral("Polohy skupin nejsou spočteny, nic se neuložilo."));
         return;
     }
-    if (!entry::dotaz(QStringLiteral("Uložení dat východ-západ do textového souboru ?")))
+    if (!ui::dotaz(QStringLiteral("Uložení dat východ-západ do textového souboru ?")))
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaPoloh + u'/' + souborPoloh(*seskupeni_);
     if (const data::Status st = ulozSoubor(cesta, textPoloh({tabulka(), zapsanych_})); !st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
 }
 
 } // namespace results

@@ -12,8 +12,8 @@ class PohledPolohy : public PohledTabulky
 {
 public:
     QString titulek(Oblast) const override { return QStringLiteral("Výsledky    Plohy skupin podle délky slunce  "); }
-    QStringList tlacitkaPanelu() const override { return {QStringLiteral("zapidosoudorutxt")}; }
-    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    std::vector<app::Prikaz> tlacitkaPanelu() const override { return {app::Prikaz::polohytext}; }
+    void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
 
 protected:
     std::optional<Tabulka> sestav(const KontextPohledu &k) override;

@@ -4,7 +4,7 @@
 #include "tiskpozorovatelu.h"
 #include "ulozeni.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QPainter>
@@ -45,7 +45,7 @@ private:
 std::optional<Tabulka> PohledPozorovatele::sestav(const KontextPohledu &k)
 {
     if (k.stav.start.pozorovatele.isEmpty()) {
-        entry::zprava(zpravaBezPozorovatelu);
+        ui::zprava(zpravaBezPozorovatelu);
         return std::nullopt;
     }
     pocty_ = poctyPozorovatelu(zaznamyStore(k.stav.store), k.stav.start.pozorovatele);
@@ -87,14 +87,14 @@ bool PohledPozorovatele::klavesa(const QString &text)
     return true;
 }
 
-void PohledPozorovatele::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledPozorovatele::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("doCSVClick"))
+    if (prikaz != app::Prikaz::doCSV)
         return;
-    entry::zprava(QStringLiteral("Data se uloží do souboru  ") + souborPozorovatelu);
+    ui::zprava(QStringLiteral("Data se uloží do souboru  ") + souborPozorovatelu);
     const data::Status st = ulozSoubor(k.stav.store.adresar() + u'/' + souborPozorovatelu, csvPozorovatelu(tabulka()));
     if (!st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
 }
 
 } // namespace results

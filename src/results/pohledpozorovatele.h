@@ -15,7 +15,7 @@ public:
     int pocetStran(QSize strana) const override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
     bool klavesa(const QString &text) override;
-    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
     const PoctyPozorovatelu &pocty() const { return pocty_; }
     // The default printer's page the list is shown at, taken when the view is filled.
     QSize strana() const { return strana_; }

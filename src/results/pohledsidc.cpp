@@ -5,7 +5,7 @@
 #include "dotaztextu.h"
 #include "strany.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QFileInfo>
@@ -30,22 +30,22 @@ void PohledSidc::kresli(QPainter &p, const app::Platno &platno) const
         kresliCertifikat(p, certifikat_, pristroj(), 1, 0);
 }
 
-void PohledSidc::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledSidc::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha == QLatin1String("oficCSVClick")) {
+    if (prikaz == app::Prikaz::oficCSV) {
         ulozOficialniCsv(k.stav.store, k.stav.start.pristroj, mesic(), k.stav.skala, k.upravPristroj);
         return;
     }
-    if (obsluha != QLatin1String("dosouboruClick"))
+    if (prikaz != app::Prikaz::dosouboru)
         return;
-    entry::zprava(zpravaPredZapisem(k.popis, false));
+    ui::zprava(zpravaPredZapisem(k.popis, false));
     const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());
     if (z.prazdny())
         return;
     const QString pozorovatel = dotazTextu(QStringLiteral("Nárev Observatoře"), QStringLiteral("Obsrevatoř"),
                                            vychoziPozorovatel);
     const std::vector<SouborZpravy> soubory = souboryZpravy(Zprava::Sidc, k.stav.store, z, k.popis, pozorovatel);
-    if (QFileInfo::exists(soubory.front().cesta) && !entry::dotaz(otazkaPrepsat))
+    if (QFileInfo::exists(soubory.front().cesta) && !ui::dotaz(otazkaPrepsat))
         return;
     if (zapis(soubory))
         k.vyberZaznam(z.prvni());

@@ -14,10 +14,10 @@ public:
     // on paper.
     void kresli(QPainter &p, const app::Platno &platno) const override;
     bool tiskDialogem() const override { return true; }
-    // "dosouboruClick": the report in Mesice, after the observer text; an existing report
+    // dosouboru: the report in Mesice, after the observer text; an existing report
     // only after "Soubor již existuje !…" is answered yes. The month's first record is then
     // the current one.
-    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
     bool potrebujePristroj() const override { return true; }
 
     const Certifikat &certifikat() const { return certifikat_; }

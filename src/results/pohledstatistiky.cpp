@@ -5,8 +5,8 @@
 #include "ulozeni.h"
 #include "tiskstatistiky.h"
 
-#include "entry/skala.h"
-#include "entry/tform14.h"
+#include "ui/skala.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 #include <QPainter>
@@ -53,7 +53,7 @@ bool PohledStatistiky::naplnit()
         return false;
     skala_ = k.stav.skala;
     if (s->vynechano > 0)
-        entry::zprava(zpravaVynechanych(s->vynechano));
+        ui::zprava(zpravaVynechanych(s->vynechano));
     model_.nastav(std::move(s->tabulka));
     upravMrizku();
     return true;
@@ -75,7 +75,7 @@ void PohledStatistiky::upravMrizku()
     if (!mrizka_)
         return;
     nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
-    mrizka_->setFixedWidth(entry::skaluj(sirkaMrizky(), skala_));
+    mrizka_->setFixedWidth(ui::skaluj(sirkaMrizky(), skala_));
     if (model_.rowCount() > 0 && !mrizka_->currentIndex().isValid())
         mrizka_->setCurrentIndex(model_.index(0, 0));
 }
@@ -101,8 +101,8 @@ void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
         kresliStranuStatistiky(p, tabulka(), {b, platno.strana + 1, od, po});
         return;
     }
-    RozmeryMrizky r {entry::skaluj(sirkaSloupce, skala_), entry::skaluj(vyskaRadku, skala_),
-                     pismoMrizky(entry::skaluj(vyskaPisma, skala_))};
+    RozmeryMrizky r {ui::skaluj(sirkaSloupce, skala_), ui::skaluj(vyskaRadku, skala_),
+                     pismoMrizky(ui::skaluj(vyskaPisma, skala_))};
     if (mrizka_) {
         r.pevna = mrizka_->palette().color(QPalette::Button);
         r.bunka = mrizka_->palette().color(QPalette::Base);
@@ -111,13 +111,13 @@ void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
     kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
 }
 
-void PohledStatistiky::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledStatistiky::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("namdocsv"))
+    if (prikaz != app::Prikaz::namdocsv)
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaCsv + u'/' + souborStatistiky(namerena(), k.oblast);
     if (const data::Status st = ulozSoubor(cesta, csvStatistiky(tabulka(), namerena(), k.oblast)); !st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
 }
 
 QString PohledStatistiky::popisTisku(QSize strana) const

@@ -23,7 +23,7 @@ public:
     void nastavRozsahTisku(app::RozsahTisku rozsah) override { rozsah_ = rozsah; }
     bool csvTlacitko() const override { return true; }
     // "namdocsv", the button "Do CSV souboru": the grid shown into CSVsoubory.
-    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
 
     const Tabulka &tabulka() const { return model_.tabulka(); }
     QTableView *mrizka() const { return mrizka_; }

@@ -1,6 +1,6 @@
 #include "pohledtabulky.h"
 
-#include "entry/skala.h"
+#include "ui/skala.h"
 #include "main/stavbehu.h"
 
 #include <QHBoxLayout>
@@ -55,7 +55,7 @@ QSpinBox *PohledTabulky::spin(QWidget *rodic, QVBoxLayout *l, const QString &pan
     auto *p = new QWidget(rodic);
     p->setObjectName(panel);
     auto *r = new QHBoxLayout(p);
-    r->setContentsMargins(entry::skaluj(4, skala_), entry::skaluj(2, skala_), 0, entry::skaluj(2, skala_));
+    r->setContentsMargins(ui::skaluj(4, skala_), ui::skaluj(2, skala_), 0, ui::skaluj(2, skala_));
     auto *s = new QSpinBox(p);
     s->setObjectName(nazev);
     s->setKeyboardTracking(false);
@@ -73,8 +73,8 @@ void PohledTabulky::kresli(QPainter &p, const app::Platno &platno) const
     if (platno.tisk)
         return;
     const VelikostMrizky v = velikost();
-    const RozmeryMrizky r {entry::skaluj(v.sirkaSloupce, skala_), entry::skaluj(v.vyskaRadku, skala_),
-                           pismoMrizky(entry::skaluj(v.vyskaPisma, skala_))};
+    const RozmeryMrizky r {ui::skaluj(v.sirkaSloupce, skala_), ui::skaluj(v.vyskaRadku, skala_),
+                           pismoMrizky(ui::skaluj(v.vyskaPisma, skala_))};
     const int prvni = mrizka_ ? std::max(0, mrizka_->rowAt(0)) + 1 : 1;
     kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
 }

@@ -2,7 +2,7 @@
 
 #include "strany.h"
 
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "main/stavbehu.h"
 
 namespace results {
@@ -34,11 +34,11 @@ void PohledVlastni::kresli(QPainter &p, const app::Platno &platno) const
         kresliProtokol(p, strana_, pristroj(), lupa_, platno.velikost.width());
 }
 
-void PohledVlastni::prikaz(const QString &obsluha, const KontextPohledu &k)
+void PohledVlastni::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
-    if (obsluha != QLatin1String("dosouboruClick"))
+    if (prikaz != app::Prikaz::dosouboru)
         return;
-    entry::zprava(QStringLiteral("Zapíší se data do souboru"));
+    ui::zprava(QStringLiteral("Zapíší se data do souboru"));
     zapis(souboryZpravy(Zprava::Vlastni, k.stav.store, zaznamyMesice(k.stav.store, mesic()), k.popis));
 }
 

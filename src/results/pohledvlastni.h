@@ -15,8 +15,8 @@ public:
     // The page on the window and in pictures, the printed table on paper.
     void kresli(QPainter &p, const app::Platno &platno) const override;
     bool tiskDialogem() const override { return true; }
-    // "dosouboruClick": the VL and VLR files in Vlastni.
-    void prikaz(const QString &obsluha, const KontextPohledu &k) override;
+    // dosouboru: the VL and VLR files in Vlastni.
+    void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
     // "v" and "m" zoom the page.
     bool klavesa(const QString &text) override;
     bool potrebujePristroj() const override { return true; }

@@ -1,7 +1,7 @@
 #include "pohledvyhlazena.h"
 
 #include "main/stavbehu.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 
 namespace results {
 
@@ -14,7 +14,7 @@ std::optional<Statistika> PohledVyhlazena::spocti(const KontextPohledu &k) const
 {
     const Zaznamy zaznamy = zaznamyStore(k.stav.store);
     if (!dostatekProVyhlazeni(rozsahZaznamu(zaznamy))) {
-        entry::zprava(zpravaMaloDat);
+        ui::zprava(zpravaMaloDat);
         return std::nullopt;
     }
     return vyhlazenaStatistika(zaznamy, k.oblast);

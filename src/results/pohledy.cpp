@@ -57,16 +57,10 @@ std::unique_ptr<PohledVysledku> vytvorPohled(int cislo)
 const std::vector<PrikazPohledu> &prikazyPohledu()
 {
     static const std::vector<PrikazPohledu> p = {
-        {QStringLiteral("dosouboruClick"), 0}, {QStringLiteral("doCSVClick"), 4},  {QStringLiteral("namdocsv"), 0},
-        {QStringLiteral("asimtxt"), 12},       {QStringLiteral("polohytext"), 13},
-        {QStringLiteral("oficCSVClick"), 2},
+        {app::Prikaz::dosouboru, 0}, {app::Prikaz::doCSV, 4},       {app::Prikaz::namdocsv, 0},
+        {app::Prikaz::asimtxt, 12},  {app::Prikaz::polohytext, 13}, {app::Prikaz::oficCSV, 2},
     };
     return p;
-}
-
-bool pohledExistuje(int cislo)
-{
-    return tabulka().count(cislo) > 0;
 }
 
 } // namespace results

@@ -2,6 +2,8 @@
 
 #include "pohled.h"
 
+#include "main/prikaz.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,14 +15,13 @@ namespace results {
 
 inline constexpr int pocetPohledu = 13;
 
-// A new view number cislo (1..13), or nullptr for a view that is not part of the program yet.
+// A new view number cislo (1..13), or nullptr for a number out of that range.
 std::unique_ptr<PohledVysledku> vytvorPohled(int cislo);
-bool pohledExistuje(int cislo);
 
 // The window's commands that views carry out: by the view shown at the time (pohled 0) or by
-// view pohled. A command listed here is enabled in the menu and on the panel.
+// view pohled.
 struct PrikazPohledu {
-    QString obsluha;
+    app::Prikaz prikaz;
     int pohled = 0;
 };
 const std::vector<PrikazPohledu> &prikazyPohledu();

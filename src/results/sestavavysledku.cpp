@@ -9,8 +9,8 @@ namespace results {
 
 app::PopisOkna oknoVysledku()
 {
-    return {QStringLiteral("Form9"), {QStringLiteral("vysledky1")}, {QStringLiteral("vysledky1")},
-            [](app::StavBehu &stav, const QString &) -> app::OknoAnalyzy * { return new TForm9(stav); }};
+    return {QStringLiteral("Form9"), {app::Prikaz::vysledky1}, {app::Prikaz::vysledky1},
+            [](app::StavBehu &stav, app::Prikaz) -> app::OknoAnalyzy * { return new TForm9(stav); }};
 }
 
 void pridejAsymetrii(data::ZmenyZaznamu &zmeny)

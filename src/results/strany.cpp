@@ -3,7 +3,7 @@
 #include "maska.h"
 #include "statistika.h"
 
-#include "graphs/pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -37,8 +37,8 @@ QFont pismo(Pismo druh, int vyska, bool tucne = false)
     return f;
 }
 
-using graphs::napis;
-using graphs::napisVpravo;
+using ui::napis;
+using ui::napisVpravo;
 
 // The text ending at x within a cell sirka wide: a number longer than the cell is written
 // whole, narrowed to the cell, never cut and never over its neighbour.

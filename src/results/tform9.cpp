@@ -5,12 +5,10 @@
 #include "ulozeni.h"
 
 #include "astro/obdobi.h"
-#include "entry/modalni.h"
-#include "entry/tform14.h"
-#include "main/tform1.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
 
 #include <QActionGroup>
-#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +17,9 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace results {
 
@@ -31,7 +32,7 @@ struct Polozka {
     const char *rodic;  // "" for the menu bar
     int pohled = 0;     // 0 for a command
     Oblast oblast = Oblast::Celkova;
-    const char *obsluha = "";  // the handler shared with the panel provysledky
+    app::Prikaz prikaz = app::Prikaz::zadny;  // shared with the panel provysledky
 };
 
 constexpr int podmenu = -1;
@@ -39,57 +40,57 @@ constexpr int podmenu = -1;
 const std::vector<Polozka> &polozkyMenu()
 {
     using enum Oblast;
+    using app::Prikaz;
     static const std::vector<Polozka> p = {
-        {"zavritvys", QStringLiteral("&Zavřit"), ""},
+        {"zavritvys", QStringLiteral("&Zavřit"), "", 0, Celkova, Prikaz::zavritvys},
         {"vybervys", QStringLiteral("&Výběr "), "", podmenu},
-        {"vlastni", QStringLiteral("&Vlastní"), "vybervys", 1, Celkova, "vlastniClick"},
-        {"oficialni", QStringLiteral("S&IDC výsledky"), "vybervys", 2, Celkova, "oficialniClick"},
-        {"CVvysledek", QStringLiteral("CV výsledky"), "vybervys", 9, Celkova, "CVvysledekClick"},
+        {"vlastni", QStringLiteral("&Vlastní"), "vybervys", 1, Celkova, Prikaz::vlastni},
+        {"oficialni", QStringLiteral("S&IDC výsledky"), "vybervys", 2, Celkova, Prikaz::oficialni},
+        {"CVvysledek", QStringLiteral("CV výsledky"), "vybervys", 9, Celkova, Prikaz::CVvysledek},
         {"Statistika", QStringLiteral("&Statistika"), "vybervys", podmenu},
         {"namerena", QStringLiteral("&Naměřená"), "Statistika", podmenu},
-        {"celkovynam", QStringLiteral("&Celková"), "namerena", 5, Celkova, "celkovynamClick"},
-        {"severnam", QStringLiteral("&Sever"), "namerena", 5, Sever, "severnamClick"},
-        {"jihnam", QStringLiteral("&Jih"), "namerena", 5, Jih, "jihnamClick"},
+        {"celkovynam", QStringLiteral("&Celková"), "namerena", 5, Celkova, Prikaz::celkovynam},
+        {"severnam", QStringLiteral("&Sever"), "namerena", 5, Sever, Prikaz::severnam},
+        {"jihnam", QStringLiteral("&Jih"), "namerena", 5, Jih, Prikaz::jihnam},
         {"vyhlazena", QStringLiteral("&Vyhlazená"), "Statistika", podmenu},
-        {"celkovyvyr", QStringLiteral("&Celková"), "vyhlazena", 6, Celkova, "celkovyvyrClick"},
-        {"severvyr", QStringLiteral("&Sever"), "vyhlazena", 6, Sever, "severvyrClick"},
-        {"jihvyr", QStringLiteral("&Jih"), "vyhlazena", 6, Jih, "jihvyrClick"},
-        {"pozorovatele", QStringLiteral("&Pozorovatelé"), "Statistika", 4, Celkova, "pozorovateleClick"},
-        {"vyskit", QStringLiteral("Výskyt  typu &skupiny"), "Statistika", 7, Celkova, "vyskitClick"},
-        {"Vvojskupin1", QStringLiteral("Vývo&j skupin"), "Statistika", 3, Celkova, "Vvojskupin1Click"},
-        {"udajmapa", QStringLiteral("Údaje pro mapu"), "Statistika", 8, Celkova, "udajmapaClick"},
+        {"celkovyvyr", QStringLiteral("&Celková"), "vyhlazena", 6, Celkova, Prikaz::celkovyvyr},
+        {"severvyr", QStringLiteral("&Sever"), "vyhlazena", 6, Sever, Prikaz::severvyr},
+        {"jihvyr", QStringLiteral("&Jih"), "vyhlazena", 6, Jih, Prikaz::jihvyr},
+        {"pozorovatele", QStringLiteral("&Pozorovatelé"), "Statistika", 4, Celkova, Prikaz::pozorovatele},
+        {"vyskit", QStringLiteral("Výskyt  typu &skupiny"), "Statistika", 7, Celkova, Prikaz::vyskit},
+        {"Vvojskupin1", QStringLiteral("Vývo&j skupin"), "Statistika", 3, Celkova, Prikaz::Vvojskupin1},
+        {"udajmapa", QStringLiteral("Údaje pro mapu"), "Statistika", 8, Celkova, Prikaz::udajmapa},
         {"Polohy", QStringLiteral("Polohy skupin"), "Statistika", podmenu},
-        {"polohy1", QStringLiteral("Polohy"), "Polohy", 13, Celkova, "polohy1Click"},
-        {"Polohym", QStringLiteral("Polohy měsic"), "Polohy", 13, Celkova, "PolohymClick"},
-        {"Polohyr", QStringLiteral("Polohy roční"), "Polohy", 13, Celkova, "PolohyrClick"},
-        {"veliky", QStringLiteral("Velikost skupin"), "vybervys", 10, Celkova, "velikyClick"},
-        {"Bezaktivity", QStringLiteral("Bez  aktivity"), "vybervys", 11, Celkova, "BezaktivityClick"},
-        {"dataasim", QStringLiteral("Data asymetrie"), "vybervys", 12, Celkova, "dataasimClick"},
-        {"tiskvysl", QStringLiteral("&Tisk"), "", 0, Celkova, "tiskvyslClick"},
-        {"pristroj", QStringLiteral("Aktuální  &přístroj"), "", 0, Celkova, "pristrojClick"},
-        {"dosouboru", QStringLiteral("&Uložit do souboru"), "", 0, Celkova, "dosouboruClick"},
-        {"doCSV", QStringLiteral("Uložit do CSV"), "", 0, Celkova, "doCSVClick"},
-        {"oficCSV", QStringLiteral("Uložit Oficiální do souboru CSV"), "", 0, Celkova, "oficCSVClick"},
+        {"polohy1", QStringLiteral("Polohy"), "Polohy", 13, Celkova, Prikaz::polohy1},
+        {"Polohym", QStringLiteral("Polohy měsic"), "Polohy", 13, Celkova, Prikaz::polohyMesicni},
+        {"Polohyr", QStringLiteral("Polohy roční"), "Polohy", 13, Celkova, Prikaz::polohyRocni},
+        {"veliky", QStringLiteral("Velikost skupin"), "vybervys", 10, Celkova, Prikaz::veliky},
+        {"Bezaktivity", QStringLiteral("Bez  aktivity"), "vybervys", 11, Celkova, Prikaz::Bezaktivity},
+        {"dataasim", QStringLiteral("Data asymetrie"), "vybervys", 12, Celkova, Prikaz::dataasim},
+        {"tiskvysl", QStringLiteral("&Tisk"), "", 0, Celkova, Prikaz::tiskvysl},
+        {"pristroj", QStringLiteral("Aktuální  &přístroj"), "", 0, Celkova, Prikaz::pristroj},
+        {"dosouboru", QStringLiteral("&Uložit do souboru"), "", 0, Celkova, Prikaz::dosouboru},
+        {"doCSV", QStringLiteral("Uložit do CSV"), "", 0, Celkova, Prikaz::doCSV},
+        {"oficCSV", QStringLiteral("Uložit Oficiální do souboru CSV"), "", 0, Celkova, Prikaz::oficCSV},
     };
     return p;
 }
 
 // The three save items and the views they are shown in.
-bool viditelnaVPohledu(const QString &polozka, int pohled)
+bool viditelnaVPohledu(app::Prikaz polozka, int pohled)
 {
-    if (polozka == QLatin1String("dosouboru"))
-        return pohled == 1 || pohled == 2 || pohled == 9;
-    if (polozka == QLatin1String("doCSV"))
-        return pohled == 4;
-    if (polozka == QLatin1String("oficCSV"))
-        return pohled == 2;
-    return true;
+    switch (polozka) {
+    case app::Prikaz::dosouboru: return pohled == 1 || pohled == 2 || pohled == 9;
+    case app::Prikaz::doCSV: return pohled == 4;
+    case app::Prikaz::oficCSV: return pohled == 2;
+    default: return true;
+    }
 }
 
 constexpr int rozsahPosuvu = 1000;
 
 // Panel buttons that only some views show.
-const QStringList tlacitkaPohledu = {QStringLiteral("AsinTXT"), QStringLiteral("zapidosoudorutxt")};
+const app::Prikaz tlacitkaPohledu[] = {app::Prikaz::asimtxt, app::Prikaz::polohytext};
 
 } // namespace
 
@@ -150,7 +151,7 @@ void TForm9::vytvorMenu()
         }
         QAction *a = rodic ? rodic->addAction(p.popis) : MainMenu1_->addAction(p.popis);
         a->setObjectName(nazev);
-        polozky_.insert(nazev, a);
+        polozky_[p.prikaz] = a;
         if (p.pohled > 0) {
             a->setCheckable(true);
             volby->addAction(a);
@@ -158,46 +159,28 @@ void TForm9::vytvorMenu()
     }
 }
 
-// Handlers of the menu items and of the panel's buttons; items whose view or command does
-// not exist yet are disabled with a hint (and so are their panel buttons).
+// Handlers of the menu items and of the panel's buttons: the window's own, a view to show,
+// or a command the views carry out.
 void TForm9::pridejPolozky()
 {
-    const auto nehotova = [](QAction *a) {
-        a->setEnabled(false);
-        a->setToolTip(app::napovedaNehotove);
-    };
-    pridejObsluhy({{QStringLiteral("zavritvysClick"), [this] { zavri(); }},
-                   {QStringLiteral("tiskvyslClick"), [this] { tiskvyslClick(); }},
-                   {QStringLiteral("pristrojClick"), [this] { pristrojClick(); }}});
-    for (const char *c : {"zavritvys", "tiskvysl", "pristroj"}) {
-        const QString obsluha = QString::fromLatin1(c) + QStringLiteral("Click");
-        connect(polozka(QString::fromLatin1(c)), &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
-    }
-    for (const Polozka &p : polozkyMenu()) {
-        if (p.pohled <= 0)
-            continue;
-        const QString nazev = QString::fromLatin1(p.nazev);
-        const QString obsluha = QString::fromLatin1(p.obsluha);
-        if (!pohledExistuje(p.pohled)) {
-            nehotova(polozka(nazev));
-            continue;
-        }
-        pridejObsluhy({{obsluha, [this, p, nazev] { zvolPohled(p.pohled, p.oblast, nazev); }}});
-        connect(polozka(nazev), &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
-    }
-    for (const char *c : {"dosouboruClick", "doCSVClick", "oficCSVClick"}) {
-        const QString obsluha = QString::fromLatin1(c);
-        const auto pp = std::find_if(prikazyPohledu().begin(), prikazyPohledu().end(),
-                                     [&](const PrikazPohledu &x) { return x.obsluha == obsluha; });
-        QAction *a = polozka(obsluha.chopped(5));
-        if (pp == prikazyPohledu().end()) {
-            nehotova(a);
-            continue;
-        }
-        connect(a, &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
-    }
+    using app::Prikaz;
+    pridejObsluhy({{Prikaz::zavritvys, [this] { zavri(); }},
+                   {Prikaz::tiskvysl, [this] { tiskvyslClick(); }},
+                   {Prikaz::pristroj, [this] { pristrojClick(); }}});
+    for (const Polozka &p : polozkyMenu())
+        if (p.pohled > 0)
+            pridejObsluhy({{p.prikaz, [this, p] { zvolPohled(p.pohled, p.oblast, p.prikaz); }}});
+    // The panel's radio buttons show the view of their menu item.
+    const std::pair<Prikaz, Prikaz> skupiny[] {{Prikaz::asme, Prikaz::dataasim}, {Prikaz::asro, Prikaz::dataasim},
+                                               {Prikaz::polohy, Prikaz::polohy1}, {Prikaz::polohym, Prikaz::polohy1},
+                                               {Prikaz::polohyr, Prikaz::polohy1}};
+    for (const auto &[tlacitko, polozkaMenu] : skupiny)
+        pridejObsluhy({{tlacitko, [this, p = polozkaMenu] { prikaz(p); }}});
     for (const PrikazPohledu &p : prikazyPohledu())
-        pridejObsluhy({{p.obsluha, [this, p] { prikazPohledu(p); }}});
+        pridejObsluhy({{p.prikaz, [this, p] { prikazPohledu(p); }}});
+    for (const Polozka &p : polozkyMenu())
+        if (p.prikaz != Prikaz::zadny)
+            connect(polozka(p.prikaz), &QAction::triggered, this, [this, c = p.prikaz] { prikaz(c); });
 }
 
 PohledVysledku *TForm9::pohledVysledku(int cislo) const
@@ -218,8 +201,8 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
             popis_,
             oblast,
             [okno] { return okno->mesicSDaty(); },
-            [okno](const QString &nazev) {
-                const QToolButton *b = okno->tlacitkoPanelu(nazev);
+            [okno](app::Prikaz tlacitko) {
+                const QToolButton *b = okno->tlacitkoPrikazu(tlacitko);
                 return b && b->isChecked();
             },
             [okno] { return okno->velikostStrany(); },
@@ -228,12 +211,9 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
                 okno->stav().store.vyberZaznam(k);
                 okno->stav().zmeny.oznamVyber();
             },
-            [okno](const QString &nazev) {
-                const QComboBox *c = okno->window()->findChild<QComboBox *>(nazev);
-                return c ? c->currentText() : QString();
-            },
-            [okno](const QString &nazev) {
-                if (QToolButton *b = okno->tlacitkoPanelu(nazev))
+            [okno] { return okno->stav().hlavni ? okno->stav().hlavni->typSkupin() : QString(); },
+            [okno](app::Prikaz tlacitko) {
+                if (QToolButton *b = okno->tlacitkoPrikazu(tlacitko))
                     b->setChecked(true);
             },
             [okno](bool jenOptika) { return okno->pristrojNadDialogem(jenOptika); }};
@@ -241,13 +221,13 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
 
 QSize TForm9::velikostStrany() const
 {
-    const std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi);
+    const std::unique_ptr<QPrinter> t = ui::tiskarna(ui::VolbaTiskarny::Vychozi);
     return t ? QSize(t->width(), t->height()) : QSize();
 }
 
 // Sets the view, its part of the Sun, the checked item and the caption, once the view has
 // something to show; otherwise everything stays as it was.
-void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
+void TForm9::zvolPohled(int cislo, Oblast oblast, app::Prikaz polozkaMenu)
 {
     std::unique_ptr<PohledVysledku> &v = pohledy_[cislo];
     if (!v)
@@ -257,7 +237,7 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
     if (!v || !ukazPohled(v.get())) {
         // The item the user clicked checked itself: the current view's item again.
         polozka(polozkaMenu)->setChecked(false);
-        if (!zaskrtnuta_.isEmpty())
+        if (zaskrtnuta_ != app::Prikaz::zadny)
             polozka(zaskrtnuta_)->setChecked(true);
         return;
     }
@@ -274,13 +254,13 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
 // What every repaint of the window sets before it shows the current view.
 void TForm9::prekresli()
 {
-    ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
-    polozka(QStringLiteral("tiskvysl"))->setEnabled(pohled_ != 3 && pohled_ != 7);
-    const bool stranky = polozka(QStringLiteral("oficialni"))->isChecked() || polozka(QStringLiteral("CVvysledek"))->isChecked();
+    ukazTlacitkoPanelu(app::Prikaz::namdocsv, false);
+    polozka(app::Prikaz::tiskvysl)->setEnabled(pohled_ != 3 && pohled_ != 7);
+    const bool stranky = polozka(app::Prikaz::oficialni)->isChecked() || polozka(app::Prikaz::CVvysledek)->isChecked();
     posuv_->setRange(0, stranky ? rozsahPosuvu : 0);
     posuv_->setVisible(stranky);
-    for (const char *nazev : {"dosouboru", "doCSV", "oficCSV"})
-        polozka(QString::fromLatin1(nazev))->setVisible(viditelnaVPohledu(QString::fromLatin1(nazev), pohled_));
+    for (const app::Prikaz ulozeni : {app::Prikaz::dosouboru, app::Prikaz::doCSV, app::Prikaz::oficCSV})
+        polozka(ulozeni)->setVisible(viditelnaVPohledu(ulozeni, pohled_));
     PohledVysledku *v = aktualni();
     for (const auto &[cislo, pohled] : pohledy_)
         if (QWidget *w = pohled->ovladani(plocha_))
@@ -291,9 +271,10 @@ void TForm9::prekresli()
         !Panel1_->isVisible())
         pristrojClick();
     if (v && v->csvTlacitko())
-        ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), true);
-    for (const QString &b : tlacitkaPohledu)
-        ukazTlacitkoPanelu(b, v && v->tlacitkaPanelu().contains(b));
+        ukazTlacitkoPanelu(app::Prikaz::namdocsv, true);
+    const std::vector<app::Prikaz> sPohledem = v ? v->tlacitkaPanelu() : std::vector<app::Prikaz> {};
+    for (const app::Prikaz b : tlacitkaPohledu)
+        ukazTlacitkoPanelu(b, std::ranges::find(sPohledem, b) != sPohledem.end());
     update();
 }
 
@@ -307,9 +288,9 @@ void TForm9::umistiOvladani()
     w->setGeometry(0, 0, pevnaSirka ? w->width() : plocha_->width(), plocha_->height());
 }
 
-void TForm9::ukazTlacitkoPanelu(const QString &nazev, bool ukaz)
+void TForm9::ukazTlacitkoPanelu(app::Prikaz tlacitko, bool ukaz)
 {
-    if (QToolButton *b = tlacitkoPanelu(nazev))
+    if (QToolButton *b = tlacitkoPrikazu(tlacitko))
         b->setVisible(ukaz);
 }
 
@@ -326,7 +307,7 @@ void TForm9::zaznamyZmeneny()
         pohled_ = 0;
         mrizkaAktualni_ = nullptr;
         polozka(zaskrtnuta_)->setChecked(false);
-        zaskrtnuta_.clear();
+        zaskrtnuta_ = app::Prikaz::zadny;
         ukazPohled(nullptr);
         setWindowTitle(QStringLiteral("Výsledky"));
     }
@@ -336,13 +317,13 @@ void TForm9::zaznamyZmeneny()
 void TForm9::tiskvyslClick()
 {
     PohledVysledku *v = aktualni();
-    if (!v || !polozka(QStringLiteral("tiskvysl"))->isEnabled())
+    if (!v || !polozka(app::Prikaz::tiskvysl)->isEnabled())
         return;
     switch (v->druhTisku()) {
     case DruhTisku::Zadny:
         return;
     case DruhTisku::Primo:
-        tiskni(v->tiskDialogem() ? entry::VolbaTiskarny::Dialog : entry::VolbaTiskarny::Vychozi);
+        tiskni(v->tiskDialogem() ? ui::VolbaTiskarny::Dialog : ui::VolbaTiskarny::Vychozi);
         return;
     case DruhTisku::Panelem:
         break;
@@ -381,7 +362,7 @@ std::optional<Pristroj> TForm9::pristrojNadDialogem(bool jenOptika)
         d.accept();
     });
     panel->ukaz(stav().start.pristroj, pohled_, stanicePosledniho(), jenOptika);
-    if (entry::ukazModalne(d) != QDialog::Accepted)
+    if (ui::ukazModalne(d) != QDialog::Accepted)
         return std::nullopt;
     return stav().start.pristroj;
 }
@@ -393,7 +374,7 @@ void TForm9::pristrojPotvrzen(const PolePristroje &pole)
     const data::Status st = ulozSoubor(cestaPristroje(stav().store.adresar()), souborPristroje(p));
     Panel1_->hide();
     if (!st)
-        entry::zprava(st.zprava);
+        ui::zprava(st.zprava);
     if (PohledVysledku *v = aktualni())
         naplnZnovu(*v);
     prekresli();
@@ -412,12 +393,12 @@ void TForm9::tiskPanelem(std::optional<app::RozsahTisku> rozsah)
 {
     PohledVysledku *v = aktualni();
     if (!rozsah) {
-        entry::zprava(zpravaBezTypuTisku);
+        ui::zprava(zpravaBezTypuTisku);
         return;
     }
     if (v) {
         v->nastavRozsahTisku(*rozsah);
-        tiskni(entry::VolbaTiskarny::Vychozi);
+        tiskni(ui::VolbaTiskarny::Vychozi);
     }
     GroupBox1_->zavri();
 }
@@ -429,22 +410,22 @@ void TForm9::prikazPohledu(const PrikazPohledu &p)
     if (!v && cislo > 0)
         v = vytvorPohled(cislo);
     if (v)
-        v->prikaz(p.obsluha, kontext(oblast_));
+        v->prikaz(p.prikaz, kontext(oblast_));
     // "Do CSV souboru" goes once it has written its file.
-    if (p.obsluha == QLatin1String("namdocsv"))
-        ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
+    if (p.prikaz == app::Prikaz::namdocsv)
+        ukazTlacitkoPanelu(app::Prikaz::namdocsv, false);
 }
 
 std::optional<ZvolenyMesic> TForm9::zadejMesic()
 {
     for (;;) {
-        const QString odpoved = entry::zadani(otazkaMesice, QString());
+        const QString odpoved = ui::zadani(otazkaMesice, QString());
         const OdpovedMesice o = rozeberMesic(odpoved);
         switch (o.stav) {
         case OdpovedMesice::Konec:
             return std::nullopt;
         case OdpovedMesice::Chyba:
-            entry::zprava(textChybyMesice(odpoved));
+            ui::zprava(textChybyMesice(odpoved));
             continue;
         case OdpovedMesice::Mesic:
             zvolenyMesic_ = o.mesic;
@@ -467,10 +448,12 @@ void TForm9::showEvent(QShowEvent *udalost)
     OknoAnalyzy::showEvent(udalost);
     // The panel's two radio groups start with their first button down; later openings find
     // them as the user left them.
-    for (const auto &[prvni, dalsi] : {std::pair {"asme", QStringList {"asro", "vysasimet"}}, std::pair {"polohy", QStringList {"polohym", "polohyr"}}}) {
-        QToolButton *b = tlacitkoPanelu(QString::fromLatin1(prvni));
-        const bool nektere = std::any_of(dalsi.begin(), dalsi.end(), [this](const QString &n) {
-            const QToolButton *t = tlacitkoPanelu(n);
+    using app::Prikaz;
+    for (const auto &[prvni, dalsi] : {std::pair {Prikaz::asme, std::array {Prikaz::asro, Prikaz::vysasimet}},
+                                       std::pair {Prikaz::polohy, std::array {Prikaz::polohym, Prikaz::polohyr}}}) {
+        QToolButton *b = tlacitkoPrikazu(prvni);
+        const bool nektere = std::ranges::any_of(dalsi, [this](Prikaz n) {
+            const QToolButton *t = tlacitkoPrikazu(n);
             return t && t->isChecked();
         });
         if (b && !b->isChecked() && !nektere)
@@ -481,8 +464,8 @@ void TForm9::showEvent(QShowEvent *udalost)
 
 void TForm9::FormClose()
 {
-    ukazTlacitkoPanelu(QStringLiteral("SpeedButton8"), false);
-    for (const QString &b : tlacitkaPohledu)
+    ukazTlacitkoPanelu(app::Prikaz::namdocsv, false);
+    for (const app::Prikaz b : tlacitkaPohledu)
         ukazTlacitkoPanelu(b, false);
     stav().store.posledni();
     stav().zmeny.oznamVyber();

@@ -1,6 +1,6 @@
 #include "tiskmapy.h"
 
-#include "graphs/pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QPainter>
 
@@ -34,23 +34,23 @@ void kresliStranuMapy(QPainter &p, const Tabulka &t, QSize strana, const app::Ro
     f.setPixelSize(std::max(1, 13 * b / 8));
     p.setFont(f);
     p.setPen(Qt::black);
-    graphs::napis(p, u(300), u(30), QStringLiteral("Stránka ") + QString::number(cislo + 1));
-    graphs::napis(p, u(42), u(70), QStringLiteral("Počet skupin"));
-    graphs::napis(p, 20 * b, u(55), QStringLiteral("Výška průměrná"));
-    graphs::napis(p, u(330), u(70), QStringLiteral("Okraje"));
-    graphs::napis(p, 15 * b, u(70), QStringLiteral("   naměřená"));
-    graphs::napis(p, u(215), u(70), QStringLiteral("vyhlazená"));
-    graphs::napis(p, 65 * b, u(70), QStringLiteral("Počet skupin v jednom typu"));
+    ui::napis(p, u(300), u(30), QStringLiteral("Stránka ") + QString::number(cislo + 1));
+    ui::napis(p, u(42), u(70), QStringLiteral("Počet skupin"));
+    ui::napis(p, 20 * b, u(55), QStringLiteral("Výška průměrná"));
+    ui::napis(p, u(330), u(70), QStringLiteral("Okraje"));
+    ui::napis(p, 15 * b, u(70), QStringLiteral("   naměřená"));
+    ui::napis(p, u(215), u(70), QStringLiteral("vyhlazená"));
+    ui::napis(p, 65 * b, u(70), QStringLiteral("Počet skupin v jednom typu"));
     for (int i = 0; i < 6; ++i)
-        graphs::napis(p, u(40 * i + 500), u(85), QString(QChar(u'A' + i)));
-    graphs::napis(p, u(738), u(85), QStringLiteral("H"));
+        ui::napis(p, u(40 * i + 500), u(85), QString(QChar(u'A' + i)));
+    ui::napis(p, u(738), u(85), QStringLiteral("H"));
     for (int s = 0; s <= 11; ++s)
-        graphs::napis(p, u(40 * s), u(85), t.bunka(0, s));
+        ui::napis(p, u(40 * s), u(85), t.bunka(0, s));
     const auto [od, po] = r.radkyStrany(cislo);
     for (int radek = od, h = 1; radek <= po && radek < t.radku; ++radek, ++h) {
-        graphs::napis(p, u(10), u(15 * h + 90), t.bunka(radek, 0));
+        ui::napis(p, u(10), u(15 * h + 90), t.bunka(radek, 0));
         for (int s = 1; s <= 18 && s < t.sloupcu; ++s)
-            graphs::napis(p, u(40 * s), u(15 * h + 90), t.bunka(radek, s));
+            ui::napis(p, u(40 * s), u(15 * h + 90), t.bunka(radek, s));
     }
     p.restore();
 }

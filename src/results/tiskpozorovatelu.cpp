@@ -2,7 +2,7 @@
 
 #include "maska.h"
 
-#include "graphs/pismagrafu.h"
+#include "ui/pismagrafu.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -26,9 +26,9 @@ void kresliSeznamPozorovatelu(QPainter &p, const PoctyPozorovatelu &pocty, QSize
     f.setPixelSize(std::max(1, strana.height() / 94));
     f.setBold(true);
     p.setFont(f);
-    graphs::napis(p, 2 * w + 20, h, QStringLiteral(" Pozorovate"));
-    graphs::napis(p, 9 * w + 20, h, QStringLiteral("    Období   "));
-    graphs::napis(p, 12 * w + 20, h, QStringLiteral("    Suma  pozorování   "));
+    ui::napis(p, 2 * w + 20, h, QStringLiteral(" Pozorovate"));
+    ui::napis(p, 9 * w + 20, h, QStringLiteral("    Období   "));
+    ui::napis(p, 12 * w + 20, h, QStringLiteral("    Suma  pozorování   "));
     f.setBold(false);
     p.setFont(f);
     for (int i = 0; i <= L + 1; ++i)
@@ -38,9 +38,9 @@ void kresliSeznamPozorovatelu(QPainter &p, const PoctyPozorovatelu &pocty, QSize
     for (int i = 1; i <= L; ++i) {
         const int o = od + i - 1;
         const int y = h * (i + 1) + 20;
-        graphs::napis(p, 2 * w + 20, y, pocty.jmena[o].left(60).trimmed());
-        graphs::napis(p, 9 * w + 20, y, obdobiPozorovatele(pocty, o));
-        graphs::napis(p, 12 * w + w / 2 + 20, y, QString::number(sumaPozorovatele(pocty, o)));
+        ui::napis(p, 2 * w + 20, y, pocty.jmena[o].left(60).trimmed());
+        ui::napis(p, 9 * w + 20, y, obdobiPozorovatele(pocty, o));
+        ui::napis(p, 12 * w + w / 2 + 20, y, QString::number(sumaPozorovatele(pocty, o)));
     }
     p.restore();
 }

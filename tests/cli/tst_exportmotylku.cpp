@@ -6,6 +6,7 @@
 #include "graphs/tform5.h"
 #include "main/tform1.h"
 
+#include <QAction>
 #include <QProcess>
 #include <QScrollBar>
 #include <QToolButton>
@@ -91,14 +92,14 @@ void TestExportMotylku::sameAsTheWindow()
     app::TForm1 okno(app::Prostredi {dir.path(), QDate(2024, 6, 1), QSize(1920, 1080)});
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    okno.spust(QStringLiteral("motylek1"));
+    okno.spust(app::Prikaz::motylek1);
     auto *m = static_cast<graphs::Tform5 *>(okno.otevreneOkno(QStringLiteral("Form5")));
     QVERIFY(m);
     for (const QString &t : tlacitka)
         if (QToolButton *b = okno.findChild<QToolButton *>(t))
             b->click();
         else
-            m->polozka(t)->trigger();
+            m->findChild<QAction *>(t)->trigger();
     m->posuv()->setValue(posun);
     QCOMPARE(m->volby().H, posun);
     const QImage ocekavany = m->obrazek().copy(m->platno()).convertToFormat(QImage::Format_RGB32);

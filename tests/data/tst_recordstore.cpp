@@ -2,6 +2,7 @@
 
 #include "data/atomicfile.h"
 #include "data/recordstore.h"
+#include "data/zmenyzaznamu.h"
 
 #include <QtTest>
 
@@ -37,7 +38,40 @@ QStringList datumy(const RecordStore &s)
     return d;
 }
 
+// The store's edits, as the program's writers make them.
+enum class Uprava { Vlozeni, Nahrazeni, Pole, Davka, Necitelne };
+
+Ulozeni uprav(RecordStore &s, Uprava uprava, Ukladani ukladani)
+{
+    switch (uprava) {
+    case Uprava::Vlozeni:
+        s.pracovni = zaznamDne("01.01.2019", "N");
+        return s.ulozZadany(Rezim::Novy, {});
+    case Uprava::Nahrazeni:
+        return s.nahradZaznam(2, zaznamDne("02.01.2020", "N"), ukladani);
+    case Uprava::Pole:
+        return s.prepisPole([](int k, TZaznam &z) { z.cas = quint16(900 + k); }, ukladani);
+    case Uprava::Davka: {
+        Davka d;
+        d.nahradit = {{3, zaznamDne("03.01.2020", "N")}};
+        d.pridat = {zaznamDne("01.01.2019", "N")};
+        return s.sluc(d, ukladani);
+    }
+    case Uprava::Necitelne:
+        return {s.opravNecitelnaData() > 0, {}};
+    }
+    return {};
+}
+
+QByteArray vPameti(const RecordStore &s)
+{
+    return {reinterpret_cast<const char *>(&s.zaznam(1)), qsizetype(s.pocetZaznamu()) * velikostZaznamu};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Uprava)
+Q_DECLARE_METATYPE(data::Ukladani)
 
 class TestRecordStore : public QObject
 {
@@ -80,6 +114,12 @@ private Q_SLOTS:
     void hugeOrNonRegularFileRefused_data();
     void hugeOrNonRegularFileRefused();
     void interruptedSaveLeavesTemporaryFileRemovedAtStart();
+    void editSortsMarksSavesAndNotifiesOnce_data();
+    void editSortsMarksSavesAndNotifiesOnce();
+    void editWhoseSaveFailsKeepsTheFileAndSaysWhy_data();
+    void editWhoseSaveFailsKeepsTheFileAndSaysWhy();
+    void refusedEditChangesNothing_data();
+    void refusedEditChangesNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -126,7 +166,7 @@ void TestRecordStore::loadsWholeFileWithRoomForMore()
     QCOMPARE(s.pracovni.datum.text(), QStringLiteral("02.01.2020"));
     QCOMPARE(s.zaznam(2).pozorovatel.text(), QStringLiteral("N"));
     QCOMPARE(int(s.zaznam(2).cas), 1200);
-    QVERIFY(!s.zmenaDat);
+    QVERIFY(!s.zmenaDat());
 }
 
 void TestRecordStore::cutsAtFirstEmptyDate()
@@ -422,7 +462,7 @@ void TestRecordStore::storeEnteredEarliestBecomesFirst()
     QCOMPARE(s.pocetZaznamu(), 11);
     QCOMPARE(s.aktualni, 1);
     QCOMPARE(s.zaznam(1).datum.text(), QStringLiteral("01.01.2019"));
-    QVERIFY(s.zmenaDat);
+    QVERIFY(s.zmenaDat());
     QCOMPARE(zkouska::obsah(datax()).size(), 11 * velikostZaznamu);
     QCOMPARE(zkouska::obsah(datax()).mid(0, 11), QByteArray("\x0A" "01.01.2019"));
 }
@@ -702,6 +742,165 @@ void TestRecordStore::interruptedSaveLeavesTemporaryFileRemovedAtStart()
     QCOMPARE(s.odstranZbytkyUkladani(), zbytky);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 6);
     QCOMPARE(zkouska::obsah(datax()), zkouska::bajty({zaznamDne("01.01.2020")}));
+}
+
+void TestRecordStore::editSortsMarksSavesAndNotifiesOnce_data()
+{
+    QTest::addColumn<Uprava>("uprava");
+    QTest::addColumn<Ukladani>("ukladani");
+    QTest::addColumn<QStringList>("ocekavane");
+    QTest::addColumn<int>("aktualni");
+    const QStringList puvodni = {"01.01.2020/A", "02.01.2020/A", "03.01.2020/A"};
+    const QStringList vlozeny = QStringList {"01.01.2019/N"} + puvodni;
+    for (const Ukladani u : {Ukladani::Hned, Ukladani::Pozdeji}) {
+        const char *rezim = u == Ukladani::Hned ? "saved at once" : "saved later";
+        QTest::addRow("replace one, %s", rezim) << Uprava::Nahrazeni << u
+                                               << QStringList {"01.01.2020/A", "02.01.2020/N", "03.01.2020/A"} << 2;
+        QTest::addRow("fields of all, %s", rezim) << Uprava::Pole << u << puvodni << 2;
+        QTest::addRow("batch, %s", rezim) << Uprava::Davka << u
+                                         << QStringList {"01.01.2019/N", "01.01.2020/A", "02.01.2020/A", "03.01.2020/N"} << 4;
+    }
+    QTest::newRow("entered record") << Uprava::Vlozeni << Ukladani::Hned << vlozeny << 1;
+    QTest::newRow("unreadable date removed") << Uprava::Necitelne << Ukladani::Pozdeji << puvodni << 3;
+}
+
+// Every edit: the records changed and sorted, the working copy the current record, the store
+// marked, the file written only in the mode that saves, and one notice that comes after all
+// of it.
+void TestRecordStore::editSortsMarksSavesAndNotifiesOnce()
+{
+    QFETCH(Uprava, uprava);
+    QFETCH(Ukladani, ukladani);
+    QFETCH(QStringList, ocekavane);
+    QFETCH(int, aktualni);
+    std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020"), zaznamDne("02.01.2020"), zaznamDne("03.01.2020")};
+    if (uprava == Uprava::Necitelne)
+        zaznamy.insert(zaznamy.begin() + 1, zaznamDne("32.13.2020"));
+    const QByteArray puvodni = zkouska::bajty(zaznamy);
+    zapis(datax(), puvodni);
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.vyberZaznam(2);
+    ZmenyZaznamu zmeny(s);
+    int oznameni = 0;
+    QObject::connect(&zmeny, &ZmenyZaznamu::zmeneno, [&] {
+        ++oznameni;
+        QCOMPARE(datumy(s), ocekavane);
+        QVERIFY(s.zmenaDat());
+        QCOMPARE(zkouska::obsah(datax()), ukladani == Ukladani::Hned ? vPameti(s) : puvodni);
+    });
+
+    const Ulozeni u = uprav(s, uprava, ukladani);
+    QVERIFY(u);
+    QCOMPARE(oznameni, 1);
+    QCOMPARE(datumy(s), ocekavane);
+    QCOMPARE(s.aktualni, aktualni);
+    // The entry form keeps its own working record; every other edit selects a stored one.
+    if (uprava != Uprava::Vlozeni)
+        QCOMPARE(std::memcmp(&s.pracovni, &s.zaznam(aktualni), sizeof s.pracovni), 0);
+    QVERIFY(s.zmenaDat());
+    QCOMPARE(zkouska::obsah(datax()), ukladani == Ukladani::Hned ? vPameti(s) : puvodni);
+    if (uprava == Uprava::Pole)
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(int(s.zaznam(k).cas), 900 + k);
+}
+
+void TestRecordStore::editWhoseSaveFailsKeepsTheFileAndSaysWhy_data()
+{
+    QTest::addColumn<Uprava>("uprava");
+    QTest::newRow("entered record") << Uprava::Vlozeni;
+    QTest::newRow("replace one") << Uprava::Nahrazeni;
+    QTest::newRow("fields of all") << Uprava::Pole;
+    QTest::newRow("batch") << Uprava::Davka;
+}
+
+// The file stays as it was and the message names it and the reason; the edit is kept in
+// memory, marked, so that a later save (the closing one) still writes it, and the windows hear
+// of it.
+void TestRecordStore::editWhoseSaveFailsKeepsTheFileAndSaysWhy()
+{
+    QFETCH(Uprava, uprava);
+    const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020"), zaznamDne("03.01.2020")});
+    zapis(datax(), puvodni);
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.vyberZaznam(2);
+    ZmenyZaznamu zmeny(s);
+    int oznameni = 0;
+    QObject::connect(&zmeny, &ZmenyZaznamu::zmeneno, [&] { ++oznameni; });
+
+    // As on a full disk: no file of more than one record can be written.
+    rlimit puvodniLimit {};
+    getrlimit(RLIMIT_FSIZE, &puvodniLimit);
+    rlimit maly = puvodniLimit;
+    maly.rlim_cur = velikostZaznamu;
+    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &maly);
+    const Ulozeni u = uprav(s, uprava, Ukladani::Hned);
+    setrlimit(RLIMIT_FSIZE, &puvodniLimit);
+    std::signal(SIGXFSZ, puvodniSignal);
+
+    QVERIFY(u.vlozeno);
+    QCOMPARE(u.zpravy.size(), 1);
+    QVERIFY2(u.zpravy[0].contains(QStringLiteral("datax.dat")) && u.zpravy[0].contains(QStringLiteral("překročil")),
+             qPrintable(u.zpravy[0]));
+    QCOMPARE(zkouska::obsah(datax()), puvodni);
+    QVERIFY(s.zmenaDat());
+    QCOMPARE(oznameni, 1);
+    QVERIFY(s.uloz());
+    QCOMPARE(zkouska::obsah(datax()), vPameti(s));
+}
+
+void TestRecordStore::refusedEditChangesNothing_data()
+{
+    QTest::addColumn<int>("pripad");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("batch beyond the capacity") << 0 << QStringLiteral("Záznamy nelze přidat");
+    QTest::newRow("replace a record not there") << 1 << QStringLiteral("Záznam 4 není v datech.");
+    QTest::newRow("correction without a selection") << 2 << QStringLiteral("Není vybrán žádný záznam k opravě.");
+    QTest::newRow("entry beyond the capacity") << 3 << QStringLiteral("Záznam nelze přidat");
+}
+
+void TestRecordStore::refusedEditChangesNothing()
+{
+    QFETCH(int, pripad);
+    QFETCH(QString, zprava);
+    const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020"), zaznamDne("03.01.2020")});
+    zapis(datax(), puvodni);
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    s.vyberZaznam(2);
+    if (pripad == 2)
+        s.aktualni = 0;
+    while (pripad == 3 && s.pocetZaznamu() < s.kapacita()) {
+        s.pracovni = zaznamDne("04.01.2020");
+        QVERIFY(s.vlozNovy());
+    }
+    const QByteArray vPametiPred = vPameti(s);
+    const int aktualniPred = s.aktualni;
+    ZmenyZaznamu zmeny(s);
+    int oznameni = 0;
+    QObject::connect(&zmeny, &ZmenyZaznamu::zmeneno, [&] { ++oznameni; });
+
+    Ulozeni u;
+    if (pripad == 0) {
+        Davka d;
+        d.pridat.assign(size_t(s.kapacita() - s.pocetZaznamu() + 1), zaznamDne("01.01.2019"));
+        u = s.sluc(d, Ukladani::Hned);
+    } else if (pripad == 1) {
+        u = s.nahradZaznam(4, zaznamDne("04.01.2020"), Ukladani::Hned);
+    } else {
+        s.pracovni = zaznamDne("05.01.2020");
+        u = s.ulozZadany(pripad == 2 ? Rezim::Oprava : Rezim::Novy, {});
+    }
+    QVERIFY(!u.vlozeno);
+    QCOMPARE(u.zpravy.size(), 1);
+    QVERIFY2(u.zpravy[0].startsWith(zprava), qPrintable(u.zpravy[0]));
+    QCOMPARE(vPameti(s), vPametiPred);
+    QCOMPARE(s.aktualni, aktualniPred);
+    QVERIFY(!s.zmenaDat());
+    QCOMPARE(oznameni, 0);
+    QCOMPARE(zkouska::obsah(datax()), puvodni);
 }
 
 QTEST_APPLESS_MAIN(TestRecordStore)

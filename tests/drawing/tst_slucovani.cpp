@@ -158,23 +158,21 @@ void TestSlucovani::merging()
     QVERIFY(!s.store.heliograficke);
     QCOMPARE(s.store.aktualni, s.store.pocetZaznamu());
     QCOMPARE(s.store.pracovni.datum.text(), vysledek.last());
-    QVERIFY(s.store.zmenaDat);
+    QVERIFY(s.store.zmenaDat());
 }
 
 void TestSlucovani::mergeBeyondTheCapacityChangesNothing()
 {
     Sklad s(dny({1, 2, 3}));
-    const std::vector<data::TZaznam> dalsi = zkouska::denni(10, nejvicePridanych);
-    QVERIFY(pripojZaznamy(s.store, dalsi, nullptr).vlozeno);
     const QStringList pred = s.data();
-    s.store.zmenaDat = false;
     s.store.vyberZaznam(2);
-    const data::Ulozeni u = pripojZaznamy(s.store, zkouska::denni(3000, nejvicePridanych), nullptr);
+    const int nevejde = s.store.kapacita() - s.store.pocetZaznamu() + 1;
+    const data::Ulozeni u = pripojZaznamy(s.store, zkouska::denni(3000, nevejde), nullptr);
     QVERIFY(!u.vlozeno);
     QCOMPARE(u.zpravy.size(), 1);
     QCOMPARE(s.data(), pred);
     QCOMPARE(s.store.aktualni, 2);
-    QVERIFY(!s.store.zmenaDat);
+    QVERIFY(!s.store.zmenaDat());
 }
 
 void TestSlucovani::mergeWithAnUnreadableDateChangesNothing()
@@ -227,7 +225,7 @@ void TestSlucovani::facularMergeOfTooManyNewDays()
     QVERIFY(!v.provedeno);
     QCOMPARE(v.zpravy.size(), 1);
     QCOMPARE(s.store.pocetZaznamu(), 1);
-    QVERIFY(!s.store.zmenaDat);
+    QVERIFY(!s.store.zmenaDat());
     QVERIFY(slucFakule(s.store, zkouska::denni(2, nejviceNovychDnu)).provedeno);
     QCOMPARE(s.store.pocetZaznamu(), 1 + nejviceNovychDnu);
 }

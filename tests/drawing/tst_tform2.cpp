@@ -8,6 +8,8 @@
 #include "drawing/slucovani.h"
 #include "drawing/tform2.h"
 
+#include "data/zmenyzaznamu.h"
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -69,6 +71,7 @@ struct Okno {
     QTemporaryDir adresar;
     zkouska::Odpovedi odpovedi;
     data::RecordStore store;
+    data::ZmenyZaznamu zmeny {store};
     std::unique_ptr<TForm2> okno;
 
     explicit Okno(const std::vector<data::TZaznam> &zaznamy, int vybrany = 1)
@@ -375,7 +378,7 @@ void TestTForm2::merging()
     store[0].polomer = 1100;
     Okno o(store, 2);
     o.zapis(QStringLiteral("jiny.dat"), zkouska::denni(prvniDen, vSouboru));
-    QSignalSpy zmeny(o.okno.get(), &TForm2::zaznamyZmeneny);
+    QSignalSpy zmeny(&o.zmeny, &data::ZmenyZaznamu::zmeneno);
     o.klavesa(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(o.prvek<QGroupBox>("slucovani")->isVisible());
     o.vyberSoubor(vybrat ? QStringLiteral("jiny.dat") : QString());
@@ -390,7 +393,7 @@ void TestTForm2::merging()
     QCOMPARE(zmeny.count(), nacteno ? 1 : 0);
     if (!nacteno) {
         QCOMPARE(o.store.aktualni, 2);
-        QVERIFY(!o.store.zmenaDat);
+        QVERIFY(!o.store.zmenaDat());
         return;
     }
     QVERIFY(!o.prvek<QGroupBox>("slucovani")->isVisible());
@@ -399,7 +402,7 @@ void TestTForm2::merging()
         QVERIFY(*o.store.datumZaznamu(k - 1) < *o.store.datumZaznamu(k));
     QCOMPARE(int(o.store.zaznam(1).polomer), 125);
     QCOMPARE(o.store.aktualni, vysledek);
-    QVERIFY(o.store.zmenaDat);
+    QVERIFY(o.store.zmenaDat());
 }
 
 void TestTForm2::facularMergeKey_data()
@@ -527,7 +530,7 @@ void TestTForm2::keyPRecomputesEveryRecord()
     QCOMPARE(std::memcmp(&po, &pred, sizeof po), 0);
     QCOMPARE(o.store.aktualni, 2);
     QCOMPARE(std::memcmp(&o.store.pracovni, &o.store.zaznam(2), sizeof po), 0);
-    QVERIFY(o.store.zmenaDat);
+    QVERIFY(o.store.zmenaDat());
 }
 
 void TestTForm2::ovalKeysAndDuplicateDates()

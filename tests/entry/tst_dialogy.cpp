@@ -3,8 +3,8 @@
 
 #include "data/recordstore.h"
 #include "entry/polomer.h"
-#include "entry/rozvrhzpravy.h"
-#include "entry/tform14.h"
+#include "ui/rozvrhzpravy.h"
+#include "ui/tform14.h"
 #include "entry/tform15.h"
 #include "entry/tform4.h"
 
@@ -15,6 +15,7 @@
 #include <QtTest>
 
 using namespace entry;
+using namespace ui;
 
 class TestDialogy : public QObject
 {

@@ -1,9 +1,10 @@
 #include "entry/polomer.h"
-#include "entry/rozvrhzpravy.h"
+#include "ui/rozvrhzpravy.h"
 
 #include <QtTest>
 
 using namespace entry;
+using namespace ui;
 
 namespace {
 

@@ -166,9 +166,9 @@ void TestSeznamDat::unreadableDatesAreRemoved()
     std::vector<data::TZaznam> z = zkouska::denni(1, 5);
     z[2] = zkouska::zaznam("32.13.2024", "Gama");
     Data d(z);
-    QCOMPARE(opravNecitelnaData(d.store), 1);
+    QCOMPARE(d.store.opravNecitelnaData(), 1);
     QCOMPARE(d.store.pocetZaznamu(), 4);
-    QVERIFY(d.store.zmenaDat);
+    QVERIFY(d.store.zmenaDat());
     const int puvodni[] = {1, 2, 4, 5};
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(d.store.zaznam(k).datum, zkouska::denni(puvodni[k - 1]).datum);
@@ -177,7 +177,7 @@ void TestSeznamDat::unreadableDatesAreRemoved()
 void TestSeznamDat::lastRecordStaysEvenWhenUnreadable()
 {
     Data d({zkouska::zaznam("31.02.2024")});
-    QCOMPARE(opravNecitelnaData(d.store), 0);
+    QCOMPARE(d.store.opravNecitelnaData(), 0);
     QCOMPARE(d.store.pocetZaznamu(), 1);
 }
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace entry;
+using namespace ui;
 using data::Rezim;
 
 namespace {
@@ -129,7 +130,7 @@ void TestTForm3::confirm()
         QCOMPARE(d.store.pocetZaznamu(), 3);
     } else {
         QVERIFY(d.soubor() != pred);
-        QVERIFY(d.store.zmenaDat);
+        QVERIFY(d.store.zmenaDat());
     }
 }
 
@@ -288,7 +289,7 @@ void TestTForm3::returnStoresNothing()
     QVERIFY(odpovedi.texty().isEmpty());  // no date check while returning
     QCOMPARE(d.soubor(), pred);
     QCOMPARE(d.store.pocetZaznamu(), 2);
-    QVERIFY(!d.store.zmenaDat);
+    QVERIFY(!d.store.zmenaDat());
 }
 
 

@@ -87,13 +87,13 @@ void TestOknaGrafu::denniOtevreniAPrikazy()
     const CasovaOsa osa = casovaOsa(p.vse(), 2);
     QCOMPARE(posuv->maximum(), int(osa.rozsah()));
     QCOMPARE(posuv->value(), int(osa.posledni() - 750));
-    QVERIFY(o.prikaz(QStringLiteral("rrelativniClick")));
+    QVERIFY(o.prikaz(app::Prikaz::rrelativni));
     QCOMPARE(o.windowTitle(), QStringLiteral("Graf   Celkový   Sever   Jih  - Relativní číslo"));
     QVERIFY(akce(o, "rrelativni")->isChecked());
-    QVERIFY(o.prikaz(QStringLiteral("jihgClick")));
+    QVERIFY(o.prikaz(app::Prikaz::jihg));
     QCOMPARE(o.windowTitle(), QStringLiteral("Graf   Jih   - Relativní číslo"));
     QVERIFY(akce(o, "jihg")->isChecked());
-    QVERIFY(o.prikaz(QStringLiteral("stupniceClick")));
+    QVERIFY(o.prikaz(app::Prikaz::stupnice));
     QVERIFY(o.stavGrafu().stupnice);
 }
 
@@ -102,8 +102,8 @@ void TestOknaGrafu::denniObrazekJakoOkno()
     Prostredi p;
     TForm6 o(p.stav);
     ukaz(o, QSize(900, 500));
-    o.prikaz(QStringLiteral("fgrafClick"));
-    o.prikaz(QStringLiteral("stupniceClick"));
+    o.prikaz(app::Prikaz::fgraf);
+    o.prikaz(app::Prikaz::stupnice);
     // What the window shows is what its pictures and the companion paint (the size label
     // aside, which pictures leave out).
     o.findChild<QWidget *>(QStringLiteral("rozmer"))->hide();
@@ -141,7 +141,7 @@ void TestOknaGrafu::denniUlozVsechnyPodleTypu()
     Prostredi p;
     TForm6 o(p.stav);
     ukaz(o, QSize(700, 500));
-    o.prikaz(QStringLiteral("severgClick"));
+    o.prikaz(app::Prikaz::severg);
     akce(o, "plneokno")->trigger();
     akce(o, "vsechnyobr")->trigger();
     QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Uloží se všechny grafy")});
@@ -174,7 +174,7 @@ void TestOknaGrafu::denniSpatnaPlochaFakuli()
     Prostredi p(z);
     TForm6 o(p.stav);
     ukaz(o, QSize(800, 500));
-    o.prikaz(QStringLiteral("PlochafakulClick"));
+    o.prikaz(app::Prikaz::Plochafakul);
     QCOMPARE(p.odpovedi.texty().size(), 1);
     QVERIFY(p.odpovedi.texty().first().contains(z[3].datum.text()));
 }
@@ -199,7 +199,7 @@ void TestOknaGrafu::vyhlazenyPorovnaniZustava()
     posuv->setValue(10);
     posuv->setValue(0);
     QCOMPARE(o.obrazekKlienta(), pred);   // a scroll keeps the comparison
-    o.prikaz(QStringLiteral("fvyhlClick"));   // a series ends it
+    o.prikaz(app::Prikaz::fvyhl);   // a series ends it
     QVERIFY(o.obrazekKlienta() != pred);
     QVERIFY(!o.windowTitle().contains(QStringLiteral("0.667")));
 }
@@ -219,7 +219,7 @@ void TestOknaGrafu::vyhlazenyZvetseniAKlavesy()
     QTest::keyClick(pole, Qt::Key_Return);
     QCOMPARE(o.W(), 3);
     QVERIFY(!pole->isVisible());
-    o.prikaz(QStringLiteral("sev_jih"));
+    o.prikaz(app::Prikaz::sev_jih);
     QCOMPARE(o.windowTitle(), QStringLiteral("Vyhlazovací   grafy   severní a jižní"));
     akce(o, "ulozitvsechny")->trigger();
     for (const char *n : {"Vyhl_g", "Vyhl_CV", "Vyhl_Polo"})
@@ -238,11 +238,11 @@ void TestOknaGrafu::asymetrieZAFormy()
     QCOMPARE(o.findChild<QWidget *>(QStringLiteral("platno"))->grab().toImage().convertToFormat(QImage::Format_RGB32),
              obrazekAsymetrie(m, {4, 0, false}, o.klient()));
     for (int i = 0; i < 4; ++i)
-        o.prikaz(QStringLiteral("zmensit"));
+        o.prikaz(app::Prikaz::zmensit);
     QCOMPARE(o.Z(), 16);
-    o.prikaz(QStringLiteral("rozsirit"));
+    o.prikaz(app::Prikaz::rozsirit);
     QCOMPARE(o.Z(), 8);
-    o.prikaz(QStringLiteral("mesicniClick"));
+    o.prikaz(app::Prikaz::mesicni);
     // Monthly bars from the run's asymmetry table, blue.
     int modrych = 0;
     const QImage mesicni = o.obrazekKlienta();
@@ -250,8 +250,8 @@ void TestOknaGrafu::asymetrieZAFormy()
         for (int x = 0; x < mesicni.width(); ++x)
             modrych += mesicni.pixel(x, y) == qRgb(0, 0, 255);
     QVERIFY(modrych > 100);
-    QVERIFY(o.prikaz(QStringLiteral("asypo")));   // the main menu's ratio item on the open window
-    QVERIFY(o.prikaz(QStringLiteral("asyroz")));
+    QVERIFY(o.prikaz(app::Prikaz::asypo));   // the main menu's ratio item on the open window
+    QVERIFY(o.prikaz(app::Prikaz::asyroz));
     akce(o, "ulozitvsechny")->trigger();
     QVERIFY(QFile::exists(p.obrazek(QStringLiteral("Asy_g_M_R.jpg"))));
     QVERIFY(QFile::exists(p.obrazek(QStringLiteral("Asy_Polo_M_R.jpg"))));

@@ -346,7 +346,7 @@ void TestImportSrs::badFileStoresNothing()
     QVERIFY(!i.provedeno);
     QCOMPARE(i.chyby, QStringList {spatny + QStringLiteral(", řádek 14: plocha \"00x0\" není číslo")});
     QCOMPARE(s.pocetZaznamu(), 1);
-    QVERIFY(!s.zmenaDat);
+    QVERIFY(!s.zmenaDat());
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), predtim);
     QVERIFY(zpravaImportu(i).contains(spatny));
 }

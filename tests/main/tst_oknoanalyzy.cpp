@@ -7,7 +7,7 @@
 #include "astro/pruchod.h"
 #include "drawing/jpeg.h"
 #include "drawing/obrazokna.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "entry/tform4.h"
 #include "main/nastroje.h"
 #include "main/oknoanalyzy.h"
@@ -56,8 +56,8 @@ class ZkusebniOkno : public OknoAnalyzy
 {
 public:
     PulenyPohled pohled;
-    QStringList spustene;
-    std::function<void()> vObsluze;  // what the handler "celkovynamClick" does
+    QList<Prikaz> spustene;
+    std::function<void()> vObsluze;  // what the handler of celkovynam does
     bool zivyPoObsluze = false;
 
     explicit ZkusebniOkno(StavBehu &stav)
@@ -65,17 +65,17 @@ public:
     {
         setWindowTitle(QStringLiteral("Výsledky"));
         pridejObsluhy({
-            {QStringLiteral("celkovynamClick"), [this] {
-                 spustene << QStringLiteral("celkovynamClick");
+            {Prikaz::celkovynam, [this] {
+                 spustene << Prikaz::celkovynam;
                  if (vObsluze)
                      vObsluze();
                  zivyPoObsluze = true;  // the window still exists here
              }},
-            {QStringLiteral("severnamClick"), [this] { spustene << QStringLiteral("severnamClick"); }},
-            {QStringLiteral("vysledky1"), [this] { spustene << QStringLiteral("vysledky1"); }},
+            {Prikaz::severnam, [this] { spustene << Prikaz::severnam; }},
+            {Prikaz::vysledky1, [this] { spustene << Prikaz::vysledky1; }},
         });
     }
-    using OknoAnalyzy::tlacitkoPanelu;
+    using OknoAnalyzy::tlacitkoPrikazu;
     using OknoAnalyzy::tiskni;
     using OknoAnalyzy::ukazPohled;
     QRect umisteni(QSize klient) const override { return QRect(5, 1, klient.width() - 20, klient.height() - 40); }
@@ -93,9 +93,8 @@ struct Program : zkouska::Program {
     void spust(const std::vector<data::TZaznam> &zaznamy)
     {
         Sestava s;
-        s.okna.push_back({QStringLiteral("Form9"), {QStringLiteral("vysledky1"), QStringLiteral("graf")},
-                          {QStringLiteral("graf")},
-                          [](StavBehu &stav, const QString &) { return new ZkusebniOkno(stav); }});
+        s.okna.push_back({QStringLiteral("Form9"), {Prikaz::vysledky1, Prikaz::graf}, {Prikaz::graf},
+                          [](StavBehu &stav, Prikaz) { return new ZkusebniOkno(stav); }});
         s.tabulky = [this](data::ZmenyZaznamu &zmeny) {
             zmeny.pridejTabulku<PocetZaznamu>([this](const data::RecordStore &store) {
                 return PocetZaznamu {store.pocetZaznamu(), ++sestaveniTabulky};
@@ -156,10 +155,10 @@ void TestOknoAnalyzy::opensOnceWithItsPanel()
 
     // Opening again brings the same window forward and hands it the command.
     p.ramecSeznamu()->raise();
-    p.okno->spust(QStringLiteral("vysledky1"));
+    p.okno->spust(app::Prikaz::vysledky1);
     QCOMPARE(p.vysledky(), okno.data());
     QCOMPARE(p.mdi()->activeSubWindow(), okno->parentWidget());
-    QCOMPARE(okno->spustene, QStringList {QStringLiteral("vysledky1")});
+    QCOMPARE(okno->spustene, QList<Prikaz> {Prikaz::vysledky1});
 
     p.tlacitko(QStringLiteral("SpeedButton9"))->click();
     smazOdlozene();
@@ -175,31 +174,31 @@ void TestOknoAnalyzy::panelButtonsReachAHandler_data()
     QTest::addColumn<bool>("obsluha");
     QTest::newRow("handled") << "namercelek" << true;
     QTest::newRow("second handled") << "namersever" << true;
-    QTest::newRow("view not built") << "namerjih" << false;
-    QTest::newRow("other view not built") << "vlastniv" << false;
+    QTest::newRow("no handler") << "namerjih" << false;
 }
 
-// A panel button whose handler the window has runs it; the others are disabled with a hint.
+// A panel button gives its command to the window: its handler runs, when the window has one;
+// the window reaches the button by the same command.
 void TestOknoAnalyzy::panelButtonsReachAHandler()
 {
     QFETCH(QString, tlacitko);
     QFETCH(bool, obsluha);
     Program p;
     p.spust(zkouska::denni(1, 3));
-    p.okno->spust(QStringLiteral("vysledky1"));
+    p.okno->spust(app::Prikaz::vysledky1);
     ZkusebniOkno *okno = p.vysledky();
     QToolButton *b = p.tlacitko(tlacitko);
-    QCOMPARE(b->isEnabled(), obsluha);
-    QCOMPARE(b->toolTip().endsWith(napovedaNehotove), !obsluha);
     b->click();
     const auto t = std::find_if(tlacitkaPanelu().begin(), tlacitkaPanelu().end(),
                                 [&](const Tlacitko &t) { return t.nazev == tlacitko; });
-    QCOMPARE(okno->spustene, obsluha ? QStringList {t->obsluha} : QStringList {});
-    QCOMPARE(okno->tlacitkoPanelu(tlacitko), b);
+    QCOMPARE(okno->maObsluhu(t->prikaz), obsluha);
+    QCOMPARE(okno->spustene, obsluha ? QList<Prikaz> {t->prikaz} : QList<Prikaz> {});
+    QCOMPARE(okno->tlacitkoPrikazu(t->prikaz), b);
 }
 
-// Every button of every panel and every menu item either reaches a command or handler of the
-// program as it is built, or is disabled with the hint; checked on the program's own windows.
+// Every button of every panel and every menu item reaches a command or handler of the
+// program as it is built; checked on the program's own windows. Each button is the one its
+// command finds in its panel.
 void TestOknoAnalyzy::programButtonsReachAHandler()
 {
     zkouska::Odpovedi odpovedi;
@@ -210,27 +209,27 @@ void TestOknoAnalyzy::programButtonsReachAHandler()
     for (const PolozkaMenu &m : polozkyMenu()) {
         if (m.druh == DruhPolozky::Podmenu || m.skryta)
             continue;
-        const QAction *a = w.findChild<QAction *>(m.nazev);
-        QVERIFY2(a->isEnabled() == w.maPrikaz(m.nazev), qPrintable(m.nazev));
-        QVERIFY2(a->isEnabled() || a->toolTip() == napovedaNehotove, qPrintable(m.nazev));
+        QVERIFY2(w.findChild<QAction *>(m.nazev)->isEnabled(), qPrintable(m.nazev));
+        QVERIFY2(w.maPrikaz(m.prikaz), qPrintable(m.nazev));
+        QVERIFY2(w.polozka(m.prikaz) == w.findChild<QAction *>(m.nazev), qPrintable(m.nazev));
     }
     for (const Tlacitko &t : tlacitkaPanelu()) {
+        const QToolButton *b = w.findChild<QToolButton *>(t.nazev);
+        QVERIFY2(w.tlacitko(t.panel, t.prikaz) == b, qPrintable(t.nazev));
         if (t.cil != Cil::Hlavni || t.skryte || t.nazev == QStringLiteral("zfota"))
             continue;
-        const QToolButton *b = w.findChild<QToolButton *>(t.nazev);
-        QVERIFY2(b->isEnabled() == w.maPrikaz(t.obsluha), qPrintable(t.nazev));
-        QVERIFY2(b->isEnabled() || b->toolTip().endsWith(napovedaNehotove), qPrintable(t.nazev));
+        QVERIFY2(b->isEnabled(), qPrintable(t.nazev));
+        QVERIFY2(w.maPrikaz(t.prikaz), qPrintable(t.nazev));
     }
     for (const PopisOkna &popis : sestavaProgramu().okna) {
-        w.spust(popis.prikazy.value(0));
+        w.spust(popis.prikazy.front());
         OknoAnalyzy *o = w.otevreneOkno(popis.nazev);
         QVERIFY2(o, qPrintable(popis.nazev));
         for (const Tlacitko &t : tlacitkaPanelu()) {
             if (t.panel != o->panel() || t.cil != Cil::Okno || t.skryte)
                 continue;
-            const QToolButton *b = w.findChild<QToolButton *>(t.nazev);
-            QVERIFY2(b->isEnabled() == o->maObsluhu(t.obsluha), qPrintable(t.nazev));
-            QVERIFY2(b->isEnabled() || b->toolTip().endsWith(napovedaNehotove), qPrintable(t.nazev));
+            QVERIFY2(w.findChild<QToolButton *>(t.nazev)->isEnabled(), qPrintable(t.nazev));
+            QVERIFY2(o->maObsluhu(t.prikaz), qPrintable(t.nazev));
         }
         o->zavri();
         smazOdlozene();
@@ -241,7 +240,7 @@ void TestOknoAnalyzy::closesWhenAnotherChildBecomesActive()
 {
     Program p;
     p.spust(zkouska::denni(1, 3));
-    p.okno->spust(QStringLiteral("vysledky1"));
+    p.okno->spust(app::Prikaz::vysledky1);
     QPointer<ZkusebniOkno> okno = p.vysledky();
     QCOMPARE(p.mdi()->activeSubWindow(), okno->parentWidget());
     p.mdi()->setActiveSubWindow(p.ramecSeznamu());
@@ -257,12 +256,12 @@ void TestOknoAnalyzy::ownDialogDoesNotClose()
 {
     Program p;
     p.spust(zkouska::denni(1, 3));
-    p.okno->spust(QStringLiteral("vysledky1"));
+    p.okno->spust(app::Prikaz::vysledky1);
     QPointer<ZkusebniOkno> okno = p.vysledky();
     okno->vObsluze = [] {
-        entry::zprava(QStringLiteral("Zpráva"));
-        entry::dotaz(QStringLiteral("Otázka?"));
-        entry::zadani(QStringLiteral("Zadej měsíc a rok ? (2.2000)"), QString());
+        ui::zprava(QStringLiteral("Zpráva"));
+        ui::dotaz(QStringLiteral("Otázka?"));
+        ui::zadani(QStringLiteral("Zadej měsíc a rok ? (2.2000)"), QString());
     };
     p.odpovedi.dotazy = {true};
     p.tlacitko(QStringLiteral("namercelek"))->click();
@@ -280,9 +279,9 @@ void TestOknoAnalyzy::closingWaitsForTheHandler()
 {
     Program p;
     p.spust(zkouska::denni(1, 3));
-    p.okno->spust(QStringLiteral("vysledky1"));
+    p.okno->spust(app::Prikaz::vysledky1);
     QPointer<ZkusebniOkno> okno = p.vysledky();
-    okno->vObsluze = [&] { entry::zprava(QStringLiteral("Zpráva")); };
+    okno->vObsluze = [&] { ui::zprava(QStringLiteral("Zpráva")); };
     p.odpovedi.kroky.push_back([&](QDialog &d) {
         p.mdi()->setActiveSubWindow(p.ramecSeznamu());
         smazOdlozene();
@@ -302,7 +301,7 @@ void TestOknoAnalyzy::pictureIsPaintedNotGrabbed()
 {
     Program p;
     p.spust(zkouska::denni(1, 3));
-    p.okno->spust(QStringLiteral("vysledky1"));
+    p.okno->spust(app::Prikaz::vysledky1);
     ZkusebniOkno *okno = p.vysledky();
     okno->ukazPohled(&okno->pohled);
     okno->parentWidget()->resize(420, 300);
@@ -325,14 +324,14 @@ void TestOknoAnalyzy::printsEveryPageOfTheView()
 {
     Program p;
     p.spust(zkouska::denni(1, 3));
-    p.okno->spust(QStringLiteral("vysledky1"));
+    p.okno->spust(app::Prikaz::vysledky1);
     ZkusebniOkno *okno = p.vysledky();
     okno->ukazPohled(&okno->pohled);
     okno->pohled.stran = 3;
     const QString pdf = p.adresar.filePath(QStringLiteral("tisk.pdf"));
     const zkouska::TiskDoPdf tisk(pdf);
     okno->pohled.platna.clear();
-    okno->tiskni(entry::VolbaTiskarny::Vychozi);
+    okno->tiskni(ui::VolbaTiskarny::Vychozi);
     QCOMPARE(zkouska::stranPdf(pdf), 3);
     QCOMPARE(int(okno->pohled.platna.size()), 3);
     for (int i = 0; i < 3; ++i) {
@@ -345,10 +344,10 @@ void TestOknoAnalyzy::printsEveryPageOfTheView()
     // With the printer dialog: cancelling prints nothing.
     QFile::remove(pdf);
     p.odpovedi.kroky.push_back([](QDialog &d) { d.reject(); });
-    okno->tiskni(entry::VolbaTiskarny::Dialog);
+    okno->tiskni(ui::VolbaTiskarny::Dialog);
     QVERIFY(!QFile::exists(pdf));
     p.odpovedi.kroky.push_back([](QDialog &d) { d.accept(); });
-    okno->tiskni(entry::VolbaTiskarny::Dialog);
+    okno->tiskni(ui::VolbaTiskarny::Dialog);
     QCOMPARE(zkouska::stranPdf(pdf), 3);
 }
 
@@ -356,13 +355,13 @@ void TestOknoAnalyzy::printerThatCannotStart()
 {
     Program p;
     p.spust(zkouska::denni(1, 3));
-    p.okno->spust(QStringLiteral("vysledky1"));
+    p.okno->spust(app::Prikaz::vysledky1);
     ZkusebniOkno *okno = p.vysledky();
     okno->ukazPohled(&okno->pohled);
     const zkouska::TiskDoPdf tisk(p.adresar.filePath(QStringLiteral("chybi/slozka/tisk.pdf")));
     okno->pohled.platna.clear();
-    okno->tiskni(entry::VolbaTiskarny::Vychozi);
-    QCOMPARE(p.odpovedi.texty(), QStringList {entry::zpravaTiskNezahajen});
+    okno->tiskni(ui::VolbaTiskarny::Vychozi);
+    QCOMPARE(p.odpovedi.texty(), QStringList {ui::zpravaTiskNezahajen});
     QVERIFY(okno->pohled.platna.empty());
 }
 
@@ -377,7 +376,7 @@ void TestOknoAnalyzy::recordsChangedRebuildsTablesAndViews()
     QCOMPARE(p.tabulka().pocet, 3);
     const int poStartu = p.tabulka().sestaveni;
 
-    p.okno->spust(QStringLiteral("vysledky1"));
+    p.okno->spust(app::Prikaz::vysledky1);
     ZkusebniOkno *okno = p.vysledky();
     okno->ukazPohled(&okno->pohled);
     QCOMPARE(okno->pohled.naplneni, 1);

@@ -3,7 +3,7 @@
 #include "data/pozorovatele.h"
 #include "main/sidc.h"
 #include "main/startfiles.h"
-#include "entry/skala.h"
+#include "ui/skala.h"
 #include "main/startup.h"
 #include "data/zarovnani.h"
 
@@ -18,7 +18,7 @@ using data::pridejPozorovatele;
 using data::seznamPozorovatelu;
 using data::doplnNaDelku;
 using data::zarovnejVpravo;
-using entry::skaluj;
+using ui::skaluj;
 
 namespace {
 
@@ -398,9 +398,9 @@ void TestStartFiles::closingSavesAndOffersBackup()
     data::RecordStore s;
     spustit(s, dir_->path(), QDate(2026, 12, 31));
     if (zmena) {
-        s.pracovni = zaznam("02.01.2020", "B");
-        s.vlozNovy();
-        s.zmenaDat = true;
+        data::Davka d;
+        d.pridat = {zaznam("02.01.2020", "B")};
+        QVERIFY(s.sluc(d, data::Ukladani::Pozdeji).vlozeno);
     }
     QStringList otazky;
     const QStringList chyby = zavrit(s, [&](const QString &o) {

@@ -13,7 +13,7 @@
 #include "drawing/obrazokna.h"
 #include "main/oknoanalyzy.h"
 #include "main/startfiles.h"
-#include "entry/skala.h"
+#include "ui/skala.h"
 #include "main/tform1.h"
 
 #include <QComboBox>
@@ -34,6 +34,8 @@
 #include <QtTest>
 
 using namespace app;
+
+Q_DECLARE_METATYPE(app::Prikaz)
 
 namespace {
 
@@ -69,8 +71,8 @@ struct Program : zkouska::Program {
     }
 };
 
-// Stands in for an analysis window: has a handler for every button of its panel and
-// remembers which ran.
+// Stands in for an analysis window: has a handler for every button of its panel (and for
+// polohy1, the command of the results panel's type box) and remembers which ran.
 class NahradniOkno : public OknoAnalyzy
 {
 public:
@@ -79,9 +81,10 @@ public:
     {
         for (const Tlacitko &t : tlacitkaPanelu())
             if (t.panel == panel && t.cil == Cil::Okno)
-                pridejObsluhy({{t.obsluha, [this, o = t.obsluha] { prikazy << o; }}});
+                pridejObsluhy({{t.prikaz, [this, o = t.prikaz] { prikazy << o; }}});
+        pridejObsluhy({{Prikaz::polohy1, [this] { prikazy << Prikaz::polohy1; }}});
     }
-    QStringList prikazy;
+    QList<Prikaz> prikazy;
 };
 
 QStringList viditelnePanely(const Program &p)
@@ -111,7 +114,6 @@ private Q_SLOTS:
     void panelFollowsItsWindow_data();
     void panelFollowsItsWindow();
     void resultsPanelControls();
-    void commandsWithoutTheirWindowDoNothing();
     void dateListAndLastRecord();
     void drawingWindowCommands_data();
     void drawingWindowCommands();
@@ -157,7 +159,7 @@ void TestTForm1::startWithoutDataFile()
     QCOMPARE(p.odpovedi.pocet(QStringLiteral("Form15")), 1);
     QTEST(p.okno->windowTitle(), "titulek");
     // Measuring a photographed drawing is for the polar method only, once its window exists.
-    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), !heliograficke && p.okno->maPrikaz(QStringLiteral("zfota")));
+    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), !heliograficke && p.okno->maPrikaz(app::Prikaz::zfota));
     QCOMPARE(p.okno->store().pocetZaznamu(), 1);
     QCOMPARE(p.okno->store().zaznam(1).datum.text(), QStringLiteral("01.06.2024"));
     QCOMPARE(p.seznam()->count(), 1);
@@ -191,7 +193,8 @@ void TestTForm1::dataEndAtTheFirstEmptyDate()
 
     p.tlacitko(QStringLiteral("ulozit"))->click();
     QCOMPARE(p.zaznamuV("datax.dat"), 4);
-    p.okno->store().zmenaDat = true;
+    // An edit that leaves the bytes as they were still counts as a change.
+    p.okno->store().nahradZaznam(1, p.okno->store().zaznam(1), data::Ukladani::Pozdeji);
     p.odpovedi.dotazy = {true};
     p.zavri();
     QCOMPARE(p.zaznamuV("datax-zaloha.dat"), 4);
@@ -252,9 +255,9 @@ void TestTForm1::closing()
     p.spust();
     data::RecordStore &store = p.okno->store();
     if (zmena) {
-        store.pracovni = zkouska::denni(10);
-        QVERIFY(store.vlozNovy());
-        store.zmenaDat = true;
+        data::Davka d;
+        d.pridat = {zkouska::denni(10)};
+        QVERIFY(store.sluc(d, data::Ukladani::Pozdeji).vlozeno);
     }
     p.odpovedi.dotazy = odpovedi;
     p.zavri();
@@ -273,7 +276,8 @@ void TestTForm1::failedSaveKeepsTheWindowOpen()
     Program p;
     p.zapis(zkouska::denni(1, 3));
     p.spust();
-    p.okno->store().zmenaDat = true;
+    // An edit that leaves the bytes as they were still counts as a change.
+    p.okno->store().nahradZaznam(1, p.okno->store().zaznam(1), data::Ukladani::Pozdeji);
     // A folder in the file's place cannot be replaced by the saved file.
     QVERIFY(QFile::remove(p.cesta("datax.dat")));
     QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("datax.dat")));
@@ -294,13 +298,13 @@ void TestTForm1::panelFollowsItsWindow_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("tlacitko");
-    QTest::addColumn<QString>("obsluha");
+    QTest::addColumn<Prikaz>("prikaz");
     QTest::addColumn<QString>("zavrit");
-    QTest::newRow("butterfly") << "promotylek" << "fakule" << "fakulemotClick" << "SpeedButton12";
-    QTest::newRow("daily graphs") << "prografy" << "jizni" << "jihgClick" << "SpeedButton13";
-    QTest::newRow("smoothed graphs") << "provyhlazovaci" << "rocni" << "rocniClick" << "SpeedButton11";
-    QTest::newRow("maps") << "promapu" << "magnetpod" << "MagnetoSfera1Click" << "SpeedButton10";
-    QTest::newRow("results") << "provysledky" << "asro" << "dataasimClick" << "SpeedButton9";
+    QTest::newRow("butterfly") << "promotylek" << "fakule" << Prikaz::fakulemot << "SpeedButton12";
+    QTest::newRow("daily graphs") << "prografy" << "jizni" << Prikaz::jihg << "SpeedButton13";
+    QTest::newRow("smoothed graphs") << "provyhlazovaci" << "rocni" << Prikaz::rocni << "SpeedButton11";
+    QTest::newRow("maps") << "promapu" << "magnetpod" << Prikaz::MagnetoSfera1 << "SpeedButton10";
+    QTest::newRow("results") << "provysledky" << "asro" << Prikaz::asro << "SpeedButton9";
 }
 
 void TestTForm1::panelFollowsItsWindow()
@@ -319,7 +323,7 @@ void TestTForm1::panelFollowsItsWindow()
     QCOMPARE(viditelnePanely(p), QStringList {panel});
 
     p.tlacitko(tlacitko)->click();
-    QTEST(okno->prikazy.value(0), "obsluha");
+    QTEST(okno->prikazy.value(0, Prikaz::zadny), "prikaz");
 
     p.tlacitko(zavrit)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -337,34 +341,12 @@ void TestTForm1::resultsPanelControls()
     auto *typ = p.okno->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
     QCOMPARE(typ->currentText(), QStringLiteral("vše"));
     typ->setCurrentText(QStringLiteral("h"));
-    QCOMPARE(okno->prikazy, QStringList {QStringLiteral("polohy1Click")});
+    QCOMPARE(okno->prikazy, QList<Prikaz> {Prikaz::polohy1});
 
     QVERIFY(p.tlacitko(QStringLiteral("AsinTXT"))->isHidden());
     QVERIFY(!p.tlacitko(QStringLiteral("SpeedButton8"))->isHidden());
     QTest::mouseClick(p.panel(QStringLiteral("provysledky")), Qt::LeftButton, {}, QPoint(1, 1));
     QVERIFY(p.tlacitko(QStringLiteral("SpeedButton8"))->isHidden());
-}
-
-void TestTForm1::commandsWithoutTheirWindowDoNothing()
-{
-    Program p;
-    p.zapis(zkouska::denni(1, 3));
-    p.spust();
-    const int oken = int(p.okno->findChildren<QMdiSubWindow *>().size());
-    // Whatever is still waiting for its window carries the hint and opens nothing.
-    for (QToolButton *b : p.okno->findChildren<QToolButton *>())
-        if (b->toolTip().endsWith(napovedaNehotove)) {
-            QVERIFY(!b->isEnabled());
-            b->click();
-        }
-    for (QAction *a : p.okno->findChildren<QAction *>())
-        if (a->toolTip() == napovedaNehotove) {
-            QVERIFY(!a->isEnabled());
-            a->trigger();
-        }
-    QCOMPARE(p.okno->findChildren<QMdiSubWindow *>().size(), oken);
-    QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
-    QVERIFY(p.odpovedi.videne.empty());
 }
 
 void TestTForm1::entryFormFromMenuAndButton_data()
@@ -606,9 +588,9 @@ void TestTForm1::helpAndAboutBox()
     p.okno->findChild<QAction *>(QStringLiteral("About1"))->trigger();
     QCOMPARE(p.odpovedi.videne.size(), size_t(2));
     QCOMPARE(p.odpovedi.videne[0].text, seznamKlaves);
-    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(entry::skaluj(650, skala), entry::skaluj(270, skala)));
+    QCOMPARE(p.odpovedi.videne[0].velikost, QSize(ui::skaluj(650, skala), ui::skaluj(270, skala)));
     QCOMPARE(p.odpovedi.videne[1].titulek, QStringLiteral("Vývojáři"));
-    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(entry::skaluj(447, skala), entry::skaluj(547, skala)));
+    QCOMPARE(p.odpovedi.videne[1].velikost, QSize(ui::skaluj(447, skala), ui::skaluj(547, skala)));
 }
 
 void TestTForm1::narrowScreenCloses()
@@ -655,7 +637,7 @@ void TestTForm1::toolBarScaled()
         QCOMPARE(t->iconSize(), QSize(strana, strana));
         QVERIFY(t->width() >= strana && t->height() >= strana);
     }
-    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), entry::skaluj(31, skala));
+    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), ui::skaluj(31, skala));
 }
 
 void TestTForm1::unreadableDataFileIsLeftAlone()
@@ -730,7 +712,7 @@ void TestTForm1::methodFollowsAMerge()
     QCOMPARE(p.okno->store().pocetZaznamu(), 5);
     QVERIFY(!p.okno->store().heliograficke);
     QCOMPARE(p.okno->windowTitle(), titulekOkna(false, p.okno->store().polomerR));
-    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), p.okno->maPrikaz(QStringLiteral("zfota")));
+    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), p.okno->maPrikaz(app::Prikaz::zfota));
 
     bool polarni = false;
     p.odpovedi.kroky.push_back([&](QDialog &f) {

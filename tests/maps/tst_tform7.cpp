@@ -29,7 +29,7 @@ struct Program : zkouska::Program {
         zaznamy[0].polomer = 125;
         zkouska::Program::spust(zaznamy);
         if (!QTest::currentTestFailed())
-            okno->spust(QStringLiteral("map"));
+            okno->spust(app::Prikaz::map);
     }
     TForm7 *mapa() const { return static_cast<TForm7 *>(okno->otevreneOkno(QStringLiteral("Form7"))); }
 };

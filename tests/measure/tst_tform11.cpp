@@ -122,7 +122,7 @@ struct Program : zkouska::Program {
     QList<TForm11 *> mereni() const { return okno->findChildren<TForm11 *>(); }
     TForm11 *otevri()
     {
-        okno->spust(QStringLiteral("zfota"));
+        okno->spust(app::Prikaz::zfota);
         return mereni().isEmpty() ? nullptr : mereni().first();
     }
     QByteArray soubor() const { return zkouska::obsah(cesta(QStringLiteral("datax.dat"))); }
@@ -325,7 +325,7 @@ void TestTForm11::opensOnceFromFotoAndTheDrawingWindow()
     auto *zakres = p.okno->findChild<drawing::TForm2 *>();
     QTest::keyRelease(zakres, Qt::Key_F);
     QTest::keyRelease(zakres, Qt::Key_6, Qt::KeypadModifier);
-    p.okno->spust(QStringLiteral("zfota"));
+    p.okno->spust(app::Prikaz::zfota);
     QCOMPARE(p.mereni().size(), 1);
     // The window stays when the drawing window or the date list is activated.
     QVERIFY(!m->isHidden());

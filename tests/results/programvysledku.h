@@ -32,7 +32,7 @@ struct Program : zkouska::Program {
     TForm9 *vysledky() const { return static_cast<TForm9 *>(okno->otevreneOkno(QStringLiteral("Form9"))); }
     TForm9 *otevri()
     {
-        okno->spust(QStringLiteral("vysledky1"));
+        okno->spust(app::Prikaz::vysledky1);
         return vysledky();
     }
     QAction *polozka(const char *nazev) const { return vysledky()->findChild<QAction *>(QString::fromLatin1(nazev)); }

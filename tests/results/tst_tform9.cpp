@@ -5,7 +5,7 @@
 
 #include "data/cp1250.h"
 #include "drawing/tform2.h"
-#include "entry/tform14.h"
+#include "ui/tform14.h"
 #include "entry/tform4.h"
 #include "main/tform1.h"
 #include "astro/asymetrie.h"
@@ -149,7 +149,7 @@ Beh export_(const QStringList &argumenty)
 
 QSize stranaTiskarny()
 {
-    const std::unique_ptr<QPrinter> t = entry::tiskarna(entry::VolbaTiskarny::Vychozi);
+    const std::unique_ptr<QPrinter> t = ui::tiskarna(ui::VolbaTiskarny::Vychozi);
     return {t->width(), t->height()};
 }
 
@@ -197,11 +197,9 @@ void TestTForm9::opensEmptyWithItsPanel()
     const QSize klient = p.okno->findChild<QMdiArea *>()->viewport()->size();
     const int skala = p.okno->skala();
     QCOMPARE(f->parentWidget()->geometry(), QRect(5, 1, klient.width() - 20 * skala / 100, klient.height() - 40 * skala / 100));
-    // Every view and command is there: no item or panel button carries the hint of work to come.
-    for (const char *v : {"pozorovatele", "vyskit", "Vvojskupin1", "udajmapa", "polohy1", "veliky", "Bezaktivity", "dataasim"}) {
+    // Every view and command is there.
+    for (const char *v : {"pozorovatele", "vyskit", "Vvojskupin1", "udajmapa", "polohy1", "veliky", "Bezaktivity", "dataasim"})
         QVERIFY2(p.polozka(v)->isEnabled(), v);
-        QVERIFY(p.polozka(v)->toolTip() != app::napovedaNehotove);
-    }
     for (const char *b : {"pozorovatelv", "vyskytskup", "vyvojskup", "promapovy", "velikost", "SpeedButton1", "asme",
                           "polohym", "AsinTXT", "zapidosoudorutxt", "SpeedButton8"})
         QVERIFY2(p.tlacitko(b)->isEnabled(), b);

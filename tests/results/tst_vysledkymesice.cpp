@@ -372,7 +372,7 @@ void TestVysledkyMesice::tiskCvBezTiskarny()
     zkouska::TiskDoPdf tisk(p.cesta(QStringLiteral("chybi/slozka/tisk.pdf")));
     p.otevriPohled("CVvysledky");
     p.polozka("tiskvysl")->trigger();
-    QCOMPARE(p.odpovedi.texty().last(), entry::zpravaTiskNezahajen);
+    QCOMPARE(p.odpovedi.texty().last(), ui::zpravaTiskNezahajen);
 }
 
 void TestVysledkyMesice::mesicZustavaPriZmeneZaznamu()

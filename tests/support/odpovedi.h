@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entry/modalni.h"
-#include "entry/tform14.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
 #include "entry/tform15.h"
 
 #include <QDialog>
@@ -37,8 +37,8 @@ public:
 
     std::vector<Dialog> videne;
 
-    Odpovedi() { entry::nastavOdpovidace([this](QDialog &d) { odpovez(d); }); }
-    ~Odpovedi() { entry::nastavOdpovidace({}); }
+    Odpovedi() { ui::nastavOdpovidace([this](QDialog &d) { odpovez(d); }); }
+    ~Odpovedi() { ui::nastavOdpovidace({}); }
     Odpovedi(const Odpovedi &) = delete;
     Odpovedi &operator=(const Odpovedi &) = delete;
 
@@ -63,7 +63,7 @@ public:
 private:
     void odpovez(QDialog &d)
     {
-        const auto *zprava = qobject_cast<entry::TForm14 *>(&d);
+        const auto *zprava = qobject_cast<ui::TForm14 *>(&d);
         videne.push_back({d.objectName(), d.windowTitle(), zprava ? zprava->zpravaText() : QString(), d.size()});
         if (!kroky.empty()) {
             const auto krok = std::move(kroky.front());

@@ -2,7 +2,7 @@
 
 #include "datovysoubor.h"
 
-#include "entry/tiskarna.h"
+#include "ui/tiskarna.h"
 
 #include <QPrinter>
 #include <QRegularExpression>
@@ -19,14 +19,14 @@ public:
     explicit TiskDoPdf(QString cesta)
         : cesta_(std::move(cesta))
     {
-        entry::nastavZdrojTiskaren([this] {
+        ui::nastavZdrojTiskaren([this] {
             auto t = std::make_unique<QPrinter>(QPrinter::HighResolution);
             t->setOutputFormat(QPrinter::PdfFormat);
             t->setOutputFileName(cesta_);
             return t;
         });
     }
-    ~TiskDoPdf() { entry::nastavZdrojTiskaren({}); }
+    ~TiskDoPdf() { ui::nastavZdrojTiskaren({}); }
     TiskDoPdf(const TiskDoPdf &) = delete;
     TiskDoPdf &operator=(const TiskDoPdf &) = delete;
 

@@ -4,7 +4,7 @@
 
 #include <QFontMetrics>
 
-namespace graphs {
+namespace ui {
 
 QFont pismoGrafu(int pixelu)
 {
@@ -31,4 +31,4 @@ QString zarovnany(const QPainter &p, const QString &text, int sirka)
     return data::zarovnejVpravo(text, sirka, [&](const QString &t) { return fm.horizontalAdvance(t); });
 }
 
-} // namespace graphs
+} // namespace ui

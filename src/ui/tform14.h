@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/rozvrhzpravy.h"
+#include "ui/rozvrhzpravy.h"
 
 #include <QDialog>
 
@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace entry {
+namespace ui {
 
 // The message window: a message with "OK", a prompt for one value, or a yes / no question.
 class TForm14 : public QDialog
@@ -45,4 +45,4 @@ bool dotaz(const QString &text);
 // A prompt for one value: the edited text after "OK" or Enter, the default when closed.
 QString zadani(const QString &text, const QString &vychozi);
 
-} // namespace entry
+} // namespace ui

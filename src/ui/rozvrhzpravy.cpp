@@ -1,12 +1,12 @@
 #include "rozvrhzpravy.h"
 
-#include "entry/skala.h"
+#include "ui/skala.h"
 
 
 
 #include <algorithm>
 
-namespace entry {
+namespace ui {
 
 namespace {
 
@@ -29,7 +29,7 @@ int sirkaProRozvrh(const QString &text, const std::function<int(const QString &)
 RozvrhZpravy rozvrhZpravy(RezimZpravy rezim, const QString &text,
                           const std::function<int(const QString &)> &sirkaTextu, int skala)
 {
-    const auto s = [skala](int n) { return entry::skaluj(n, skala); };
+    const auto s = [skala](int n) { return ui::skaluj(n, skala); };
     RozvrhZpravy r;
     int sirka = sirkaProRozvrh(text, sirkaTextu);
     switch (rezim) {
@@ -66,7 +66,7 @@ RozvrhZpravy omezRozvrh(RozvrhZpravy r, RezimZpravy rezim, int nejvetsiSirka,
 {
     if (nejvetsiSirka <= 0 || r.okno.width() <= nejvetsiSirka)
         return r;
-    const auto s = [skala](int n) { return entry::skaluj(n, skala); };
+    const auto s = [skala](int n) { return ui::skaluj(n, skala); };
     const int okraj = s(25);
     const int mistoNaText = r.ok.y() - s(vrchTextu);
     const int posun = std::max(0, vyskaTextu(nejvetsiSirka - 2 * okraj) - mistoNaText);
@@ -82,4 +82,4 @@ RozvrhZpravy omezRozvrh(RozvrhZpravy r, RezimZpravy rezim, int nejvetsiSirka,
     return r;
 }
 
-} // namespace entry
+} // namespace ui

@@ -10,7 +10,7 @@ class QPrinter;
 class QWidget;
 
 // Every print of the program gets its printer here, so that tests can print into a PDF file.
-namespace entry {
+namespace ui {
 
 enum class VolbaTiskarny {
     Dialog,   // the user chooses in the printer dialog
@@ -31,4 +31,4 @@ inline const QString zpravaTiskNezahajen = QStringLiteral("Tisk se nepodařilo z
 // gives false.
 bool zacniTisk(QPainter &p, QPrinter &tiskarna);
 
-} // namespace entry
+} // namespace ui

@@ -6,7 +6,7 @@ class QDialog;
 class QWidget;
 
 // Every modal dialog of the program is shown through here, so that tests can answer it.
-namespace entry {
+namespace ui {
 
 // Answers a dialog that is already shown, as the user would: fills it in, clicks its buttons.
 using Odpovidac = std::function<void(QDialog &)>;
@@ -28,4 +28,4 @@ struct RamecZprav {
 void nastavRamecZprav(RamecZprav ramec);
 const RamecZprav &ramecZprav();
 
-} // namespace entry
+} // namespace ui

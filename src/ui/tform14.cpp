@@ -1,7 +1,7 @@
 #include "tform14.h"
 
-#include "entry/modalni.h"
-#include "entry/skala.h"
+#include "ui/modalni.h"
+#include "ui/skala.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace entry {
+namespace ui {
 
 namespace {
 
@@ -55,7 +55,7 @@ TForm14::TForm14(RezimZpravy rezim, const QString &zpravaText, const QString &zp
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(titulek(rezim));
     QFont f = font();
-    f.setPointSize(entry::skaluj(19, skala));
+    f.setPointSize(ui::skaluj(19, skala));
     setFont(f);
     text_->setObjectName(QStringLiteral("Label1"));
     pole_->setObjectName(QStringLiteral("Edit1"));
@@ -70,13 +70,13 @@ TForm14::TForm14(RezimZpravy rezim, const QString &zpravaText, const QString &zp
     const RozvrhZpravy r =
         omezRozvrh(rozvrhZpravy(rezim, zpravaText, sirka, skala), rezim, nejvetsiSirka, vyska, skala);
     setFixedSize(r.okno);
-    const QSize tlacitko(entry::skaluj(100, skala), entry::skaluj(30, skala));
+    const QSize tlacitko(ui::skaluj(100, skala), ui::skaluj(30, skala));
     ok_->setGeometry(QRect(r.ok, tlacitko));
     ne_->setGeometry(QRect(r.ne, tlacitko));
     ne_->setVisible(rezim == RezimZpravy::Dotaz);
     pole_->setGeometry(r.pole);
     pole_->setVisible(rezim == RezimZpravy::Zadani);
-    const int nahore = entry::skaluj(vrchTextu, skala);
+    const int nahore = ui::skaluj(vrchTextu, skala);
     const int dole = rezim == RezimZpravy::Zadani ? r.pole.top() : r.ok.y();
     // A prompt's text wraps within the window's fixed width.
     const bool zalomit = r.zalomit || rezim == RezimZpravy::Zadani;
@@ -132,4 +132,4 @@ QString zadani(const QString &text, const QString &vychozi)
     return okno->zpravaHodnota();
 }
 
-} // namespace entry
+} // namespace ui

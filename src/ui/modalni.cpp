@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-namespace entry {
+namespace ui {
 
 namespace {
 Odpovidac odpovidac_;
@@ -39,4 +39,4 @@ const RamecZprav &ramecZprav()
     return ramec_;
 }
 
-} // namespace entry
+} // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace entry {
+namespace ui {
 
 // n pixels at the interface scale skala (percent), truncated as every window scales.
 inline constexpr int skaluj(int n, int skala) { return n * skala / 100; }
 
-} // namespace entry
+} // namespace ui

@@ -8,7 +8,7 @@
 #include <functional>
 
 // Where the parts of the message window go for a text.
-namespace entry {
+namespace ui {
 
 enum class RezimZpravy { Zprava = 0, Zadani = 1, Dotaz = 2 };
 
@@ -38,4 +38,4 @@ RozvrhZpravy rozvrhZpravy(RezimZpravy rezim, const QString &text,
 RozvrhZpravy omezRozvrh(RozvrhZpravy r, RezimZpravy rezim, int nejvetsiSirka,
                         const std::function<int(int)> &vyskaTextu, int skala);
 
-} // namespace entry
+} // namespace ui

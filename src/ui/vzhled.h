@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/skala.h"
+#include "ui/skala.h"
 
 #include <QApplication>
 #include <QColor>
@@ -9,7 +9,7 @@
 #include <QWidget>
 
 // The look every window shares: colours, the interface scale, fonts and the wait cursor.
-namespace entry {
+namespace ui {
 
 // Gives a widget its own colour for one role of its palette, painted behind it.
 inline void obarvi(QWidget *w, QPalette::ColorRole role, const QColor &barva)
@@ -38,4 +38,4 @@ struct Cekani {
     Cekani &operator=(const Cekani &) = delete;
 };
 
-} // namespace entry
+} // namespace ui

@@ -1,13 +1,13 @@
 #include "tiskarna.h"
 
-#include "entry/modalni.h"
-#include "entry/tform14.h"
+#include "ui/modalni.h"
+#include "ui/tform14.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace entry {
+namespace ui {
 
 namespace {
 
@@ -43,4 +43,4 @@ bool zacniTisk(QPainter &p, QPrinter &tiskarna)
     return false;
 }
 
-} // namespace entry
+} // namespace ui

@@ -6,7 +6,7 @@
 
 // Fonts and texts of the graphs and tables. "Ms sans Serif" is a Windows bitmap font; DejaVu
 // Sans stands in for it. Sizes are in pixels so that every device gets the same picture.
-namespace graphs {
+namespace ui {
 
 QFont pismoGrafu(int pixelu);
 
@@ -17,4 +17,4 @@ void napisVpravo(QPainter &p, int x, int y, const QString &text);
 // The text right-aligned to a width in pixels by leading spaces, as the tables align labels.
 QString zarovnany(const QPainter &p, const QString &text, int sirka);
 
-} // namespace graphs
+} // namespace ui
