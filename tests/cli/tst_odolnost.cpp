@@ -289,8 +289,8 @@ void TestOdolnost::rotationOutOfRangeIsUnknown()
     const Beh poskozeny = spust({"butterfly", b.path(), "--out", b.filePath("m.png")});
     QCOMPARE(cisty.konec, 0);
     QCOMPARE(poskozeny.konec, 0);
-    QCOMPARE(QString(poskozeny.out).replace(b.path(), "@"), QString(cisty.out).replace(a.path(), "@"));
-    QVERIFY2(poskozeny.out.contains(" x 620, rotations 2266 to 2295"), qPrintable(poskozeny.out));
+    QCOMPARE(QString(poskozeny.err).replace(b.path(), "@"), QString(cisty.err).replace(a.path(), "@"));
+    QVERIFY2(poskozeny.err.contains(" x 620, rotations 2266 to 2295"), qPrintable(poskozeny.err));
 }
 
 void TestOdolnost::pipeAtAReadersNameIsAnsweredAtOnce_data()
@@ -518,7 +518,7 @@ void TestOdolnost::unreadableStationFilesStopTheCompanion()
     QVERIFY(vcas);
     QCOMPARE(b.konec, 2);
     QVERIFY2(b.err.contains(soubor) && !b.err.contains("no station number"), qPrintable(b.err));
-    QVERIFY(b.out.isEmpty());
+    QVERIFY(b.out.isEmpty() && !b.err.contains("written"));
     QCOMPARE(soubory(dir.path()), predtim);
 }
 
@@ -567,7 +567,7 @@ void TestOdolnost::fullDiskKeepsThePreviousPicture()
     const Beh b = spust(a);
     QCOMPARE(b.konec, 2);
     QVERIFY2(b.err.contains(QStringLiteral("na disku není volné místo")), qPrintable(b.err));
-    QVERIFY(!b.out.contains("written"));
+    QVERIFY(!b.out.contains("written") && !b.err.contains("written"));
     QCOMPARE(zkouska::obsah(obr), predtim);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }
