@@ -276,7 +276,7 @@ int polomerMapy(const std::vector<double> &odmocniny, int a)
     int suma = 0;
     for (const double q : odmocniny)
         suma += data::zaokrouhli(q * 0.6 * a) / 64;
-    return suma / int(odmocniny.size());
+    return std::max(1, suma / int(odmocniny.size()));  // a small group listed in the table is seen too
 }
 
 int polomerPrehledu(const std::vector<double> &odmocniny, int s)
@@ -286,7 +286,7 @@ int polomerPrehledu(const std::vector<double> &odmocniny, int s)
     int suma = 0;
     for (const double q : odmocniny)
         suma += data::zaokrouhli(3.0 * s * q) / 16;
-    return suma / int(odmocniny.size());
+    return std::max(1, suma / int(odmocniny.size()));
 }
 
 std::array<int, 360> histogramDelek(const IndexRotaci &index, const astro::PolohyVsech &polohy)

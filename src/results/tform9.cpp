@@ -398,7 +398,7 @@ void TForm9::tiskPanelem(std::optional<app::RozsahTisku> rozsah)
     }
     if (v) {
         v->nastavRozsahTisku(*rozsah);
-        tiskni(ui::VolbaTiskarny::Vychozi);
+        tiskni(v->tiskDialogem() ? ui::VolbaTiskarny::Dialog : ui::VolbaTiskarny::Vychozi);
     }
     GroupBox1_->zavri();
 }

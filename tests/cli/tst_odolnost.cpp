@@ -333,6 +333,7 @@ void TestOdolnost::pipeAtAReadersNameIsAnsweredAtOnce()
     }
 }
 
+// helvarek-export map --magnetosphere ends at once with a pipe among the day files.
 void TestOdolnost::mapWithMagnetospherePipeEnds()
 {
     QTemporaryDir dir;
@@ -342,7 +343,9 @@ void TestOdolnost::mapWithMagnetospherePipeEnds()
     bool vcas = false;
     const Beh b = spustVcas({"map", dir.path(), "2282", "--magnetosphere", "--out", dir.filePath("m.png")}, vcas);
     QVERIFY(vcas);
-    QCOMPARE(b.konec, 0);
+    // The pipe is no day file: the rotation has no magnetosphere points.
+    QCOMPARE(b.konec, 1);
+    QVERIFY2(b.err.contains("no magnetosphere data"), qPrintable(b.err));
 }
 
 void TestOdolnost::linkAtAWrittenNameIsNeverFollowedNorReplaced_data()
