@@ -5,6 +5,8 @@
 #include "astro/prevody.h"
 #include "astro/pruchod.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -125,7 +127,7 @@ DatyRotace datyRotace(int R)
 QString titulekMapy(int R)
 {
     const DatyRotace d = datyRotace(R);
-    return QStringLiteral("Mapa   ") + data::textData(d.prvni) + QStringLiteral(" - ") + data::textData(d.posledni);
+    return QCoreApplication::translate("maps::TForm7", "Mapa   %1 - %2").arg(data::textData(d.prvni), data::textData(d.posledni));
 }
 
 std::vector<PolozkaRotace> seznamRotaci(const data::RecordStore &store)

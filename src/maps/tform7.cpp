@@ -42,7 +42,7 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("promapu"), rodic)
     , pohled_(stav.store, app::polohyBehu(stav, vlastniPolohy_), stav.start.korona, stav.store.adresar())
 {
-    setWindowTitle(QStringLiteral("Mapa"));
+    setWindowTitle(tr("Mapa"));
     const data::RecordStore &store = stav.store;
     // The map's rotation is the window's own; the working record is left alone.
     const int k = store.aktualni >= 1 && store.aktualni <= store.pocetZaznamu() ? store.aktualni : store.pocetZaznamu();
