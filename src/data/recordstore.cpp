@@ -181,15 +181,7 @@ void RecordStore::normalizujNacteny(int k, const VolbyNacteni &volby, ZpravaNact
 
 QStringList RecordStore::odstranZbytkyUkladani() const
 {
-    QStringList odstranene;
-    const QDir slozka(adresar_);
-    for (const QString &jmeno : slozka.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        const QString cesta = slozka.filePath(jmeno);
-        if (jeDocasnyZapis(jmeno, nazevSouboru()) && QFileInfo(cesta).isFile() && !QFileInfo(cesta).isSymLink() &&
-            QFile::remove(cesta))
-            odstranene << jmeno;
-    }
-    return odstranene;
+    return odstranZbytkyZapisu(QDir(adresar_).filePath(nazevSouboru()));
 }
 
 Status RecordStore::uloz()

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QBuffer>
 
 #include <algorithm>
 #include <system_error>
@@ -22,19 +21,10 @@ QString denSouboru(QDate datum)
     return datum.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-data::Status chybaZapisu(const QString &cesta, const QString &proc)
-{
-    return data::Status::chyba(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(cesta), proc));
-}
-
-// Encoded in memory, then through the atomic writer like every file of the program.
+// Through the one atomic writer: a link planted at the name is refused, never followed.
 data::Status ulozBmp(const QImage &obrazek, const QString &cesta)
 {
-    QBuffer bmp;
-    bmp.open(QIODevice::WriteOnly);
-    if (!drawing::osmibitovy(obrazek).save(&bmp, "BMP"))
-        return chybaZapisu(cesta, QStringLiteral("obrázek se nepodařilo zakódovat"));
-    return data::zapisAtomicky(cesta, bmp.data());
+    return drawing::zapisObrazek(drawing::osmibitovy(obrazek), cesta, "BMP");
 }
 
 data::Status ulozJpg(const QImage &obrazek, const QString &cesta, int kvalita)

@@ -3,6 +3,7 @@
 #include "mapa.h"
 
 #include "astro/efemeridy.h"
+#include "astro/obdobi.h"
 #include "astro/prevody.h"
 #include "astro/pruchod.h"
 #include "data/atomicfile.h"
@@ -127,7 +128,8 @@ std::array<int, 72> sloupecMotylaKorony(const data::KoronaData &k, int q)
 std::vector<KruhSkupiny> skupinyDne(const data::RecordStore &store, QDate den)
 {
     std::vector<KruhSkupiny> v;
-    if (store.pocetZaznamu() == 0 || !(den > store.datumZaznamu(1).value_or(den)))
+    const auto dny = astro::rozpetiDat(astro::zaznamyStore(store));
+    if (!dny || !(den > dny->prvni))  // the earliest day itself has none
         return v;
     for (int k = 1; k <= store.pocetZaznamu(); ++k) {
         const data::TZaznam &z = store.zaznam(k);

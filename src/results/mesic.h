@@ -24,12 +24,15 @@ struct ZaznamyMesice {
     // dne[d] for d = 1..31: the first record of day d in store order, 0 for a day without one.
     // A second record of a day is left out and the walk goes on with the next day.
     std::array<int, 32> dne {};
-    // Every record of the month in store order, days entered twice included.
+    // Every record of the month in date order (a day's records in store order), days entered
+    // twice included.
     std::vector<int> vsechny;
     // zaznamuDne[d]: how many records day d has.
     std::array<int, 32> zaznamuDne {};
-    // The day of the store's last record when that record lies in this month, else 0: the
-    // days after it have no record yet.
+    // The store's latest record (of the latest date, the last of them), 0 in an empty store.
+    int posledniZaznam = 0;
+    // The day of that record when it lies in this month, else 0: the days after it have no
+    // record yet.
     int denPoslednihoZaznamu = 0;
 
     bool prazdny() const { return vsechny.empty(); }

@@ -120,8 +120,10 @@ void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 
                       const PanelCsv::Parametry &parametry)
 {
     const QString adresar = store.adresar();
-    PanelCsv panel(nactiStaniciCsv(adresar, pristroj), QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala,
-                   parametry);
+    const NactenaStanice nactena = nactiStaniciCsv(adresar, pristroj);
+    if (!nactena.status)  // the panel opens with the fields of a missing file
+        ui::zprava(nactena.status.zprava);
+    PanelCsv panel(nactena.stanice, QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala, parametry);
     if (ui::ukazModalne(panel) != QDialog::Accepted)
         return;
     const StaniceCsv st = panel.stanice();

@@ -97,7 +97,7 @@ const app::Prikaz tlacitkaPohledu[] = {app::Prikaz::asimtxt, app::Prikaz::polohy
 
 TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("provysledky"), rodic)
-    , popis_(nactiPopis(stav.store.adresar()))
+    , popis_(nactiPopis(stav.store.adresar()).popis)
     , MainMenu1_(new QMenuBar(this))
     , plocha_(vlastniPlocha())
     , posuv_(new QScrollBar(Qt::Vertical, this))
