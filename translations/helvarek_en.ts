@@ -371,6 +371,14 @@
         <source>Import SILSO…</source>
         <translation>Import SILSO…</translation>
     </message>
+    <message>
+        <source>Smazat záznam</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Undo</translation>
+    </message>
 </context>
 <context>
     <name>app::TForm1</name>

@@ -38,7 +38,9 @@ int importSrs(const QStringList &argumenty, Vystup &v)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("NOAA SRS files."), QStringLiteral("FILE..."));
     const QCommandLineOption nahradit(QStringLiteral("replace"), QStringLiteral("Replace SRS days already in the store."));
     const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("List what would be stored; write nothing."));
-    parser.addOptions({nahradit, zkouska});
+    const QCommandLineOption polarni(QStringLiteral("polar"),
+                                     QStringLiteral("A store without a method takes the polar one (radius 125 mm)."));
+    parser.addOptions({nahradit, zkouska, polarni});
     int konec = Uspech;
     const Prikaz &p = *najdiPrikaz(u"import-srs");
     if (!rozeber(parser, p, argumenty, v, 2, konec, std::numeric_limits<int>::max() - 2))
@@ -59,9 +61,10 @@ int importSrs(const QStringList &argumenty, Vystup &v)
     d.nacteni = d.store.nacti(QDir(a[0]).absolutePath(), QDate::currentDate(), {.zaloha = false});
     if (!parser.isSet(zkouska) && !ulozeniBezpecne(d, p.nazev, v))
         return SpatneZadani;
-    // A store without a method takes the heliographic one: the SRS gives heliographic positions.
+    // A store without a method takes the heliographic one, the SRS giving heliographic
+    // positions, unless --polar asks for the method of the facular grid and the measurement.
     const data::Metoda m = data::metodaZPolomeru(d.store.zaznam(1).polomer);
-    app::nastavMetodu(d.store, m.zvolena ? m.heliograficke : true, m.zvolena ? m.R : 125, false);
+    app::nastavMetodu(d.store, m.zvolena ? m.heliograficke : !parser.isSet(polarni), m.zvolena ? m.R : 125, false);
 
     const app::Import i = app::importujSrs(d.store, a.mid(1), {parser.isSet(nahradit), jenZkouska, data::Jazyk::Anglicky});
     if (!i.provedeno) {
@@ -131,7 +134,8 @@ std::vector<Prikaz> prikazyImportu()
          QStringLiteral("Makes each NOAA/SWPC Solar Region Summary a day record of DIR (observer \"NOAA\", station \"SWPC\",\n"
                         "one group per region) and saves datax.dat through a temporary file. Days the store holds already\n"
                         "are listed and left alone; --replace replaces earlier SRS days (never an own record). DIR is created\n"
-                        "when it does not exist (not with --dry-run).\n"
+                        "when it does not exist (not with --dry-run). A new store takes the heliographic method, or the\n"
+                        "polar one with --polar; a store keeps its own.\n"
                         "00:00 UT is stored as 24:00 of the day before, as the SRS writes it. A file that cannot be read\n"
                         "stores nothing."),
          importSrs},

@@ -501,8 +501,7 @@ void TForm8::ulozVsechnyGrafy()
     vyberRadu(pocetRadVyhlazene);
     stupnice();
     rozmer_->show();
-    if (!u.status)
-        ui::zprava(u.status.zprava);
+    ui::ohlasUlozeni(u.soubory, u.status, adresar);
 }
 
 void TForm8::ukazPorovnani()
@@ -581,8 +580,8 @@ void TForm8::ulozStranku()
         t->setResolution(rozliseniTisku);
         strana = QSize(t->width(), t->height());
     }
-    if (const data::Status s = ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()); !s)
-        ui::zprava(s.zprava);
+    ui::ohlasUlozeni(ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()),
+                        stav().store.adresar());
 }
 
 void TForm8::resizeEvent(QResizeEvent *udalost)

@@ -5,6 +5,9 @@
 
 #include <QDate>
 
+#include <iterator>
+#include <map>
+
 namespace graphs {
 
 namespace {
@@ -83,31 +86,31 @@ quint16 slovoRady(const data::TPolokoule &p, int rada)
 
 MesicniRady mesicniRady(Zaznamy zaznamy, int rada)
 {
-    MesicniRady r;
-    int mesic = -1;
-    qint64 pocet = 0;
-    Trojice soucet {};
+    // Sums per calendar month (year × 12 + month − 1), whatever the order of the records.
+    struct Soucet {
+        Trojice s {};
+        qint64 pocet = 0;
+    };
+    std::map<int, Soucet> podleMesice;
     for (const data::TZaznam &z : zaznamy) {
         const auto d = data::ctiDatum(z.datum.bytes());
         if (!d)
             continue;
-        if (mesic < 0)
-            r.Y0 = d->year();
-        const int m = (d->year() - r.Y0) * 12 + d->month();
-        if (m != mesic) {
-            if (mesic >= 0 && pocet > 0)
-                r.mesice.push_back({mesic, {soucet[0] * 8 / pocet, soucet[1] * 8 / pocet, soucet[2] * 8 / pocet}});
-            mesic = m;
-            pocet = 0;
-            soucet = {};
-        }
+        Soucet &m = podleMesice[d->year() * 12 + d->month() - 1];
         const qint64 n = slovoRady(z.souhrn.sever, rada);
         const qint64 s = slovoRady(z.souhrn.jih, rada);
-        soucet[Celek] += n + s;
-        soucet[Sever] += n;
-        soucet[Jih] += s;
-        ++pocet;
+        m.s[Celek] += n + s;
+        m.s[Sever] += n;
+        m.s[Jih] += s;
+        ++m.pocet;
     }
+    MesicniRady r;
+    if (podleMesice.empty())
+        return r;
+    r.Y0 = podleMesice.begin()->first / 12;
+    podleMesice.erase(std::prev(podleMesice.end()));  // the month still being observed
+    for (const auto &[klic, m] : podleMesice)
+        r.mesice.push_back({klic - r.Y0 * 12 + 1, {m.s[0] * 8 / m.pocet, m.s[1] * 8 / m.pocet, m.s[2] * 8 / m.pocet}});
     if (r.mesice.empty())
         return r;
     r.A.assign(size_t(r.posledni()) + 1, Trojice {});

@@ -43,12 +43,12 @@ struct MesicDat {
 };
 
 struct MesicniRady {
-    int Y0 = 0;
-    std::vector<MesicDat> mesice;  // completed months in date order; the last month of the data never
+    int Y0 = 0;                    // year of the earliest readable date
+    std::vector<MesicDat> mesice;  // completed months in date order; the latest month of the data never
     std::vector<Trojice> A;        // per month index 0..last m: values × 8 after gap filling
     int posledni() const { return mesice.empty() ? 0 : mesice.back().m; }
 };
-// Records with unreadable dates are skipped.
+// Records in any order; those with unreadable dates are skipped.
 MesicniRady mesicniRady(Zaznamy zaznamy, int rada);
 
 // S(i) = A(i−6) + 2 (A(i−5) + … + A(i+5)) + A(i+6): 24 × the smoothed value × 8. Index i of

@@ -14,6 +14,7 @@
 #include "main/importsilso.h"
 #include "main/importsrs.h"
 #include "data/pozorovatele.h"
+#include "data/smazane.h"
 #include "main/obrazky.h"
 #include "main/oknoanalyzy.h"
 #include "main/rozvrhoken.h"
@@ -94,6 +95,8 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
         {Prikaz::oprava, [this] { zadavaniClick(Prikaz::oprava); }},
         {Prikaz::importSrs, [this] { importSrsClick(); }},
         {Prikaz::importSilso, [this] { importSilsoClick(); }},
+        {Prikaz::smazat, [this] { smazatClick(); }},
+        {Prikaz::zpet, [this] { zpetClick(); }},
         {Prikaz::ulozASCI, [this] { exportClick(zpravaAscii, ulozAscii); }},
         {Prikaz::Polohyfakul1, [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
         {Prikaz::menvet, [this] { vetsimensiClick(); }},
@@ -198,6 +201,8 @@ void TForm1::vytvorMenu()
         QAction *a = rodic ? rodic->addAction(prelozeny(p.popis)) : menuBar()->addAction(prelozeny(p.popis));
         a->setObjectName(p.nazev);
         a->setVisible(!p.skryta);
+        if (!p.zkratka.isEmpty())
+            a->setShortcut(QKeySequence(p.zkratka));
         if (p.druh == DruhPolozky::Volba) {
             QActionGroup *&g = skupiny[p.rodic];
             if (!g)
@@ -532,6 +537,29 @@ void TForm1::zadavaniClick(Prikaz prikaz, bool zFotografie)
     for (const Prikaz p : {Prikaz::novy, Prikaz::zvlastni, Prikaz::oprava})
         if (QAction *a = polozka(p))
             a->setEnabled(true);
+}
+
+// The current record goes after a question that names it; datax-smazane.dat keeps it.
+void TForm1::smazatClick()
+{
+    const int k = store_.aktualni;
+    if (k < 1 || k > store_.pocetZaznamu() || store_.jenZastupny()) {
+        ui::zprava(QStringLiteral("Není vybrán žádný uložený záznam ke smazání."));
+        return;
+    }
+    if (!ui::dotaz(data::otazkaSmazani(store_.zaznam(k))))
+        return;
+    const data::Ulozeni u = store_.smaz(k, data::Ukladani::Hned);
+    for (const QString &z : u.zpravy)
+        ui::zprava(z);
+}
+
+// One level back: the data as they were before the last entry, correction, measurement or
+// removal of this run.
+void TForm1::zpetClick()
+{
+    for (const QString &z : store_.vratZpet().zpravy)
+        ui::zprava(z);
 }
 
 void TForm1::importSrsClick()

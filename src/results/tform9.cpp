@@ -97,7 +97,7 @@ const app::Prikaz tlacitkaPohledu[] = {app::Prikaz::asimtxt, app::Prikaz::polohy
 
 TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("provysledky"), rodic)
-    , popis_(nactiPopis(stav.store.adresar()))
+    , popis_(nactiPopis(stav.store.adresar()).popis)
     , MainMenu1_(new QMenuBar(this))
     , plocha_(vlastniPlocha())
     , posuv_(new QScrollBar(Qt::Vertical, this))
@@ -441,6 +441,7 @@ std::optional<ZvolenyMesic> TForm9::mesicSDaty()
         const std::optional<ZvolenyMesic> m = zadejMesic();
         if (!m || maZaznamyVMesici(astro::zaznamyStore(stav().store), *m))
             return m;
+        ui::zprava(textPrazdnehoMesice(*m));
     }
 }
 

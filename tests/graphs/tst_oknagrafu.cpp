@@ -207,7 +207,9 @@ void TestOknaGrafu::denniUlozVsechnyPodleTypu()
     o.prikaz(app::Prikaz::severg);
     akce(o, "plneokno")->trigger();
     akce(o, "vsechnyobr")->trigger();
-    QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Uloží se všechny grafy")});
+    QCOMPARE(p.odpovedi.texty().size(), 2);
+    QCOMPARE(p.odpovedi.texty()[0], QStringLiteral("Uloží se všechny grafy"));
+    QVERIFY2(p.odpovedi.texty()[1].startsWith(QStringLiteral("Uloženo souborů: 8\rObrázek/Graf_g_S.jpg\r")), qPrintable(p.odpovedi.texty()[1]));
     for (const char *n : {"Graf_g_S", "Graf_f_S", "Graf_r_S", "Graf_CV_S", "Graf_SN_S", "Graf_RB_S", "Graf_Plo_S", "Graf_Polo_S"})
         QVERIFY2(QFile::exists(p.obrazek(QString::fromLatin1(n) + QStringLiteral(".jpg"))), n);
     QVERIFY(!QFile::exists(p.obrazek(QStringLiteral("Graf_g_C.jpg"))));
