@@ -500,6 +500,10 @@
         <translation>Asymmetry    graph</translation>
     </message>
     <message>
+        <source>Ve složce SIDC chybí denní data za roky %1.</source>
+        <translation>The SIDC folder lacks the daily data of the years %1.</translation>
+    </message>
+    <message>
         <source>Spočítat k</source>
         <translation>Compute k</translation>
     </message>
