@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+namespace data {
+class RecordStore;
+}
+
 // Reference series of the Brussels data centre, read from the SIDC folder at start.
 namespace app {
 
@@ -40,7 +44,13 @@ struct SidcData {
     QStringList zpravy;        // problems met, for the user
 };
 
-SidcData nactiSidc(const QString &adresar, int letosniRok);
+// The block starts at the folder's first year; when the years from there to letosniRok do not
+// fit, at the later of that year and odRoku, so that a folder holding the series from its
+// beginning still covers the years of the records (see prvniRokZaznamu).
+SidcData nactiSidc(const QString &adresar, int letosniRok, int odRoku = 0);
+
+// The year of the store's earliest record, 0 when it holds none or only the stand-in record.
+int prvniRokZaznamu(const data::RecordStore &store);
 
 // The year of the first dssnYYYY.dat file among the folder's names; 0 when it cannot be read.
 int prvniRokSidc(const QStringList &nazvy);

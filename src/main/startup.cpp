@@ -70,7 +70,7 @@ Start spustit(data::RecordStore &store, const QString &adresar, QDate dnes)
     s.korona = data::nactiKoronu(adresar);
     s.zpravy << s.korona.zpravy;
 
-    s.sidc = nactiSidc(adresar, dnes.year());
+    s.sidc = nactiSidc(adresar, dnes.year(), prvniRokZaznamu(store));
     s.zpravy << s.sidc.zpravy;
 
     const data::Metoda m = data::metodaZPolomeru(store.zaznam(1).polomer);

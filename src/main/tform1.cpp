@@ -595,7 +595,7 @@ void TForm1::importSilsoClick()
         const ui::Cekani cekani;
         ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles());
         if (!vysledek.roky.empty())
-            start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year());
+            start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year(), prvniRokZaznamu(store_));
         return vysledek;
     }();
     ui::zprava(zpravaImportuSilso(i));
