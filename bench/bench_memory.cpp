@@ -1,7 +1,10 @@
-// The desktop program's memory with the 20 000-record realistic synthetic store (35 MB): the
-// main window started as the program starts it, then closed with the backup and a save.
-// Printed beside the file size, its baseline: the goal is at most the file size + 60 MiB.
-//   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first)
+// The desktop program's memory with the 20 000-record realistic synthetic store (35 MB;
+// HELVAREK_BENCH_RECORDS sets another number): the main window started as the program starts
+// it, then closed with the backup and a save. Printed beside the file size, its baseline: the
+// goal is at most the file size + 40 MiB.
+//   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first; a DIR that
+//                                  cannot be entered or holds no datax.dat is refused)
+#include "cil.h"
 #include "synth.h"
 
 #include "ui/modalni.h"
@@ -24,7 +27,7 @@
 
 namespace {
 
-constexpr int pocet = 20000;
+constexpr double cilNadSouborMib = 40;
 constexpr double mib = 1024.0 * 1024.0;
 
 // A line "Name:   123 kB" of /proc/self/status, in MiB.
@@ -47,7 +50,7 @@ bool zapisSynteticky(const QString &cesta)
 {
     const pid_t dite = ::fork();
     if (dite == 0) {
-        synth::adresar(cesta, pocet);
+        synth::adresar(cesta, bench::pocetZaznamu());
         ::_exit(0);
     }
     int stav = 0;
@@ -72,6 +75,12 @@ int main(int argc, char **argv)
         std::fputs("cannot write the synthetic store\n", stderr);
         return 1;
     }
+    // Measured in the store's own folder only: anywhere else the window would start on a
+    // placeholder store and leave its settings in the folder it was started from.
+    if (!QFileInfo(QDir(adresar).filePath(QStringLiteral("datax.dat"))).isFile() || !QDir::setCurrent(adresar)) {
+        std::fprintf(stderr, "%s: not a folder that can be entered and holds datax.dat\n", qPrintable(adresar));
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -82,7 +91,6 @@ int main(int argc, char **argv)
             std::fprintf(stderr, " %s", qPrintable(l->text()));
         std::fputc('\n', stderr);
     });
-    QDir::setCurrent(adresar);
     const double soubor = double(QFileInfo(QStringLiteral("datax.dat")).size()) / mib;
     const double predStartem = zStatusu("VmRSS");
 
@@ -102,6 +110,6 @@ int main(int argc, char **argv)
     std::printf("rss_before_window_mib %.1f\n", predStartem);
     std::printf("rss_after_start_mib %.1f  over_file_mib %.1f\n", poStartu, poStartu - soubor);
     std::printf("peak_with_backup_and_save_mib %.1f  over_file_mib %.1f\n", spicka, spicka - soubor);
-    std::printf("goal: over_file_mib <= 60, ratio %.2f\n", (spicka - soubor) / 60.0);
+    std::printf("goal: over_file_mib <= %.0f, ratio_to_goal %.2f\n", cilNadSouborMib, (spicka - soubor) / cilNadSouborMib);
     return chyby.isEmpty() ? 0 : 1;
 }
