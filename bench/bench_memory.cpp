@@ -1,7 +1,8 @@
 // The desktop program's memory with the 20 000-record realistic synthetic store (35 MB;
 // HELVAREK_BENCH_RECORDS sets another number): the main window started as the program starts
 // it, then closed with the backup and a save. Printed beside the file size, its baseline: the
-// goal is at most the file size + 40 MiB.
+// goal is at most the file size + 40 MiB. Also the time from creating the application to the
+// first window idle (goal 250 ms).
 //   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first; a DIR that
 //                                  cannot be entered or holds no datax.dat is refused)
 #include "cil.h"
@@ -18,16 +19,19 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr double cilNadSouborMib = 40;
+constexpr double cilStartuMs = 250;
 constexpr double mib = 1024.0 * 1024.0;
 
 // A line "Name:   123 kB" of /proc/self/status, in MiB.
@@ -57,6 +61,15 @@ bool zapisSynteticky(const QString &cesta)
     return dite > 0 && ::waitpid(dite, &stav, 0) == dite && WIFEXITED(stav) && WEXITSTATUS(stav) == 0;
 }
 
+// The process's processor time so far, user and system, of every thread: on a busy machine
+// steadier than the time on the clock.
+double cpuMs()
+{
+    rusage r {};
+    ::getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
 void pockej(int ms)
 {
     QElapsedTimer t;
@@ -83,6 +96,9 @@ int main(int argc, char **argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer start;
+    start.start();
+    const double cpuPredStartem = cpuMs();
     QApplication app(argc, argv);
     // A dialog would wait for a user: each is named and closed.
     ui::nastavOdpovidace([](QDialog &d) {
@@ -96,6 +112,13 @@ int main(int argc, char **argv)
 
     app::TForm1 w({QStringLiteral("."), QDate(2026, 12, 31), QSize(1920, 1080)});
     w.show();
+    // Idle: a zero timer runs once the events the start posted (the first paint) are handled.
+    bool necinny = false;
+    QTimer::singleShot(0, &w, [&necinny] { necinny = true; });
+    while (!necinny)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double startMs = double(start.nsecsElapsed()) / 1e6;
+    const double startCpuMs = cpuMs() - cpuPredStartem;
     pockej(1500);
     const double poStartu = zStatusu("VmRSS");
 
@@ -110,6 +133,8 @@ int main(int argc, char **argv)
     std::printf("rss_before_window_mib %.1f\n", predStartem);
     std::printf("rss_after_start_mib %.1f  over_file_mib %.1f\n", poStartu, poStartu - soubor);
     std::printf("peak_with_backup_and_save_mib %.1f  over_file_mib %.1f\n", spicka, spicka - soubor);
+    std::printf("start_to_idle_ms %.1f (cpu %.1f of every thread)  goal %.0f, ratio_to_goal %.2f\n", startMs,
+                startCpuMs, cilStartuMs, startMs / cilStartuMs);
     std::printf("goal: over_file_mib <= %.0f, ratio_to_goal %.2f\n", cilNadSouborMib, (spicka - soubor) / cilNadSouborMib);
     return chyby.isEmpty() ? 0 : 1;
 }
