@@ -3,7 +3,6 @@
 #include "astro/vypocty.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include <cstring>
 
@@ -63,14 +62,6 @@ QString bezpecnyText(const QString &text)
             t += c;
     }
     return t;
-}
-
-std::optional<QDate> datumPrikazu(const QString &text)
-{
-    static const QRegularExpression tvar(QStringLiteral("^[0-9]{1,2}\\.[0-9]{1,2}\\.[0-9]{4}$"));
-    if (!tvar.match(text).hasMatch())
-        return std::nullopt;
-    return data::ctiDatum(text.toLatin1());
 }
 
 std::vector<Problem> problemyNacteni(const data::RecordStore &store, const data::ZpravaNacteni &n)

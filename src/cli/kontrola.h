@@ -5,8 +5,6 @@
 #include <QDate>
 #include <QString>
 
-#include <optional>
-
 #include <vector>
 
 // Problems a data directory can hold, found without changing anything.
@@ -20,9 +18,6 @@ struct Problem {
 // A text of a record as it may be printed on a terminal: control characters (escape
 // sequences of a hostile file) and the backslash written as \xNN.
 QString bezpecnyText(const QString &text);
-
-// A date typed on the command line: dd.mm.yyyy with a four-digit year.
-std::optional<QDate> datumPrikazu(const QString &text);
 
 // What loading met: a cut trailing record, records after an empty date, counts over 40,
 // dates that cannot be read.

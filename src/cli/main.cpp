@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -13,7 +14,10 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     // Only the commands that paint get a graphical application, painting off screen.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && cli::kresli(QString::fromLocal8Bit(argv[1]))) {
+    QStringList zacatek;
+    for (int i = 1; i < std::min(argc, 3); ++i)
+        zacatek << QString::fromLocal8Bit(argv[i]);
+    if (cli::kresli(zacatek)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);

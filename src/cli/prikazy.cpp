@@ -32,8 +32,13 @@ std::vector<Prikaz> sestavTabulku()
 
 QString prehled()
 {
-    QString t = QStringLiteral("Usage: helvarek-export COMMAND [options] [arguments]\n\n"
-                               "Works on a Helvarek program directory (the folder with datax.dat).\n\n"
+    QString t = QStringLiteral("Usage: helvarek-export [-q] COMMAND [options] [arguments]\n\n"
+                               "Works on a Helvarek program directory (the folder with datax.dat). Data (tables,\n"
+                               "descriptions, lists) go to standard output; status lines (\"written: FILE\", what was\n"
+                               "saved) and errors to standard error. -q (--quiet, before or after COMMAND) leaves the\n"
+                               "status lines out. Dates are dd.mm.yyyy or yyyy-mm-dd, months mm.yyyy or yyyy-mm.\n"
+                               "info, check, ephemeris, monthly and stats print JSON with --format json (and CSV with\n"
+                               "--format csv, except info and ephemeris); each command's --help lists its fields.\n\n"
                                "Commands:\n");
     // Two spaces at least between a name and its line, whatever the longest name.
     qsizetype sirka = 0;
@@ -41,17 +46,24 @@ QString prehled()
         sirka = std::max(sirka, p.nazev.size());
     for (const Prikaz &p : prikazy())
         t += QStringLiteral("  %1  %2\n").arg(p.nazev, -int(sirka)).arg(p.souhrn);
-    t += QStringLiteral("\nhelvarek-export COMMAND --help describes a command.\n"
-                        "Exit status: 0 done, 1 check found problems or recompute left unreadable records,\n"
-                        "2 bad arguments or data.\n");
+    t += QStringLiteral("\nhelvarek-export COMMAND --help describes a command.\n\n") + textKoduKonce();
     return t;
 }
 
 } // namespace
 
-bool kresli(const QString &nazev)
+namespace {
+
+bool jeTichy(const QStringList &argumenty)
 {
-    const Prikaz *p = najdiPrikaz(nazev);
+    return !argumenty.isEmpty() && (argumenty[0] == QLatin1String("-q") || argumenty[0] == QLatin1String("--quiet"));
+}
+
+} // namespace
+
+bool kresli(const QStringList &argumenty)
+{
+    const Prikaz *p = najdiPrikaz(argumenty.value(jeTichy(argumenty) ? 1 : 0));
     return p && p->kresli;
 }
 
@@ -61,8 +73,11 @@ const std::vector<Prikaz> &prikazy()
     return tabulka;
 }
 
-int spust(const QStringList &argumenty, Vystup &v)
+int spust(const QStringList &vse, Vystup &v)
 {
+    const bool tichy = jeTichy(vse);
+    v.tichy = v.tichy || tichy;
+    const QStringList argumenty = tichy ? vse.mid(1) : vse;
     if (argumenty.isEmpty() || argumenty[0] == QLatin1String("--help") || argumenty[0] == QLatin1String("-h")) {
         (argumenty.isEmpty() ? v.err : v.out) << prehled();
         return argumenty.isEmpty() ? SpatneZadani : Uspech;

@@ -11,11 +11,16 @@
 // for the overview, its help text and the function that runs it.
 namespace cli {
 
+// The exit codes of every command; kodyKonce() (spolecne.h) describes them for --help.
 enum Konec { Uspech = 0, Nalezeno = 1, SpatneZadani = 2 };
 
+// Data (tables, descriptions, lists) go to out, errors and warnings to err, status lines
+// (what was written or saved) to stav(): err, or nowhere with -q.
 struct Vystup {
     QTextStream &out;
     QTextStream &err;
+    bool tichy = false;
+    QTextStream &stav();
 };
 
 struct Prikaz {
@@ -27,8 +32,8 @@ struct Prikaz {
 };
 
 const std::vector<Prikaz> &prikazy();
-// True for a command that paints.
-bool kresli(const QString &nazev);
+// True when the arguments start with a command that paints (-q may come before it).
+bool kresli(const QStringList &argumenty);
 
 int spust(const QStringList &argumenty, Vystup &v);
 

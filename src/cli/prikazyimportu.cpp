@@ -1,5 +1,6 @@
 #include "spolecne.h"
 
+#include "data/atomicfile.h"
 #include "main/importsrs.h"
 #include "main/startup.h"
 
@@ -31,7 +32,8 @@ QString stavDne(app::StavDne stav, bool zkouska)
 int importSrs(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory; datax.dat is created when missing."));
+    parser.addPositionalArgument(QStringLiteral("DIR"),
+                                 QStringLiteral("Program directory; it and datax.dat are created when missing."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("NOAA SRS files."), QStringLiteral("FILE..."));
     const QCommandLineOption nahradit(QStringLiteral("replace"), QStringLiteral("Replace SRS days already in the store."));
     const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("List what would be stored; write nothing."));
@@ -41,8 +43,15 @@ int importSrs(const QStringList &argumenty, Vystup &v)
     if (!rozeber(parser, p, argumenty, v, 2, konec, std::numeric_limits<int>::max() - 2))
         return konec;
     const QStringList a = parser.positionalArguments();
-    if (!QFileInfo(a[0]).isDir()) {
-        v.err << "helvarek-export import-srs: no such directory: " << a[0] << Qt::endl;
+    const bool jenZkouska = parser.isSet(zkouska);
+    // A new program directory is made for a real import only; a dry run names the one missing.
+    const bool novy = !QFileInfo::exists(a[0]) && !jenZkouska;
+    if (!QFileInfo(a[0]).isDir() && !novy) {
+        v.err << "helvarek-export import-srs: DIR: " << a[0] << (jenZkouska ? " does not exist" : " is not a directory") << Qt::endl;
+        return SpatneZadani;
+    }
+    if (novy && !data::vytvorAdresar(a[0])) {
+        v.err << "helvarek-export import-srs: DIR: cannot create " << a[0] << Qt::endl;
         return SpatneZadani;
     }
     Data d;
@@ -53,28 +62,31 @@ int importSrs(const QStringList &argumenty, Vystup &v)
     const data::Metoda m = data::metodaZPolomeru(d.store.zaznam(1).polomer);
     app::nastavMetodu(d.store, m.zvolena ? m.heliograficke : true, m.zvolena ? m.R : 125, false);
 
-    const bool jenZkouska = parser.isSet(zkouska);
-    const app::Import i = app::importujSrs(d.store, a.mid(1), {parser.isSet(nahradit), jenZkouska});
+    const app::Import i = app::importujSrs(d.store, a.mid(1), {parser.isSet(nahradit), jenZkouska, data::Jazyk::Anglicky});
     if (!i.provedeno) {
         for (const QString &c : i.chyby)
             v.err << "helvarek-export import-srs: " << c << '\n';
         v.err << "nothing stored" << Qt::endl;
+        if (novy)
+            QDir().rmdir(a[0]);  // the directory made for this import, still empty
         return SpatneZadani;
     }
+    if (novy)
+        v.stav() << "created: " << a[0] << Qt::endl;
     for (const app::DenImportu &den : i.dny)
         v.out << data::textData(den.den) << ' ' << den.soubor.section(u'/', -1) << ": " << stavDne(den.stav, jenZkouska)
               << " (" << den.skupin << " groups, " << den.skvrn << " spots)\n";
     const int ulozeno = i.pocet(app::StavDne::Ulozen);
     const int nahrazeno = i.pocet(app::StavDne::Nahrazen);
-    v.out << ulozeno << (jenZkouska ? " would be stored, " : " stored, ") << nahrazeno
-          << (jenZkouska ? " would be replaced, " : " replaced, ") << int(i.dny.size()) - ulozeno - nahrazeno << " skipped; ";
+    v.stav() << ulozeno << (jenZkouska ? " would be stored, " : " stored, ") << nahrazeno
+             << (jenZkouska ? " would be replaced, " : " replaced, ") << int(i.dny.size()) - ulozeno - nahrazeno << " skipped; ";
     if (!i.chyby.isEmpty()) {
-        v.out << "datax.dat NOT saved\n";
+        v.stav() << "datax.dat NOT saved" << Qt::endl;
         for (const QString &c : i.chyby)
             v.err << "helvarek-export import-srs: " << c << '\n';
         return SpatneZadani;
     }
-    v.out << (jenZkouska || ulozeno + nahrazeno == 0 ? "nothing written\n" : "datax.dat saved\n");
+    v.stav() << (jenZkouska || ulozeno + nahrazeno == 0 ? "nothing written" : "datax.dat saved") << Qt::endl;
     return Uspech;
 }
 
@@ -87,7 +99,8 @@ std::vector<Prikaz> prikazyImportu()
         {QStringLiteral("import-srs"), QStringLiteral("NOAA Solar Region Summaries as day records, saved atomically"),
          QStringLiteral("Makes each NOAA/SWPC Solar Region Summary a day record of DIR (observer \"NOAA\", station \"SWPC\",\n"
                         "one group per region) and saves datax.dat through a temporary file. Days the store holds already\n"
-                        "are listed and left alone; --replace replaces earlier SRS days (never an own record).\n"
+                        "are listed and left alone; --replace replaces earlier SRS days (never an own record). DIR is created\n"
+                        "when it does not exist (not with --dry-run).\n"
                         "00:00 UT is stored as 24:00 of the day before, as the SRS writes it. A file that cannot be read\n"
                         "stores nothing."),
          importSrs},

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <limits>
 
 namespace cli {
 
@@ -35,7 +36,7 @@ int render(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
-    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Day of the drawing, dd.mm.yyyy."));
+    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Day of the drawing, dd.mm.yyyy or yyyy-mm-dd."));
     const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .bmp or .jpg."), QStringLiteral("FILE"));
     const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 800)."), QStringLiteral("PX"), QStringLiteral("800"));
     const QCommandLineOption kvalita(QStringLiteral("quality"), QStringLiteral("JPEG quality 1..100 (default 90)."), QStringLiteral("Q"), QStringLiteral("90"));
@@ -47,18 +48,15 @@ int render(const QStringList &argumenty, Vystup &v)
     const Prikaz &p = *najdiPrikaz(u"render");
     if (!rozeber(parser, p, argumenty, v, 2, konec))
         return konec;
-    bool sirkaOk = false, kvalitaOk = false;
-    const int px = parser.value(sirka).toInt(&sirkaOk);
-    const int q = parser.value(kvalita).toInt(&kvalitaOk);
-    const QString soubor = parser.value(vystup);
-    const QString pripona = QFileInfo(soubor).suffix().toLower();
-    const auto datum = datumPrikazu(parser.positionalArguments()[1]);
-    if (soubor.isEmpty() || !QStringList {"png", "bmp", "jpg", "jpeg"}.contains(pripona) || !sirkaOk || px < 100 ||
-        px > 8000 || !kvalitaOk || q < 1 || q > 100 || !datum) {
-        v.err << "helvarek-export render: expected DIR DATE --out FILE.png|.bmp|.jpg, a width 100..8000 and a quality 1..100"
-              << Qt::endl;
-        return SpatneZadani;
-    }
+    Overeni o(QStringLiteral("render"), v);
+    const auto datum = o.datum(QStringLiteral("DATE"), parser.positionalArguments()[1]);
+    const QString soubor = o.soubor(parser, vystup, {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg")});
+    const auto sirkaPx = o.cislo(parser, sirka, 100, 8000);
+    const auto kvalitaQ = o.cislo(parser, kvalita, 1, 100);
+    if (!o.ok())
+        return o.konec(QStringLiteral("expected DIR DATE --out FILE.png|.bmp|.jpg, a width 100..8000 and a quality 1..100"));
+    const int px = *sirkaPx;
+    const int q = *kvalitaQ;
     const auto d = nactiAdresar(parser.positionalArguments()[0], v);
     if (!d)
         return SpatneZadani;
@@ -159,37 +157,53 @@ int graph(const QStringList &argumenty, Vystup &v)
     g.druh = parser.positionalArguments()[1];
     g.vyhlazeny = parser.isSet(vyhlazeny);
     g.polokoule = parser.value(polokoule);
-    bool okS = false, okV = false, okP = true;
-    g.velikost = QSize(parser.value(sirka).toInt(&okS), parser.value(vyska).toInt(&okV));
-    if (parser.isSet(posun))
-        g.posun = parser.value(posun).toLongLong(&okP);
-    if (parser.isSet(asymetrie)) {
-        const QString f = parser.value(asymetrie);
-        if (f == QLatin1String("difference"))
-            g.asymetrie = graphs::FormaAsymetrie::Rozdilova;
-        else if (f == QLatin1String("ratio"))
-            g.asymetrie = graphs::FormaAsymetrie::Podilova;
-    }
-    const QStringList obdobi3 {QStringLiteral("record"), QStringLiteral("month"), QStringLiteral("year")};
-    g.obdobi = graphs::TypAsymetrie(obdobi3.indexOf(parser.value(obdobi)) + 1);
-    const QString soubor = parser.value(vystup);
+    Overeni o(QStringLiteral("graph"), v);
+    const QString soubor = o.soubor(parser, vystup, {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("pdf")});
     const auto rada = graphs::radaPodleExportu(g.druh);
     const bool jenDenni = rada && (*rada == graphs::RadaDenni::fakule || *rada == graphs::RadaDenni::svz);
-    const bool spatne = soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(QFileInfo(soubor).suffix().toLower()) ||
-                        !rada || ((g.vyhlazeny || parser.isSet(asymetrie)) && jenDenni) || (parser.isSet(asymetrie) && !g.asymetrie) ||
-                        (g.vyhlazeny && parser.isSet(asymetrie)) || !obdobi3.contains(parser.value(obdobi)) ||
-                        !(g.polokoule.isEmpty() || QStringList {"total", "north", "south", "all"}.contains(g.polokoule)) ||
-                        !okS || !okV || !okP || g.velikost.width() < 200 || g.velikost.height() < 200 ||
-                        g.velikost.width() > 8000 || g.velikost.height() > 8000;
-    if (spatne) {
-        v.err << "helvarek-export graph: expected DIR KIND --out FILE.png|.jpg|.pdf; KIND g f r cv sn rb area corrected"
-                 " (faculae and ecw only for the daily graph), a size 200..8000; see --help" << Qt::endl;
-        return SpatneZadani;
+    if (!rada)
+        o.chyba(QStringLiteral("KIND"), QStringLiteral("\"%1\" is not g, f, r, cv, sn, rb, area, corrected, faculae or ecw").arg(g.druh));
+    else if ((g.vyhlazeny || parser.isSet(asymetrie)) && jenDenni)
+        o.chyba(QStringLiteral("KIND"), QStringLiteral("%1 has the daily graph only").arg(g.druh));
+    if (parser.isSet(asymetrie)) {
+        if (const auto f = o.volba(parser, asymetrie, {QStringLiteral("difference"), QStringLiteral("ratio")}))
+            g.asymetrie = *f == 0 ? graphs::FormaAsymetrie::Rozdilova : graphs::FormaAsymetrie::Podilova;
+        if (g.vyhlazeny)
+            o.chyba(nazevVolby(asymetrie), QStringLiteral("not with --smoothed"));
     }
+    if (const auto ob = o.volba(parser, obdobi, {QStringLiteral("record"), QStringLiteral("month"), QStringLiteral("year")}))
+        g.obdobi = graphs::TypAsymetrie(*ob + 1);
+    if (!g.polokoule.isEmpty())
+        o.volba(parser, polokoule, {QStringLiteral("total"), QStringLiteral("north"), QStringLiteral("south"), QStringLiteral("all")});
+    const auto w = o.cislo(parser, sirka, 200, 8000);
+    const auto h = o.cislo(parser, vyska, 200, 8000);
+    if (parser.isSet(posun)) {
+        bool okP = false;
+        g.posun = parser.value(posun).toLongLong(&okP);
+        if (!okP)
+            o.chyba(nazevVolby(posun), QStringLiteral("\"%1\" is not a whole number").arg(parser.value(posun)));
+    }
+    if (!o.ok())
+        return o.konec(QStringLiteral("expected DIR KIND --out FILE.png|.jpg|.pdf; KIND g f r cv sn rb area corrected"
+                                      " (faculae and ecw only for the daily graph), a size 200..8000"));
+    g.velikost = QSize(*w, *h);
     const auto d = nactiAdresar(parser.positionalArguments()[0], v);
     if (!d)
         return SpatneZadani;
     return kresliGraf(d->store, g, soubor, v);
+}
+
+// The corona of DIR under the butterfly diagram; false, named, when DIR has none.
+bool koronaMotylku(const QString &adresar, graphs::PodkladMotylku &podklad, graphs::VolbyMotylku &volby, Vystup &v)
+{
+    const data::KoronaData k = data::nactiKoronu(adresar);
+    if (k.prazdna()) {
+        v.err << "helvarek-export butterfly: --corona: no corona data (KoronaX) in " << adresar << Qt::endl;
+        return false;
+    }
+    volby.korona = true;
+    podklad.korona = graphs::koronaPodMotylek(k);
+    return true;
 }
 
 // The butterfly diagram on a canvas of its size: a PDF page or a picture.
@@ -241,61 +255,38 @@ int butterfly(const QStringList &argumenty, Vystup &v)
         return konec;
 
     graphs::VolbyMotylku volby;
-    bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
-    const int procent = parser.value(skala).toInt(&ok4);
-    volby.sirkaRotace = parser.value(zoom).toInt(&ok1);
-    volby.vyskaStupne = parser.value(vyska).toInt(&ok2);
-    volby.H = parser.value(posun).toInt(&ok3);
+    Overeni o(QStringLiteral("butterfly"), v);
+    const QString soubor = o.soubor(parser, vystup, {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("pdf")});
+    if (const auto z = o.volba(parser, zoom, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("16")}))
+        volby.sirkaRotace = 1 << *z;
+    volby.vyskaStupne = o.cislo(parser, vyska, 1, graphs::maxVyskaStupne).value_or(0);
+    volby.H = o.cislo(parser, posun, 0, std::numeric_limits<int>::max()).value_or(0);
+    volby.pismo = graphs::pismoMotylku(o.cislo(parser, skala, 100, 400).value_or(100));
+    const std::optional<QSize> rozmer = parser.isSet(velikost) ? o.rozmer(parser, velikost, {10, 10}, {40000, 8000}) : std::nullopt;
+    if (!o.ok())
+        return o.konec(QStringLiteral("expected DIR --out FILE.png|.jpg|.pdf, a zoom of 1, 2, 4, 8 or 16, a height 1..9,"
+                                      " a size WxH and a scale 100..400"));
     volby.zobrazeni = parser.isSet(obe)       ? graphs::Zobrazeni::SkvrnyAFakule
                       : parser.isSet(fakule) ? graphs::Zobrazeni::Fakule
                                              : graphs::Zobrazeni::Skvrny;
     volby.sloupceFakuli = parser.isSet(sloupce);
     volby.vse = parser.isSet(krivky);
     volby.doplnkova = parser.isSet(doplnkova);
-    volby.pismo = graphs::pismoMotylku(procent);
-    const QString soubor = parser.value(vystup);
-    const QString pripona = QFileInfo(soubor).suffix().toLower();
-    const QStringList rozmer = parser.value(velikost).split(u'x');
-    const bool zoomOk = ok1 && QList<int> {1, 2, 4, 8, 16}.contains(volby.sirkaRotace);
-    if (soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(pripona) || !zoomOk || !ok2 ||
-        volby.vyskaStupne < 1 || volby.vyskaStupne > graphs::maxVyskaStupne || !ok3 || volby.H < 0 || !ok4 ||
-        procent < 100 || procent > 400 ||
-        (parser.isSet(velikost) && rozmer.size() != 2)) {
-        v.err << "helvarek-export butterfly: expected DIR --out FILE.png|.jpg|.pdf, a zoom of 1, 2, 4, 8 or 16, a height 1..9"
-                 " a size WxH and a scale 100..400"
-              << Qt::endl;
-        return SpatneZadani;
-    }
 
     const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
     const astro::Motylek tabulky = astro::pripravMotylek(d->store, polohy);
     graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store, polohy);
     graphs::nactiDoplnkovaData(podklad, app::nactiDoplnkovaData(d->store.adresar()).doplnkovaData);
-    if (parser.isSet(korona)) {
-        const data::KoronaData k = data::nactiKoronu(d->store.adresar());
-        if (k.prazdna()) {
-            v.err << "helvarek-export butterfly: no corona data (KoronaX) in " << d->store.adresar() << Qt::endl;
-            return SpatneZadani;
-        }
-        volby.korona = true;
-        podklad.korona = graphs::koronaPodMotylek(k);
-    }
-    QSize platno(graphs::rozsahPosuvu(podklad, volby), 180 * volby.vyskaStupne + 80);
-    if (parser.isSet(velikost)) {
-        bool w = false, h = false;
-        platno = QSize(rozmer[0].toInt(&w), rozmer[1].toInt(&h));
-        if (!w || !h || platno.width() < 10 || platno.height() < 10 || platno.width() > 40000 || platno.height() > 8000) {
-            v.err << "helvarek-export butterfly: a size from 10x10 to 40000x8000" << Qt::endl;
-            return SpatneZadani;
-        }
-    }
+    if (parser.isSet(korona) && !koronaMotylku(d->store.adresar(), podklad, volby, v))
+        return SpatneZadani;
+    const QSize platno = rozmer.value_or(QSize(graphs::rozsahPosuvu(podklad, volby), 180 * volby.vyskaStupne + 80));
     QString chyba;
     if (!ulozMotylek(soubor, platno, {tabulky, podklad}, volby, chyba)) {
         v.err << "helvarek-export butterfly: " << chyba << Qt::endl;
         return SpatneZadani;
     }
-    v.out << "written: " << soubor << " (" << platno.width() << " x " << platno.height() << ", rotations "
-          << tabulky.rotace1 << " to " << tabulky.rotace1 + tabulky.kmax - 1 << ")\n";
+    v.stav() << "written: " << soubor << " (" << platno.width() << " x " << platno.height() << ", rotations "
+             << tabulky.rotace1 << " to " << tabulky.rotace1 + tabulky.kmax - 1 << ")" << Qt::endl;
     return Uspech;
 }
 
@@ -318,19 +309,19 @@ int map(const QStringList &argumenty, Vystup &v)
     const Prikaz &p = *najdiPrikaz(u"map");
     if (!rozeber(parser, p, argumenty, v, 2, konec))
         return konec;
-    bool rOk = false, sOk = false, vOk = false;
-    const int R = parser.positionalArguments()[1].toInt(&rOk);
-    const QSize velikost(parser.value(sirka).toInt(&sOk), parser.value(vyska).toInt(&vOk));
-    const QString soubor = parser.value(vystup);
+    Overeni o(QStringLiteral("map"), v);
+    const auto rotace = o.cislo(QStringLiteral("ROTATION"), parser.positionalArguments()[1], 1, 9999);
+    const auto w = o.cislo(parser, sirka, 100, 8000);
+    const auto h = o.cislo(parser, vyska, 100, 8000);
+    const QString soubor = o.soubor(parser, vystup, {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("pdf")});
+    if (int(parser.isSet(dlouha)) + int(parser.isSet(vysoka)) + int(parser.isSet(dve)) > 1)
+        o.chyba(QStringLiteral("--long, --tall, --two"), QStringLiteral("give at most one"));
+    if (!o.ok())
+        return o.konec(QStringLiteral("expected DIR ROTATION (1..9999), at most one of --long, --tall, --two, "
+                                      "--out FILE.png|.jpg|.pdf and sizes 100..8000"));
+    const int R = *rotace;
+    const QSize velikost(*w, *h);
     const QString pripona = QFileInfo(soubor).suffix().toLower();
-    const int rozlozeni = int(parser.isSet(dlouha)) + int(parser.isSet(vysoka)) + int(parser.isSet(dve));
-    if (soubor.isEmpty() || !QStringList {"png", "jpg", "jpeg", "pdf"}.contains(pripona) || !rOk || R < 1 || R > 9999 ||
-        !sOk || !vOk || velikost.width() < 100 || velikost.width() > 8000 || velikost.height() < 100 ||
-        velikost.height() > 8000 || rozlozeni > 1) {
-        v.err << "helvarek-export map: expected DIR ROTATION (1..9999), at most one of --long, --tall, --two, "
-                 "--out FILE.png|.jpg|.pdf and sizes 100..8000" << Qt::endl;
-        return SpatneZadani;
-    }
     const auto d = nactiAdresar(parser.positionalArguments()[0], v);
     if (!d)
         return SpatneZadani;

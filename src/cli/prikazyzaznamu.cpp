@@ -7,24 +7,63 @@
 #include "main/exporty.h"
 #include "main/startup.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <cstring>
 
 namespace cli {
 
 namespace {
 
+// The date of a record in ISO form for JSON, null when it cannot be read.
+QJsonValue isoDatum(const data::RecordStore &s, int k)
+{
+    const auto d = s.datumZaznamu(k);
+    return d ? QJsonValue(d->toString(Qt::ISODate)) : QJsonValue();
+}
+
+QJsonArray jsonProblemu(const std::vector<Problem> &p)
+{
+    QJsonArray a;
+    for (const Problem &x : p)
+        a.append(QJsonObject {{QStringLiteral("record"), x.zaznam}, {QStringLiteral("text"), x.popis}});
+    return a;
+}
+
 int info(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
+    const QCommandLineOption format = volbaFormatu(false);
+    parser.addOption(format);
     int konec = Uspech;
     const auto d = dataPrikazu(parser, QStringLiteral("info"), argumenty, v, konec);
     if (!d)
         return konec;
+    Overeni o(QStringLiteral("info"), v);
+    const auto f = formatPrikazu(parser, format, false, o);
+    if (!f)
+        return o.konec(QStringLiteral("expected DIR [--format text|json]"));
     const data::RecordStore &s = d->store;
     const data::Metoda m = data::metodaZPolomeru(s.zaznam(1).polomer);
     int zvlastnich = 0;
     for (int k = 1; k <= s.pocetZaznamu(); ++k)
         zvlastnich += data::jeZvlastni(s.zaznam(k)) ? 1 : 0;
+    const QStringList pozorovatele = data::seznamPozorovatelu(s);
+    const std::vector<Problem> problemy = problemyNacteni(s, d->nacteni);
+    if (*f == Format::Json) {
+        vypisJson(QJsonDocument(QJsonObject {
+                      {QStringLiteral("records"), s.pocetZaznamu()},
+                      {QStringLiteral("first_date"), isoDatum(s, 1)},
+                      {QStringLiteral("last_date"), isoDatum(s, s.pocetZaznamu())},
+                      {QStringLiteral("method"), !m.zvolena ? QJsonValue() : QJsonValue(m.heliograficke ? "heliographic" : "polar")},
+                      {QStringLiteral("radius_mm"), m.zvolena ? QJsonValue(m.R) : QJsonValue()},
+                      {QStringLiteral("special_records"), zvlastnich},
+                      {QStringLiteral("observers"), QJsonArray::fromStringList(pozorovatele)},
+                      {QStringLiteral("problems"), jsonProblemu(problemy)},
+                  }),
+                  v);
+        return Uspech;
+    }
     v.out << "records: " << s.pocetZaznamu() << '\n'
           << "first date: " << bezpecnyText(s.zaznam(1).datum.text()) << '\n'
           << "last date: " << bezpecnyText(s.zaznam(s.pocetZaznamu()).datum.text()) << '\n'
@@ -34,53 +73,85 @@ int info(const QStringList &argumenty, Vystup &v)
           << '\n'
           << "radius: " << (m.zvolena ? QString::number(m.R) + QStringLiteral(" mm") : QStringLiteral("none chosen")) << '\n'
           << "special records: " << zvlastnich << '\n'
-          << "observers: " << bezpecnyText(data::seznamPozorovatelu(s).join(QStringLiteral(", "))) << '\n';
-    vypisProblemy(problemyNacteni(s, d->nacteni), v);
+          << "observers: " << bezpecnyText(pozorovatele.join(QStringLiteral(", "))) << '\n';
+    vypisProblemy(problemy, v);
     return Uspech;
 }
 
 int ephemeris(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Date as dd.mm.yyyy."));
+    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Date as dd.mm.yyyy or yyyy-mm-dd."));
     parser.addPositionalArgument(QStringLiteral("TIME"), QStringLiteral("UT as hhmm (default 1200)."), QStringLiteral("[TIME]"));
     const QCommandLineOption presnost(QStringLiteral("precision"), QStringLiteral("Decimals of the angles (default 2)."),
                                       QStringLiteral("N"), QStringLiteral("2"));
-    parser.addOption(presnost);
+    const QCommandLineOption format = volbaFormatu(false);
+    parser.addOptions({presnost, format});
     int konec = Uspech;
     if (!rozeber(parser, *najdiPrikaz(u"ephemeris"), argumenty, v, 1, konec, 1))
         return konec;
     const QStringList a = parser.positionalArguments();
-    const auto datum = datumPrikazu(a[0]);
-    bool casOk = true;
-    const int cas = a.size() > 1 ? a[1].toInt(&casOk) : 1200;
-    bool presnostOk = false;
-    const int mist = parser.value(presnost).toInt(&presnostOk);
-    if (!datum || !casOk || cas < 0 || cas / 100 > 23 || cas % 100 > 59 || !presnostOk || mist < 0 || mist > 17) {
-        v.err << "helvarek-export ephemeris: expected a date dd.mm.yyyy, a time hhmm and a precision 0..17" << Qt::endl;
-        return SpatneZadani;
-    }
-    const astro::Efemeridy e = astro::efemeridy(*datum, quint16(cas));
+    Overeni o(QStringLiteral("ephemeris"), v);
+    const auto datum = o.datum(QStringLiteral("DATE"), a[0]);
+    const auto cas = o.cislo(QStringLiteral("TIME"), a.value(1, QStringLiteral("1200")), 0, 2359);
+    if (cas && (*cas % 100 > 59))
+        o.chyba(QStringLiteral("TIME"), QStringLiteral("%1 is not a time hhmm").arg(a[1]));
+    const auto mist = o.cislo(parser, presnost, 0, 17);
+    const auto f = formatPrikazu(parser, format, false, o);
+    if (!o.ok())
+        return o.konec(QStringLiteral("expected a date dd.mm.yyyy, a time hhmm and a precision 0..17"));
+    const astro::Efemeridy e = astro::efemeridy(*datum, quint16(*cas));
     const float mjd = astro::mjdatum(quint16(datum->year()), quint16(datum->month()), quint16(datum->day()));
-    v.out << "mjdatum=" << QString::number(mjd, 'f', 1) << " B0=" << QString::number(e.B0, 'f', mist)
-          << " P=" << QString::number(e.P, 'f', mist) << " L0=" << QString::number(e.L0, 'f', mist)
-          << " rotation=" << e.rotaceC << '\n';
+    const auto uhel = [&](double x) { return QString::number(x, 'f', *mist); };
+    if (*f == Format::Json) {
+        // The angles rounded as the text prints them.
+        vypisJson(QJsonDocument(QJsonObject {
+                      {QStringLiteral("date"), datum->toString(Qt::ISODate)},
+                      {QStringLiteral("time"), *cas},
+                      {QStringLiteral("mjdatum"), QString::number(mjd, 'f', 1).toDouble()},
+                      {QStringLiteral("B0"), uhel(e.B0).toDouble()},
+                      {QStringLiteral("P"), uhel(e.P).toDouble()},
+                      {QStringLiteral("L0"), uhel(e.L0).toDouble()},
+                      {QStringLiteral("rotation"), int(e.rotaceC)},
+                  }),
+                  v);
+        return Uspech;
+    }
+    v.out << "mjdatum=" << QString::number(mjd, 'f', 1) << " B0=" << uhel(e.B0) << " P=" << uhel(e.P)
+          << " L0=" << uhel(e.L0) << " rotation=" << e.rotaceC << '\n';
     return Uspech;
 }
 
 int check(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
+    const QCommandLineOption format = volbaFormatu(true);
+    parser.addOption(format);
     int konec = Uspech;
     const auto d = dataPrikazu(parser, QStringLiteral("check"), argumenty, v, konec);
     if (!d)
         return konec;
+    Overeni o(QStringLiteral("check"), v);
+    const auto f = formatPrikazu(parser, format, true, o);
+    if (!f)
+        return o.konec(QStringLiteral("expected DIR [--format text|json|csv]"));
     std::vector<Problem> p = problemyNacteni(d->store, d->nacteni);
     const std::vector<Problem> dalsi = problemyDat(d->store);
     p.insert(p.end(), dalsi.begin(), dalsi.end());
-    vypisProblemy(p, v);
-    v.out << p.size() << (p.size() == 1 ? " problem" : " problems") << " in " << d->store.pocetZaznamu()
-          << " records\n";
+    if (*f == Format::Json) {
+        vypisJson(QJsonDocument(QJsonObject {{QStringLiteral("records"), d->store.pocetZaznamu()},
+                                             {QStringLiteral("problems"), jsonProblemu(p)}}),
+                  v);
+    } else if (*f == Format::Csv) {
+        std::vector<QStringList> radky {{QStringLiteral("record"), QStringLiteral("text")}};
+        for (const Problem &x : p)
+            radky.push_back({QString::number(x.zaznam), x.popis});
+        vypisCsv(radky, v);
+    } else {
+        vypisProblemy(p, v);
+        v.out << p.size() << (p.size() == 1 ? " problem" : " problems") << " in " << d->store.pocetZaznamu()
+              << " records\n";
+    }
     return p.empty() ? Uspech : Nalezeno;
 }
 
@@ -97,7 +168,7 @@ int export_(const QString &nazev, data::Status (*uloz)(const data::RecordStore &
         v.err << "helvarek-export " << nazev << ": " << s.zprava << Qt::endl;
         return SpatneZadani;
     }
-    v.out << "written: " << cesta(d->store.adresar()) << '\n';
+    v.stav() << "written: " << cesta(d->store.adresar()) << Qt::endl;
     return Uspech;
 }
 
@@ -237,14 +308,14 @@ int recompute(const QStringList &argumenty, Vystup &v)
               << "\", left unchanged\n";
     const int vysledek = necitelne.empty() ? Uspech : Nalezeno;
     if (parser.isSet(zkouska)) {
-        v.out << zmenenych << " of " << s.pocetZaznamu() << " records would change; nothing written\n";
+        v.stav() << zmenenych << " of " << s.pocetZaznamu() << " records would change; nothing written" << Qt::endl;
         return vysledek;
     }
     if (const data::Status st = s.uloz(); !st) {
         v.err << "helvarek-export recompute: " << st.zprava << Qt::endl;
         return SpatneZadani;
     }
-    v.out << zmenenych << " of " << s.pocetZaznamu() << " records changed; datax.dat saved\n";
+    v.stav() << zmenenych << " of " << s.pocetZaznamu() << " records changed; datax.dat saved" << Qt::endl;
     return vysledek;
 }
 
@@ -255,11 +326,22 @@ std::vector<Prikaz> prikazyZaznamu()
 {
     return {
         {QStringLiteral("info"), QStringLiteral("records, dates, method, observers and loading problems"),
-         QStringLiteral("Describes the data file of DIR and the problems met while loading it."), info},
+         QStringLiteral("Describes the data file of DIR and the problems met while loading it.\n"
+                        "--format json prints one object: records, first_date and last_date (yyyy-mm-dd, null when\n"
+                        "the stored date cannot be read), method (\"heliographic\", \"polar\" or null), radius_mm\n"
+                        "(null without a method), special_records, observers (an array of names) and problems (an\n"
+                        "array of objects with record, 0 for the file as a whole, and text)."),
+         info},
         {QStringLiteral("ephemeris"), QStringLiteral("day number, B0, P, L0 and Carrington rotation of a date"),
-         QStringLiteral("Prints mjdatum, B0, P, L0 and the Carrington rotation for DATE and TIME."), ephemeris},
+         QStringLiteral("Prints mjdatum, B0, P, L0 and the Carrington rotation for DATE and TIME.\n"
+                        "--format json prints one object: date (yyyy-mm-dd), time (hhmm as a number), mjdatum, B0, P\n"
+                        "and L0 (degrees, rounded to --precision) and rotation."),
+         ephemeris},
         {QStringLiteral("check"), QStringLiteral("loading problems plus order, types, positions and stored values"),
-         QStringLiteral("Checks the data of DIR; exits with 1 when it finds problems."), check},
+         QStringLiteral("Checks the data of DIR; exits with 1 when it finds problems.\n"
+                        "--format json prints one object: records and problems (an array of objects with record,\n"
+                        "0 for the file as a whole, and text); --format csv prints the columns record,text."),
+         check},
         {QStringLiteral("recompute"), QStringLiteral("recompute stored indices and facular areas, saved atomically"),
          QStringLiteral("Recomputes every record's indices and facular area, as the drawing window's key P, and saves\n"
                         "datax.dat through a temporary file. --rotation recomputes the stored rotation and L0 too.\n"

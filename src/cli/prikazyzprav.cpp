@@ -19,7 +19,7 @@ int report(const QStringList &argumenty, Vystup &v)
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("own, sidc or cv."));
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
-    parser.addPositionalArgument(QStringLiteral("MONTH"), QStringLiteral("The month as MM.YYYY."));
+    parser.addPositionalArgument(QStringLiteral("MONTH"), QStringLiteral("The month as mm.yyyy or yyyy-mm."));
     const QCommandLineOption pozorovatel(QStringLiteral("observer"),
                                          QStringLiteral("Observer text of the SIDC report (default \"OBSERVR. \")."),
                                          QStringLiteral("TEXT"), results::vychoziPozorovatel);
@@ -31,17 +31,17 @@ int report(const QStringList &argumenty, Vystup &v)
         return konec;
     const QStringList a = parser.positionalArguments();
     const QStringList druhy {QStringLiteral("own"), QStringLiteral("sidc"), QStringLiteral("cv")};
-    const results::OdpovedMesice mesic = results::rozeberMesic(a[2]);
-    if (!druhy.contains(a[0]) || mesic.stav != results::OdpovedMesice::Mesic) {
-        v.err << "helvarek-export report: expected own, sidc or cv, then DIR and a month MM.YYYY" << Qt::endl;
-        return SpatneZadani;
-    }
-    const auto druh = a[0] == druhy[0] ? results::Zprava::Vlastni
-                      : a[0] == druhy[1] ? results::Zprava::Sidc : results::Zprava::Cv;
+    Overeni o(QStringLiteral("report"), v);
+    const auto k = o.volba(QStringLiteral("KIND"), a[0], druhy);
+    const auto m = o.mesic(QStringLiteral("MONTH"), a[2]);
+    if (!o.ok())
+        return o.konec(QStringLiteral("expected own, sidc or cv, then DIR and a month mm.yyyy or yyyy-mm"));
+    const results::ZvolenyMesic mesic {m->rok, m->mesic};
+    const auto druh = *k == 0 ? results::Zprava::Vlastni : *k == 1 ? results::Zprava::Sidc : results::Zprava::Cv;
     const auto d = nactiAdresar(a[1], v);
     if (!d)
         return SpatneZadani;
-    const results::ZaznamyMesice zaznamy = results::zaznamyMesice(d->store, mesic.mesic);
+    const results::ZaznamyMesice zaznamy = results::zaznamyMesice(d->store, mesic);
     if (zaznamy.prazdny()) {
         v.err << "helvarek-export report: no records in " << a[2] << Qt::endl;
         return SpatneZadani;
@@ -59,7 +59,7 @@ int report(const QStringList &argumenty, Vystup &v)
             v.err << "helvarek-export report: " << st.zprava << Qt::endl;
             return SpatneZadani;
         }
-        v.out << "written: " << s.cesta << '\n';
+        v.stav() << "written: " << s.cesta << Qt::endl;
     }
     return Uspech;
 }
@@ -77,21 +77,19 @@ int table(const QStringList &argumenty, Vystup &v)
     const Prikaz &p = *najdiPrikaz(u"table");
     if (!rozeber(parser, p, argumenty, v, 2, konec))
         return konec;
-    bool okS = false;
-    const int px = parser.value(sirka).toInt(&okS);
+    Overeni o(QStringLiteral("table"), v);
     const auto rok = graphs::rokTabulky(parser.positionalArguments()[1]);
-    const int prvni = parser.value(stranka).toInt();
-    const QString soubor = parser.value(vystup);
+    if (!rok)
+        o.chyba(QStringLiteral("YEAR"), QStringLiteral("\"%1\" is not a year of the table").arg(parser.positionalArguments()[1]));
+    const auto prvni = o.volba(parser, stranka, {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("9")});
+    const auto px = o.cislo(parser, sirka, 100, 8000);
+    const QString soubor = o.soubor(parser, vystup, {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("pdf")});
+    if (!o.ok())
+        return o.konec(QStringLiteral("expected DIR YEAR --out FILE.png|.bmp|.pdf, a page 1, 5 or 9 and a width 100..8000"));
     const QString pripona = QFileInfo(soubor).suffix().toLower();
-    if (!rok || !QList<int> {1, 5, 9}.contains(prvni) || !okS || px < 100 || px > 8000 ||
-        !QStringList {"png", "bmp", "pdf"}.contains(pripona)) {
-        v.err << "helvarek-export table: expected DIR YEAR --out FILE.png|.bmp|.pdf, a page 1, 5 or 9 and a width 100..8000"
-              << Qt::endl;
-        return SpatneZadani;
-    }
-    const graphs::StranaTabulky s = graphs::stranaTabulky(*rok, prvni - 1);
+    const graphs::StranaTabulky s = graphs::stranaTabulky(*rok, 4 * *prvni);
     QString chyba;
-    const int k = graphs::meritkoStranky(px);
+    const int k = graphs::meritkoStranky(*px);
     const bool ok = pripona == QLatin1String("pdf")
                         ? ulozPdf(soubor, [&](QPainter &malir, QSize st) { graphs::kresliTabulku(malir, s, graphs::meritkoStranky(st.width()), 0); }, chyba)
                         : ulozObrazek(graphs::obrazekTabulky(s, k, 0, QSize(900 * k / 16, 1000 * k / 16)), soubor, 90, chyba);
@@ -104,7 +102,7 @@ int csv(const QStringList &argumenty, Vystup &v)
 {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
-    parser.addPositionalArgument(QStringLiteral("PERIOD"), QStringLiteral("MM.YYYY for a month, YYYY for a year."));
+    parser.addPositionalArgument(QStringLiteral("PERIOD"), QStringLiteral("mm.yyyy or yyyy-mm for a month, yyyy for a year."));
     const QCommandLineOption stanice(QStringLiteral("station"), QStringLiteral("Station number when DataproCSV.txt has none."),
                                      QStringLiteral("NNN"));
     parser.addOption(stanice);
@@ -115,12 +113,14 @@ int csv(const QStringList &argumenty, Vystup &v)
     const QStringList a = parser.positionalArguments();
     bool rokCislem = false;
     const int rok = a[1].toInt(&rokCislem);
-    const std::optional<results::Mesic> mesic =
-        rokCislem && a[1].size() == 4 ? std::optional<results::Mesic>({rok, 1}) : results::ctiMesicCsv(a[1]);
-    if (!mesic) {
-        v.err << "helvarek-export csv: expected DIR, then a month MM.YYYY or a year YYYY" << Qt::endl;
+    rokCislem = rokCislem && a[1].size() == 4;
+    const std::optional<MesicPrikazu> m = rokCislem ? MesicPrikazu {rok, 1} : mesicPrikazu(a[1]);
+    if (!m || m->rok < 1 || m->rok > 9999) {
+        v.err << "helvarek-export csv: PERIOD: \"" << a[1] << "\" is not a month mm.yyyy or yyyy-mm or a year yyyy\n"
+              << "helvarek-export csv: expected DIR, then a month mm.yyyy or a year yyyy; see --help" << Qt::endl;
         return SpatneZadani;
     }
+    const results::Mesic mesic {m->rok, m->mesic};
     const auto d = nactiAdresar(a[0], v);
     if (!d)
         return SpatneZadani;
@@ -132,9 +132,9 @@ int csv(const QStringList &argumenty, Vystup &v)
         v.err << "helvarek-export csv: no station number in DataproCSV.txt; give --station NNN" << Qt::endl;
         return SpatneZadani;
     }
-    const auto rozsah = rokCislem && a[1].size() == 4 ? results::RozsahCsv::Rok : results::RozsahCsv::Mesic;
+    const auto rozsah = rokCislem ? results::RozsahCsv::Rok : results::RozsahCsv::Mesic;
     std::vector<std::pair<QString, QByteArray>> soubory;
-    for (results::SouborCsv &f : results::oficialniSoubory(d->store, d->store.adresar(), rozsah, *mesic, st, *cislo))
+    for (results::SouborCsv &f : results::oficialniSoubory(d->store, d->store.adresar(), rozsah, mesic, st, *cislo))
         soubory.emplace_back(f.cesta, std::move(f.obsah));
     if (soubory.empty()) {
         v.err << "helvarek-export csv: no closed month with records in " << a[1] << "; nothing written" << Qt::endl;

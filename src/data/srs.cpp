@@ -9,6 +9,12 @@ namespace data {
 
 namespace {
 
+// A message of the reader in the language asked for.
+QString hlaska(Jazyk j, const char *cesky, const char *anglicky)
+{
+    return QString::fromUtf8(j == Jazyk::Cesky ? cesky : anglicky);
+}
+
 using Slova = QList<QByteArray>;
 
 struct Radek {
@@ -151,36 +157,36 @@ bool jsouPismena(QByteArrayView s)
 }
 
 // One line of Part I, or the reason it is not one.
-std::optional<QString> oblast(const Radek &r, OblastSrs &o)
+std::optional<QString> oblast(const Radek &r, OblastSrs &o, Jazyk j)
 {
     const Slova s = r.text.simplified().split(' ');
     if (s.size() < 7 || s.size() > 8)
-        return QStringLiteral("řádek oblasti má mít sloupce Nmbr Location Lo Area Z LL NN Mag Type");
+        return hlaska(j, "řádek oblasti má mít sloupce Nmbr Location Lo Area Z LL NN Mag Type", "a region line has the columns Nmbr Location Lo Area Z LL NN Mag Type");
     o.radek = r.cislo;
     const auto n = cislo(s[0], 4);
     if (!n)
-        return QStringLiteral("číslo oblasti \"%1\" není číslo").arg(QString::fromLatin1(s[0]));
+        return hlaska(j, "číslo oblasti \"%1\" není číslo", "region number \"%1\" is not a number").arg(QString::fromLatin1(s[0]));
     o.cislo = *n;
     if (!poloha(s[1], o))
-        return QStringLiteral("poloha \"%1\" není poloha jako N12W41").arg(QString::fromLatin1(s[1]));
+        return hlaska(j, "poloha \"%1\" není poloha jako N12W41", "location \"%1\" is not a location like N12W41").arg(QString::fromLatin1(s[1]));
     const auto lo = cislo(s[2], 3);
     if (!lo || *lo > 360)
-        return QStringLiteral("délka Lo \"%1\" není délka 0..360").arg(QString::fromLatin1(s[2]));
+        return hlaska(j, "délka Lo \"%1\" není délka 0..360", "longitude Lo \"%1\" is not a longitude 0..360").arg(QString::fromLatin1(s[2]));
     o.lo = *lo;
     const auto plocha = cislo(s[3], 4);
     if (!plocha)
-        return QStringLiteral("plocha \"%1\" není číslo").arg(QString::fromLatin1(s[3]));
+        return hlaska(j, "plocha \"%1\" není číslo", "area \"%1\" is not a number").arg(QString::fromLatin1(s[3]));
     o.plocha = *plocha;
     if (s[4].size() != 3 || !jsouPismena(s[4]))
-        return QStringLiteral("typ \"%1\" není McIntoshova třída").arg(QString::fromLatin1(s[4]));
+        return hlaska(j, "typ \"%1\" není McIntoshova třída", "type \"%1\" is not a McIntosh class").arg(QString::fromLatin1(s[4]));
     o.typ = s[4];
     const auto ll = cislo(s[5], 3);
     if (!ll)
-        return QStringLiteral("rozsah LL \"%1\" není číslo").arg(QString::fromLatin1(s[5]));
+        return hlaska(j, "rozsah LL \"%1\" není číslo", "extent LL \"%1\" is not a number").arg(QString::fromLatin1(s[5]));
     o.ll = *ll;
     const auto pocet = cislo(s[6], 3);
     if (!pocet || *pocet > 255)
-        return QStringLiteral("počet skvrn \"%1\" není číslo 0..255").arg(QString::fromLatin1(s[6]));
+        return hlaska(j, "počet skvrn \"%1\" není číslo 0..255", "spot count \"%1\" is not a number 0..255").arg(QString::fromLatin1(s[6]));
     o.pocet = *pocet;
     if (s.size() == 8)
         o.magneticky = s[7];
@@ -192,18 +198,18 @@ bool konecCastiI(const QByteArray &text)
     return zacinaNa(text, "IA.") || zacinaNa(text, "II.");
 }
 
-QString zprava(const QString &nazev, int radek, const QString &text)
+QString zprava(const QString &nazev, int radek, const QString &t, Jazyk j)
 {
-    return QStringLiteral("%1, řádek %2: %3").arg(nazev).arg(radek).arg(text);
+    return hlaska(j, "%1, řádek %2: %3", "%1, line %2: %3").arg(nazev).arg(radek).arg(t);
 }
 
 } // namespace
 
-CteniSrs ctiSrs(QByteArrayView text, const QString &nazev)
+CteniSrs ctiSrs(QByteArrayView text, const QString &nazev, Jazyk j)
 {
     const std::vector<Radek> r = radky(text);
     const int posledni = r.empty() ? 1 : r.back().cislo;
-    const auto chyba = [&](int radek, const QString &t) { return CteniSrs {std::nullopt, zprava(nazev, radek, t)}; };
+    const auto chyba = [&](int radek, const QString &t) { return CteniSrs {std::nullopt, zprava(nazev, radek, t, j)}; };
 
     std::optional<Vydani> vydani;
     size_t i = 0;
@@ -217,9 +223,9 @@ CteniSrs ctiSrs(QByteArrayView text, const QString &nazev)
             break;
     }
     if (i == r.size())
-        return chyba(posledni, QStringLiteral("soubor končí bez části \"I. Regions with Sunspots\""));
+        return chyba(posledni, hlaska(j, "soubor končí bez části \"I. Regions with Sunspots\"", "the file ends without part \"I. Regions with Sunspots\""));
     if (!vydani)
-        return chyba(r[i].cislo, QStringLiteral("před částí I chybí datum vydání (\":Issued:\")"));
+        return chyba(r[i].cislo, hlaska(j, "před částí I chybí datum vydání (\":Issued:\")", "the date of issue (\":Issued:\") is missing before part I"));
 
     Srs srs;
     srs.vydano = vydani->den;
@@ -232,47 +238,47 @@ CteniSrs ctiSrs(QByteArrayView text, const QString &nazev)
     const auto hodiny = lomitko == 2 ? hhmm(QByteArrayView(cas).sliced(3)) : std::nullopt;
     const auto d = den ? platnyDen(*den, srs.vydano) : std::nullopt;
     if (!d || !hodiny)
-        return chyba(r[i].cislo, QStringLiteral("chybí čas platnosti \"Locations Valid at DD/HHMMZ\""));
+        return chyba(r[i].cislo, hlaska(j, "chybí čas platnosti \"Locations Valid at DD/HHMMZ\"", "the valid time \"Locations Valid at DD/HHMMZ\" is missing"));
     srs.platnyDen = *d;
     srs.platnyCas = *hodiny;
 
     if (++i == r.size() || !zacinaNa(r[i].text, "NMBR"))
-        return chyba(i < r.size() ? r[i].cislo : posledni, QStringLiteral("chybí záhlaví sloupců části I (\"Nmbr Location ...\")"));
+        return chyba(i < r.size() ? r[i].cislo : posledni, hlaska(j, "chybí záhlaví sloupců části I (\"Nmbr Location ...\")", "the column header of part I (\"Nmbr Location ...\") is missing"));
     bool zadna = false;
     for (++i; i < r.size() && !konecCastiI(r[i].text); ++i) {
         const QByteArray &t = r[i].text;
         if (t.isEmpty())
             continue;
         if (zadna || (qstricmp(t.constData(), "NONE") == 0 && !srs.oblasti.empty()))
-            return chyba(r[i].cislo, QStringLiteral("za \"None\" nesmí být další oblasti"));
+            return chyba(r[i].cislo, hlaska(j, "za \"None\" nesmí být další oblasti", "no region may follow \"None\""));
         if (qstricmp(t.constData(), "NONE") == 0) {
             zadna = true;
             continue;
         }
         if (srs.oblasti.size() == size_t(maxSlotu))
-            return chyba(r[i].cislo, QStringLiteral("více než %1 oblastí, záznam dne jich pojme %1").arg(maxSlotu));
+            return chyba(r[i].cislo, hlaska(j, "více než %1 oblastí, záznam dne jich pojme %1", "more than %1 regions; a day record holds %1").arg(maxSlotu));
         OblastSrs o;
-        if (const auto problem = oblast(r[i], o))
+        if (const auto problem = oblast(r[i], o, j))
             return chyba(r[i].cislo, *problem);
         srs.oblasti.push_back(o);
     }
     if (i == r.size())
-        return chyba(posledni, QStringLiteral("soubor končí uvnitř části I (chybí část IA nebo II), je zřejmě neúplný"));
+        return chyba(posledni, hlaska(j, "soubor končí uvnitř části I (chybí část IA nebo II), je zřejmě neúplný", "the file ends inside part I (part IA or II is missing); it is probably cut short"));
     if (srs.oblasti.empty() && !zadna)
-        return chyba(r[i].cislo, QStringLiteral("část I neuvádí žádnou oblast ani \"None\""));
+        return chyba(r[i].cislo, hlaska(j, "část I neuvádí žádnou oblast ani \"None\"", "part I names no region and no \"None\""));
     return {std::move(srs), {}};
 }
 
-CteniSrs nactiSrs(const QString &cesta)
+CteniSrs nactiSrs(const QString &cesta, Jazyk j)
 {
     const Obsah o = nactiSoubor(cesta, nejvetsiSrs + 1);
     if (!o.existuje)
-        return {std::nullopt, QStringLiteral("Soubor %1 neexistuje.").arg(cesta)};
+        return {std::nullopt, hlaska(j, "Soubor %1 neexistuje.", "File %1 does not exist.").arg(cesta)};
     if (!o.status)
         return {std::nullopt, o.status.zprava};
     if (o.bajty.size() > nejvetsiSrs)
-        return {std::nullopt, QStringLiteral("Soubor %1 je větší než %2 bajtů, nejde o SRS.").arg(cesta).arg(nejvetsiSrs)};
-    return ctiSrs(o.bajty, cesta);
+        return {std::nullopt, hlaska(j, "Soubor %1 je větší než %2 bajtů, nejde o SRS.", "File %1 is larger than %2 bytes; it is no SRS.").arg(cesta).arg(nejvetsiSrs)};
+    return ctiSrs(o.bajty, cesta, j);
 }
 
 } // namespace data

@@ -170,7 +170,7 @@ QAction *Tform5::pridejPolozku(QMenu *menu, const char *nazev, const QString &po
     a->setObjectName(QString::fromLatin1(nazev));
     a->setCheckable(zaskrtavaci);
     connect(a, &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
-    polozky_.insert(a->objectName(), a);
+    polozky_[obsluha] = a;
     return a;
 }
 
@@ -248,7 +248,7 @@ void Tform5::korona()
         ui::Cekani cekani;
         pohled_.pripravKoronu();
     }
-    polozka(QStringLiteral("koronapod"))
+    polozka(app::Prikaz::koronapod)
         ->setText(volby_.korona ? QStringLiteral("Podkreslit koronou") : QStringLiteral("Nekreslit koronu"));
     obnov();
 }
@@ -256,7 +256,7 @@ void Tform5::korona()
 void Tform5::doplnkova()
 {
     volby_.doplnkova = !volby_.doplnkova;
-    polozka(QStringLiteral("vypnout"))->setText(volby_.doplnkova ? QStringLiteral("Vypnout") : QStringLiteral("Zapnout"));
+    polozka(app::Prikaz::vypnout)->setText(volby_.doplnkova ? QStringLiteral("Vypnout") : QStringLiteral("Zapnout"));
     obnov();
 }
 
@@ -284,19 +284,20 @@ void Tform5::tiskniMotylek()
 // Menu checks, panel buttons, the scroll range and the picture follow the switches.
 void Tform5::obnov()
 {
-    const auto zaskrtni = [this](const char *nazev, bool stav) { polozka(QString::fromLatin1(nazev))->setChecked(stav); };
-    zaskrtni("skvrnymot", volby_.zobrazeni == Zobrazeni::Skvrny);
-    zaskrtni("Fakulemot", volby_.zobrazeni == Zobrazeni::Fakule);
-    zaskrtni("Celek1", volby_.zobrazeni == Zobrazeni::SkvrnyAFakule);
-    zaskrtni("vyskaskvrn", volby_.vysky);
-    zaskrtni("vyskahlazena", volby_.vyhlazene);
-    zaskrtni("hranice", volby_.hranice);
-    zaskrtni("vse", volby_.vse);
-    zaskrtni("Podkreslit1", volby_.podkreslit);
-    zaskrtni("koronapod", volby_.korona);
-    zaskrtni("vypnout", !volby_.doplnkova);
-    zaskrtni("Stupnice1", stupnice_);
-    polozka(QStringLiteral("Podkreslit1"))
+    using app::Prikaz;
+    const auto zaskrtni = [this](Prikaz prikaz, bool stav) { polozka(prikaz)->setChecked(stav); };
+    zaskrtni(Prikaz::skvrnymot, volby_.zobrazeni == Zobrazeni::Skvrny);
+    zaskrtni(Prikaz::fakulemot, volby_.zobrazeni == Zobrazeni::Fakule);
+    zaskrtni(Prikaz::celek1, volby_.zobrazeni == Zobrazeni::SkvrnyAFakule);
+    zaskrtni(Prikaz::vyskaskvrn, volby_.vysky);
+    zaskrtni(Prikaz::vyskahlazena, volby_.vyhlazene);
+    zaskrtni(Prikaz::hranice, volby_.hranice);
+    zaskrtni(Prikaz::vse, volby_.vse);
+    zaskrtni(Prikaz::Podkreslit1, volby_.podkreslit);
+    zaskrtni(Prikaz::koronapod, volby_.korona);
+    zaskrtni(Prikaz::vypnout, !volby_.doplnkova);
+    zaskrtni(Prikaz::Stupnice1, stupnice_);
+    polozka(app::Prikaz::Podkreslit1)
         ->setText(volby_.podkreslit ? QStringLiteral("Nepodkreslit") : QStringLiteral("Podkreslit"));
 
     if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::Podkreslit1)) {

@@ -4,8 +4,9 @@
 
 #include "main/oknoanalyzy.h"
 
-#include <QHash>
 #include <QMargins>
+
+#include <map>
 
 class QAction;
 class QMenu;
@@ -60,7 +61,7 @@ public:
     const VolbyMotylku &volby() const { return volby_; }
     const PohledMotylku &pohledMotylku() const { return pohled_; }
     int zakladniRotace() const { return graphs::zakladniRotace(pohled_.podklad(), volby_); }
-    QAction *polozka(const QString &nazev) const { return polozky_.value(nazev); }
+    QAction *polozka(app::Prikaz prikaz) const { return polozky_.at(prikaz); }
     QScrollBar *posuv() const { return posuv_; }
     // The diagram's part of the client area, between the menu and the scroll bar.
     QRect platno() const { return pohled_.oblast({size()}); }
@@ -97,7 +98,7 @@ private:
     QMenuBar *menu_ = nullptr;
     QMenu *doplnkovaMenu_ = nullptr;
     QScrollBar *posuv_ = nullptr;
-    QHash<QString, QAction *> polozky_;
+    std::map<app::Prikaz, QAction *> polozky_;
 };
 
 inline const QString zpravaBezKorony = QStringLiteral("Nejsou data pro koronu");

@@ -198,7 +198,7 @@ Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyIm
     Import vysledek;
     std::vector<data::Srs> srs;
     for (const QString &s : soubory) {
-        data::CteniSrs c = data::nactiSrs(s);
+        data::CteniSrs c = data::nactiSrs(s, volby.jazyk);
         if (c.srs)
             srs.push_back(std::move(*c.srs));
         else
@@ -206,7 +206,9 @@ Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyIm
     }
     for (int k = 1; k <= store.pocetZaznamu(); ++k)
         if (!store.datumZaznamu(k))
-            vysledek.chyby << QStringLiteral("Záznam %1 má neplatné datum \"%2\"; oprav ho, než přidáš dny z SRS.")
+            vysledek.chyby << (volby.jazyk == data::Jazyk::Cesky
+                                   ? QStringLiteral("Záznam %1 má neplatné datum \"%2\"; oprav ho, než přidáš dny z SRS.")
+                                   : QStringLiteral("Record %1 has an invalid date \"%2\"; repair it before adding SRS days."))
                                   .arg(k)
                                   .arg(store.zaznam(k).datum.text());
     if (!vysledek.chyby.isEmpty())

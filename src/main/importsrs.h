@@ -77,6 +77,7 @@ struct Import {
 struct VolbyImportu {
     bool nahradit = false;  // SRS days already in the store are replaced
     bool zkouska = false;   // only what would be stored is listed
+    data::Jazyk jazyk = data::Jazyk::Cesky;  // of the messages in chyby
 };
 
 // Reads every file, then makes each day a record, numbers the regions per Carrington rotation

@@ -77,15 +77,14 @@ const std::vector<Polozka> &polozkyMenu()
 }
 
 // The three save items and the views they are shown in.
-bool viditelnaVPohledu(const QString &polozka, int pohled)
+bool viditelnaVPohledu(app::Prikaz polozka, int pohled)
 {
-    if (polozka == QLatin1String("dosouboru"))
-        return pohled == 1 || pohled == 2 || pohled == 9;
-    if (polozka == QLatin1String("doCSV"))
-        return pohled == 4;
-    if (polozka == QLatin1String("oficCSV"))
-        return pohled == 2;
-    return true;
+    switch (polozka) {
+    case app::Prikaz::dosouboru: return pohled == 1 || pohled == 2 || pohled == 9;
+    case app::Prikaz::doCSV: return pohled == 4;
+    case app::Prikaz::oficCSV: return pohled == 2;
+    default: return true;
+    }
 }
 
 constexpr int rozsahPosuvu = 1000;
@@ -152,7 +151,7 @@ void TForm9::vytvorMenu()
         }
         QAction *a = rodic ? rodic->addAction(p.popis) : MainMenu1_->addAction(p.popis);
         a->setObjectName(nazev);
-        polozky_.insert(nazev, a);
+        polozky_[p.prikaz] = a;
         if (p.pohled > 0) {
             a->setCheckable(true);
             volby->addAction(a);
@@ -170,7 +169,7 @@ void TForm9::pridejPolozky()
                    {Prikaz::pristroj, [this] { pristrojClick(); }}});
     for (const Polozka &p : polozkyMenu())
         if (p.pohled > 0)
-            pridejObsluhy({{p.prikaz, [this, p] { zvolPohled(p.pohled, p.oblast, QString::fromLatin1(p.nazev)); }}});
+            pridejObsluhy({{p.prikaz, [this, p] { zvolPohled(p.pohled, p.oblast, p.prikaz); }}});
     // The panel's radio buttons show the view of their menu item.
     const std::pair<Prikaz, Prikaz> skupiny[] {{Prikaz::asme, Prikaz::dataasim}, {Prikaz::asro, Prikaz::dataasim},
                                                {Prikaz::polohy, Prikaz::polohy1}, {Prikaz::polohym, Prikaz::polohy1},
@@ -181,7 +180,7 @@ void TForm9::pridejPolozky()
         pridejObsluhy({{p.prikaz, [this, p] { prikazPohledu(p); }}});
     for (const Polozka &p : polozkyMenu())
         if (p.prikaz != Prikaz::zadny)
-            connect(polozka(QString::fromLatin1(p.nazev)), &QAction::triggered, this, [this, c = p.prikaz] { prikaz(c); });
+            connect(polozka(p.prikaz), &QAction::triggered, this, [this, c = p.prikaz] { prikaz(c); });
 }
 
 PohledVysledku *TForm9::pohledVysledku(int cislo) const
@@ -228,7 +227,7 @@ QSize TForm9::velikostStrany() const
 
 // Sets the view, its part of the Sun, the checked item and the caption, once the view has
 // something to show; otherwise everything stays as it was.
-void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
+void TForm9::zvolPohled(int cislo, Oblast oblast, app::Prikaz polozkaMenu)
 {
     std::unique_ptr<PohledVysledku> &v = pohledy_[cislo];
     if (!v)
@@ -238,7 +237,7 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
     if (!v || !ukazPohled(v.get())) {
         // The item the user clicked checked itself: the current view's item again.
         polozka(polozkaMenu)->setChecked(false);
-        if (!zaskrtnuta_.isEmpty())
+        if (zaskrtnuta_ != app::Prikaz::zadny)
             polozka(zaskrtnuta_)->setChecked(true);
         return;
     }
@@ -256,12 +255,12 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu)
 void TForm9::prekresli()
 {
     ukazTlacitkoPanelu(app::Prikaz::namdocsv, false);
-    polozka(QStringLiteral("tiskvysl"))->setEnabled(pohled_ != 3 && pohled_ != 7);
-    const bool stranky = polozka(QStringLiteral("oficialni"))->isChecked() || polozka(QStringLiteral("CVvysledek"))->isChecked();
+    polozka(app::Prikaz::tiskvysl)->setEnabled(pohled_ != 3 && pohled_ != 7);
+    const bool stranky = polozka(app::Prikaz::oficialni)->isChecked() || polozka(app::Prikaz::CVvysledek)->isChecked();
     posuv_->setRange(0, stranky ? rozsahPosuvu : 0);
     posuv_->setVisible(stranky);
-    for (const char *nazev : {"dosouboru", "doCSV", "oficCSV"})
-        polozka(QString::fromLatin1(nazev))->setVisible(viditelnaVPohledu(QString::fromLatin1(nazev), pohled_));
+    for (const app::Prikaz ulozeni : {app::Prikaz::dosouboru, app::Prikaz::doCSV, app::Prikaz::oficCSV})
+        polozka(ulozeni)->setVisible(viditelnaVPohledu(ulozeni, pohled_));
     PohledVysledku *v = aktualni();
     for (const auto &[cislo, pohled] : pohledy_)
         if (QWidget *w = pohled->ovladani(plocha_))
@@ -308,7 +307,7 @@ void TForm9::zaznamyZmeneny()
         pohled_ = 0;
         mrizkaAktualni_ = nullptr;
         polozka(zaskrtnuta_)->setChecked(false);
-        zaskrtnuta_.clear();
+        zaskrtnuta_ = app::Prikaz::zadny;
         ukazPohled(nullptr);
         setWindowTitle(QStringLiteral("Výsledky"));
     }
@@ -318,7 +317,7 @@ void TForm9::zaznamyZmeneny()
 void TForm9::tiskvyslClick()
 {
     PohledVysledku *v = aktualni();
-    if (!v || !polozka(QStringLiteral("tiskvysl"))->isEnabled())
+    if (!v || !polozka(app::Prikaz::tiskvysl)->isEnabled())
         return;
     switch (v->druhTisku()) {
     case DruhTisku::Zadny:

@@ -62,8 +62,8 @@ protected:
 private:
     void vytvorMenu();
     void pridejPolozky();
-    QAction *polozka(const QString &nazev) const { return polozky_.value(nazev); }
-    void zvolPohled(int cislo, Oblast oblast, const QString &polozkaMenu);
+    QAction *polozka(app::Prikaz prikaz) const { return polozky_.at(prikaz); }
+    void zvolPohled(int cislo, Oblast oblast, app::Prikaz polozkaMenu);
     void prekresli();
     void umistiOvladani();
     void ukazTlacitkoPanelu(app::Prikaz tlacitko, bool ukaz);
@@ -86,10 +86,10 @@ private:
     int pohled_ = 0;
     Oblast oblast_ = Oblast::Celkova;
     std::optional<ZvolenyMesic> zvolenyMesic_;
-    QString zaskrtnuta_;  // the menu item of the view shown
+    app::Prikaz zaskrtnuta_ = app::Prikaz::zadny;  // the menu item of the view shown
     QWidget *mrizkaAktualni_ = nullptr;  // the controls of the view shown, nullptr for a drawn view
     std::map<int, std::unique_ptr<PohledVysledku>> pohledy_;
-    QHash<QString, QAction *> polozky_;
+    std::map<app::Prikaz, QAction *> polozky_;
     QMenuBar *MainMenu1_;
     app::PlochaPohledu *plocha_;
     QScrollBar *posuv_;

@@ -197,7 +197,8 @@ void TestExport::exportsMatchTheDesktop()
     QTemporaryDir prikazovy;
     const Beh b = spust({prikaz, adresar(prikazovy, datax)});
     QCOMPARE(b.konec, 0);
-    QVERIFY(b.out.startsWith("written: "));
+    QCOMPARE(b.out, QString());
+    QVERIFY(b.err.startsWith("written: "));
     QCOMPARE(zkouska::obsah(prikazovy.filePath("datax.dat")), datax);
 
     // The desktop program's path: the store as loaded at start, the main window's export.
@@ -234,7 +235,7 @@ void TestExport::recomputeMatchesKeyP()
     QTemporaryDir prikazovy;
     const Beh b = spust({"recompute", adresar(prikazovy, datax)});
     QCOMPARE(b.konec, 0);
-    QVERIFY2(b.out.contains("records changed; datax.dat saved"), qPrintable(b.out + b.err));
+    QVERIFY2(b.err.contains("records changed; datax.dat saved"), qPrintable(b.out + b.err));
 
     // The desktop path: start, method from record 1, key P, save.
     QTemporaryDir okenni;
@@ -264,7 +265,7 @@ void TestExport::recomputeDryRunWritesNothing()
     QVERIFY2(b.out.contains("record 1 (01.03.2024): indices, time 0 -> 1200"), qPrintable(b.out));
     QVERIFY(b.out.contains("record 2 (02.03.2024): facular area"));
     QVERIFY(b.out.contains("record 3 (03.03.2024): indices, facular area \"\" -> \"0\", normalised as at start"));
-    QVERIFY(b.out.contains("3 of 3 records would change; nothing written"));
+    QVERIFY(b.err.contains("3 of 3 records would change; nothing written"));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
 }
 
@@ -415,14 +416,14 @@ void TestExport::importSrsMatchesTheLibrary()
     const QStringList soubory = zkouska::souboryFixturSrs();
     const Beh zkouska = spust(QStringList {"import-srs", dir.path(), "--dry-run"} + soubory);
     QCOMPARE(zkouska.konec, 0);
-    QVERIFY2(zkouska.out.endsWith("13 would be stored, 0 would be replaced, 0 skipped; nothing written\n"), qPrintable(zkouska.out));
+    QVERIFY2(zkouska.err.endsWith("13 would be stored, 0 would be replaced, 0 skipped; nothing written\n"), qPrintable(zkouska.err));
     QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
 
     const Beh b = spust(QStringList {"import-srs", dir.path()} + soubory);
     QCOMPARE(b.konec, 0);
     QVERIFY2(b.out.startsWith("05.01.1996 19960106SRS.txt: stored (2 groups, 49 spots)\n"
                               "29.04.1996 19960430SRS.txt: stored (0 groups, 0 spots)\n"), qPrintable(b.out));
-    QVERIFY(b.out.endsWith("13 stored, 0 replaced, 0 skipped; datax.dat saved\n"));
+    QVERIFY(b.err.endsWith("13 stored, 0 replaced, 0 skipped; datax.dat saved\n"));
 
     data::RecordStore store;
     store.nacti(knihovna.path(), QDate(2026, 12, 31));
@@ -441,9 +442,9 @@ void TestExport::importSrsMatchesTheLibrary()
     const Beh znovu = spust(QStringList {"import-srs", dir.path()} + soubory);
     QCOMPARE(znovu.konec, 0);
     QVERIFY(znovu.out.contains("05.01.1996 19960106SRS.txt: skipped, the store holds this SRS day already"));
-    QVERIFY(znovu.out.endsWith("0 stored, 0 replaced, 13 skipped; nothing written\n"));
+    QVERIFY(znovu.err.endsWith("0 stored, 0 replaced, 13 skipped; nothing written\n"));
     const Beh nahrazeni = spust(QStringList {"import-srs", dir.path(), "--replace"} + soubory);
-    QVERIFY(nahrazeni.out.endsWith("0 stored, 13 replaced, 0 skipped; datax.dat saved\n"));
+    QVERIFY(nahrazeni.err.endsWith("0 stored, 13 replaced, 0 skipped; datax.dat saved\n"));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), poprve);
 }
 
@@ -470,7 +471,7 @@ void TestExport::importSrsRefusesBadFiles()
     f.close();
     const Beh b = spust({"import-srs", dir.path(), zkouska::souborSrs("20150906SRS.txt"), spatny});
     QCOMPARE(b.konec, 2);
-    QVERIFY2(b.err.contains(spatny + QStringLiteral(", řádek 11: poloha \"N1ZW41\"")), qPrintable(b.err));
+    QVERIFY2(b.err.contains(spatny + QStringLiteral(", line 11: location \"N1ZW41\" is not a location like N12W41")), qPrintable(b.err));
     QVERIFY(b.err.contains("nothing stored"));
     QCOMPARE(b.out, QString());
     QVERIFY(!QFile::exists(dir.filePath("datax.dat")));
@@ -512,7 +513,9 @@ void TestExport::badArguments_data()
     QTest::newRow("bad option") << QStringList {"info", "--colour", "x"} << "Unknown option";
     QTest::newRow("render without output") << QStringList {"render", ".", "01.01.2024"} << "expected DIR DATE --out";
     QTest::newRow("import without files") << QStringList {"import-srs", "."} << "wrong number of arguments";
-    QTest::newRow("import into nothing") << QStringList {"import-srs", "/nonexistent/helvarek", "x.txt"} << "no such directory";
+    QTest::newRow("import of no file") << QStringList {"import-srs", "/nonexistent/helvarek", "x.txt"} << "File x.txt does not exist.";
+    QTest::newRow("dry run into nothing") << QStringList {"import-srs", "/nonexistent/helvarek", "x.txt", "--dry-run"}
+                                          << "DIR: /nonexistent/helvarek does not exist";
     QTest::newRow("render to text") << QStringList {"render", ".", "01.01.2024", "--out", "x.txt"} << "expected DIR DATE --out";
     QTest::newRow("graph of an unknown kind") << QStringList {"graph", ".", "x", "--out", "g.png"} << "expected DIR KIND";
     QTest::newRow("smoothed faculae") << QStringList {"graph", ".", "faculae", "--smoothed", "--out", "g.png"} << "expected DIR KIND";
@@ -596,7 +599,7 @@ void TestExport::recomputeLeavesUnreadableDates()
     const Beh b = spust({"recompute", dir.path()});
     QCOMPARE(b.konec, 1);
     QVERIFY2(b.out.contains("record 4: unreadable date \"32.13.2024\", left unchanged"), qPrintable(b.out));
-    QVERIFY(b.out.contains("3 of 4 records changed; datax.dat saved"));
+    QVERIFY(b.err.contains("3 of 4 records changed; datax.dat saved"));
     const QByteArray ulozeny = zkouska::obsah(dir.filePath("datax.dat"));
     QCOMPARE(ulozeny.size(), datax.size());
     // The unreadable record as it was loaded (only the start-up normalisation touches it).
@@ -676,7 +679,7 @@ void TestExport::noSessionWarnings()
                               : QStringList {"render", dir.path(), "01.03.2024", "--out", dir.filePath("den.png")};
     const Beh b = spust(a, {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
     QCOMPARE(b.konec, 0);
-    QCOMPARE(b.err, QString());
+    QCOMPARE(b.err, a[0] == QLatin1String("render") ? QStringLiteral("written: ") + a.last() + u'\n' : QString());
 }
 
 void TestExport::infoWithoutMethod()

@@ -6,6 +6,7 @@
 #include "graphs/tform5.h"
 #include "main/tform1.h"
 
+#include <QAction>
 #include <QProcess>
 #include <QScrollBar>
 #include <QToolButton>
@@ -98,7 +99,7 @@ void TestExportMotylku::sameAsTheWindow()
         if (QToolButton *b = okno.findChild<QToolButton *>(t))
             b->click();
         else
-            m->polozka(t)->trigger();
+            m->findChild<QAction *>(t)->trigger();
     m->posuv()->setValue(posun);
     QCOMPARE(m->volby().H, posun);
     const QImage ocekavany = m->obrazek().copy(m->platno()).convertToFormat(QImage::Format_RGB32);

@@ -61,7 +61,7 @@ void TestReport::writesTheGoldenFiles()
     const Beh b = spust(a);
     QCOMPARE(b.konec, 0);
     for (const QString &soubor : soubory) {
-        QVERIFY(b.out.contains(s->dir.filePath(soubor)));
+        QVERIFY(b.err.contains(QStringLiteral("written: ") + s->dir.filePath(soubor)));
         QCOMPARE(zkouska::obsah(s->dir.filePath(soubor)), vzor(QFileInfo(soubor).fileName()));
     }
     QCOMPARE(QDir(s->dir.filePath(QFileInfo(soubory[0]).path())).entryList(QDir::Files).size(), soubory.size());

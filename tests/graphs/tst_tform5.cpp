@@ -82,11 +82,11 @@ void TestTform5::opening()
     QCOMPARE(m->volby().vyskaStupne, 3);
     QCOMPARE(m->volby().sirkaRotace, 1);
     QCOMPARE(m->volby().zobrazeni, Zobrazeni::Skvrny);
-    QVERIFY(m->polozka(QStringLiteral("Podkreslit1"))->isChecked());
-    QCOMPARE(m->polozka(QStringLiteral("Podkreslit1"))->text(), QStringLiteral("Nepodkreslit"));
-    QVERIFY(m->polozka(QStringLiteral("vypnout"))->isChecked());
+    QVERIFY(m->polozka(app::Prikaz::Podkreslit1)->isChecked());
+    QCOMPARE(m->polozka(app::Prikaz::Podkreslit1)->text(), QStringLiteral("Nepodkreslit"));
+    QVERIFY(m->polozka(app::Prikaz::vypnout)->isChecked());
     // Without Motfakul.dat the menu "&Doplňková data" is not there.
-    QVERIFY(!qobject_cast<QMenu *>(m->polozka(QStringLiteral("vypnout"))->parent())->menuAction()->isVisible());
+    QVERIFY(!qobject_cast<QMenu *>(m->polozka(app::Prikaz::vypnout)->parent())->menuAction()->isVisible());
     QCOMPARE(m->posuv()->maximum(), 2000 - m->platno().width());
     QVERIFY(p.tlacitko("skvrny")->isChecked());
     QVERIFY(p.tlacitko("podkresleni")->isChecked());
@@ -143,17 +143,17 @@ void TestTform5::displayAndFacularWidth()
     p.tlacitko("fakule")->click();
     QCOMPARE(m->volby().zobrazeni, Zobrazeni::Fakule);
     QVERIFY(m->windowTitle().startsWith(QStringLiteral("Motýlek   Fakule ")));
-    QVERIFY(m->polozka(QStringLiteral("Fakulemot"))->isChecked());
-    QVERIFY(!m->polozka(QStringLiteral("skvrnymot"))->isChecked());
+    QVERIFY(m->polozka(app::Prikaz::fakulemot)->isChecked());
+    QVERIFY(!m->polozka(app::Prikaz::skvrnymot)->isChecked());
     QVERIFY(!p.tlacitko("sirfakule")->autoRaise());
     p.tlacitko("sirfakule")->click();
     QVERIFY(m->volby().sloupceFakuli);
     QVERIFY(p.tlacitko("sirfakule")->isChecked());
-    m->polozka(QStringLiteral("Celek1"))->trigger();
+    m->polozka(app::Prikaz::celek1)->trigger();
     QCOMPARE(m->volby().zobrazeni, Zobrazeni::SkvrnyAFakule);
     QVERIFY(p.tlacitko("skvrfak")->isChecked());
     QVERIFY(m->windowTitle().startsWith(QStringLiteral("Motýlek   Skvrny a fakule ")));
-    m->polozka(QStringLiteral("skvrnymot"))->trigger();
+    m->polozka(app::Prikaz::skvrnymot)->trigger();
     QVERIFY(p.tlacitko("skvrny")->isChecked());
 }
 
@@ -164,29 +164,29 @@ void TestTform5::menuSwitches()
     Tform5 *m = p.motylek();
     p.tlacitko("vyskvrn")->click();
     QVERIFY(m->volby().vysky);
-    QVERIFY(m->polozka(QStringLiteral("vyskaskvrn"))->isChecked());
-    m->polozka(QStringLiteral("hranice"))->trigger();
+    QVERIFY(m->polozka(app::Prikaz::vyskaskvrn)->isChecked());
+    m->polozka(app::Prikaz::hranice)->trigger();
     QVERIFY(m->volby().hranice);
-    QVERIFY(m->polozka(QStringLiteral("hranice"))->isChecked());
+    QVERIFY(m->polozka(app::Prikaz::hranice)->isChecked());
     // "Kreslit vše " clears the other three.
     p.tlacitko("vse")->click();
     QVERIFY(m->volby().vse);
     QVERIFY(!m->volby().vysky && !m->volby().hranice && !m->volby().vyhlazene);
-    QVERIFY(!m->polozka(QStringLiteral("vyskaskvrn"))->isChecked());
-    QVERIFY(m->polozka(QStringLiteral("vse"))->isChecked());
+    QVERIFY(!m->polozka(app::Prikaz::vyskaskvrn)->isChecked());
+    QVERIFY(m->polozka(app::Prikaz::vse)->isChecked());
 
-    m->polozka(QStringLiteral("Podkreslit1"))->trigger();
+    m->polozka(app::Prikaz::Podkreslit1)->trigger();
     QVERIFY(!m->volby().podkreslit);
-    QCOMPARE(m->polozka(QStringLiteral("Podkreslit1"))->text(), QStringLiteral("Podkreslit"));
+    QCOMPARE(m->polozka(app::Prikaz::Podkreslit1)->text(), QStringLiteral("Podkreslit"));
     QVERIFY(!p.tlacitko("podkresleni")->isChecked());
     QCOMPARE(p.tlacitko("podkresleni")->toolTip(), QStringLiteral("Nepodkreslit"));
     p.tlacitko("podkresleni")->click();
     QVERIFY(m->volby().podkreslit);
 
     // The scale is paint state: it stays on the picture.
-    m->polozka(QStringLiteral("Stupnice1"))->trigger();
+    m->polozka(app::Prikaz::Stupnice1)->trigger();
     QVERIFY(m->pohledMotylku().prekryvy.ma(QStringLiteral("stupnice")));
-    m->polozka(QStringLiteral("Stupnice1"))->trigger();
+    m->polozka(app::Prikaz::Stupnice1)->trigger();
     QVERIFY(!m->pohledMotylku().prekryvy.ma(QStringLiteral("stupnice")));
 }
 
@@ -198,12 +198,12 @@ void TestTform5::coronaWithoutData()
     const int zaklad = m->zakladniRotace();
     p.tlacitko("podkreskorona")->click();
     QCOMPARE(p.odpovedi.texty(), QStringList {zpravaBezKorony});
-    QVERIFY(!m->polozka(QStringLiteral("koronapod"))->isChecked());
+    QVERIFY(!m->polozka(app::Prikaz::koronapod)->isChecked());
     QVERIFY(!m->volby().korona);
     QCOMPARE(m->zakladniRotace(), zaklad);
-    m->polozka(QStringLiteral("koronapod"))->trigger();
+    m->polozka(app::Prikaz::koronapod)->trigger();
     QCOMPARE(p.odpovedi.texty().size(), 2);
-    QVERIFY(!m->polozka(QStringLiteral("koronapod"))->isChecked());
+    QVERIFY(!m->polozka(app::Prikaz::koronapod)->isChecked());
 }
 
 void TestTform5::coronaWithData()
@@ -224,13 +224,13 @@ void TestTform5::coronaWithData()
     p.tlacitko("podkreskorona")->click();
     QVERIFY(p.odpovedi.texty().isEmpty());
     QVERIFY(m->volby().korona);
-    QVERIFY(m->polozka(QStringLiteral("koronapod"))->isChecked());
-    QCOMPARE(m->polozka(QStringLiteral("koronapod"))->text(), QStringLiteral("Podkreslit koronou"));
+    QVERIFY(m->polozka(app::Prikaz::koronapod)->isChecked());
+    QCOMPARE(m->polozka(app::Prikaz::koronapod)->text(), QStringLiteral("Podkreslit koronou"));
     QCOMPARE(m->zakladniRotace(), 1100);
     QVERIFY(!m->pohledMotylku().podklad().korona.empty());
     QVERIFY(m->posuv()->maximum() >= (2153 - 1100) - m->platno().width());
     p.tlacitko("podkreskorona")->click();
-    QCOMPARE(m->polozka(QStringLiteral("koronapod"))->text(), QStringLiteral("Nekreslit koronu"));
+    QCOMPARE(m->polozka(app::Prikaz::koronapod)->text(), QStringLiteral("Nekreslit koronu"));
     QCOMPARE(m->zakladniRotace(), 2100);
 }
 
@@ -245,16 +245,16 @@ void TestTform5::supplementaryDataMenu()
     f.close();
     p.spust(rokDat());
     Tform5 *m = p.motylek();
-    auto *menu = qobject_cast<QMenu *>(m->polozka(QStringLiteral("vypnout"))->parent());
+    auto *menu = qobject_cast<QMenu *>(m->polozka(app::Prikaz::vypnout)->parent());
     QVERIFY(menu && menu->menuAction()->isVisible());
-    QVERIFY(m->polozka(QStringLiteral("vypnout"))->isChecked());
+    QVERIFY(m->polozka(app::Prikaz::vypnout)->isChecked());
     QCOMPARE(m->zakladniRotace(), 2100);
-    m->polozka(QStringLiteral("vypnout"))->trigger();
-    QVERIFY(!m->polozka(QStringLiteral("vypnout"))->isChecked());
-    QCOMPARE(m->polozka(QStringLiteral("vypnout"))->text(), QStringLiteral("Vypnout"));
+    m->polozka(app::Prikaz::vypnout)->trigger();
+    QVERIFY(!m->polozka(app::Prikaz::vypnout)->isChecked());
+    QCOMPARE(m->polozka(app::Prikaz::vypnout)->text(), QStringLiteral("Vypnout"));
     QCOMPARE(m->zakladniRotace(), 1200);
-    m->polozka(QStringLiteral("vypnout"))->trigger();
-    QCOMPARE(m->polozka(QStringLiteral("vypnout"))->text(), QStringLiteral("Zapnout"));
+    m->polozka(app::Prikaz::vypnout)->trigger();
+    QCOMPARE(m->polozka(app::Prikaz::vypnout)->text(), QStringLiteral("Zapnout"));
     QCOMPARE(m->zakladniRotace(), 2100);
 }
 
@@ -269,7 +269,7 @@ void TestTform5::supplementaryDataWithFirstByteZero()
     f.close();
     p.spust(rokDat());
     Tform5 *m = p.motylek();
-    QVERIFY(!qobject_cast<QMenu *>(m->polozka(QStringLiteral("vypnout"))->parent())->menuAction()->isVisible());
+    QVERIFY(!qobject_cast<QMenu *>(m->polozka(app::Prikaz::vypnout)->parent())->menuAction()->isVisible());
     QVERIFY(!m->pohledMotylku().podklad().doplnkovaData);
     QCOMPARE(m->zakladniRotace(), 2100);
 }
@@ -313,16 +313,16 @@ void TestTform5::printing()
     const QString pdf = p.cesta(QStringLiteral("motylek.pdf"));
     const zkouska::TiskDoPdf tisk(pdf);
     p.odpovedi.kroky.push_back([](QDialog &d) { d.reject(); });
-    m->polozka(QStringLiteral("tiskmot"))->trigger();
+    m->polozka(app::Prikaz::tiskmot)->trigger();
     QVERIFY(!QFile::exists(pdf));
     p.odpovedi.kroky.push_back([](QDialog &d) { d.accept(); });
-    m->polozka(QStringLiteral("tiskmot"))->trigger();
+    m->polozka(app::Prikaz::tiskmot)->trigger();
     QCOMPARE(zkouska::stranPdf(pdf), 1);
     // A window of 5 columns or less prints nothing, with a message.
     QFile::remove(pdf);
     m->resize(5, m->height());
     QCOMPARE(m->width(), 5);
-    m->polozka(QStringLiteral("tiskmot"))->trigger();
+    m->polozka(app::Prikaz::tiskmot)->trigger();
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(p.odpovedi.texty(), QStringList {zpravaUzkeOkno});
 }
