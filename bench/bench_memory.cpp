@@ -1,8 +1,9 @@
 // The desktop program's memory with the 20 000-record realistic synthetic store (35 MB;
 // HELVAREK_BENCH_RECORDS sets another number): the main window started as the program starts
 // it, then closed with the backup and a save. Printed beside the file size, its baseline: the
-// goal is at most the file size + 40 MiB. Also the time from creating the application to the
-// first window idle (goal 250 ms).
+// goal is at most the file size + 40 MiB, after the start and with every analysis window open.
+// Also the time from creating the application to the first window idle (goal 250 ms) and from
+// key P in the drawing to idle again (goal 150 ms).
 //   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first; a DIR that
 //                                  cannot be entered or holds no datax.dat is refused)
 #include "cil.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +34,7 @@ namespace {
 
 constexpr double cilNadSouborMib = 40;
 constexpr double cilStartuMs = 250;
+constexpr double cilKlavesyPMs = 150;
 constexpr double mib = 1024.0 * 1024.0;
 
 // A line "Name:   123 kB" of /proc/self/status, in MiB.
@@ -68,6 +71,16 @@ double cpuMs()
     rusage r {};
     ::getrusage(RUSAGE_SELF, &r);
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+// Until the events posted so far (repaints included) are handled; the time it took from od.
+double doNecinnosti(QWidget &w, const QElapsedTimer &od)
+{
+    bool necinny = false;
+    QTimer::singleShot(0, &w, [&necinny] { necinny = true; });
+    while (!necinny)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return double(od.nsecsElapsed()) / 1e6;
 }
 
 void pockej(int ms)
@@ -112,15 +125,30 @@ int main(int argc, char **argv)
 
     app::TForm1 w({QStringLiteral("."), QDate(2026, 12, 31), QSize(1920, 1080)});
     w.show();
-    // Idle: a zero timer runs once the events the start posted (the first paint) are handled.
-    bool necinny = false;
-    QTimer::singleShot(0, &w, [&necinny] { necinny = true; });
-    while (!necinny)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double startMs = double(start.nsecsElapsed()) / 1e6;
+    const double startMs = doNecinnosti(w, start);
     const double startCpuMs = cpuMs() - cpuPredStartem;
     pockej(1500);
     const double poStartu = zStatusu("VmRSS");
+
+    // Key P in the drawing (indices and facular areas of every record recomputed), before and
+    // with every analysis window open.
+    const auto klavesaP = [&w] {
+        QWidget *kresba = w.findChild<QWidget *>(QStringLiteral("Form2"));
+        if (!kresba)
+            return -1.0;
+        QElapsedTimer t;
+        t.start();
+        QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QApplication::sendEvent(kresba, &uvolneni);
+        return doNecinnosti(w, t);
+    };
+    const double klavesaPMs = klavesaP();
+    for (app::Prikaz p : {app::Prikaz::graf, app::Prikaz::vyhlazovaci, app::Prikaz::asyroz, app::Prikaz::SpeedButton4,
+                          app::Prikaz::map, app::Prikaz::vysledky1, app::Prikaz::zfota, app::Prikaz::motylek1})
+        w.spust(p);
+    pockej(1500);
+    const double seVsemiOkny = zStatusu("VmRSS");
+    const double klavesaPSOknyMs = klavesaP();
 
     w.store().nahradZaznam(1, w.store().zaznam(1), data::Ukladani::Pozdeji);
     const QStringList chyby = app::zavrit(w.store(), [](const QString &) { return true; });
@@ -133,6 +161,10 @@ int main(int argc, char **argv)
     std::printf("rss_before_window_mib %.1f\n", predStartem);
     std::printf("rss_after_start_mib %.1f  over_file_mib %.1f\n", poStartu, poStartu - soubor);
     std::printf("peak_with_backup_and_save_mib %.1f  over_file_mib %.1f\n", spicka, spicka - soubor);
+    std::printf("key_p_to_idle_ms %.1f, every window open %.1f  goal %.0f, ratio_to_goal %.2f\n", klavesaPMs,
+                klavesaPSOknyMs, cilKlavesyPMs, klavesaPSOknyMs / cilKlavesyPMs);
+    std::printf("rss_every_window_open_mib %.1f  over_file_mib %.1f, ratio_to_goal %.2f\n", seVsemiOkny,
+                seVsemiOkny - soubor, (seVsemiOkny - soubor) / cilNadSouborMib);
     std::printf("start_to_idle_ms %.1f (cpu %.1f of every thread)  goal %.0f, ratio_to_goal %.2f\n", startMs,
                 startCpuMs, cilStartuMs, startMs / cilStartuMs);
     std::printf("goal: over_file_mib <= %.0f, ratio_to_goal %.2f\n", cilNadSouborMib, (spicka - soubor) / cilNadSouborMib);
