@@ -140,7 +140,7 @@ void BM_Histogram(benchmark::State &state)
     for (auto _ : state) {
         const auto h = maps::histogramDelek(index, d.polohy);
         QPainter p(&obr);
-        maps::kresliHistogram(p, h, maps::meritkoMapy(okno.height()));
+        maps::kresliHistogram(p, h, maps::meritkoMapy(okno));
     }
 }
 BENCHMARK(BM_Histogram)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -336,7 +336,24 @@ int map(const QStringList &argumenty, Vystup &v)
                                          : maps::Rozlozeni::Otocka;
     n.korona = parser.isSet(korona);
     n.magnetosfera = parser.isSet(magneto);
+    // A layer asked for without its data is an error, never a plain map.
+    const bool otocka = n.rozlozeni == maps::Rozlozeni::Otocka;
+    if (n.korona && otocka)
+        if (const QString z = maps::chybiKoronaOtocky(koronaData, R); !z.isEmpty()) {
+            v.err << "helvarek-export map: no corona data for rotation " << R << " in " << d->store.adresar() << "/KoronaX ("
+                  << (koronaData.prazdna() ? QStringLiteral("none loaded")
+                                           : QStringLiteral("years %1 to %2 loaded").arg(data::KoronaData::prvniRok).arg(maps::posledniRokKorony(koronaData)))
+                  << ")" << Qt::endl;
+            for (const QString &t : koronaData.zpravy)
+                v.err << t << Qt::endl;
+            return Nalezeno;
+        }
     pohled.naplnit();
+    if (n.magnetosfera && otocka && (!pohled.magnetosfera() || pohled.magnetosfera()->body.empty())) {
+        v.err << "helvarek-export map: no magnetosphere data for rotation " << R << " in " << d->store.adresar()
+              << (pohled.magnetosfera() && pohled.magnetosfera()->slozka ? "/Magneto" : " (no folder Magneto)") << Qt::endl;
+        return Nalezeno;
+    }
     QString chyba;
     // A PDF is the printed page, painted as the window prints it.
     const auto strana = [&pohled](QPainter &malir, QSize rozmer) {

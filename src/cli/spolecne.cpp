@@ -53,7 +53,8 @@ QString textKoduKonce()
         "  0  done\n"
         "  1  done, with a finding: check found problems; recompute left records whose date cannot be\n"
         "     read unchanged; report sidc kept an existing report (no --force); stats observers found no\n"
-        "     observer; csv found no closed month with records (nothing written)\n"
+        "     observer; csv found no closed month with records (nothing written); map found no data for\n"
+        "     --corona or --magnetosphere (nothing written)\n"
         "  2  not done: a bad argument, a missing directory, a datax.dat that cannot be read or holds no\n"
         "     record with a date, a date or month without records, a file that cannot be read or written\n"
         "     (files already there are left as they were)\n");

@@ -2,6 +2,8 @@
 
 #include "data/recordstore.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace graphs {
@@ -9,16 +11,16 @@ namespace graphs {
 namespace {
 
 const std::array<PopisDenni, pocetRadDenni> popisy {{
-    {QStringLiteral("ggraf"), QStringLiteral(" Počet skupin"), 3, QStringLiteral("Graf_g_"), QStringLiteral("g")},
-    {QStringLiteral("fgraf"), QStringLiteral(" Počet skvrn"), 50, QStringLiteral("Graf_f_"), QStringLiteral("f")},
-    {QStringLiteral("rrelativni"), QStringLiteral(" Relativní číslo"), 50, QStringLiteral("Graf_r_"), QStringLiteral("r")},
-    {QStringLiteral("cvgraf"), QStringLiteral(" CV  (McIntoshovo číslo)"), 50, QStringLiteral("Graf_CV_"), QStringLiteral("cv")},
-    {QStringLiteral("sngraf"), QStringLiteral(" SN  (Pettisovo číslo)"), 100, QStringLiteral("Graf_SN_"), QStringLiteral("sn")},
-    {QStringLiteral("rbgraf"), QStringLiteral(" RB  (Beckovo číslo)"), 1000, QStringLiteral("Graf_RB_"), QStringLiteral("rb")},
-    {QStringLiteral("plochagraf"), QStringLiteral(" Plocha skvrn disk"), 1000, QStringLiteral("Graf_Plo_"), QStringLiteral("area")},
-    {QStringLiteral("polokoulegraf"), QStringLiteral(" Plocha skvrn polokoule"), 800, QStringLiteral("Graf_Polo_"), QStringLiteral("corrected")},
-    {QStringLiteral("Plochafakul"), QStringLiteral(" Plocha Fakulí"), 10000, QString(), QStringLiteral("faculae")},
-    {QStringLiteral("gsvzg"), QStringLiteral(" Počet skupin "), 2, QString(), QStringLiteral("ecw")},
+    {QStringLiteral("ggraf"), QT_TRANSLATE_NOOP("graphs::TForm6", " Počet skupin"), 3, QStringLiteral("Graf_g_"), QStringLiteral("g")},
+    {QStringLiteral("fgraf"), QT_TRANSLATE_NOOP("graphs::TForm6", " Počet skvrn"), 50, QStringLiteral("Graf_f_"), QStringLiteral("f")},
+    {QStringLiteral("rrelativni"), QT_TRANSLATE_NOOP("graphs::TForm6", " Relativní číslo"), 50, QStringLiteral("Graf_r_"), QStringLiteral("r")},
+    {QStringLiteral("cvgraf"), QT_TRANSLATE_NOOP("graphs::TForm6", " CV  (McIntoshovo číslo)"), 50, QStringLiteral("Graf_CV_"), QStringLiteral("cv")},
+    {QStringLiteral("sngraf"), QT_TRANSLATE_NOOP("graphs::TForm6", " SN  (Pettisovo číslo)"), 100, QStringLiteral("Graf_SN_"), QStringLiteral("sn")},
+    {QStringLiteral("rbgraf"), QT_TRANSLATE_NOOP("graphs::TForm6", " RB  (Beckovo číslo)"), 1000, QStringLiteral("Graf_RB_"), QStringLiteral("rb")},
+    {QStringLiteral("plochagraf"), QT_TRANSLATE_NOOP("graphs::TForm6", " Plocha skvrn disk"), 1000, QStringLiteral("Graf_Plo_"), QStringLiteral("area")},
+    {QStringLiteral("polokoulegraf"), QT_TRANSLATE_NOOP("graphs::TForm6", " Plocha skvrn polokoule"), 800, QStringLiteral("Graf_Polo_"), QStringLiteral("corrected")},
+    {QStringLiteral("Plochafakul"), QT_TRANSLATE_NOOP("graphs::TForm6", " Plocha Fakulí"), 10000, QString(), QStringLiteral("faculae")},
+    {QStringLiteral("gsvzg"), QT_TRANSLATE_NOOP("graphs::TForm6", " Počet skupin "), 2, QString(), QStringLiteral("ecw")},
 }};
 
 quint16 slovo(const data::TPolokoule &p, RadaDenni r)
@@ -53,10 +55,10 @@ std::optional<RadaDenni> radaPodleExportu(const QString &kind)
 QString textZobrazeni(TypZobrazeni t)
 {
     switch (t) {
-    case TypZobrazeni::Celkovy: return QStringLiteral("Celkový   -");
-    case TypZobrazeni::Sever: return QStringLiteral("Sever   -");
-    case TypZobrazeni::Jih: return QStringLiteral("Jih   -");
-    default: return QStringLiteral("Celkový   Sever   Jih  -");
+    case TypZobrazeni::Celkovy: return QT_TRANSLATE_NOOP("graphs::TForm6", "Celkový   -");
+    case TypZobrazeni::Sever: return QT_TRANSLATE_NOOP("graphs::TForm6", "Sever   -");
+    case TypZobrazeni::Jih: return QT_TRANSLATE_NOOP("graphs::TForm6", "Jih   -");
+    default: return QT_TRANSLATE_NOOP("graphs::TForm6", "Celkový   Sever   Jih  -");
     }
 }
 

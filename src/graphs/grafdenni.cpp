@@ -3,6 +3,7 @@
 #include "ui/pismagrafu.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPolygon>
 
 #include <algorithm>
@@ -237,7 +238,10 @@ void kresliDenniGraf(QPainter &p, QSize velikost, const ModelDenni &m, const Roz
 
 QString titulekDenniho(TypZobrazeni typ, RadaDenni rada)
 {
-    return QStringLiteral("Graf   ") + textZobrazeni(typ) + popisDenni(rada).titul;
+    // The pieces are Czech in the tables (the painted labels use them too); the caption speaks
+    // the program's language.
+    const auto preloz = [](const QString &t) { return QCoreApplication::translate("graphs::TForm6", t.toUtf8().constData()); };
+    return QCoreApplication::translate("graphs::TForm6", "Graf   ") + preloz(textZobrazeni(typ)) + preloz(popisDenni(rada).titul);
 }
 
 QString nazevObrazkuDenniho(RadaDenni rada, TypZobrazeni typ)

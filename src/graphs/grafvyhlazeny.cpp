@@ -2,6 +2,7 @@
 
 #include "ui/pismagrafu.h"
 
+#include <QCoreApplication>
 #include <QPolygon>
 
 namespace graphs {
@@ -194,10 +195,10 @@ QString textRokuOsy(int rok, int W)
 QString textCasti(Cast H)
 {
     switch (H) {
-    case Cast::Sever: return QStringLiteral("   severní");
-    case Cast::Jih: return QStringLiteral("   jižní");
-    case Cast::SeverAJih: return QStringLiteral("   severní a jižní");
-    default: return QStringLiteral("   celkový");
+    case Cast::Sever: return QCoreApplication::translate("graphs::TForm8", "   severní");
+    case Cast::Jih: return QCoreApplication::translate("graphs::TForm8", "   jižní");
+    case Cast::SeverAJih: return QCoreApplication::translate("graphs::TForm8", "   severní a jižní");
+    default: return QCoreApplication::translate("graphs::TForm8", "   celkový");
     }
 }
 

@@ -58,7 +58,7 @@ TForm10::TForm10(app::StavBehu &stav, int rok, QWidget *rodic)
     : app::OknoAnalyzy(stav, QString(), rodic)
 {
     setObjectName(QStringLiteral("TForm10"));
-    setWindowTitle(QStringLiteral("Souřadnice středu slunce"));
+    setWindowTitle(tr("Souřadnice středu slunce"));
     QWidget *lista = vytvorListu(rok);
     app::PlochaPohledu *platno = vlastniPlocha();
     platno->tlo = QColor(Qt::white);

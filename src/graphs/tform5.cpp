@@ -16,19 +16,17 @@ namespace graphs {
 
 namespace {
 
-const QString titulekSkvrny = QStringLiteral("Motýlek   Skvrny");
-
 QString titulekZobrazeni(Zobrazeni z)
 {
     switch (z) {
     case Zobrazeni::Fakule:
-        return QStringLiteral("Motýlek   Fakule");
+        return Tform5::tr("Motýlek   Fakule");
     case Zobrazeni::SkvrnyAFakule:
-        return QStringLiteral("Motýlek   Skvrny a fakule");
+        return Tform5::tr("Motýlek   Skvrny a fakule");
     case Zobrazeni::Skvrny:
         break;
     }
-    return titulekSkvrny;
+    return Tform5::tr("Motýlek   Skvrny");
 }
 
 } // namespace
@@ -105,7 +103,7 @@ Tform5::Tform5(app::StavBehu &stav)
 {
     setObjectName(QStringLiteral("Form5"));
     volby_.pismo = pismoMotylku(stav.skala);
-    titulek_ = titulekSkvrny;
+    titulek_ = titulekZobrazeni(Zobrazeni::Skvrny);
     setWindowTitle(titulek_);
 
     auto *rozvrh = new QVBoxLayout(this);

@@ -119,7 +119,7 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
     vytvorZvetseni();
 
     const bool vyhl = druh_ == Druh::Vyhlazeny;
-    titulekOtevreni_ = (vyhl ? QStringLiteral("Vyhlazovací   grafy") : QStringLiteral("Asymetrie    graf")).left(50);
+    titulekOtevreni_ = (vyhl ? tr("Vyhlazovací   grafy") : tr("Asymetrie    graf")).left(50);
     rady_->actions().first()->setChecked(true);
     ukazPohled(&pohled_);
     nastavRozsah();

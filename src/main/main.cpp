@@ -34,7 +34,7 @@ bool doUzivatelskehoAdresare()
     const QString adresar = app::uzivatelskyAdresar(QDir::homePath());
     if (QDir().mkpath(adresar) && QDir::setCurrent(adresar))
         return true;
-    ui::zprava(QStringLiteral("Nelze vytvořit adresář programu ") + QDir::toNativeSeparators(adresar));
+    ui::zprava(QCoreApplication::translate("main", "Nelze vytvořit adresář programu ") + QDir::toNativeSeparators(adresar));
     return false;
 }
 
@@ -42,29 +42,33 @@ bool doUzivatelskehoAdresare()
 
 int main(int argc, char *argv[])
 {
-    // Help and version need no window and no display.
-    const app::VolbyStartu predem = app::rozeberVolby(argumentyPrikazu(argc, argv));
-    if (predem.akce == app::VolbyStartu::Napoveda || predem.akce == app::VolbyStartu::Verze) {
-        vypis(predem.akce == app::VolbyStartu::Napoveda ? app::napovedaProgramu()
-                                                        : QStringLiteral("helvarek " HELVAREK_VERSION "\n"),
+    // Help, version and a wrong argument need no window and no display: they are answered
+    // before a Qt application exists, which would end the program without a display.
+    const app::VolbyStartu volby = app::rozeberVolby(argumentyPrikazu(argc, argv));
+    if (volby.akce == app::VolbyStartu::Napoveda || volby.akce == app::VolbyStartu::Verze) {
+        vypis(volby.akce == app::VolbyStartu::Napoveda ? app::napovedaProgramu()
+                                                       : QStringLiteral("helvarek " HELVAREK_VERSION "\n"),
               stdout);
         return 0;
+    }
+    if (volby.akce == app::VolbyStartu::Chyba) {
+        vypis(volby.chyba + u'\n', stderr);
+        return 2;
     }
 
     QApplication a(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Helvarek"));
     QApplication::setApplicationVersion(QStringLiteral(HELVAREK_VERSION));
-    const app::VolbyStartu volby = app::rozeberVolby(QApplication::arguments().mid(1));
-    if (volby.akce == app::VolbyStartu::Chyba) {
-        vypis(volby.chyba + u'\n', stderr);
-        return 2;
-    }
-    app::nactiPrekladyQt(a);
+    // The language is known before the first text: the directory's message speaks it too.
+    const app::Jazyk jazyk = app::zvolenyJazyk(
+        volby.jazyk, volby.uzivatelskyAdresar ? app::uzivatelskyAdresar(QDir::homePath()) : app::adresarProgramu(),
+        [](const char *nazev) { return qEnvironmentVariable(nazev); });
+    app::nactiPreklady(a, jazyk);
     QApplication::setStyle(new app::StylNapoved);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(app::ikonaProgramu(64))));
     if (volby.uzivatelskyAdresar && !doUzivatelskehoAdresare())
         return 1;
-    app::TForm1 w({app::adresarProgramu(), QDate::currentDate(), QGuiApplication::primaryScreen()->size()});
+    app::TForm1 w({app::adresarProgramu(), QDate::currentDate(), QGuiApplication::primaryScreen()->size(), jazyk});
     w.show();
     return QApplication::exec();
 }

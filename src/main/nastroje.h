@@ -51,4 +51,7 @@ struct PolozkaMenu {
 };
 const std::vector<PolozkaMenu> &polozkyMenu();
 
+// The tables hold the Czech texts; a window shows a caption or hint in the program's language.
+QString prelozeny(const QString &text);
+
 } // namespace app

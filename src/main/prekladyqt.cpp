@@ -6,10 +6,14 @@
 
 namespace app {
 
-bool nactiPrekladyQt(QCoreApplication &aplikace)
+bool nactiPreklady(QCoreApplication &aplikace, Jazyk jazyk)
 {
     auto *preklad = new QTranslator(&aplikace);
-    if (!preklad->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // The program's translation is built into it (translations/); Qt's comes with Qt.
+    const bool nacteno = jazyk == Jazyk::Anglictina
+        ? preklad->load(QStringLiteral(":/i18n/helvarek_en.qm"))
+        : preklad->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!nacteno) {
         delete preklad;
         return false;
     }

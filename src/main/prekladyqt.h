@@ -1,11 +1,14 @@
 #pragma once
 
+#include "main/jazyk.h"
+
 class QCoreApplication;
 
 namespace app {
 
-// Installs Qt's own Czech translations (the standard dialogs: print, open file, buttons) into
-// the application; false when they are not installed on the system.
-bool nactiPrekladyQt(QCoreApplication &aplikace);
+// Installs the translations of a language into the application: for English the program's own
+// (the sources are Czech; Qt's dialogs are English without any), for Czech Qt's own Czech
+// translations (the standard dialogs: print, open file, buttons). False when they are missing.
+bool nactiPreklady(QCoreApplication &aplikace, Jazyk jazyk);
 
 } // namespace app

@@ -37,6 +37,9 @@ enum class Prikaz {
     polohy1, polohyMesicni, polohyRocni, polohy, polohym, polohyr, asimtxt, polohytext, namdocsv,
     zavritvys, tiskvysl, pristroj, dosouboru, doCSV, oficCSV,
 
+    // The language of the next start (the main window's menu).
+    jazykCs, jazykEn,
+
     // A button that gives none (the panels' close buttons).
     zadny,
 };

@@ -2,6 +2,8 @@
 
 #include "data/pozorovatele.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 namespace {
@@ -83,11 +85,10 @@ void nastavMetodu(data::RecordStore &store, bool heliograficke, double R, bool z
 
 QString titulekOkna(bool heliograficke, double R)
 {
-    const QString zaklad = QStringLiteral("Zákresy Sluneční fotosféry ");
     if (heliograficke)
-        return zaklad + QStringLiteral(" ") + QStringLiteral(" Vizuálně   (Heliografické souřadnice)");
-    return zaklad + QStringLiteral(" (Polární souřadnice)") + QStringLiteral("  (průměr zákresu  ") +
-           QString::number(data::zaokrouhli(2 * R)) + QStringLiteral(" mm)");
+        return QCoreApplication::translate("app::TForm1", "Zákresy Sluneční fotosféry   Vizuálně   (Heliografické souřadnice)");
+    return QCoreApplication::translate("app::TForm1", "Zákresy Sluneční fotosféry  (Polární souřadnice)  (průměr zákresu  %1 mm)")
+        .arg(data::zaokrouhli(2 * R));
 }
 
 QStringList zavrit(data::RecordStore &store, const std::function<bool(const QString &)> &dotaz)

@@ -100,6 +100,8 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
         {Prikaz::Ulozkresy, [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Bmp); }},
         {Prikaz::SpeedButton14, [this] { zakres_->ukazUlozeni(drawing::FormatSerie::Jpeg); }},
         {Prikaz::tisk1, [this] { zakres_->ukazTisk(); }},
+        {Prikaz::jazykCs, [this] { jazykClick(Jazyk::Cestina); }},
+        {Prikaz::jazykEn, [this] { jazykClick(Jazyk::Anglictina); }},
     };
     stav_.hlavni = this;
 
@@ -112,6 +114,8 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
     connect(mdi_, &QMdiArea::subWindowActivated, this, &TForm1::jinaAktivni);
     for (QMenu *m : menuBar()->findChildren<QMenu *>())
         m->setToolTipsVisible(true);
+    if (QAction *a = polozka(prostredi_.jazyk == Jazyk::Cestina ? Prikaz::jazykCs : Prikaz::jazykEn))
+        a->setChecked(true);
 }
 
 TForm1::~TForm1()
@@ -182,14 +186,14 @@ void TForm1::vytvorMenu()
     for (const PolozkaMenu &p : polozkyMenu()) {
         QMenu *rodic = podmenu.value(p.rodic);
         if (p.druh == DruhPolozky::Podmenu) {
-            QMenu *m = rodic ? rodic->addMenu(p.popis) : menuBar()->addMenu(p.popis);
+            QMenu *m = rodic ? rodic->addMenu(prelozeny(p.popis)) : menuBar()->addMenu(prelozeny(p.popis));
             m->setObjectName(p.nazev);
             m->setFont(font());
             m->menuAction()->setObjectName(p.nazev);
             podmenu.insert(p.nazev, m);
             continue;
         }
-        QAction *a = rodic ? rodic->addAction(p.popis) : menuBar()->addAction(p.popis);
+        QAction *a = rodic ? rodic->addAction(prelozeny(p.popis)) : menuBar()->addAction(prelozeny(p.popis));
         a->setObjectName(p.nazev);
         a->setVisible(!p.skryta);
         if (p.druh == DruhPolozky::Volba) {
@@ -236,7 +240,7 @@ void TForm1::vytvorPanely()
         QWidget *panel = panely_.value(t.panel);
         auto *b = new QToolButton(panel);
         b->setObjectName(t.nazev);
-        b->setToolTip(t.napoveda);
+        b->setToolTip(prelozeny(t.napoveda));
         b->setToolTipDuration(dobaNapovedy);
         b->setAutoRaise(true);
         b->setMinimumSize(vyskaTlacitka, vyskaTlacitka);
@@ -247,7 +251,7 @@ void TForm1::vytvorPanely()
         else if (t.obrazek4 >= 0)
             b->setIcon(ikona4(zvetsenyObrazek4(obrazek4(t.obrazek4), skala_)));
         else
-            b->setText(t.popis);
+            b->setText(prelozeny(t.popis));
         // A tool button shows its picture at the style's small size unless told otherwise.
         if (t.obrazek >= 0 || t.obrazek4 >= 0)
             b->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
@@ -268,7 +272,7 @@ void TForm1::vytvorPanely()
 
     auto *uprava = new QLabel(posledniUprava, panely_.value(panelZakladni));
     uprava->setObjectName(QStringLiteral("Label1"));
-    uprava->setToolTip(QStringLiteral("Poslední úprava"));
+    uprava->setToolTip(tr("Poslední úprava"));
     uprava->setToolTipDuration(dobaNapovedy);
     rady.value(panelZakladni)->addSpacing(ui::skaluj(10, skala_));
     rady.value(panelZakladni)->addWidget(uprava);
@@ -498,7 +502,7 @@ void TForm1::vetsimensiClick()
     zakres_->vetsimensi();
     if (QToolButton *menvet = tlacitko(panelZakladni, Prikaz::menvet)) {
         menvet->setChecked(zakres_->zmenseno());
-        menvet->setToolTip(zakres_->zmenseno() ? QStringLiteral("Zvětšit") : QStringLiteral("Zmenšit"));
+        menvet->setToolTip(zakres_->zmenseno() ? tr("Zvětšit") : tr("Zmenšit"));
     }
 }
 
@@ -589,6 +593,15 @@ void TForm1::posledni1Click()
 {
     store_.posledni();
     stav_.zmeny.oznamVyber();
+}
+
+// The choice is kept for the next start: the open windows keep the texts they were built with.
+void TForm1::jazykClick(Jazyk jazyk)
+{
+    const data::Status s = ulozJazyk(prostredi_.adresar, jazyk);
+    ui::zprava(s ? QStringLiteral("Jazyk se změní při příštím spuštění programu.\r"
+                                  "The language changes when the program starts next.")
+                 : s.zprava);
 }
 
 void TForm1::About1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/recordstore.h"
+#include "main/jazyk.h"
 #include "main/sestava.h"
 #include "main/stavbehu.h"
 #include "main/startup.h"
@@ -35,6 +36,7 @@ struct Prostredi {
     QString adresar;
     QDate dnes;
     QSize obrazovka;
+    Jazyk jazyk = Jazyk::Cestina;  // the one this start speaks, checked in the language menu
 };
 
 inline const QString zpravaMalaObrazovka = QStringLiteral("Program je určen pro rozlišení 1024x768 a větší");
@@ -122,6 +124,7 @@ private:
     void ulozitdatClick();
     void posledni1Click();
     void About1Click();
+    void jazykClick(Jazyk jazyk);
 
     Prostredi prostredi_;
     Sestava sestava_;

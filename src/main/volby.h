@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/jazyk.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,13 @@ struct VolbyStartu {
     enum Akce { Spustit, Napoveda, Verze, Chyba };
     Akce akce = Spustit;
     bool uzivatelskyAdresar = false;
+    std::optional<Jazyk> jazyk;  // --language; nothing: the remembered or the system's
     QString chyba;
 };
 
-// Reads the arguments after the program name; --help and --version win over everything else.
+// Reads the arguments after the program name as the system gives them, before any Qt
+// application exists: Qt's own options (-platform xcb, -style=fusion ...) are passed over,
+// --help and --version win over everything else.
 VolbyStartu rozeberVolby(const QStringList &argumenty);
 
 // The text of --help: options, the files of the program directory, the drawing window's keys.

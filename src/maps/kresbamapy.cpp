@@ -14,6 +14,8 @@ namespace maps {
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
+// Map units across the rotation map: the frame to 740 and the last longitude label after it.
+constexpr int sirkaMapy = 760;
 
 // "Serifa BT" and "Ms sans Serif" with the stand-ins the drawing uses on Debian.
 QFont pismo(bool serifa, int pixelu)
@@ -93,6 +95,8 @@ void popisSite(QPainter &p, const Mapa &m)
     const char *delky[] = {"270", "180", "90", "0"};
     for (int i = 1; i <= 4; ++i)
         text(p, m.px(180 * i + 12), m.px(401), QString::fromLatin1(delky[i - 1]));
+    // 360 at the frame's left edge, right of the latitude label -90 beside it.
+    text(p, m.px(24), m.px(401), QStringLiteral("360"));
 }
 
 void kresliFakule(QPainter &p, const Mapa &m, const ModelMapy &model, const VolbyMapy &v)
@@ -166,7 +170,10 @@ void kresliRam(QPainter &p, const Mapa &m, const ModelMapy &model, QSize velikos
     p.drawRect(0, m.px(400) + 1, velikost.width(), m.px(415) - m.px(400));
     p.setPen(Qt::black);
     p.setFont(pismo(false, 15 * m.a / 16));
-    text(p, 10, 10, QStringLiteral("Číslo rotace  ") + QString::number(model.R));
+    // The picture names its rotation and dates itself, not only the window's caption.
+    const DatyRotace d = datyRotace(model.R);
+    text(p, 10, 10,
+         QStringLiteral("Číslo rotace  %1     %2 - %3").arg(model.R).arg(data::textData(d.prvni), data::textData(d.posledni)));
     popisSite(p, m);
 }
 
@@ -193,9 +200,25 @@ QImage nactiObrazekMagnetosfery(const QString &adresar, int R)
     return r.read();
 }
 
-int meritkoMapy(int vyska)
+int meritkoMapy(QSize plocha)
 {
-    return std::max(1, vyska * 16 / 510);
+    return std::max(1, std::min(plocha.height() * 16 / 510, plocha.width() * 16 / sirkaMapy));
+}
+
+int meritkoPasu(int sirkaHlavnihoOkna, QSize plocha)
+{
+    // The lower strip's frame ends 50a pixels down, its longitude labels a little below; the
+    // panel stands at 680/1024 of the width.
+    const int vlevo = plocha.width() * 680 / 1024;
+    return std::max(1, std::min({sirkaHlavnihoOkna / 64 - 3, plocha.height() / 52, vlevo * 16 / sirkaMapy}));
+}
+
+RozvrhZvlast rozvrhZvlast(QSize plocha)
+{
+    // The layer starts below the map's frame and first table row and is 400 units high.
+    constexpr int posunJednotek = 450;
+    const int a = std::max(1, std::min(meritkoMapy(plocha), plocha.height() * 16 / (posunJednotek + 400)));
+    return {a, posunJednotek * a / 16};
 }
 
 int meritkoPrehledu(int sirka)
@@ -216,7 +239,7 @@ void kresliMapuOtocky(QPainter &p, QSize velikost, const ModelMapy &model, const
 {
     if (velikost.isEmpty())
         return;
-    const Mapa m {v.meritko > 0 ? v.meritko : meritkoMapy(velikost.height())};
+    const Mapa m {v.meritko > 0 ? v.meritko : meritkoMapy(velikost)};
     if (!v.srovnani) {
         if (v.obrazekMagnetosfery && !v.obrazekMagnetosfery->isNull())
             p.drawImage(QRect(QPoint(m.px(20), m.px(40)), QPoint(m.px(740), m.px(400))), *v.obrazekMagnetosfery);
@@ -300,7 +323,7 @@ void kresliDveMapy(QPainter &p, QSize velikost, const ModelMapy &horni, const Mo
     const int W = std::max(1, data::zaokrouhli(H * 1.333) / 13);
     const int d = std::max(1, (H / 2 - H / 6) / 12);
     const int y1 = d * 4083 / H + H / 10;
-    const int a = meritkoMapy(H);
+    const int a = std::max(1, H * 16 / 510);  // the groups' scale of a rotation map as high as the window
     const double krok = 12 * W / 27.673;  // one day
     const QFont popisy = pismo(false, std::max(6, d * 3 / 5));
     const QFont dny = pismo(true, std::max(5, int(krok / 4)));

@@ -15,9 +15,22 @@ class QPainter;
 // printer). The routines only draw what the models hold; sizes are logical pixels.
 namespace maps {
 
-// The rotation map's scale a: client height × 16 div 510, at least 1. Map units are
-// converted to pixels by × a / 16.
-int meritkoMapy(int vyska);
+// The rotation map's scale a: the largest at which the map (760 × 510 units, with its labels
+// and the first row of the table) fits the area, client height × 16 div 510 on a usual
+// screen, at least 1. Map units are converted to pixels by × a / 16.
+int meritkoMapy(QSize plocha);
+
+// The separate magnetosphere layer ("Magnetosféra zvlášť") under the rotation map: the scale
+// at which the map and the layer below it fit the area together, and the layer's offset down.
+struct RozvrhZvlast {
+    int a = 1;
+    int posun = 0;  // pixels
+};
+RozvrhZvlast rozvrhZvlast(QSize plocha);
+
+// The scale of the "Srovnávání" strips: main window width div 64 − 3, or less so that both
+// strips (the lower one 25a pixels down) fit the area left of the comparison panel.
+int meritkoPasu(int sirkaHlavnihoOkna, QSize plocha);
 // The long and tall maps' scale s: Round(width / 960), at least 1.
 int meritkoPrehledu(int sirka);
 

@@ -4,6 +4,8 @@
 #include "astro/prevody.h"
 #include "astro/pruchod.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,7 +126,7 @@ DatyRotace datyRotace(int R)
 QString titulekMapy(int R)
 {
     const DatyRotace d = datyRotace(R);
-    return QStringLiteral("Mapa   ") + data::textData(d.prvni) + QStringLiteral(" - ") + data::textData(d.posledni);
+    return QCoreApplication::translate("maps::TForm7", "Mapa   %1 - %2").arg(data::textData(d.prvni), data::textData(d.posledni));
 }
 
 std::vector<PolozkaRotace> seznamRotaci(const data::RecordStore &store)
@@ -271,7 +273,7 @@ int polomerMapy(const std::vector<double> &odmocniny, int a)
     int suma = 0;
     for (const double q : odmocniny)
         suma += data::zaokrouhli(q * 0.6 * a) / 64;
-    return suma / int(odmocniny.size());
+    return std::max(1, suma / int(odmocniny.size()));  // a small group listed in the table is seen too
 }
 
 int polomerPrehledu(const std::vector<double> &odmocniny, int s)
@@ -281,7 +283,7 @@ int polomerPrehledu(const std::vector<double> &odmocniny, int s)
     int suma = 0;
     for (const double q : odmocniny)
         suma += data::zaokrouhli(3.0 * s * q) / 16;
-    return suma / int(odmocniny.size());
+    return std::max(1, suma / int(odmocniny.size()));
 }
 
 std::array<int, 360> histogramDelek(const IndexRotaci &index, const astro::PolohyVsech &polohy)

@@ -117,9 +117,10 @@ ModelMapy pripravMapu(const IndexRotaci &index, const astro::PolohyVsech &polohy
 // Means of the groups sorted by decreasing L, as the table under the map lists them.
 std::vector<const SkupinaMapy *> podleDelky(const ModelMapy &m);
 
-// Radius in pixels of a group (rotation map): the mean of Round(√(A × 0.36) × a) div 64.
+// Radius in pixels of a group (rotation map): the mean of Round(√(A × 0.36) × a) div 64, at
+// least 1 so that a small group the table lists is drawn.
 int polomerMapy(const std::vector<double> &odmocniny, int a);
-// Radius of a group on the long and tall maps: the mean of Round(3s × √A) div 16.
+// Radius of a group on the long and tall maps: the mean of Round(3s × √A) div 16, at least 1.
 int polomerPrehledu(const std::vector<double> &odmocniny, int s);
 
 // Longitude histogram "q": for rotations 1933..2032 each group's mean L (rounded, 360

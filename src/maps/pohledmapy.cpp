@@ -25,6 +25,7 @@ bool PohledMapy::naplnit()
     modely_.clear();
     bunky_.reset();
     vrstva_ = nullptr;
+    vrstvaZvlast_ = nullptr;
     obrazek_ = nullptr;
     const NastaveniMapy &n = nastaveni;
     if (n.rozlozeni == Rozlozeni::KoronaSkutecna) {
@@ -54,11 +55,12 @@ bool PohledMapy::naplnit()
         return true;
     if (n.korona && modely_[0].prvni)
         bunky_ = koronaPodMapu(korona_, modely_[0].prvni->datum, datyRotace(R).denOd1940);
-    if (n.magnetosfera) {
+    if (n.magnetosfera || n.magnetosferaZvlast) {
         auto it = vrstvy_.find(R);
         if (it == vrstvy_.end())
             it = vrstvy_.emplace(R, vrstvaMagnetosfery(adresar_, R)).first;
-        vrstva_ = &it->second;
+        vrstva_ = n.magnetosfera ? &it->second : nullptr;
+        vrstvaZvlast_ = n.magnetosferaZvlast ? &it->second : nullptr;
     }
     if (n.obrazekMagnetosfery) {
         auto it = obrazky_.find(R);
@@ -87,9 +89,12 @@ void PohledMapy::kresli(QPainter &p, const app::Platno &platno) const
         return;
     switch (n.rozlozeni) {
     case Rozlozeni::Otocka: {
-        if (platno.tisk)  // the map is about 1.5 times as wide as high: keep it on the page
+        if (platno.tisk && !n.magnetosferaZvlast)  // the map is about 1.5 times as wide as high: keep it on the page
             velikost.setHeight(std::min(velikost.height(), velikost.width() * 510 / 780));
+        const RozvrhZvlast zvlast = rozvrhZvlast(velikost);
+        const int a = n.magnetosferaZvlast ? zvlast.a : meritkoMapy(velikost);
         VolbyMapy v;
+        v.meritko = a;
         v.nasobek = n.nasobek;
         v.ovaly = n.ovaly;
         v.fakule = n.fakule;
@@ -97,10 +102,18 @@ void PohledMapy::kresli(QPainter &p, const app::Platno &platno) const
         v.srovnani = n.srovnani;
         v.korona = bunky_ ? &*bunky_ : nullptr;
         if (vrstva_)
-            v.obrazekVrstvy = &obrazekVrstvy_.pro(*vrstva_, meritkoMapy(velikost.height()), velikost);
+            v.obrazekVrstvy = &obrazekVrstvy_.pro(*vrstva_, a, velikost);
         v.obrazekMagnetosfery = obrazek_;
         v.posunPasu = n.posunPasu;
         kresliMapuOtocky(p, velikost, modely_[0], v);
+        if (vrstvaZvlast_) {
+            VolbyMapy z;
+            z.meritko = a;
+            z.sit = z.ram = z.skupiny = z.fakule = z.stredyFakuli = z.tabulka = false;
+            z.obrazekVrstvy = &obrazekZvlast_.pro(*vrstvaZvlast_, a, velikost);
+            z.posunPasu = zvlast.posun;
+            kresliMapuOtocky(p, velikost, ModelMapy {}, z);
+        }
         return;
     }
     case Rozlozeni::Dlouha:

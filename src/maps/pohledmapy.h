@@ -42,6 +42,7 @@ struct NastaveniMapy {
     bool magnetosfera = false;    // magnetosphere points
     bool obrazekMagnetosfery = false;  // "M"
     bool srovnani = false;        // comparison mode
+    bool magnetosferaZvlast = false;  // the magnetosphere layer on its own below the map
     int posunPasu = 0;            // strip offset of the magnetosphere points
     int poziceKorony = 1;         // "Korona Graf" position p
     int posunMotyla = 0;          // "Korona motýl" horizontal scroll
@@ -89,8 +90,10 @@ private:
     std::map<int, VrstvaMagnetosfery> vrstvy_;
     std::map<int, QImage> obrazky_;
     const VrstvaMagnetosfery *vrstva_ = nullptr;
-    // The points of the shown layer as a picture, for the scale and size last painted.
+    const VrstvaMagnetosfery *vrstvaZvlast_ = nullptr;
+    // The points of the shown layers as pictures, for the scale and size last painted.
     mutable ObrazekVrstvy obrazekVrstvy_;
+    mutable ObrazekVrstvy obrazekZvlast_;
     const QImage *obrazek_ = nullptr;
 };
 

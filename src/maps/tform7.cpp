@@ -41,7 +41,7 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("promapu"), rodic)
     , pohled_(stav.store, app::polohyBehu(stav, vlastniPolohy_), stav.start.korona, stav.store.adresar())
 {
-    setWindowTitle(QStringLiteral("Mapa"));
+    setWindowTitle(tr("Mapa"));
     const data::RecordStore &store = stav.store;
     // The map's rotation is the window's own; the working record is left alone.
     const int k = store.aktualni >= 1 && store.aktualni <= store.pocetZaznamu() ? store.aktualni : store.pocetZaznamu();
@@ -96,7 +96,7 @@ void TForm7::vytvorPosuvy()
     posuvMotyla_ = posuv("posuvMotyla", 0, sloupcuMotylaKorony(korona));
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int v) {
         pohled_.nastaveni.poziceKorony = v;
-        update();
+        prekresli();
     });
     connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) {
         pohled_.nastaveni.denKorony = v;
@@ -104,7 +104,7 @@ void TForm7::vytvorPosuvy()
     });
     connect(posuvMotyla_, &QScrollBar::valueChanged, this, [this](int v) {
         pohled_.nastaveni.posunMotyla = v;
-        update();
+        prekresli();
     });
 }
 
@@ -129,7 +129,7 @@ void TForm7::vytvorVkladaniTextu()
         vkladaniTextu_ = false;
         if (QToolButton *a = tlacitkoPrikazu(app::Prikaz::vloztext))
             a->setEnabled(true);
-        update();
+        prekresli();
         setFocus();
     });
 }
@@ -218,15 +218,15 @@ void TForm7::vytvorNastroje()
     connect(magnobr, &QToolButton::clicked, this, [this] { magnetoObrazekClick(); });
     connect(fakulzap, &QToolButton::toggled, this, [this](bool z) {
         pohled_.nastaveni.fakule = z;
-        update();
+        prekresli();
     });
     connect(plochazap, &QToolButton::toggled, this, [this](bool z) {
         pohled_.nastaveni.ovaly = z;
-        update();
+        prekresli();
     });
     connect(Stredfakuli, &QToolButton::toggled, this, [this](bool z) {
         pohled_.nastaveni.stredyFakuli = z;
-        update();
+        prekresli();
     });
     connect(mensivetsi, &QToolButton::toggled, this, [this](bool z) {
         zvetseno_ = z;
@@ -290,14 +290,14 @@ void TForm7::zaznamyZmeneny()
     naplnSeznam();
     app::polohyBehu(stav(), vlastniPolohy_);  // the view reads the pass it was given, rebuilt here when it is the window's own
     pohled_.zaznamyZmeneny();
-    update();
+    prekresli();
 }
 
 void TForm7::smazKresby()
 {
     pohled_.prekryvy.smaz(QStringLiteral("histogram"));
     pohled_.prekryvy.smaz(QStringLiteral("porovnani"));
-    pohled_.prekryvy.smaz(QStringLiteral("magnetosferaZvlast"));
+    pohled_.nastaveni.magnetosferaZvlast = false;
     for (; textu_ > 0; --textu_)
         pohled_.prekryvy.smaz(QStringLiteral("text%1").arg(textu_));
 }
@@ -318,7 +318,9 @@ void TForm7::resizeEvent(QResizeEvent *)
     OknoAnalyzy::plocha()->setGeometry(r);
     velikost_->setText(QStringLiteral("%1 x %2").arg(r.width()).arg(r.height()));
     velikost_->adjustSize();
-    velikost_->move(width() - 65 - velikost_->width(), h);
+    // 65 pixels from the right edge, but never over the tool bar's buttons of a narrow window.
+    const int zaNastroji = nastroje_->isHidden() ? 0 : nastroje_->sizeHint().width() + s(10);
+    velikost_->move(std::max(width() - 65 - velikost_->width(), zaNastroji), h);
     velikost_->raise();
     for (QScrollBar *b : {ScrollBar1, ScrollBar2, posuvMotyla_})
         b->setGeometry(0, height() - b->sizeHint().height(), width(), b->sizeHint().height());
@@ -354,11 +356,11 @@ void TForm7::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Q:
         if (t == QLatin1String("q")) {
             const auto h = std::make_shared<std::array<int, 360>>(histogramDelek(pohled_.index(), pohled_.polohy()));
-            const int a = meritkoMapy(plocha().height());
+            const int a = meritkoMapy(plocha().size());
             pohled_.prekryvy.nastav(QStringLiteral("histogram"), [h, a](QPainter &p, const app::Platno &) {
                 kresliHistogram(p, *h, a);
             });
-            update();
+            prekresli();
         }
         return;
     default:
@@ -409,8 +411,9 @@ void TForm7::vyberRotace(int polozka)
 void TForm7::ukaz(Rozlozeni r)
 {
     NastaveniMapy &n = pohled_.nastaveni;
-    if (n.rozlozeni != r)
+    if (n.rozlozeni != r || n.srovnani)
         smazKresby();
+    opustSrovnani();
     n.rozlozeni = r;
     for (QScrollBar *b : {ScrollBar1, ScrollBar2, posuvMotyla_})
         b->hide();
@@ -451,7 +454,7 @@ void TForm7::dvakratClick()
     n.nasobek = n.nasobek == 1 ? 2 : 1;
     if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::SpeedButton6))
         b->setText(n.nasobek == 2 ? QStringLiteral("1x") : QStringLiteral("2x"));
-    update();
+    prekresli();
 }
 
 void TForm7::vloztextClick()
@@ -474,7 +477,12 @@ void TForm7::prepocitej()
         pohled_.naplnit();
     }
     titulek();
-    update();
+    prekresli();
+}
+
+void TForm7::prekresli()
+{
+    OknoAnalyzy::plocha()->update();  // the canvas is opaque: the window's own update leaves it as it was
 }
 
 void TForm7::titulek()

@@ -80,6 +80,7 @@ private:
     void magnetosferaZvlast();
 
     void prepocitej();   // view filled again and repainted
+    void prekresli();    // the canvas painted again
     void naplnSeznam();
     // What was drawn on request over one map (histogram, typed texts, comparison) goes with it.
     void smazKresby();
@@ -87,6 +88,8 @@ private:
     void velikostOkna(int sirka, int vyska);
     void pas(bool horni, const QString &vrstva);
     void smazPas(bool horni);
+    // Leaves the comparison mode: its panel hidden, its strips cleared, the offsets reset.
+    void opustSrovnani();
 
     astro::PolohyVsech vlastniPolohy_;  // only when the run keeps no shared pass
     PohledMapy pohled_;

@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -122,6 +123,12 @@ void TForm7::koronapodClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
     n.korona = prepniVrstvu(n.korona, !stav().start.korona.prazdna(), nejsouDataKorony);
+    // A rotation past the loaded years (a year missing stops the files) says so and stays off.
+    if (n.korona && n.R)
+        if (const QString z = chybiKoronaOtocky(stav().start.korona, *n.R); !z.isEmpty()) {
+            ui::zprava(z);
+            n.korona = false;
+        }
     koronaPod_->setChecked(n.korona);
     koronazap->setChecked(n.korona);
     prepocitej();
@@ -147,26 +154,42 @@ void TForm7::magnetoObrazekClick()
 void TForm7::srovnaniClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
-    n.srovnani = !n.srovnani;
-    srovnani_->setChecked(n.srovnani);
-    Panelsrovnani->setVisible(n.srovnani);
     if (n.srovnani) {
+        opustSrovnani();
+        n.rozlozeni = Rozlozeni::Otocka;
+    } else {
+        smazKresby();  // what the map or the magnetosphere comparison had drawn goes with it
+        n.srovnani = true;
+        srovnani_->setChecked(true);
+        Panelsrovnani->show();
         Panelsrovnani->raise();
         n.rozlozeni = Rozlozeni::Prazdne;
-    } else {
-        smazPas(true);
-        smazPas(false);
-        ScrollBar3->setValue(10);
-        n.posunPasu = 0;
-        n.rozlozeni = Rozlozeni::Otocka;
     }
     prepocitej();
 }
 
+void TForm7::opustSrovnani()
+{
+    NastaveniMapy &n = pohled_.nastaveni;
+    if (!n.srovnani)
+        return;
+    n.srovnani = false;
+    srovnani_->setChecked(false);
+    Panelsrovnani->hide();
+    smazPas(true);
+    smazPas(false);
+    {
+        const QSignalBlocker b(ScrollBar3);
+        ScrollBar3->setValue(10);
+    }
+    posunDolni_ = 0;
+    posunPopis_->setText(QStringLiteral("0"));
+    n.posunPasu = 0;
+}
+
 void TForm7::pas(bool horni, const QString &vrstva)
 {
-    const QWidget *hlavni = window();
-    const int a = std::max(1, hlavni->width() / 64 - 3);
+    const int a = meritkoPasu(window()->width(), plocha().size());
     const int posun = horni ? 0 : 25 * a;
     const int R = pohled_.nastaveni.R.value_or(0) + (horni ? 0 : posunDolni_);
     struct Pas {
@@ -213,7 +236,7 @@ void TForm7::pas(bool horni, const QString &vrstva)
             v.obrazekVrstvy = &d->obrazek.pro(d->magnetosfera, a, platno.velikost);
         kresliMapuOtocky(p, platno.velikost, d->model, v);
     });
-    update();
+    prekresli();
 }
 
 void TForm7::smazPas(bool horni)
@@ -222,7 +245,7 @@ void TForm7::smazPas(bool horni)
         pohled_.prekryvy.smaz((horni ? QStringLiteral("horni:") : QStringLiteral("dolni:")) + QLatin1String(v));
     if (!horni)
         dolniVrstva_.clear();
-    update();
+    prekresli();
 }
 
 void TForm7::porovnaniClick()
@@ -246,7 +269,7 @@ void TForm7::potvrditPorovnani()
     }
     zadavani_->hide();
     mapaOtocky_->setChecked(false);
-    const int a = meritkoMapy(plocha().height());
+    const int a = meritkoMapy(plocha().size());
     QProgressDialog prubeh(QStringLiteral("Počítá se"), QStringLiteral("Zrušit"), 0, 1, this);
     prubeh.setWindowModality(Qt::WindowModal);
     prubeh.setMinimumDuration(500);
@@ -260,6 +283,8 @@ void TForm7::potvrditPorovnani()
     if (!nactene)
         return;
     const auto body = std::make_shared<std::vector<BodPorovnani>>(*nactene);
+    opustSrovnani();
+    smazKresby();
     pohled_.nastaveni.rozlozeni = Rozlozeni::Prazdne;
     const ZadaniPorovnani z = *o.zadani;
     pohled_.prekryvy.nastav(QStringLiteral("porovnani"), [body, z, a](QPainter &p, const app::Platno &) {
@@ -298,29 +323,11 @@ void TForm7::magnetosferaZvlast()
         ui::zprava(nejsouDataMagnetosfery);
         return;
     }
-    velikostOkna(820 + (width() - plocha().width()), height());
     ukaz(Rozlozeni::Otocka);
-    const int R = pohled_.nastaveni.R.value_or(0);
-    struct Vrstva {
-        VrstvaMagnetosfery body;
-        ObrazekVrstvy obrazek;
-    };
-    auto vrstva = std::make_shared<Vrstva>();
-    {
-        ui::Cekani cekani;
-        vrstva->body = vrstvaMagnetosfery(stav().store.adresar(), R);
-    }
-    const int posun = data::zaokrouhli(plocha().width() * 0.5);
-    const int a = meritkoMapy(plocha().height());
-    pohled_.prekryvy.nastav(QStringLiteral("magnetosferaZvlast"), [vrstva, posun, a](QPainter &p, const app::Platno &pl) {
-        VolbyMapy v;
-        v.meritko = a;
-        v.sit = v.ram = v.skupiny = v.fakule = v.stredyFakuli = v.tabulka = false;
-        v.obrazekVrstvy = &vrstva->obrazek.pro(vrstva->body, a, pl.velikost);
-        v.posunPasu = posun;
-        kresliMapuOtocky(p, pl.velikost, ModelMapy {}, v);
-    });
-    update();
+    velikostOkna(820 + (width() - plocha().width()), height());
+    // The view scales the map and the layer below it to the painting area, so both are seen.
+    pohled_.nastaveni.magnetosferaZvlast = true;
+    prepocitej();
 }
 
 } // namespace maps

@@ -67,6 +67,25 @@ bool koronaPoDni(const data::KoronaData &k, qint64 den)
     return k.dnu() >= den + 28;
 }
 
+int posledniRokKorony(const data::KoronaData &k)
+{
+    return k.dnu() > 0 ? data::KoronaData::prvniDen().addDays(k.dnu() - 1).year() : 0;
+}
+
+QString chybiKoronaOtocky(const data::KoronaData &k, int R)
+{
+    if (koronaPoDni(k, datyRotace(R).denOd1940))
+        return {};
+    QString t = k.prazdna() ? QStringLiteral("Nejsou data pro koronu")
+                            : QStringLiteral("Koronová data pro otočku %1 nejsou: načtené roky %2 - %3.")
+                                  .arg(R)
+                                  .arg(data::KoronaData::prvniRok)
+                                  .arg(posledniRokKorony(k));
+    for (const QString &z : k.zpravy)
+        t += u'\n' + z;
+    return t;
+}
+
 std::optional<BunkyKorony> koronaPodMapu(const data::KoronaData &k, QDate prvniDen, qint64 denZacatku)
 {
     if (!koronaPoDni(k, denZacatku) || !prvniDen.isValid())

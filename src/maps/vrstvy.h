@@ -23,6 +23,12 @@ inline int hodnotaKorony(const data::KoronaData &k, qint64 den, int i) { return 
 // At least 27 days of data follow the day den.
 bool koronaPoDni(const data::KoronaData &k, qint64 den);
 
+// The last year the corona store holds days of; 0 for an empty store.
+int posledniRokKorony(const data::KoronaData &k);
+// Why the corona cannot lie under the map of rotation R: the store holds too few days after
+// the rotation's start (the years it holds and what loading met); empty when it can.
+QString chybiKoronaOtocky(const data::KoronaData &k, int R);
+
 // Corona under the map: for days i = 1..36 after the rotation's first record and rows
 // j = 1..36 the green component c of RGB(255, c, 255). Nothing when fewer than 27 days of
 // data follow the rotation's start day.

@@ -96,7 +96,7 @@ QTableWidget *novaTabulka(const QString &nazev, int radku, int sloupcu, QWidget 
 
 QString TForm11::titulek(const data::TZaznam &z)
 {
-    return QStringLiteral("Měření fakulí     ") + z.datum.text();
+    return tr("Měření fakulí     ") + z.datum.text();
 }
 
 TForm11::TForm11(app::StavBehu &stav)

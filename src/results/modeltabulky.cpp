@@ -4,6 +4,7 @@
 
 #include "ui/skala.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QTableView>
 
@@ -83,10 +84,15 @@ QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget 
     m->setModel(model);
     m->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m->setCornerButtonEnabled(false);
+    // The corner cell's text (the label column's title), standing as the header row's texts.
+    auto *roh = new QLabel(m);
+    roh->setObjectName(QStringLiteral("roh"));
+    roh->setAlignment(Qt::Alignment(zarovnaniQt(hlavicka)));
+    roh->setContentsMargins(2, 0, 2, 0);
     return m;
 }
 
-void nastavVelikost(QTableView *mrizka, const VelikostMrizky &v, int skala)
+void nastavVelikost(QTableView *mrizka, const Tabulka &t, const VelikostMrizky &v, int skala)
 {
     const auto s = [skala](int n) { return ui::skaluj(n, skala); };
     mrizka->setFont(pismoMrizky(s(v.vyskaPisma)));
@@ -95,10 +101,21 @@ void nastavVelikost(QTableView *mrizka, const VelikostMrizky &v, int skala)
         h->setMinimumSectionSize(1);
         h->setSectionResizeMode(QHeaderView::Fixed);
     }
-    mrizka->horizontalHeader()->setDefaultSectionSize(s(v.sirkaSloupce));
-    mrizka->horizontalHeader()->setFixedHeight(s(v.vyskaRadku));
-    mrizka->verticalHeader()->setDefaultSectionSize(s(v.vyskaRadku));
-    mrizka->verticalHeader()->setFixedWidth(s(v.sirkaSloupce));
+    const RozvrhMrizky r = rozvrhMrizky(t, mrizka->font(), s(v.sirkaSloupce), s(v.vyskaRadku));
+    QHeaderView *sloupce = mrizka->horizontalHeader();
+    sloupce->setDefaultSectionSize(s(v.sirkaSloupce));
+    for (int k = 1; k < int(r.sirky.size()); ++k)
+        sloupce->resizeSection(k - 1, r.sirky[size_t(k)]);
+    sloupce->setFixedHeight(r.vyskaRadku);
+    mrizka->verticalHeader()->setDefaultSectionSize(r.vyskaRadku);
+    mrizka->verticalHeader()->setFixedWidth(r.sirky.empty() ? s(v.sirkaSloupce) : r.sirky[0]);
+    if (auto *roh = mrizka->findChild<QLabel *>(QStringLiteral("roh"), Qt::FindDirectChildrenOnly)) {
+        roh->setText(t.radku > 0 && t.sloupcu > 0 ? t.bunka(0, 0) : QString());
+        roh->setFont(mrizka->font());
+        const int okraj = mrizka->frameWidth();
+        roh->setGeometry(okraj, okraj, mrizka->verticalHeader()->width() - 1, r.vyskaRadku - 1);
+        roh->raise();
+    }
 }
 
 } // namespace results

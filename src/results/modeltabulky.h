@@ -69,13 +69,15 @@ private:
 QTableView *novaMrizka(const QString &nazev, QAbstractItemModel *model, QWidget *plocha,
                        Zarovnani hlavicka = Zarovnani::Stred);
 
-// Sizes of a grid before scaling by skala: column width and row height (the fixed row and
-// column alike) and the font's height in pixels.
+// Sizes of a grid before scaling by skala: the least column width and row height (the fixed
+// row and column alike) and the font's height in pixels.
 struct VelikostMrizky {
     int sirkaSloupce;
     int vyskaRadku;
     int vyskaPisma;
 };
-void nastavVelikost(QTableView *mrizka, const VelikostMrizky &v, int skala);
+// The grid's font and its columns and rows laid out for the table by rozvrhMrizky, as the
+// picture of the grid paints them.
+void nastavVelikost(QTableView *mrizka, const Tabulka &t, const VelikostMrizky &v, int skala);
 
 } // namespace results

@@ -3,24 +3,12 @@
 #include "ui/pismagrafu.h"
 
 #include <QBrush>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace results {
 
 namespace {
-
-int zarovnaniQt(Zarovnani z)
-{
-    switch (z) {
-    case Zarovnani::Vlevo:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case Zarovnani::Stred:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Zarovnani::Vpravo:
-        break;
-    }
-    return Qt::AlignRight | Qt::AlignVCenter;
-}
 
 // "Ms sans Serif" is a Windows bitmap font whose digits are 6 of its 13 pixels wide, so that a
 // cell of six characters fits its 40 units. Liberation Sans Narrow has digits of that width
@@ -35,6 +23,19 @@ QFont pismoTisku(int b)
 }
 
 } // namespace
+
+int zarovnaniQt(Zarovnani z)
+{
+    switch (z) {
+    case Zarovnani::Vlevo:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Zarovnani::Stred:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Zarovnani::Vpravo:
+        break;
+    }
+    return Qt::AlignRight | Qt::AlignVCenter;
+}
 
 void kresliBunku(QPainter &p, const QRect &bunka, const QString &text, Zarovnani zarovnani, const QBrush &stetec)
 {
@@ -52,14 +53,36 @@ QFont pismoMrizky(int vyskaPixelu)
     return f;
 }
 
+int RozvrhMrizky::x(int sloupec) const
+{
+    int x = 0;
+    for (int s = 0; s < sloupec && s < int(sirky.size()); ++s)
+        x += sirky[size_t(s)];
+    return x;
+}
+
+RozvrhMrizky rozvrhMrizky(const Tabulka &t, const QFont &pismo, int sirka, int vyska)
+{
+    const QFontMetrics m(pismo);
+    RozvrhMrizky r;
+    r.sirky.assign(size_t(std::max(0, t.sloupcu)), sirka);
+    for (int radek = 0; radek < t.radku; ++radek)
+        for (int s = 0; s < t.sloupcu; ++s)
+            if (const QString &text = t.bunka(radek, s); !text.isEmpty())
+                r.sirky[size_t(s)] = std::max(r.sirky[size_t(s)], m.horizontalAdvance(text) + okrajBunky);
+    r.vyskaRadku = std::max(vyska, m.height() + okrajBunky);
+    return r;
+}
+
 void kresliMrizku(QPainter &p, const Tabulka &t, const RozmeryMrizky &r, int prvni, int pocet)
 {
     p.save();
     p.setFont(r.pismo);
     p.setPen(Qt::black);
+    const RozvrhMrizky m = rozvrhMrizky(t, r.pismo, r.sirkaSloupce, r.vyskaRadku);
     const auto radek = [&](int radekTabulky, int y) {
         for (int s = 0; s < t.sloupcu; ++s) {
-            const QRect bunka(s * r.sirkaSloupce, y, r.sirkaSloupce - 1, r.vyskaRadku - 1);
+            const QRect bunka(m.x(s), y, m.sirky[size_t(s)] - 1, m.vyskaRadku - 1);
             const bool pevna = radekTabulky == 0 || s == 0;
             kresliBunku(p, bunka, t.bunka(radekTabulky, s), zarovnaniStatistiky(radekTabulky),
                         pevna ? r.pevna : r.bunka);
@@ -68,7 +91,7 @@ void kresliMrizku(QPainter &p, const Tabulka &t, const RozmeryMrizky &r, int prv
     radek(0, 0);
     const int posledni = std::min(t.radku - 1, prvni + pocet - 1);
     for (int i = std::max(1, prvni); i <= posledni; ++i)
-        radek(i, (i - prvni + 1) * r.vyskaRadku);
+        radek(i, (i - prvni + 1) * m.vyskaRadku);
     p.restore();
 }
 

@@ -102,7 +102,8 @@ public:
     }
     virtual void nastavRozsahTisku(app::RozsahTisku rozsah) { Q_UNUSED(rozsah); }
 
-    // Views printed straight ask for the printer in the printer dialog when this is true.
+    // The view asks for the printer in the printer dialog (a PDF file possible) when this is
+    // true, printed straight or through the print panel.
     virtual bool tiskDialogem() const { return false; }
 
     // "Do CSV souboru" on the main window's panel is shown with this view.

@@ -42,12 +42,7 @@ void PohledCv::upravMrizku()
 {
     if (!mrizka_)
         return;
-    nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
-    const int okraj = mrizka_->frameWidth();
-    roh_->setFont(mrizka_->font());
-    roh_->setContentsMargins(0, 0, 2, 0);
-    roh_->setGeometry(okraj, okraj, ui::skaluj(sirkaSloupce, skala_) - 1, ui::skaluj(vyskaRadku, skala_) - 1);
-    roh_->raise();
+    nastavVelikost(mrizka_, tabulka(), {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
 }
 
 QString PohledCv::titulek(Oblast) const
@@ -59,11 +54,8 @@ QWidget *PohledCv::ovladani(QWidget *plocha)
 {
     if (mrizka_)
         return mrizka_;
-    // Every cell of this grid, its header row too, is right-aligned; the corner holds "Date".
+    // Every cell of this grid, its header row and corner ("Date") too, is right-aligned.
     mrizka_ = novaMrizka(QStringLiteral("StringGrid6"), &model_, plocha, Zarovnani::Vpravo);
-    roh_ = new QLabel(model_.tabulka().bunka(0, 0), mrizka_);
-    roh_->setObjectName(QStringLiteral("roh"));
-    roh_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     upravMrizku();
     return mrizka_;
 }

@@ -4,7 +4,6 @@
 #include "modeltabulky.h"
 #include "pohledmesice.h"
 
-class QLabel;
 class QTableView;
 
 // View 9, the CV results of a month: the grid StringGrid6, the printed page and the report file.
@@ -17,6 +16,7 @@ public:
     QWidget *ovladani(QWidget *plocha) override;
     // The grid as the window shows it (pictures), the CV page on paper.
     void kresli(QPainter &p, const app::Platno &platno) const override;
+    bool tiskDialogem() const override { return true; }
     // dosouboru: the report in CVdata, replaced without a question.
     void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
 
@@ -30,7 +30,6 @@ private:
     void upravMrizku();
 
     QTableView *mrizka_ = nullptr;
-    QLabel *roh_ = nullptr;
     ModelTabulky model_;
     RadkyCv radky_;
     Popis popis_;

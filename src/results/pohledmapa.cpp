@@ -7,8 +7,9 @@
 #include "astro/motylek.h"
 #include "main/stavbehu.h"
 
-#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -22,17 +23,63 @@ std::optional<Tabulka> PohledMapa::sestav(const KontextPohledu &k)
     return tabulkaMapy(dataMapy(zaznamyStore(k.stav.store), app::polohyBehu(k.stav, vlastni)), m ? *m : prazdny);
 }
 
+namespace {
+
+// A title of Panel3 and the grid columns it stands over (table columns, the label column 0).
+struct SkupinaSloupcu {
+    const char *text;
+    int od;
+    int po;
+};
+constexpr SkupinaSloupcu skupinySloupcu[] = {
+    {" Počet \n skupin ", 1, 2},  {"  Výška prům.  \n napozorovaná", 3, 4}, {"Výška prům. \n vyhlazená ", 5, 6},
+    {"Okraj", 7, 10},            {"Asym", 11, 11},                      {"Počet skupin v jednom typu ", 12, 18},
+};
+
+} // namespace
+
 void PohledMapa::pridejOvladani(QWidget *panel, QVBoxLayout *l)
 {
-    auto *p = new QWidget(panel);
-    p->setObjectName(QStringLiteral("Panel3"));
-    auto *r = new QHBoxLayout(p);
-    r->setContentsMargins(0, 0, 0, 0);
-    for (const char *t : {" Počet \n skupin ", "  Výška prům.  \n napozorovaná", "Výška prům. \n vyhlazená ", "Okraj", "Asym",
-                          "Počet skupin v jednom typu "})
-        r->addWidget(new QLabel(QString::fromUtf8(t), p));
-    r->addStretch(1);
-    l->addWidget(p);
+    panel_ = new QWidget(panel);
+    panel_->setObjectName(QStringLiteral("Panel3"));
+    int vyska = 0;
+    for (const SkupinaSloupcu &s : skupinySloupcu) {
+        auto *t = new QLabel(QString::fromUtf8(s.text), panel_);
+        t->setAlignment(Qt::AlignCenter);
+        t->setFrameShape(QFrame::Box);  // the group's extent over its columns
+        vyska = std::max(vyska, t->sizeHint().height());
+        popisky_.push_back(t);
+    }
+    panel_->setFixedHeight(vyska);
+    l->addWidget(panel_);
+}
+
+QWidget *PohledMapa::ovladani(QWidget *plocha)
+{
+    const bool nove = !mrizka();
+    QWidget *w = PohledTabulky::ovladani(plocha);
+    if (nove) {
+        QTableView *m = mrizka();
+        QObject::connect(m->horizontalHeader(), &QHeaderView::sectionResized, panel_, [this] { umistiPopisky(); });
+        QObject::connect(m->horizontalHeader(), &QHeaderView::geometriesChanged, panel_, [this] { umistiPopisky(); });
+        QObject::connect(m->horizontalScrollBar(), &QScrollBar::valueChanged, panel_, [this] { umistiPopisky(); });
+        umistiPopisky();
+    }
+    return w;
+}
+
+void PohledMapa::umistiPopisky()
+{
+    const QTableView *m = mrizka();
+    if (!m || !panel_)
+        return;
+    const int x0 = m->frameWidth() + m->verticalHeader()->width();
+    for (size_t i = 0; i < popisky_.size(); ++i) {
+        const SkupinaSloupcu &s = skupinySloupcu[i];
+        const int od = x0 + m->columnViewportPosition(s.od - 1);
+        const int po = x0 + m->columnViewportPosition(s.po - 1) + m->columnWidth(s.po - 1);
+        popisky_[i]->setGeometry(od, 0, po - od, panel_->height());
+    }
 }
 
 int PohledMapa::kurzor() const

@@ -15,6 +15,7 @@ public:
     void nastavRozsahTisku(app::RozsahTisku rozsah) override { rozsah_ = rozsah; }
     int pocetStran(QSize strana) const override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
+    QWidget *ovladani(QWidget *plocha) override;
 
 protected:
     std::optional<Tabulka> sestav(const KontextPohledu &k) override;
@@ -24,6 +25,11 @@ protected:
 
 private:
     int kurzor() const;
+    // The titles of Panel3 over their column groups, as the grid's columns stand now.
+    void umistiPopisky();
+
+    std::vector<QLabel *> popisky_;
+    QWidget *panel_ = nullptr;
 
     app::RozsahTisku rozsah_ = app::RozsahTisku::Vse;
 };

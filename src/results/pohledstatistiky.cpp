@@ -10,6 +10,8 @@
 #include "main/stavbehu.h"
 
 #include <QPainter>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace results {
@@ -74,8 +76,11 @@ void PohledStatistiky::upravMrizku()
 {
     if (!mrizka_)
         return;
-    nastavVelikost(mrizka_, {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
-    mrizka_->setFixedWidth(ui::skaluj(sirkaMrizky(), skala_));
+    nastavVelikost(mrizka_, tabulka(), {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
+    // Wider when the columns had to widen for their texts.
+    const int potrebna = mrizka_->verticalHeader()->width() + mrizka_->horizontalHeader()->length() +
+                         2 * mrizka_->frameWidth() + mrizka_->verticalScrollBar()->sizeHint().width();
+    mrizka_->setFixedWidth(std::max(ui::skaluj(sirkaMrizky(), skala_), potrebna));
     if (model_.rowCount() > 0 && !mrizka_->currentIndex().isValid())
         mrizka_->setCurrentIndex(model_.index(0, 0));
 }

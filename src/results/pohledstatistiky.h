@@ -19,6 +19,7 @@ public:
     void kresli(QPainter &p, const app::Platno &platno) const override;
     int pocetStran(QSize strana) const override;
     DruhTisku druhTisku() const override { return DruhTisku::Panelem; }
+    bool tiskDialogem() const override { return true; }
     QString popisTisku(QSize strana) const override;
     void nastavRozsahTisku(app::RozsahTisku rozsah) override { rozsah_ = rozsah; }
     bool csvTlacitko() const override { return true; }

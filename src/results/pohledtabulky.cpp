@@ -28,7 +28,7 @@ void PohledTabulky::nastavTabulku(Tabulka t)
 {
     model_.nastav(std::move(t));
     if (mrizka_)
-        nastavVelikost(mrizka_, velikost(), skala_);
+        nastavVelikost(mrizka_, tabulka(), velikost(), skala_);
 }
 
 QWidget *PohledTabulky::ovladani(QWidget *plocha)
@@ -45,7 +45,7 @@ QWidget *PohledTabulky::ovladani(QWidget *plocha)
     static_cast<HlavickaMrizky *>(mrizka_->verticalHeader())->nastavZarovnani(zarovnaniPopisku());
     mrizka_->setSelectionBehavior(QAbstractItemView::SelectRows);
     mrizka_->setSelectionMode(QAbstractItemView::SingleSelection);
-    nastavVelikost(mrizka_, velikost(), skala_);
+    nastavVelikost(mrizka_, tabulka(), velikost(), skala_);
     l->addWidget(mrizka_, 1);
     return ovladani_;
 }

@@ -146,54 +146,109 @@ void kresliProtokol(QPainter &p, const StranaProtokolu &s, const Pristroj &prist
     p.restore();
 }
 
+namespace {
+
+// The certificate's vertical lines: before each column and after the last.
+constexpr std::array<int, 12> caryCertifikatu = {60, 140, 200, 250, 300, 350, 400, 450, 500, 550, 600, 710};
+
+// The line a text starting at x (units) must end before: the first one right of it.
+int hraniceVpravo(int x)
+{
+    for (const int c : caryCertifikatu)
+        if (c > x)
+            return c;
+    return caryCertifikatu.back();
+}
+
+struct Sazba {
+    const QPaintDevice *zarizeni;
+    int V;
+    int posun;
+    std::vector<Popisek> popisky;
+
+    // The text from x to at most the unit konec less a gap, top at y; narrowed when longer.
+    const Popisek &pridej(int x, int y, int konec, const QString &text, const QFont &f)
+    {
+        const QFontMetrics m(f, zarizeni);
+        const int zacatek = V * x;
+        const int misto = std::max(1, V * konec - std::max(1, 2 * V) - zacatek);
+        popisky.push_back({QRect(zacatek, V * (y - posun), std::min(misto, std::max(1, m.horizontalAdvance(text))), m.height()),
+                           text, f});
+        return popisky.back();
+    }
+    // A label and its value after it: the value at x or, when the label reaches further, a gap
+    // after the label, and at most to konec.
+    void dvojice(int xPopisu, int yPopisu, const QString &popis, const QFont &fPopisu, int x, int y, int konec,
+                 const QString &hodnota, const QFont &f)
+    {
+        const Popisek &l = pridej(xPopisu, yPopisu, konec, popis, fPopisu);
+        const int zaPopisem = (l.obdelnik.right() + 1 + 4 * V + V - 1) / V;
+        pridej(std::max(x, zaPopisem), y, konec, hodnota, f);
+    }
+};
+
+} // namespace
+
+std::vector<Popisek> rozvrhCertifikatu(const Certifikat &c, const Pristroj &pristroj, int V, int posun,
+                                       const QPaintDevice *zarizeni)
+{
+    Sazba s {zarizeni, V, posun, {}};
+    const QFont popis = pismo(Pismo::Sans, 13 * V), hodnota = pismo(Pismo::Sans, 17 * V, true);
+    const QString mm = QStringLiteral("  mm");
+    s.dvojice(60, 50, QStringLiteral("Station:"), popis, 120, 48, 710, pristroj[5], hodnota);
+    s.dvojice(60, 160, QStringLiteral("Instrument:"), popis, 120, 158, 250, pristroj[1], hodnota);
+    s.dvojice(250, 160, QStringLiteral("Lens:"), popis, 280, 158, 380, pristroj[2] + mm, hodnota);
+    s.dvojice(380, 160, QStringLiteral("Focus lens:"), popis, 440, 158, 550, pristroj[4] + mm, hodnota);
+    s.dvojice(550, 160, QStringLiteral("Eyepiece:"), popis, 600, 158, 710, pristroj[3] + mm, hodnota);
+    s.dvojice(60, 220, QStringLiteral("Method:"), popis, 110, 218, 500, QStringLiteral("Projection drawing"), hodnota);
+    s.dvojice(500, 220, QStringLiteral("Magnification:"), popis, 580, 218, 710,
+              zvetseniCertifikatu(pristroj[4], pristroj[3]) + QStringLiteral(" x"), hodnota);
+    s.pridej(140, 100, 710, QStringLiteral("CERTIFICATE  OF  DRAWING  SUN  SPOTS"), pismo(Pismo::Sans, 25 * V, true));
+
+    for (size_t d = 1; d <= c.dny.size(); ++d) {
+        const RadekCertifikatu &r = c.dny[d - 1];
+        const int y = 16 * int(d) + 270;
+        s.pridej(62, y, hraniceVpravo(62), r.datum, popis);
+        for (size_t i = 0; i < r.hodnoty.size(); ++i)
+            s.pridej(hodnotyCertifikatu[i], y, hraniceVpravo(hodnotyCertifikatu[i]), r.hodnoty[i], popis);
+    }
+    for (size_t i = 0; i < souctyCertifikatu.size(); ++i) {
+        const int x = souctyCertifikatu[i];
+        s.pridej(x, 782, hraniceVpravo(x), c.soucty[i], popis);
+        s.pridej(x, 798, hraniceVpravo(x), c.prumery[i], popis);
+    }
+    const QFont hlavicka = pismo(Pismo::Sans, 13 * V, true);
+    for (const Sloupec &sl : sloupceCertifikatu)
+        s.pridej(sl.x, 270, hraniceVpravo(sl.x), QLatin1StringView(sl.hlavicka), hlavicka);
+    return std::move(s.popisky);
+}
+
+void kresliPopisky(QPainter &p, const std::vector<Popisek> &popisky)
+{
+    for (const Popisek &t : popisky) {
+        if (t.text.isEmpty())
+            continue;
+        p.setFont(t.pismo);
+        const int delka = p.fontMetrics().horizontalAdvance(t.text);
+        p.save();
+        p.translate(t.obdelnik.topLeft());
+        if (delka > t.obdelnik.width())  // narrowed to its room, never cut nor over its neighbour
+            p.scale(double(t.obdelnik.width()) / delka, 1);
+        napis(p, 0, 0, t.text);
+        p.restore();
+    }
+}
+
 void kresliCertifikat(QPainter &p, const Certifikat &c, const Pristroj &pristroj, int V, int posun)
 {
     const auto X = [V](int x) { return V * x; };
     const auto Y = [V, posun](int y) { return V * (y - posun); };
     p.save();
     p.setPen(Qt::black);
-
-    p.setFont(pismo(Pismo::Sans, 13 * V));
-    napis(p, X(60), Y(50), QStringLiteral("Station:"));
-    napis(p, X(60), Y(160), QStringLiteral("Instrument:"));
-    napis(p, X(250), Y(160), QStringLiteral("Lens:"));
-    napis(p, X(380), Y(160), QStringLiteral("Focus lens:"));
-    napis(p, X(550), Y(160), QStringLiteral("Eyepiece:"));
-    napis(p, X(60), Y(220), QStringLiteral("Method:"));
-    napis(p, X(500), Y(220), QStringLiteral("Magnification:"));
-
-    p.setFont(pismo(Pismo::Sans, 17 * V, true));
-    const QString mm = QStringLiteral("  mm");
-    napis(p, X(120), Y(48), pristroj[5]);
-    napis(p, X(120), Y(158), pristroj[1]);
-    napis(p, X(280), Y(158), pristroj[2] + mm);
-    napis(p, X(440), Y(158), pristroj[4] + mm);
-    napis(p, X(600), Y(158), pristroj[3] + mm);
-    napis(p, X(110), Y(218), QStringLiteral("Projection drawing"));
-    napis(p, X(580), Y(218), zvetseniCertifikatu(pristroj[4], pristroj[3]) + QStringLiteral(" x"));
-    p.setFont(pismo(Pismo::Sans, 25 * V, true));
-    napis(p, X(140), Y(100), QStringLiteral("CERTIFICATE  OF  DRAWING  SUN  SPOTS"));
-
-    p.setFont(pismo(Pismo::Sans, 13 * V));
-    for (size_t d = 1; d <= c.dny.size(); ++d) {
-        const RadekCertifikatu &r = c.dny[d - 1];
-        const int y = Y(16 * int(d) + 270);
-        napis(p, X(60), y, r.datum);
-        for (size_t i = 0; i < r.hodnoty.size(); ++i)
-            napis(p, X(hodnotyCertifikatu[i]), y, r.hodnoty[i]);
-    }
-    for (size_t i = 0; i < souctyCertifikatu.size(); ++i) {
-        napis(p, X(souctyCertifikatu[i]), Y(782), c.soucty[i]);
-        napis(p, X(souctyCertifikatu[i]), Y(798), c.prumery[i]);
-    }
-
+    kresliPopisky(p, rozvrhCertifikatu(c, pristroj, V, posun, p.device()));
     p.setPen(QPen(Qt::black, V));
-    p.setFont(pismo(Pismo::Sans, 13 * V, true));
-    for (const Sloupec &s : sloupceCertifikatu) {
-        napis(p, X(s.x), Y(270), QLatin1StringView(s.hlavicka));
-        p.drawLine(X(s.x - 10), Y(266), X(s.x - 10), Y(810));
-    }
-    p.drawLine(X(710), Y(266), X(710), Y(810));
+    for (const int x : caryCertifikatu)
+        p.drawLine(X(x), Y(266), X(x), Y(810));
     for (int i = 1; i <= 35; ++i)
         p.drawLine(X(60), Y(16 * i + 250), X(710), Y(16 * i + 250));
     p.restore();

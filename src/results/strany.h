@@ -5,8 +5,13 @@
 #include "sidczprava.h"
 #include "vlastni.h"
 
+#include <QFont>
+#include <QRect>
 #include <QSize>
 
+#include <vector>
+
+class QPaintDevice;
 class QPainter;
 
 // The result pages of the own results, the SIDC certificate and the CV report, painted on
@@ -21,6 +26,19 @@ std::array<int, 32> sloupce(int sirka);
 // the width sirka.
 void kresliProtokol(QPainter &p, const StranaProtokolu &s, const Pristroj &pristroj, int lupa, int sirka);
 
+// A text placed on a page: it stands at the rectangle's top left in the font, narrowed to the
+// rectangle's width when it is longer; the rectangle is as high as the font's line.
+struct Popisek {
+    QRect obdelnik;
+    QString text;
+    QFont pismo;
+};
+void kresliPopisky(QPainter &p, const std::vector<Popisek> &popisky);
+
+// The certificate's texts at V pixels per unit, scrolled down by posun units, measured for
+// the device: each within its cell or before the next label, so none runs into another.
+std::vector<Popisek> rozvrhCertifikatu(const Certifikat &c, const Pristroj &pristroj, int V, int posun,
+                                       const QPaintDevice *zarizeni);
 // The certificate at V pixels per unit, scrolled down by posun units (0 on paper).
 void kresliCertifikat(QPainter &p, const Certifikat &c, const Pristroj &pristroj, int V, int posun);
 

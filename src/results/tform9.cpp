@@ -104,7 +104,7 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     , Panel1_(new PanelPristroje(stav.skala, this))
 {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Výsledky"));
+    setWindowTitle(tr("Výsledky"));
     MainMenu1_->setObjectName(QStringLiteral("MainMenu1"));
     plocha_->setObjectName(QStringLiteral("plocha"));
     posuv_->setObjectName(QStringLiteral("VertScrollBar"));
@@ -309,7 +309,7 @@ void TForm9::zaznamyZmeneny()
         polozka(zaskrtnuta_)->setChecked(false);
         zaskrtnuta_ = app::Prikaz::zadny;
         ukazPohled(nullptr);
-        setWindowTitle(QStringLiteral("Výsledky"));
+        setWindowTitle(tr("Výsledky"));
     }
     prekresli();
 }
@@ -398,7 +398,7 @@ void TForm9::tiskPanelem(std::optional<app::RozsahTisku> rozsah)
     }
     if (v) {
         v->nastavRozsahTisku(*rozsah);
-        tiskni(ui::VolbaTiskarny::Vychozi);
+        tiskni(v->tiskDialogem() ? ui::VolbaTiskarny::Dialog : ui::VolbaTiskarny::Vychozi);
     }
     GroupBox1_->zavri();
 }

@@ -17,11 +17,11 @@ namespace {
 QString titulek(RezimZpravy rezim)
 {
     switch (rezim) {
-    case RezimZpravy::Zadani: return QStringLiteral("Zadání hodnoty");
-    case RezimZpravy::Dotaz: return QStringLiteral("Výběr");
+    case RezimZpravy::Zadani: return TForm14::tr("Zadání hodnoty");
+    case RezimZpravy::Dotaz: return TForm14::tr("Výběr");
     case RezimZpravy::Zprava: break;
     }
-    return QStringLiteral("Zpráva");
+    return TForm14::tr("Zpráva");
 }
 
 // The label's text: the program's line breaks as new lines, none after the last line.
@@ -50,7 +50,7 @@ TForm14::TForm14(RezimZpravy rezim, const QString &zpravaText, const QString &zp
     , text_(new QLabel(zobrazitelny(zpravaText), this))
     , pole_(new QLineEdit(zpravaHodnota, this))
     , ok_(new QPushButton(QStringLiteral("OK"), this))
-    , ne_(new QPushButton(QStringLiteral("Ne"), this))
+    , ne_(new QPushButton(tr("Ne"), this))
 {
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(titulek(rezim));

@@ -15,7 +15,7 @@ private Q_SLOTS:
 
 void TestPrekladyQt::standardDialogsAreCzech()
 {
-    QVERIFY2(app::nactiPrekladyQt(*QCoreApplication::instance()), "qt6-translations-l10n is installed by scripts/setup.sh");
+    QVERIFY2(app::nactiPreklady(*QCoreApplication::instance(), app::Jazyk::Cestina), "qt6-translations-l10n is installed by scripts/setup.sh");
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Tisk"));
     QDialogButtonBox tlacitka(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
     QCOMPARE(tlacitka.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Zrušit"));

@@ -33,6 +33,14 @@ void TstVolby::rozbor_data()
     QTest::newRow("unknown option") << QStringList {"--user-directory", "--datadir"} << int(VolbyStartu::Chyba)
                                     << true;
     QTest::newRow("a directory is no option") << QStringList {"/tmp"} << int(VolbyStartu::Chyba) << false;
+    // Checked before Qt takes its own options out: those and their values are passed over.
+    QTest::newRow("Qt's options and values") << QStringList {"-platform", "offscreen", "--user-directory", "-style=fusion", "--reverse"}
+                                             << int(VolbyStartu::Spustit) << true;
+    QTest::newRow("unknown beside Qt's options") << QStringList {"-platform", "xcb", "-x"} << int(VolbyStartu::Chyba)
+                                                 << false;
+    QTest::newRow("Qt's option without its value") << QStringList {"-style"} << int(VolbyStartu::Chyba) << false;
+    QTest::newRow("Qt's value is not read as an option") << QStringList {"-display", "--help"}
+                                                         << int(VolbyStartu::Napoveda) << false;
 }
 
 void TstVolby::rozbor()

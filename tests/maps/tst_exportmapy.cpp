@@ -4,6 +4,7 @@
 
 #include "astro/pruchod.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void mapAsAPrintedPage();
     void badArguments_data();
     void badArguments();
+    void layerWithoutItsDataFails_data();
+    void layerWithoutItsDataFails();
 };
 
 void TestExportMapy::mapIsTheViewsPicture_data()
@@ -125,6 +128,43 @@ void TestExportMapy::badArguments()
     const Beh b = spust(QStringList {QStringLiteral("map"), a.dir.path()} + argumenty);
     QCOMPARE(b.konec, 2);
     QVERIFY(!QFile::exists(a.dir.filePath(QStringLiteral("x.png"))));
+}
+
+void TestExportMapy::layerWithoutItsDataFails_data()
+{
+    QTest::addColumn<QString>("volba");
+    QTest::addColumn<QString>("slozka");  // made empty first, when given
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("corona, no KoronaX") << "--corona" << QString() << "no corona data for rotation 2282";
+    QTest::newRow("corona, years before the rotation") << "--corona" << "KoronaX" << "years 1940 to 1940 loaded";
+    QTest::newRow("magnetosphere, no Magneto") << "--magnetosphere" << QString() << "(no folder Magneto)";
+    QTest::newRow("magnetosphere, no day files") << "--magnetosphere" << "Magneto" << "no magnetosphere data for rotation 2282";
+}
+
+// A layer asked for without its data says so on stderr and exits 1, writing nothing.
+void TestExportMapy::layerWithoutItsDataFails()
+{
+    QFETCH(QString, volba);
+    QFETCH(QString, slozka);
+    QFETCH(QString, zprava);
+    zkouska::Adresar a(zaznamy());
+    if (!slozka.isEmpty())
+        QVERIFY(QDir(a.dir.path()).mkdir(slozka));
+    if (slozka == QLatin1String("KoronaX")) {  // January 1940 only
+        QFile f(a.dir.filePath(QStringLiteral("KoronaX/HR1940.csv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int d = 1; d <= 31; ++d) {
+            QByteArray t = "1 1940 1 " + QByteArray::number(d);
+            for (int k = 4; k < 78; ++k)
+                t += " 10";
+            f.write(t + "\r\n");
+        }
+    }
+    const QString soubor = a.dir.filePath(QStringLiteral("mapa.png"));
+    const Beh b = spust({QStringLiteral("map"), a.dir.path(), QStringLiteral("2282"), volba, QStringLiteral("--out"), soubor});
+    QCOMPARE(b.konec, 1);
+    QVERIFY2(b.err.contains(zprava), qPrintable(b.err));
+    QVERIFY(!QFile::exists(soubor));
 }
 
 QTEST_MAIN(TestExportMapy)

@@ -73,6 +73,10 @@ private Q_SLOTS:
     void smallAndEmptyCanvases();
     void histogramCountsLongitude360AsZero();
     void longAndTallMapsPlaceGroups();
+    void mapFitsItsAreaWithItsSmallestGroups_data();
+    void mapFitsItsAreaWithItsSmallestGroups();
+    void separateLayerAndStripsFitTheirArea_data();
+    void separateLayerAndStripsFitTheirArea();
 };
 
 void TestMapa::rotationDates_data()
@@ -331,7 +335,7 @@ void TestMapa::smallAndEmptyCanvases_data()
 void TestMapa::smallAndEmptyCanvases()
 {
     QFETCH(QSize, velikost);
-    QVERIFY(meritkoMapy(velikost.height()) >= 1);
+    QVERIFY(meritkoMapy(velikost) >= 1);
     QCOMPARE(meritkoPrehledu(400), 1);  // Round(400 / 960) would be 0
     ModelMapy m;
     m.R = 2282;
@@ -395,3 +399,61 @@ void TestMapa::longAndTallMapsPlaceGroups()
 
 QTEST_MAIN(TestMapa)
 #include "tst_mapa.moc"
+
+void TestMapa::mapFitsItsAreaWithItsSmallestGroups_data()
+{
+    QTest::addColumn<QSize>("velikost");
+    QTest::addColumn<int>("a");
+    QTest::newRow("1080 lines: by height") << QSize(1904, 850) << 850 * 16 / 510;
+    QTest::newRow("2160 lines: by width") << QSize(1904, 1930) << 1904 * 16 / 760;
+    QTest::newRow("1280 x 1024") << QSize(1264, 790) << 790 * 16 / 510;
+    QTest::newRow("narrowed to 820") << QSize(820, 865) << 820 * 16 / 760;
+}
+
+// Groups at both ends of the longitudes, one of 4 millionths (radius under one pixel), are
+// drawn inside the area at every shape of it; the first table row stays inside too.
+void TestMapa::mapFitsItsAreaWithItsSmallestGroups()
+{
+    QFETCH(QSize, velikost);
+    QFETCH(int, a);
+    QCOMPARE(meritkoMapy(velikost), a);
+    QCOMPARE(polomerMapy({2.0}, a), 1);  // √4 × 0.6 × a / 64 rounds to 0
+    ModelMapy m;
+    m.R = 2282;
+    m.skupiny.push_back({1, 2, 10, {2.0}, {}});     // L 2, b 10, 4 millionths
+    m.skupiny.push_back({2, 358, -10, {2.0}, {}});  // L 358
+    const QImage obr = mapa(m, {}, velikost);
+    for (const SkupinaMapy &g : m.skupiny) {
+        const QPoint c((740 - 2 * int(g.L)) * a / 16, (220 - 2 * int(g.b)) * a / 16);
+        QVERIFY2(obr.rect().contains(c) && cerny(obr, c.x(), c.y()), qPrintable(QStringLiteral("L %1").arg(g.L)));
+    }
+    QVERIFY(760 * a / 16 <= velikost.width());
+    QVERIFY((391 + 30 + 12 + 12) * a / 16 <= velikost.height());  // l values of the first table row
+}
+
+void TestMapa::separateLayerAndStripsFitTheirArea_data()
+{
+    QTest::addColumn<QSize>("plocha");
+    QTest::addColumn<int>("sirkaOkna");
+    QTest::newRow("1080 lines, narrowed to 820") << QSize(820, 865) << 1920;
+    QTest::newRow("2160 lines") << QSize(820, 1945) << 1920;
+    QTest::newRow("1280 x 1024") << QSize(820, 740) << 1280;
+    QTest::newRow("wide and low") << QSize(1900, 400) << 1920;
+}
+
+// "Magnetosféra zvlášť": the layer (400 units) below the map's frame and first table row, all
+// of it inside the area; the two "Srovnávání" strips inside the area left of their panel.
+void TestMapa::separateLayerAndStripsFitTheirArea()
+{
+    QFETCH(QSize, plocha);
+    QFETCH(int, sirkaOkna);
+    const RozvrhZvlast z = rozvrhZvlast(plocha);
+    QVERIFY(z.a <= meritkoMapy(plocha));
+    QVERIFY(z.posun >= (391 + 30 + 12 + 12) * z.a / 16);
+    QVERIFY(z.posun + 400 * z.a / 16 <= plocha.height());
+    QVERIFY(760 * z.a / 16 <= plocha.width());
+    const int a = meritkoPasu(sirkaOkna, plocha);
+    QVERIFY(a <= std::max(1, sirkaOkna / 64 - 3));
+    QVERIFY(25 * a + (400 + 15) * a / 16 <= plocha.height());
+    QVERIFY(760 * a / 16 <= plocha.width() * 680 / 1024);
+}

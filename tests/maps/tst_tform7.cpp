@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -20,14 +21,15 @@
 #include <QToolButton>
 
 using namespace maps;
+using app::Prekryvy;
 
 namespace {
 
 struct Program : zkouska::Program {
-    void spust(std::vector<data::TZaznam> zaznamy)
+    void spust(std::vector<data::TZaznam> zaznamy, QSize obrazovka = zkouska::obrazovka)
     {
         zaznamy[0].polomer = 125;
-        zkouska::Program::spust(zaznamy);
+        zkouska::Program::spust(zaznamy, {.obrazovka = obrazovka});
         if (!QTest::currentTestFailed())
             okno->spust(app::Prikaz::map);
     }
@@ -67,6 +69,11 @@ private Q_SLOTS:
     void coronaViewsNameTheirPictures();
     void newRecordsReachTheList();
     void comparisonStrips();
+    void leavingAModeRemovesItsOverlays();
+    void coronaPastTheLoadedYearsIsSaid();
+    void switchesRepaintTheCanvas_data();
+    void switchesRepaintTheCanvas();
+    void sizeLabelLeavesTheToolBarFree();
 };
 
 void TestTForm7::opensOnTheCurrentRecordsRotation()
@@ -327,6 +334,128 @@ void TestTForm7::comparisonStrips()
     p.tlacitko("srovnan")->click();
     QVERIFY(!m->pohledMapy().prekryvy.ma(QStringLiteral("dolni:fakule")));
     QVERIFY(m->findChild<QWidget *>(QStringLiteral("Panelsrovnani"))->isHidden());
+}
+
+// The magnetosphere comparison goes when "Srovnávání" starts; the strips go when the map is
+// chosen again, by "Mapa otočky" as by "Srovnávání" itself.
+void TestTForm7::leavingAModeRemovesItsOverlays()
+{
+    Program p;
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("Magneto")));
+    p.spust(zaznamy());
+    TForm7 *m = p.mapa();
+    const Prekryvy &k = m->pohledMapy().prekryvy;
+    const auto porovnej = [&] {
+        m->findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
+        m->findChild<QLineEdit *>(QStringLiteral("Otocka"))->setText(QStringLiteral("2281"));
+        m->findChild<QLineEdit *>(QStringLiteral("Cykly"))->setText(QStringLiteral("2"));
+        m->findChild<QPushButton *>(QStringLiteral("Potvrdit"))->click();
+        QVERIFY(k.ma(QStringLiteral("porovnani")));
+    };
+    QWidget *panel = m->findChild<QWidget *>(QStringLiteral("Panelsrovnani"));
+    porovnej();
+    p.tlacitko("srovnan")->click();
+    QVERIFY(!k.ma(QStringLiteral("porovnani")));
+    m->findChild<QPushButton *>(QStringLiteral("Hskvrna"))->click();
+    QVERIFY(k.ma(QStringLiteral("horni:skvrna")));
+    p.tlacitko("mapam")->click();
+    QVERIFY(!k.ma(QStringLiteral("horni:skvrna")));
+    QVERIFY(panel->isHidden());
+    QVERIFY(!m->pohledMapy().nastaveni.srovnani);
+    QCOMPARE(m->pohledMapy().nastaveni.rozlozeni, Rozlozeni::Otocka);
+    // Confirming a comparison while the strips are shown leaves "Srovnávání".
+    p.tlacitko("srovnan")->click();
+    m->findChild<QPushButton *>(QStringLiteral("Hskvrna"))->click();
+    porovnej();
+    QVERIFY(!k.ma(QStringLiteral("horni:skvrna")));
+    QVERIFY(panel->isHidden());
+    p.tlacitko("srovnan")->click();
+    p.tlacitko("srovnan")->click();
+    QVERIFY(!k.ma(QStringLiteral("porovnani")));
+    QCOMPARE(m->pohledMapy().nastaveni.rozlozeni, Rozlozeni::Otocka);
+}
+
+// The K button over a rotation the corona files do not reach says which years there are and
+// stays off (a missing year stops the files).
+void TestTForm7::coronaPastTheLoadedYearsIsSaid()
+{
+    Program p;
+    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("KoronaX")));
+    QFile f(p.adresar.filePath(QStringLiteral("KoronaX/HR1940.csv")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (int d = 1; d <= 31; ++d) {
+        QByteArray t = "1 1940 1 " + QByteArray::number(d);
+        for (int k = 4; k < 78; ++k)
+            t += " 10";
+        f.write(t + "\r\n");
+    }
+    f.close();
+    p.spust(zaznamy());
+    TForm7 *m = p.mapa();
+    m->findChild<QToolButton *>(QStringLiteral("koronazap"))->click();
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QVERIFY2(p.odpovedi.texty()[0].startsWith(QStringLiteral("Koronová data pro otočku 2282 nejsou: načtené roky 1940 - 1940.")),
+             qPrintable(p.odpovedi.texty()[0]));
+    QVERIFY(!m->pohledMapy().nastaveni.korona);
+    QVERIFY(!m->findChild<QToolButton *>(QStringLiteral("koronazap"))->isChecked());
+}
+
+namespace {
+
+// Counts the paint events of a widget.
+struct Malby : QObject {
+    int pocet = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        pocet += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestTForm7::switchesRepaintTheCanvas_data()
+{
+    QTest::addColumn<QString>("prepinac");
+    QTest::newRow("faculae") << "fakulzap";
+    QTest::newRow("areas") << "plochazap";
+    QTest::newRow("facular centres") << "Stredfakuli";
+    QTest::newRow("comparison strip") << "Hskvrna";
+}
+
+// What a switch changes is seen: the canvas itself is painted again, not only the window
+// around it.
+void TestTForm7::switchesRepaintTheCanvas()
+{
+    QFETCH(QString, prepinac);
+    Program p;
+    p.spust(zaznamy());
+    TForm7 *m = p.mapa();
+    QWidget *platno = m->findChild<QWidget *>(QStringLiteral("platno"));
+    QVERIFY(platno && platno->isVisible());
+    if (prepinac == QLatin1String("Hskvrna"))
+        p.tlacitko("srovnan")->click();
+    QTest::qWait(50);
+    Malby malby;
+    platno->installEventFilter(&malby);
+    m->findChild<QAbstractButton *>(prepinac)->click();
+    QTRY_VERIFY(malby.pocet > 0);
+}
+
+// "Zmenšit" makes the window 812 pixels wide: on a 2160-line screen (texts scaled up) the
+// size label then stands after the tool bar's last button, not over it.
+void TestTForm7::sizeLabelLeavesTheToolBarFree()
+{
+    Program p;
+    p.spust(zaznamy(), QSize(1920, 2160));
+    TForm7 *m = p.mapa();
+    m->findChild<QToolButton *>(QStringLiteral("mensivetsi"))->click();
+    QTRY_COMPARE(m->width(), 812);
+    const QWidget *sf = m->findChild<QToolButton *>(QStringLiteral("Stredfakuli"));
+    const QWidget *velikost = m->findChild<QLabel *>(QStringLiteral("velikost"));
+    QVERIFY(velikost->isVisible());
+    QVERIFY2(velikost->x() >= sf->mapTo(m, QPoint(sf->width(), 0)).x(),
+             qPrintable(QStringLiteral("%1 < %2").arg(velikost->x()).arg(sf->mapTo(m, QPoint(sf->width(), 0)).x())));
 }
 
 QTEST_MAIN(TestTForm7)

@@ -3,6 +3,9 @@
 #include "data/atomicfile.h"
 #include "drawing/magneto.h"
 #include "maps/kresbamapy.h"
+#include "maps/pohledmapy.h"
+
+#include "astro/pruchod.h"
 #include "maps/vrstvy.h"
 
 #include <QDir>
@@ -81,6 +84,8 @@ private Q_SLOTS:
     void dayFileNamesCoverOneCentury();
     void layerKeepsPointsNearTheMeridian();
     void layerWithoutTheFolder();
+    void separateLayerIsPaintedBelowTheMapInsideTheArea_data();
+    void separateLayerIsPaintedBelowTheMapInsideTheArea();
     void levelColours();
     void summaryBlocks();
     void summaryOfAStoreEndingBeforeItsFirstRotation_data();
@@ -219,7 +224,7 @@ void TestVrstvy::layerKeepsPointsNearTheMeridian()
         m.R = 2282;
         VolbyMapy volby;
         ObrazekVrstvy body;
-        volby.obrazekVrstvy = &body.pro(v, meritkoMapy(obr.height()), obr.size());
+        volby.obrazekVrstvy = &body.pro(v, meritkoMapy(obr.size()), obr.size());
         kresliMapuOtocky(p, obr.size(), m, volby);
     }
     const int x = int((760 * 16 - 32 * double(v.body[0].L) - 320) / 16);
@@ -233,6 +238,38 @@ void TestVrstvy::layerWithoutTheFolder()
     QVERIFY(QDir(cesta(QStringLiteral("Magneto"))).removeRecursively());
     QVERIFY(!vrstvaMagnetosfery(dir_->path(), 2282).slozka);
     QVERIFY(!drawing::jeSlozkaMagneta(dir_->path()));
+}
+
+void TestVrstvy::separateLayerIsPaintedBelowTheMapInsideTheArea_data()
+{
+    QTest::addColumn<QSize>("plocha");
+    QTest::newRow("1080 lines, narrowed to 820") << QSize(820, 865);
+    QTest::newRow("2160 lines") << QSize(820, 1945);
+    QTest::newRow("1280 x 1024") << QSize(820, 740);
+}
+
+// "Magnetosféra zvlášť": the point of the centre of the disk is seen below the map on every
+// screen, on the map's scale.
+void TestVrstvy::separateLayerIsPaintedBelowTheMapInsideTheArea()
+{
+    QFETCH(QSize, plocha);
+    zapis(cesta(QStringLiteral("Magneto/240325")), denniSoubor(213, {bod(250, 9)}));
+    zkouska::Adresar a(zkouska::dnyRotace2282(QDate(2024, 3, 20), QDate(2024, 3, 26)));
+    const astro::PolohyVsech polohy = astro::polohyVsech(a.store);
+    const data::KoronaData korona;
+    PohledMapy pohled(a.store, polohy, korona, dir_->path());
+    pohled.nastaveni.R = 2282;
+    pohled.nastaveni.magnetosferaZvlast = true;
+    QVERIFY(pohled.naplnit());
+    const QImage obr = obrazekMapy(pohled, plocha);
+    const VrstvaMagnetosfery v = vrstvaMagnetosfery(dir_->path(), 2282);
+    QCOMPARE(v.body.size(), size_t(1));
+    const RozvrhZvlast z = rozvrhZvlast(plocha);
+    const int x = int((760 * z.a - 2 * z.a * double(v.body[0].L) - 20 * z.a) / 16);
+    const int y = int((220 * z.a - 2 * z.a * double(v.body[0].b)) / 16) + z.posun;
+    QVERIFY(y > (400 + 15) * z.a / 16 && y < plocha.height());
+    const auto c = barvaMagnetosfery(9);
+    QCOMPARE(obr.pixelColor(x, y), QColor(c[0], c[1], c[2]));
 }
 
 void TestVrstvy::levelColours()

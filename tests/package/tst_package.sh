@@ -22,6 +22,9 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-t
     grep -q "$lib" <<< "$depends" || fail "Depends lacks $lib: $depends"
 done
 
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
+    fail "Recommends '$(dpkg-deb -f "$deb" Recommends)', not qt6-translations-l10n (Qt's Czech dialogs)"
+
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for f in usr/bin/helvarek usr/bin/helvarek-export \
          usr/share/applications/helvarek.desktop usr/share/icons/hicolor/scalable/apps/helvarek.svg \
@@ -68,6 +71,8 @@ done
 helvarek_page=$(zcat "$root/usr/share/man/man1/helvarek.1.gz")
 grep -q 'Keys of the drawing window' <<< "$helvarek_page" || fail "helvarek.1 lacks the keys"
 grep -q 'Obrázek/' <<< "$helvarek_page" || fail "helvarek.1 lost its Czech letters"
+grep -q '^\.SH LANGUAGE' <<< "$helvarek_page" && grep -q 'language cs|en' <<< "$helvarek_page" ||
+    fail "helvarek.1 does not say how to choose the language"
 for page in helvarek helvarek-export; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 > /dev/null)
     [ -z "$warnings" ] || fail "$page.1: $warnings"

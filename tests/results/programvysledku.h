@@ -9,6 +9,7 @@
 #include "results/tform9.h"
 
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -46,6 +47,14 @@ struct Program : zkouska::Program {
     void potvrd()
     {
         odpovedi.kroky.push_back([](QDialog &d) { zkouska::Odpovedi::klikni(d, "OK"); });
+    }
+    // The next dialog is the printer dialog, accepted; the printer is the PDF of zkouska::TiskDoPdf.
+    void prijmiTisk()
+    {
+        odpovedi.kroky.push_back([](QDialog &d) {
+            QVERIFY(qobject_cast<QPrintDialog *>(&d));
+            d.done(QDialog::Accepted);
+        });
     }
     // The next prompt is answered with the text (OK), or closed for an empty one.
     void odpovez(const QString &text)

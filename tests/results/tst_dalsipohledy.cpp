@@ -8,6 +8,7 @@
 
 #include "results/aktivita.h"
 #include "results/csv.h"
+#include "results/mrizka.h"
 #include "results/pohledtabulky.h"
 #include "astro/pruchod.h"
 #include "results/skupiny.h"
@@ -15,8 +16,10 @@
 #include "data/textfile.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 
 using namespace results;
@@ -81,6 +84,9 @@ private Q_SLOTS:
     void exportsOfAGridNeverFilledWriteNothing();
     void officialCsvAsTheCommand();
     void statisticsCsvOfViewFiveNorth();
+    void gridCellsHoldTheirTexts_data();
+    void gridCellsHoldTheirTexts();
+    void mapDataTitlesStandOverTheirColumns();
 };
 
 void TestDalsiPohledy::views_data()
@@ -390,6 +396,88 @@ void TestDalsiPohledy::statisticsCsvOfViewFiveNorth()
     QVERIFY(r.size() > 2);
     for (const QString &radek : r.mid(0, r.size() - 1))
         QCOMPARE(radek.count(u';'), 9);
+}
+
+
+void TestDalsiPohledy::gridCellsHoldTheirTexts_data()
+{
+    QTest::addColumn<QString>("tlacitko");
+    QTest::addColumn<QString>("mrizka");
+    QTest::newRow("3 evolution") << "vyvojskup" << "StringGrid2";
+    QTest::newRow("4 observers") << "pozorovatelv" << "StringGrid3";
+    QTest::newRow("5 measured") << "namercelek" << "StringGrid1";
+    QTest::newRow("7 types") << "vyskytskup" << "StringGrid4";
+    QTest::newRow("8 map data") << "promapovy" << "StringGrid5";
+    QTest::newRow("10 largest") << "velikost" << "StringGrid7";
+    QTest::newRow("12 asymmetry") << "asme" << "StringGrid8";
+    QTest::newRow("13 positions") << "polohym" << "StringGrid9";
+}
+
+// Every text of a grid, its header row and label column too, fits its cell in the cell's
+// font: as wide as its advance and as high as the font's line with accents, so that no digit,
+// letter or caron is cut. Long observer names with carons, groups of a hundred spots.
+void TestDalsiPohledy::gridCellsHoldTheirTexts()
+{
+    QFETCH(QString, tlacitko);
+    QFETCH(QString, mrizka);
+    std::vector<data::TZaznam> z = zaznamy();
+    z[10].pozorovatel.setBytes("\xC8" "ern\xFD \x8A" "tefan Vladislav");  // Černý Štefan Vladislav
+    z[11] = mesice::den("12.12.2002", {}, {{"Fkc", 168, 450, 600, 1909}, {"Eko", 149, 2900, 300, 759}},
+                        "\x8E" "olkov\xE1 \xC8" "estm\xED" "ra");
+    z[11].rotace = z[10].rotace;
+    z[11].l0 = z[10].l0 - 13;
+    Program p;
+    p.spust(z);
+    p.otevri();
+    p.tlacitko(tlacitko.toLatin1().constData())->click();
+    QVERIFY(p.odpovedi.texty().isEmpty());
+    QTableView *m = ::mrizka(p, mrizka.toLatin1().constData());
+    QVERIFY(m && m->isVisible());
+    const Tabulka t = zMrizky(m);
+    QVERIFY(t.radku > 1);
+    const QFontMetrics pismo(m->font());
+    const auto sirka = [&](int s) { return s == 0 ? m->verticalHeader()->width() : m->columnWidth(s - 1); };
+    const auto vyska = [&](int r) { return r == 0 ? m->horizontalHeader()->height() : m->rowHeight(r - 1); };
+    for (int r = 0; r < t.radku; ++r)
+        for (int s = 0; s < t.sloupcu; ++s) {
+            const QString &text = t.bunka(r, s);
+            if (text.isEmpty())
+                continue;
+            QVERIFY2(pismo.horizontalAdvance(text) + okrajBunky <= sirka(s),
+                     qPrintable(QStringLiteral("cell %1,%2 \"%3\" in %4 px").arg(r).arg(s).arg(text).arg(sirka(s))));
+            QVERIFY2(pismo.height() + okrajBunky <= vyska(r), qPrintable(QStringLiteral("row %1").arg(r)));
+        }
+}
+
+// View 8: the corner cell says "Rotace", each title of Panel3 spans its column group and holds
+// its text whole, also after the grid scrolls sideways.
+void TestDalsiPohledy::mapDataTitlesStandOverTheirColumns()
+{
+    Program p;
+    p.spust(zaznamy());
+    p.otevri();
+    p.tlacitko("promapovy")->click();
+    QTableView *m = ::mrizka(p, "StringGrid5");
+    const QLabel *roh = m->findChild<QLabel *>(QStringLiteral("roh"));
+    QVERIFY(roh && roh->isVisible());
+    QCOMPARE(roh->text(), QStringLiteral("Rotace"));
+    QVERIFY(roh->width() >= QFontMetrics(roh->font()).horizontalAdvance(roh->text()));
+    const QList<QLabel *> tituly = p.vysledky()->findChild<QWidget *>(QStringLiteral("Panel3"))->findChildren<QLabel *>();
+    QCOMPARE(tituly.size(), 6);
+    const int sloupce[][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 10}, {11, 11}, {12, 18}};
+    const auto over = [&] {
+        const int x0 = m->frameWidth() + m->verticalHeader()->width();
+        for (int i = 0; i < 6; ++i) {
+            const QLabel *t = tituly[i];
+            QCOMPARE(t->x(), x0 + m->columnViewportPosition(sloupce[i][0] - 1));
+            QCOMPARE(t->x() + t->width(),
+                     x0 + m->columnViewportPosition(sloupce[i][1] - 1) + m->columnWidth(sloupce[i][1] - 1));
+            QVERIFY2(t->sizeHint().width() <= t->width(), qPrintable(t->text()));
+        }
+    };
+    over();
+    m->horizontalScrollBar()->setValue(m->horizontalScrollBar()->maximum());
+    over();
 }
 
 QTEST_MAIN(TestDalsiPohledy)

@@ -2,7 +2,10 @@
 
 #include "results/strany.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QtTest>
 
@@ -53,6 +56,8 @@ private Q_SLOTS:
     void protokolVeSkale_data();
     void protokolVeSkale();
     void certifikat();
+    void certificateTextsNeverMeet_data();
+    void certificateTextsNeverMeet();
     void tiskProtokoluCelaCisla();
     void tiskCv();
 };
@@ -107,6 +112,57 @@ void TestStrany::certifikat()
                                     [&](QPainter &p) { kresliCertifikat(p, c, pristroj, 2, 100); });
     QVERIFY(cerny(posunuty, 200, 2 * 166));
     QVERIFY(!cerny(posunuty, 200, 2 * 266 + 1));
+}
+
+void TestStrany::certificateTextsNeverMeet_data()
+{
+    QTest::addColumn<bool>("papir");
+    QTest::newRow("window") << false;
+    QTest::newRow("A4 page at 300 dpi") << true;
+}
+
+// A month of large groups in both hemispheres by an observer of a long name, an instrument of
+// long names: no two texts of the certificate meet, each lies inside the page, and a number
+// narrowed to its cell keeps at least half its width.
+void TestStrany::certificateTextsNeverMeet()
+{
+    QFETCH(bool, papir);
+    std::vector<data::TZaznam> z;
+    for (int d = 1; d <= 31; ++d) {
+        const QByteArray datum = QStringLiteral("%1.03.2001").arg(d, 2, 10, QChar(u'0')).toLatin1();
+        z.push_back(mesice::den(datum.constData(), {1035, 2, 1, 4, 14, 3, 1, 2},
+                                {{"Fkc", 168, 0, 600, 1909}, {"Eko", 149, 1800, 300, 759}, {"Dkc", 98, 300, 500, 400},
+                                 {"Ekc", 120, 1700, 700, 600}},
+                                "\xC8" "ern\xFD Vladislav"));
+    }
+    const auto s = mesice::sklad(z);
+    const Certifikat c = results::certifikat(s->store, zaznamyMesice(s->store, {2001, 3}));
+    const Pristroj dlouhy = {QStringLiteral("Hvězdárna Úpice"), QStringLiteral("Refraktor Zeiss"), QStringLiteral("150"),
+                             QStringLiteral("25"), QStringLiteral("2250"), QStringLiteral("Hvězdárna v Úpici, Česká republika")};
+    QBuffer pdf;
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    QPdfWriter tiskarna(&pdf);
+    tiskarna.setPageSize(QPageSize(QPageSize::A4));
+    tiskarna.setResolution(300);
+    QImage okno(720, 820, QImage::Format_RGB32);
+    const QPaintDevice *zarizeni = papir ? static_cast<const QPaintDevice *>(&tiskarna) : &okno;
+    const QRect strana(0, 0, zarizeni->width(), zarizeni->height());
+    const int V = papir ? std::max(1, strana.width() / 700) : 1;
+    const std::vector<Popisek> popisky = rozvrhCertifikatu(c, dlouhy, V, 0, zarizeni);
+    QVERIFY(popisky.size() > 31 * 11);
+    for (size_t i = 0; i < popisky.size(); ++i) {
+        const Popisek &a = popisky[i];
+        if (a.text.trimmed().isEmpty())
+            continue;
+        QVERIFY2(strana.contains(a.obdelnik), qPrintable(a.text));
+        const int delka = QFontMetrics(a.pismo, zarizeni).horizontalAdvance(a.text);
+        QVERIFY2(a.obdelnik.width() * 2 >= delka, qPrintable(a.text));
+        for (size_t j = i + 1; j < popisky.size(); ++j) {
+            const Popisek &b = popisky[j];
+            QVERIFY2(b.text.trimmed().isEmpty() || !a.obdelnik.intersects(b.obdelnik),
+                     qPrintable(QStringLiteral("\"%1\" meets \"%2\"").arg(a.text, b.text)));
+        }
+    }
 }
 
 void TestStrany::tiskProtokoluCelaCisla()

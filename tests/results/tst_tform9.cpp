@@ -328,7 +328,9 @@ void TestTForm9::printPanel()
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(panel->isVisible());
     panel->findChildren<QRadioButton *>()[2]->click();
+    p.prijmiTisk();  // the printer dialog, so a machine without a printer prints to PDF
     panel->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    QVERIFY(p.odpovedi.kroky.empty());
     QCOMPARE(zkouska::stranPdf(pdf), 1);
     QVERIFY(panel->isHidden());
     QVERIFY(!panel->volba());
@@ -366,6 +368,7 @@ void TestTForm9::printRanges()
     p.polozka("tiskvysl")->trigger();
     auto *panel = f->findChild<PanelTisku *>(QStringLiteral("GroupBox1"));
     panel->findChildren<QRadioButton *>()[volba]->click();
+    p.prijmiTisk();
     panel->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
 
     const QSize strana = stranaTiskarny();

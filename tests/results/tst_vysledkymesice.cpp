@@ -11,7 +11,6 @@
 #include "results/ulozeni.h"
 
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QtTest>
 
@@ -57,15 +56,6 @@ struct ProgramMesice : Program {
             okno->grab().save(qEnvironmentVariable("HELVAREK_PAGES") + u'/' + nazev + QStringLiteral(".png"));
     }
 };
-
-// A printer dialog shown is accepted; the printer is the PDF of zkouska::TiskDoPdf.
-void prijmiTisk(Program &p)
-{
-    p.odpovedi.kroky.push_back([](QDialog &d) {
-        QVERIFY(qobject_cast<QPrintDialog *>(&d));
-        d.done(QDialog::Accepted);
-    });
-}
 
 } // namespace
 
@@ -342,7 +332,7 @@ void TestVysledkyMesice::tiskDoPdf_data()
     QTest::addColumn<bool>("dialog");
     QTest::newRow("protocol") << QByteArray("vlastniv") << true;
     QTest::newRow("certificate") << QByteArray("oficialv") << true;
-    QTest::newRow("CV page, no dialog") << QByteArray("CVvysledky") << false;
+    QTest::newRow("CV page") << QByteArray("CVvysledky") << true;
 }
 
 void TestVysledkyMesice::tiskDoPdf()
@@ -355,7 +345,7 @@ void TestVysledkyMesice::tiskDoPdf()
     zkouska::TiskDoPdf tisk(pdf);
     p.otevriPohled(tlacitko.constData());
     if (dialog)
-        prijmiTisk(p);
+        p.prijmiTisk();
     const size_t dialogu = p.odpovedi.videne.size();
     p.polozka("tiskvysl")->trigger();
     QCOMPARE(p.odpovedi.videne.size(), dialogu + (dialog ? 1 : 0));
@@ -366,11 +356,12 @@ void TestVysledkyMesice::tiskDoPdf()
 
 void TestVysledkyMesice::tiskCvBezTiskarny()
 {
-    // The CV page prints without a dialog; a printer that cannot start says so.
+    // The CV page prints through the printer dialog; a printer that cannot start says so.
     ProgramMesice p;
     p.spust();
     zkouska::TiskDoPdf tisk(p.cesta(QStringLiteral("chybi/slozka/tisk.pdf")));
     p.otevriPohled("CVvysledky");
+    p.prijmiTisk();
     p.polozka("tiskvysl")->trigger();
     QCOMPARE(p.odpovedi.texty().last(), ui::zpravaTiskNezahajen);
 }
