@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,9 +144,20 @@ int main(int argc, char **argv)
         return doNecinnosti(w, t);
     };
     const double klavesaPMs = klavesaP();
-    for (app::Prikaz p : {app::Prikaz::graf, app::Prikaz::vyhlazovaci, app::Prikaz::asyroz, app::Prikaz::SpeedButton4,
-                          app::Prikaz::map, app::Prikaz::vysledky1, app::Prikaz::zfota, app::Prikaz::motylek1})
-        w.spust(p);
+    // Each window's share: the resident memory it adds when it opens.
+    std::printf("rss_added_per_window_mib");
+    using app::Prikaz;
+    const std::pair<Prikaz, const char *> okna[] = {
+        {Prikaz::graf, "graf"},           {Prikaz::vyhlazovaci, "vyhlazovaci"}, {Prikaz::asyroz, "asyroz"},
+        {Prikaz::SpeedButton4, "tabulka"}, {Prikaz::map, "map"},                 {Prikaz::vysledky1, "vysledky"},
+        {Prikaz::zfota, "zfota"},         {Prikaz::motylek1, "motylek"}};
+    for (const auto &[prikaz, nazev] : okna) {
+        const double predOknem = zStatusu("VmRSS");
+        w.spust(prikaz);
+        pockej(200);
+        std::printf(" %s %.1f", nazev, zStatusu("VmRSS") - predOknem);
+    }
+    std::printf("\n");
     pockej(1500);
     const double seVsemiOkny = zStatusu("VmRSS");
     const double klavesaPSOknyMs = klavesaP();
