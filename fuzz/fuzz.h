@@ -3,6 +3,9 @@
 // Shared by the fuzz targets: a folder of their own for the files the readers read, the
 // input as bytes, and a check that stops the run with the fuzzer's crash report.
 
+#include "astro/vypocty.h"
+#include "data/recordstore.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDir>
@@ -43,6 +46,31 @@ inline QByteArray obsah(const QString &nazev)
 {
     QFile f(slozka() + u'/' + nazev);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// datax.dat of the folder: one record per day from 1 March 2024 with one group, stored as the
+// program stores records; the store loaded from it.
+inline void nactiDny(data::RecordStore &store, int dnu)
+{
+    QByteArray b;
+    for (int d = 0; d < dnu; ++d) {
+        data::TZaznam z = data::prazdnyZaznam(QDate(2024, 3, 1));
+        data::vycistiProNovy(z);
+        z.datum.setBytes(data::textData(QDate(2024, 3, 1).addDays(d)).toLatin1());
+        z.pozorovatel.setBytes("Alfa");
+        z.cas = 930;
+        z.polomer = 125;
+        z.pocskupin = 1;
+        z.skupiny(1).typ.setBytes("Dkc");
+        z.skupiny(1).vzd = quint16(100 + 20 * d);
+        z.skupiny(1).cislorot = 1;
+        const data::Vypocty v = astro::vypoctyZaznamu();
+        v.efemeridy(z);
+        z.souhrn = data::souhrnSHlavickou(v.indexy(z), z);
+        b.append(reinterpret_cast<const char *>(&z), sizeof z);
+    }
+    zapis(QStringLiteral("datax.dat"), b);
+    store.nacti(slozka(), QDate(2026, 12, 31), {false, false});
 }
 
 // A property the reader must keep; the run ends with a report when it does not.

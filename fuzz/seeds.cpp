@@ -1,9 +1,11 @@
 // Writes the seed corpus of every fuzz target into OUTDIR/<target>/, from the records, texts
 // and files the tests use: helvarek_fuzz_seeds OUTDIR
 #include "support/datovysoubor.h"
+#include "support/silso.h"
 
 #include "drawing/jpeg.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,17 @@ QByteArray jpegSeme()
     return b;
 }
 
+QByteArray bmpSeme()
+{
+    QImage obr(30, 20, QImage::Format_RGB32);
+    obr.fill(QColor(40, 40, 255));
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    obr.save(&buf, "BMP");
+    return b;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -98,6 +111,36 @@ int main(int argc, char **argv)
     seme("datax", "empty-date-inside", zkouska::bajty(sMezerou));
     seme("datax", "partial-record", tri + QByteArray(100, 'x'));
     seme("datax", "counts-above-40", zkouska::bajty({nadLimit}));
+
+    // Records through every analysis: in date order, reversed, an older period appended after a
+    // newer one, and a day with groups; the first byte picks the series and the month.
+    std::vector<data::TZaznam> roky = zkouska::sIndexy(720, 90);  // 8 records over two years, under the inputs' size limit
+    roky.push_back(den);
+    seme("analyzy", "sorted", QByteArray(1, 0) + zkouska::bajty(roky));
+    seme("analyzy", "reversed", QByteArray(1, 3) + zkouska::bajty({roky.rbegin(), roky.rend()}));
+    seme("analyzy", "appended-older", QByteArray(1, 7) + zkouska::bajty({roky.begin() + 5, roky.end()}) +
+                                          zkouska::bajty({roky.begin(), roky.begin() + 5}));
+
+    // A corona day line of 78 fields; the first byte splits the input into the two years.
+    QByteArray korona = "75 40 3 15";
+    for (int f = 4; f < 78; ++f)
+        korona += ' ' + QByteArray::number((f * 7) % 250);
+    seme("korona", "day-crlf", QByteArray(1, char(128)) + korona + "\r\n" + QByteArray(korona).replace("40 3 15", "41 3 16") + "\r\n");
+    seme("korona", "day-lf", QByteArray(1, char(128)) + korona + "\n" + QByteArray(korona).replace("40 3 15", "41 3 16") + "\n");
+
+    const QByteArray snimek("\x00\x00\x40\x00\x09\x7d\x05\x7d\x40\x00\x07\x31\x0b\x7c\x00\x00", 16);
+    seme("vrstvy", "two-rows", snimek);
+    seme("souhrn", "two-blocks", QByteArray(1, 3) + QByteArray(2 * 10890, '\x10'));
+    seme("souhrn", "short", QByteArray(1, 4) + QByteArray(100, '\x20'));
+    seme("obrazky", "small-bmp", bmpSeme());
+    QByteArray motfakul(25000, '\0');
+    motfakul[0] = 1;
+    for (int i = 1; i < 40; ++i)
+        motfakul[i] = char(i % 5 == 0 ? 255 : 128 + i);
+    seme("motfakul", "groups", QByteArray(1, 0) + motfakul);
+    seme("popis", "station", text("Hvězdárna Vsetín\r\nJan Novák\r\nNa Hvězdárně 1\r\n755 01 Vsetín\r\n"
+                                  "+420 571 411 586\r\nhvezdarna@example.cz\r\nRefraktor 150/2250\r\n"));
+    seme("dataprocsv", "station", text("Hvězdárna\r\nSL/07\r\nNa Hvězdárně 1\r\n+420 571 411 586\r\nprojekce\r\n"));
 
     seme("zaznam", "full-day", QByteArray("\x10\x00\x00", 3) + plny);
     seme("zaznam", "mirrored-with-magneto", QByteArray("\x0e\x23\x05", 3) + plny + QByteArray("\x01\x02\x10\x20\x30\x40\x7f\x00", 8));
@@ -126,6 +169,8 @@ int main(int argc, char **argv)
         {"recompute", "recompute\n--dry-run\n--rotation\nd"},
         {"render", "render\nd\n02.03.2024\n--out\nden.png\n--width\n300"},
         {"ephemeris", "ephemeris\n15.03.2024\n--precision\n3"},
+        {"kfactor", "kfactor\nd\n03.2024\n2024-04\n--monthly\n--format\njson"},
+        {"import-silso", "import-silso\nd\nSN_d_tot_V2.0.csv"},
         {"help", "--help"},
     };
     for (const auto &[nazev, argumenty] : prikazy)
@@ -138,5 +183,10 @@ int main(int argc, char **argv)
         f.open(QIODevice::ReadOnly);
         seme("srs", qPrintable(srs), f.readAll());
     }
+    const auto reference = zkouska::reference(zkouska::vlastniRada(QDate(2024, 11, 1), 60), {});
+    seme("silso", "tot.csv", zkouska::celkovySoubor(reference, true));
+    seme("silso", "tot.txt", zkouska::celkovySoubor(reference, false));
+    seme("silso", "hem.csv", zkouska::polokoulovySoubor(reference, true));
+    seme("silso", "hem.txt", zkouska::polokoulovySoubor(reference, false));
     return 0;
 }

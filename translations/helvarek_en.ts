@@ -367,6 +367,18 @@
         <source>Souřadnice slunce</source>
         <translation>Solar coordinates</translation>
     </message>
+    <message>
+        <source>Import SILSO…</source>
+        <translation>Import SILSO…</translation>
+    </message>
+    <message>
+        <source>Smazat záznam</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Undo</translation>
+    </message>
 </context>
 <context>
     <name>app::TForm1</name>
@@ -486,6 +498,14 @@
     <message>
         <source>Asymetrie    graf</source>
         <translation>Asymmetry    graph</translation>
+    </message>
+    <message>
+        <source>Spočítat k</source>
+        <translation>Compute k</translation>
+    </message>
+    <message>
+        <source>Koeficient k vlastního relativního čísla vůči bruselskému za zobrazené roky</source>
+        <translation>The coefficient k of the own relative number against Brussels over the years shown</translation>
     </message>
 </context>
 <context>

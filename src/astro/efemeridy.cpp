@@ -93,4 +93,16 @@ std::optional<Efemeridy> efemeridyZaznamu(const data::TZaznam &z)
     return den->e;
 }
 
+int znamaRotace(const data::TZaznam &z, const Efemeridy &e)
+{
+    const int r = z.rotace;
+    return std::abs(r - e.rotaceC) <= 2 ? r : 0;
+}
+
+int znamaRotace(const data::TZaznam &z)
+{
+    const auto e = efemeridyZaznamu(z);
+    return e ? znamaRotace(z, *e) : 0;
+}
+
 } // namespace astro

@@ -36,4 +36,10 @@ struct DenZaznamu {
 std::optional<DenZaznamu> denZaznamu(const data::TZaznam &z);
 std::optional<Efemeridy> efemeridyZaznamu(const data::TZaznam &z);
 
+// The stored rotace of a record when its date can give it (within 2 of the rotation of its
+// date and time, e), else 0 as for a record without one: the analyses take a damaged number
+// (a rotace of 65535) for an unknown rotation.
+int znamaRotace(const data::TZaznam &z, const Efemeridy &e);
+int znamaRotace(const data::TZaznam &z);
+
 } // namespace astro

@@ -25,7 +25,7 @@ Rozsah rozsahDat(const data::RecordStore &store)
     Rozsah r;
     r.prvni = prvniPlatnyZaznam(store);
     r.posledni = posledniPlatnyZaznam(store);
-    if (r.prvni == 0 || r.posledni < r.prvni)
+    if (r.prvni == 0)
         return {};
     r.rotace1 = store.zaznam(r.prvni).rotace;
     r.rotaceN = store.zaznam(r.posledni).rotace;
@@ -93,20 +93,35 @@ int rotaceSkupiny(int k, double Lhel, double L0)
     return k;
 }
 
+namespace {
+
+// The record with a known rotation and the earliest (or latest) date; 0 when there is none.
+int krajniPlatnyZaznam(const data::RecordStore &store, bool posledni)
+{
+    int k = 0;
+    QDate datum;
+    for (int i = 1; i <= store.pocetZaznamu(); ++i) {
+        const auto den = denZaznamu(store.zaznam(i));
+        if (!den || znamaRotace(store.zaznam(i), den->e) == 0)
+            continue;
+        if (k == 0 || (posledni ? den->datum >= datum : den->datum < datum)) {
+            k = i;
+            datum = den->datum;
+        }
+    }
+    return k;
+}
+
+} // namespace
+
 int prvniPlatnyZaznam(const data::RecordStore &store)
 {
-    for (int i = 1; i <= store.pocetZaznamu(); ++i)
-        if (store.zaznam(i).rotace != 0 && store.datumZaznamu(i))
-            return i;
-    return 0;
+    return krajniPlatnyZaznam(store, false);
 }
 
 int posledniPlatnyZaznam(const data::RecordStore &store)
 {
-    for (int i = store.pocetZaznamu(); i >= 1; --i)
-        if (store.zaznam(i).rotace != 0 && store.datumZaznamu(i))
-            return i;
-    return 0;
+    return krajniPlatnyZaznam(store, true);
 }
 
 Motylek prazdneTabulky(int rotace1, int kmax, QDate prvniDatum, int posledniRok)
@@ -172,12 +187,10 @@ Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy
     const QDate prvniDatum = *store.datumZaznamu(r.prvni);
     Motylek m = prazdneTabulky(r.rotace1, r.rotaceN - r.rotace1 + 1, prvniDatum,
                                std::max(prvniDatum.year(), store.datumZaznamu(r.posledni)->year()));
-    for (int i = r.prvni; i <= r.posledni; ++i) {
+    for (int i = 1; i <= store.pocetZaznamu(); ++i) {
         const data::TZaznam &z = store.zaznam(i);
-        if (data::jeZvlastni(z) || z.rotace < r.rotace1 || z.rotace > r.rotaceN)
-            continue;
         const auto &den = polohy.dny[size_t(i - 1)];
-        if (!den)
+        if (data::jeZvlastni(z) || !den || znamaRotace(z, den->e) == 0 || z.rotace < r.rotace1 || z.rotace > r.rotaceN)
             continue;
         const int y = den->datum.year() - prvniDatum.year() + 1;
         const int k = z.rotace - r.rotace1 + 1;

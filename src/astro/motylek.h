@@ -12,7 +12,7 @@ namespace astro {
 
 struct PolohyVsech;
 
-// Rotation index k = rotace − rotace1 + 1, rotace1 that of the first record with a non-zero
+// Rotation index k = rotace − rotace1 + 1, rotace1 that of the earliest record with a known
 // rotace. Latitudes in degrees, north positive; the extremes in tenths of a degree.
 struct SirkaRotace {
     float sumN = 0;   // mean latitude of the northern groups (0 when none)
@@ -53,9 +53,9 @@ struct Motylek {
     int pocetRoku() const { return int(roky.size()) - 2; }
 };
 
-// Builds the tables from every ordinary record whose date can be read, whose rotace lies from
-// rotace1 to the last record's, and from each of its groups with a known position; the dates
-// and positions are those of the shared pass over the store.
+// Builds the tables from every ordinary record whose date can be read, whose rotace is known
+// and lies from rotace1 to the latest record's, and from each of its groups with a known
+// position; the dates and positions are those of the shared pass over the store.
 Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy);
 
 // The steps of pripravMotylek. Empty tables of indices −1 … kmax + 1 and of the years from
@@ -68,10 +68,10 @@ void dokonciTabulky(Motylek &m);
 // The rotation a group belongs to, of its central-meridian passage: k, or k + 1 / k − 1 near 0°.
 int rotaceSkupiny(int k, double Lhel, double L0);
 
-// The first record that gives the diagram its rotations: ordinary or special, with a non-zero
-// rotace and a readable date; 0 when there is none.
+// The records that give the diagram its rotations, ordinary or special, with a readable date
+// and a known rotation (znamaRotace): the one of the earliest date (the first of them in the
+// store) and the one of the latest date (the last of them); 0 when there is none.
 int prvniPlatnyZaznam(const data::RecordStore &store);
-// The last record with a non-zero rotace; 0 when there is none.
 int posledniPlatnyZaznam(const data::RecordStore &store);
 
 } // namespace astro

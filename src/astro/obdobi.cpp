@@ -34,21 +34,60 @@ std::vector<Obdobi> Rozsah::roky() const
     return v;
 }
 
+std::vector<int> poradiPodleData(Zaznamy zaznamy)
+{
+    std::vector<std::pair<qint64, int>> dny;
+    dny.reserve(zaznamy.size());
+    for (int i = 0; i < int(zaznamy.size()); ++i)
+        if (const auto d = data::ctiDatum(zaznamy[size_t(i)].datum.bytes()))
+            dny.emplace_back(d->toJulianDay(), i);
+    const auto podleData = [](const auto &a, const auto &b) { return a.first < b.first; };
+    if (!std::is_sorted(dny.begin(), dny.end(), podleData))
+        std::stable_sort(dny.begin(), dny.end(), podleData);
+    std::vector<int> poradi;
+    poradi.reserve(dny.size());
+    for (const auto &d : dny)
+        poradi.push_back(d.second);
+    return poradi;
+}
+
+int mimoPoradi(Zaznamy zaznamy)
+{
+    int n = 0;
+    std::optional<QDate> predchozi;
+    for (const data::TZaznam &z : zaznamy)
+        if (const auto d = data::ctiDatum(z.datum.bytes())) {
+            n += predchozi && *d < *predchozi;
+            predchozi = d;
+        }
+    return n;
+}
+
+std::optional<RozpetiDat> rozpetiDat(Zaznamy zaznamy)
+{
+    std::optional<RozpetiDat> r;
+    for (const data::TZaznam &z : zaznamy) {
+        const auto d = data::ctiDatum(z.datum.bytes());
+        if (!d)
+            continue;
+        if (!r)
+            r = RozpetiDat {*d, *d};
+        r->prvni = std::min(r->prvni, *d);
+        r->posledni = std::max(r->posledni, *d);
+    }
+    return r;
+}
+
 Rozsah rozsahZaznamu(Zaznamy zaznamy)
 {
     Rozsah r;
-    r.poradi.reserve(zaznamy.size());
-    for (int i = 0; i < int(zaznamy.size()); ++i) {
-        if (const auto d = data::ctiDatum(zaznamy[size_t(i)].datum.bytes()))
-            r.poradi.push_back({i, d->year(), d->month(), d->toJulianDay()});
-        else
-            ++r.vynechano;
+    const std::vector<int> poradi = poradiPodleData(zaznamy);
+    r.poradi.reserve(poradi.size());
+    for (const int i : poradi) {
+        const QDate d = *data::ctiDatum(zaznamy[size_t(i)].datum.bytes());
+        r.poradi.push_back({i, d.year(), d.month(), d.toJulianDay()});
     }
-    // The store keeps its records sorted, but not always (two records are never exchanged,
-    // and an unreadable date stops the sort): the passes never rely on it.
-    const auto podleData = [](const DatovanyZaznam &a, const DatovanyZaznam &b) { return a.den < b.den; };
-    if (!std::is_sorted(r.poradi.begin(), r.poradi.end(), podleData))
-        std::stable_sort(r.poradi.begin(), r.poradi.end(), podleData);
+    r.vynechano = int(zaznamy.size() - poradi.size());
     if (r.poradi.empty())
         return r;
     const DatovanyZaznam &prvni = r.poradi.front();

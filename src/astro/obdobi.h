@@ -4,10 +4,28 @@
 
 #include "data/recordstore.h"
 
+#include <QDate>
+
+#include <optional>
 #include <vector>
 
 // The records of the statistics in date order, grouped into calendar months or years.
 namespace astro {
+
+// The positions (0-based) of the records with a readable date in date order, equal dates in
+// store order. The store is not always sorted (a file is loaded as it is), so every analysis
+// walks the records in this order and takes its spans from the earliest and latest dates.
+std::vector<int> poradiPodleData(Zaznamy zaznamy);
+// How many records have a readable date earlier than that of the readable record before them.
+int mimoPoradi(Zaznamy zaznamy);
+
+// The earliest and latest readable dates of the records; nothing when there is none.
+struct RozpetiDat {
+    QDate prvni;
+    QDate posledni;
+    qint64 dnu() const { return prvni.daysTo(posledni); }
+};
+std::optional<RozpetiDat> rozpetiDat(Zaznamy zaznamy);
 
 // The monthly tables hold at most 200 years.
 inline constexpr int maxMesicu = 2400;

@@ -4,6 +4,8 @@
 
 #include "data/jadra.h"
 
+#include <cmath>
+
 namespace astro {
 
 namespace {
@@ -12,6 +14,11 @@ namespace {
 constexpr int zaznamuNaJadro = 1000;
 
 } // namespace
+
+int rotacePruchodu(const Efemeridy &e, const Helio &h)
+{
+    return int(std::trunc((360 - e.L0 + h.lhel + 360.0 * e.rotaceC) / 360));
+}
 
 PolohyVsech polohyVsech(const data::RecordStore &store)
 {

@@ -29,6 +29,10 @@ struct PolohyVsech {
     }
 };
 
+// The Carrington rotation of a point seen at h on a day of ephemeris e: that of its
+// central-meridian passage, the rotation whose map shows it.
+int rotacePruchodu(const Efemeridy &e, const Helio &h);
+
 // The pass over the store's records, spread over the machine's cores for a large store;
 // the same as efemeridyZaznamu and polarnahelio record by record.
 PolohyVsech polohyVsech(const data::RecordStore &store);

@@ -211,18 +211,12 @@ bool ulozMotylek(const QString &soubor, QSize platno, const graphs::DataMotylku 
                  QString &chyba)
 {
     if (QFileInfo(soubor).suffix().toLower() == QLatin1String("pdf")) {
-        QPdfWriter pdf(soubor);
-        pdf.setResolution(96);
-        pdf.setPageMargins({});
-        pdf.setPageSize(QPageSize(QSizeF(platno) * 72.0 / 96, QPageSize::Point));
-        QPainter malir;
-        if (!malir.begin(&pdf)) {
-            chyba = QStringLiteral("cannot write ") + soubor;
-            return false;
-        }
-        graphs::kresliMotylek(malir, platno, m, volby);
-        malir.end();
-        return true;
+        const auto stranka = [platno](QPdfWriter &pdf) {
+            pdf.setResolution(96);
+            pdf.setPageMargins({});
+            pdf.setPageSize(QPageSize(QSizeF(platno) * 72.0 / 96, QPageSize::Point));
+        };
+        return zapisPdf(soubor, stranka, [&](QPainter &malir, QSize) { graphs::kresliMotylek(malir, platno, m, volby); }, chyba);
     }
     QImage obrazek(platno, QImage::Format_RGB32);
     {

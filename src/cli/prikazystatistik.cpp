@@ -3,6 +3,8 @@
 #include "astro/obdobi.h"
 #include "astro/pruchod.h"
 #include "data/pozorovatele.h"
+#include "main/koeficientk.h"
+#include "main/sidc.h"
 #include "results/aktivita.h"
 #include "results/csv.h"
 #include "results/skupiny.h"
@@ -238,6 +240,95 @@ int stats(const QStringList &argumenty, Vystup &v)
     }
 }
 
+// A value rounded as the text line writes it; empty for none (null in JSON, an empty CSV cell).
+QString hodnotaK(std::optional<double> x, int desetin = 3)
+{
+    return x ? QString::number(*x, 'f', desetin) : QString();
+}
+
+// Why there is no k, for the companion's stream of errors.
+QString duvodK(const app::KoeficientK &k)
+{
+    if (!k.reference)
+        return QStringLiteral("no reference: SIDC holds no dssnYYYY.dat (see import-silso)");
+    if (k.dnu < app::nejmeneDnuK)
+        return QStringLiteral("only %1 common days with the reference, k needs %2").arg(k.dnu).arg(app::nejmeneDnuK);
+    return QStringLiteral("own R is 0 on every common day");
+}
+
+// The months as a table (month as yyyy-mm) under the span's numbers.
+void vypisK(const app::KoeficientK &k, Format f, Vystup &v)
+{
+    std::vector<QStringList> radky;
+    for (const app::MesicK &m : k.mesice)
+        radky.push_back({QStringLiteral("%1-%2").arg(m.rok, 4, 10, QLatin1Char('0')).arg(m.mesic, 2, 10, QLatin1Char('0')),
+                         QString::number(m.dnu), hodnotaK(m.vlastni, 1), hodnotaK(m.reference, 1), hodnotaK(m.k),
+                         QString::number(m.predbezny ? 1 : 0)});
+    auto json = [](std::optional<double> x) { return x ? QJsonValue(hodnotaK(x).toDouble()) : QJsonValue(); };
+    const QJsonObject hlava {{QStringLiteral("k"), json(k.k)},
+                             {QStringLiteral("days"), k.dnu},
+                             {QStringLiteral("median"), json(k.median)},
+                             {QStringLiteral("months"), k.mesicuSK},
+                             {QStringLiteral("mean"), json(k.prumerMesicu)},
+                             {QStringLiteral("sd"), json(k.sdMesicu)}};
+    vypisTabulku({QStringLiteral("month"), QStringLiteral("days"), QStringLiteral("own"), QStringLiteral("ref"),
+                  QStringLiteral("k"), QStringLiteral("provisional")},
+                 radky, f, hlava, QStringLiteral("months"), v);
+}
+
+// The observer's coefficient k against the SIDC folder's reference, as the results view
+// "Koeficient k" shows it.
+int kfactor(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat and SIDC."));
+    parser.addPositionalArgument(QStringLiteral("FROM"), QStringLiteral("First month, mm.yyyy or yyyy-mm."), QStringLiteral("[FROM"));
+    parser.addPositionalArgument(QStringLiteral("TO"), QStringLiteral("Last month, mm.yyyy or yyyy-mm."), QStringLiteral("TO]"));
+    const QCommandLineOption mesicne(QStringLiteral("monthly"), QStringLiteral("A line per month before the result (text)."));
+    const QCommandLineOption polokoule(QStringLiteral("hemisphere"), QStringLiteral("total (default), north or south."),
+                                       QStringLiteral("PART"), QStringLiteral("total"));
+    const QCommandLineOption format = volbaFormatu(true);
+    parser.addOptions({mesicne, polokoule, format});
+    int konec = Uspech;
+    if (!rozeber(parser, *najdiPrikaz(u"kfactor"), argumenty, v, 1, konec, 2))
+        return konec;
+    const QStringList a = parser.positionalArguments();
+    Overeni ov(QStringLiteral("kfactor"), v);
+    const auto cast = ov.volba(parser, polokoule, {QStringLiteral("total"), QStringLiteral("north"), QStringLiteral("south")});
+    const auto f = formatPrikazu(parser, format, true, ov);
+    app::ObdobiK obdobi;
+    if (a.size() == 2)
+        ov.chyba(QStringLiteral("TO"), QStringLiteral("missing; give both FROM and TO"));
+    if (a.size() == 3) {
+        const auto od = ov.mesic(QStringLiteral("FROM"), a[1]), po = ov.mesic(QStringLiteral("TO"), a[2]);
+        if (od && po) {
+            obdobi = {QDate(od->rok, od->mesic, 1), QDate(po->rok, po->mesic, 1).addMonths(1).addDays(-1)};
+            if (obdobi.doDne < obdobi.od)
+                ov.chyba(QStringLiteral("TO"), QStringLiteral("%1 is before FROM").arg(a[2]));
+        }
+    }
+    if (!ov.ok())
+        return ov.konec(QStringLiteral("expected DIR [FROM TO]"));
+    const auto d = nactiAdresar(a[0], v);
+    if (!d)
+        return SpatneZadani;
+    const app::SidcData sidc = app::nactiSidc(d->store.adresar(), QDate::currentDate().year());
+    const app::KoeficientK k = app::spocitejK(astro::zaznamyStore(d->store), sidc, obdobi, app::SlozkaK(*cast));
+    if (!k.reference) {
+        v.err << "helvarek-export kfactor: " << duvodK(k) << Qt::endl;
+        return SpatneZadani;
+    }
+    if (*f == Format::Text)
+        v.out << app::textK(k, parser.isSet(mesicne));
+    else
+        vypisK(k, *f, v);
+    if (!k.k) {
+        v.err << "helvarek-export kfactor: " << duvodK(k) << Qt::endl;
+        return Nalezeno;
+    }
+    return Uspech;
+}
+
 } // namespace
 
 // The statistics and derived tables of the results window.
@@ -261,6 +352,15 @@ std::vector<Prikaz> prikazyStatistik()
                         "(millionths of the hemisphere) and area_earths; spotless gives days, objects with date\n"
                         "(yyyy-mm-dd). CSV has the same fields as columns, the first line their names."),
          stats},
+        {QStringLiteral("kfactor"), QStringLiteral("the observer's coefficient k against the SIDC reference"),
+         QStringLiteral("k = sum of reference R / sum of own R over the common days of DIR: days with an ordinary record of a\n"
+                        "known time (its first record) and a value in SIDC/dssnYYYY.dat, own R > 0. The whole store, or the\n"
+                        "months FROM to TO; --hemisphere north or south compares the hemispheres. The text's last line reads\n"
+                        "k=0.832 days=213 median=0.829 months=12 sd=0.041 (median of the daily ratios, sample standard\n"
+                        "deviation of the monthly k), after a line per month with --monthly. JSON: k, days, median, months,\n"
+                        "mean, sd and months[] of month (yyyy-mm), days, own, ref, k, provisional; CSV: the months' fields.\n"
+                        "Exit 2 without a reference, 1 with fewer than 5 common days."),
+         kfactor},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "astro/efemeridy.h"
 #include "astro/vypocty.h"
 #include "data/pozorovatele.h"
+#include "data/smazane.h"
 #include "drawing/prepocet.h"
 #include "main/exporty.h"
 #include "main/startup.h"
@@ -319,6 +320,89 @@ int recompute(const QStringList &argumenty, Vystup &v)
     return vysledek;
 }
 
+// The record of datum to remove: the only one of the day, or the one at cas when given.
+struct Vyber {
+    int zaznam = 0;
+    QString chyba;
+};
+Vyber vyberKeSmazani(const data::RecordStore &s, QDate datum, std::optional<int> cas)
+{
+    std::vector<int> dne;
+    for (int k = 1; k <= s.pocetZaznamu() && !s.jenZastupny(); ++k)
+        if (s.datumZaznamu(k) == datum && (!cas || s.zaznam(k).cas == *cas))
+            dne.push_back(k);
+    const QString den = datum.toString(QStringLiteral("dd.MM.yyyy"));
+    if (dne.empty())
+        return {0, cas ? QStringLiteral("no record of %1 at %2").arg(den).arg(*cas, 4, 10, QLatin1Char('0'))
+                       : QStringLiteral("no record of %1").arg(den)};
+    if (dne.size() > 1) {
+        QStringList casy;
+        for (const int k : dne)
+            casy << QStringLiteral("%1").arg(int(s.zaznam(k).cas), 4, 10, QLatin1Char('0'));
+        return {0, QStringLiteral("%1 has %2 records (times %3); --time HHMM names the one to delete")
+                       .arg(den)
+                       .arg(dne.size())
+                       .arg(casy.join(QStringLiteral(", ")))};
+    }
+    return {dne.front(), {}};
+}
+
+int delete_(const QStringList &argumenty, Vystup &v)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
+    parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Day of the record, dd.mm.yyyy or yyyy-mm-dd."));
+    const QCommandLineOption cas(QStringLiteral("time"), QStringLiteral("UT of the record as hhmm, for a day entered twice."),
+                                 QStringLiteral("HHMM"));
+    const QCommandLineOption zkouska(QStringLiteral("dry-run"), QStringLiteral("Name the record that would go; write nothing."));
+    parser.addOptions({cas, zkouska});
+    int konec = Uspech;
+    if (!rozeber(parser, *najdiPrikaz(u"delete"), argumenty, v, 2, konec))
+        return konec;
+    const auto d = nactiAdresar(parser.positionalArguments()[0], v);
+    if (!d)
+        return SpatneZadani;
+    Overeni o(QStringLiteral("delete"), v);
+    const auto datum = o.datum(QStringLiteral("DATE"), parser.positionalArguments()[1]);
+    std::optional<int> hhmm;
+    if (parser.isSet(cas)) {
+        hhmm = o.cislo(parser, cas, 0, 2400);
+        if (hhmm && *hhmm % 100 > 59)
+            o.chyba(QStringLiteral("--time"), QStringLiteral("%1 is not a time hhmm").arg(parser.value(cas)));
+    }
+    if (!o.ok())
+        return o.konec(QStringLiteral("expected a date dd.mm.yyyy or yyyy-mm-dd and a time hhmm 0..2400"));
+    data::RecordStore &s = d->store;
+    const Vyber vyber = vyberKeSmazani(s, *datum, hhmm);
+    if (!vyber.zaznam) {
+        v.err << "helvarek-export delete: " << vyber.chyba << "; nothing deleted" << Qt::endl;
+        return SpatneZadani;
+    }
+    const data::TZaznam &z = s.zaznam(vyber.zaznam);
+    const QString popis = QStringLiteral("record %1 of %2: %3 %4 UT, observer %5")
+                              .arg(vyber.zaznam)
+                              .arg(s.pocetZaznamu())
+                              .arg(bezpecnyText(z.datum.text()))
+                              .arg(int(z.cas), 4, 10, QLatin1Char('0'))
+                              .arg(bezpecnyText(z.pozorovatel.text()));
+    v.out << popis << '\n';
+    if (parser.isSet(zkouska)) {
+        v.stav() << "would be deleted; nothing written" << Qt::endl;
+        return Uspech;
+    }
+    if (!ulozeniBezpecne(*d, QStringLiteral("delete"), v))
+        return SpatneZadani;
+    const data::Ulozeni u = s.smaz(vyber.zaznam, data::Ukladani::Hned);
+    if (!u) {
+        for (const QString &c : u.zpravy)
+            v.err << "helvarek-export delete: " << c << '\n';
+        v.err << (u.vlozeno ? "datax.dat NOT saved" : "nothing deleted") << Qt::endl;
+        return SpatneZadani;
+    }
+    v.stav() << "deleted; kept in " << data::nazevSmazanych() << ", datax.dat saved" << Qt::endl;
+    return Uspech;
+}
+
 } // namespace
 
 // Describing, checking, recomputing and exporting the records.
@@ -348,6 +432,12 @@ std::vector<Prikaz> prikazyZaznamu()
                         "--dry-run only reports the records that would change. Records whose date cannot be read\n"
                         "are left unchanged and named; the exit status is then 1."),
          recompute},
+        {QStringLiteral("delete"), QStringLiteral("delete one day's record, kept in datax-smazane.dat, saved atomically"),
+         QStringLiteral("Deletes the record of DATE from DIR as \"Smazat záznam\" does: the record is first appended to\n"
+                        "DIR/datax-smazane.dat (the record format, so it can be merged back), then datax.dat is saved\n"
+                        "through a temporary file. A day entered twice needs --time HHMM; --dry-run only names the record.\n"
+                        "The only record of a file is not deleted."),
+         delete_},
         {QStringLiteral("ascii"), QStringLiteral("the groups of every record as DIR/SoubASCI.dat"),
          QStringLiteral("Writes the groups of every record to DIR/SoubASCI.dat, as the desktop program's \"Uložit jako ASCI\"."),
          ascii},

@@ -46,7 +46,12 @@ int report(const QStringList &argumenty, Vystup &v)
         v.err << "helvarek-export report: no records in " << a[2] << Qt::endl;
         return SpatneZadani;
     }
-    const results::Popis popis = results::nactiPopis(d->store.adresar());
+    const results::NactenyPopis nacteny = results::nactiPopis(d->store.adresar());
+    if (druh != results::Zprava::Vlastni && !nacteny.status) {
+        v.err << "helvarek-export report: " << nacteny.status.zprava << Qt::endl;
+        return SpatneZadani;
+    }
+    const results::Popis &popis = nacteny.popis;
     if (druh != results::Zprava::Vlastni && popis[0].isEmpty())
         v.err << "note: no Popis.txt in " << a[1] << "; the report is written without the station description" << Qt::endl;
     const auto soubory = results::souboryZpravy(druh, d->store, zaznamy, popis, parser.value(pozorovatel));
@@ -124,7 +129,15 @@ int csv(const QStringList &argumenty, Vystup &v)
     const auto d = nactiAdresar(a[0], v);
     if (!d)
         return SpatneZadani;
-    results::StaniceCsv st = results::nactiStaniciCsv(d->store.adresar(), app::nactiPristroj(d->store.adresar()).pristroj);
+    // An instrument or station file that cannot be read is said, never replaced by defaults.
+    const app::NactenyPristroj pristroj = app::nactiPristroj(d->store.adresar());
+    results::NactenaStanice nactena = results::nactiStaniciCsv(d->store.adresar(), pristroj.pristroj);
+    for (const data::Status &s : {pristroj.status, nactena.status})
+        if (!s) {
+            v.err << "helvarek-export csv: " << s.zprava << Qt::endl;
+            return SpatneZadani;
+        }
+    results::StaniceCsv &st = nactena.stanice;
     if (results::cisloStanice(st.cislo) == std::nullopt)
         st.cislo = parser.value(stanice);
     const std::optional<QString> cislo = results::cisloStanice(st.cislo);

@@ -1,16 +1,19 @@
 #include "spolecne.h"
 
+#include "data/atomicfile.h"
 #include "drawing/jpeg.h"
 #include "drawing/obrazokna.h"
 #include "graphs/obrazkygrafu.h"
 #include "results/ulozeni.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
+
 #include <algorithm>
 
 namespace cli {
@@ -54,10 +57,10 @@ QString textKoduKonce()
         "  1  done, with a finding: check found problems; recompute left records whose date cannot be\n"
         "     read unchanged; report sidc kept an existing report (no --force); stats observers found no\n"
         "     observer; csv found no closed month with records (nothing written); map found no data for\n"
-        "     --corona or --magnetosphere (nothing written)\n"
+        "     --corona or --magnetosphere (nothing written); kfactor found fewer than 5 common days\n"
         "  2  not done: a bad argument, a missing directory, a datax.dat that cannot be read or holds no\n"
         "     record with a date, a date or month without records, a file that cannot be read or written\n"
-        "     (files already there are left as they were)\n");
+        "     (files already there are left as they were), kfactor without a reference in SIDC\n");
 }
 
 std::optional<QDate> datumPrikazu(const QString &text)
@@ -349,11 +352,10 @@ bool ulozObrazek(const QImage &obrazek, const QString &cesta, int kvalita, QStri
         return r.ok;
     }
     // Bitmaps are 8-bit, as the drawing window writes them.
-    const QImage zapis = pripona == QLatin1String("bmp") ? drawing::osmibitovy(obrazek) : obrazek;
-    if (zapis.save(cesta, pripona == QLatin1String("bmp") ? "BMP" : "PNG"))
-        return true;
-    chyba = QStringLiteral("cannot write ") + cesta;
-    return false;
+    const bool bmp = pripona == QLatin1String("bmp");
+    const data::Status s = drawing::zapisObrazek(bmp ? drawing::osmibitovy(obrazek) : obrazek, cesta, bmp ? "BMP" : "PNG");
+    chyba = s.zprava;
+    return bool(s);
 }
 
 int ohlasZapis(const QString &prikaz, bool ok, const QString &chyba, const QString &soubor, Vystup &v)
@@ -366,19 +368,39 @@ int ohlasZapis(const QString &prikaz, bool ok, const QString &chyba, const QStri
     return Uspech;
 }
 
+bool zapisPdf(const QString &cesta, const std::function<void(QPdfWriter &)> &stranka,
+              const std::function<void(QPainter &, QSize)> &kresli, QString &chyba)
+{
+    QByteArray bajty;
+    {
+        QBuffer b(&bajty);
+        b.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&b);
+        stranka(pdf);
+        QPainter p;
+        bool ok = p.begin(&pdf);
+        if (ok) {
+            kresli(p, QSize(pdf.width(), pdf.height()));
+            ok = p.end();
+        }
+        if (!ok) {
+            chyba = QStringLiteral("cannot make the PDF page of ") + cesta;
+            return false;
+        }
+    }
+    const data::Status s = data::zapisAtomicky(cesta, bajty);
+    chyba = s.zprava;
+    return bool(s);
+}
+
 bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba)
 {
-    QPdfWriter pdf(cesta);
-    pdf.setResolution(graphs::rozliseniTisku);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    QPainter p;
-    if (!p.begin(&pdf)) {
-        chyba = QStringLiteral("cannot write ") + cesta;
-        return false;
-    }
-    kresli(p, QSize(pdf.width(), pdf.height()));
-    return p.end();
+    const auto a4 = [](QPdfWriter &pdf) {
+        pdf.setResolution(graphs::rozliseniTisku);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+    };
+    return zapisPdf(cesta, a4, kresli, chyba);
 }
 
 int zapisSoubory(const QString &prikaz, const std::vector<std::pair<QString, QByteArray>> &soubory, Vystup &v)

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <functional>
 #include <memory>
@@ -108,11 +109,16 @@ std::unique_ptr<Data> dataPrikazu(QCommandLineParser &parser, const QString &naz
 // Loading problems that a save would turn into lost records: refused before writing.
 bool ulozeniBezpecne(const Data &d, const QString &prikaz, Vystup &v);
 
+// Pictures and pages are made in memory and written through the atomic writer: on failure
+// (a full disk, a link at the name) the previous file stays and chyba says why.
 bool ulozObrazek(const QImage &obrazek, const QString &cesta, int kvalita, QString &chyba);
 
 // How a command that wrote one picture or page ends: its error, or the file's name.
 int ohlasZapis(const QString &prikaz, bool ok, const QString &chyba, const QString &soubor, Vystup &v);
 
+// A PDF of one page set up by stranka and painted by kresli.
+bool zapisPdf(const QString &cesta, const std::function<void(QPdfWriter &)> &stranka,
+              const std::function<void(QPainter &, QSize)> &kresli, QString &chyba);
 // A PDF of one page, A4 landscape at the resolution of printed pages.
 bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba);
 

@@ -124,6 +124,14 @@ namespace {
 template <typename Zapis>
 Status zapisPresDocasny(const QString &cesta, Zapis &&zapis)
 {
+    // A link at the name is neither written through (it may lead anywhere) nor replaced (a
+    // store shared through it would fork unseen): the write is refused and names the target.
+    if (const QFileInfo info(cesta); info.isSymLink())
+        return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen: je to odkaz na %2%3; přes odkazy se nezapisuje "
+                                            "a odkaz zůstal beze změny.")
+                                 .arg(proZpravu(cesta), proZpravu(info.symLinkTarget()),
+                                      info.exists() ? QString() : QStringLiteral(" (cíl neexistuje)")));
+    odstranZbytkyZapisu(cesta);
     // Plain system calls on the encoded name: a relative path stays relative, so a folder
     // whose name is not valid text is never decoded.
     const QByteArray cil = QFile::encodeName(cesta);
@@ -141,7 +149,7 @@ Status zapisPresDocasny(const QString &cesta, Zapis &&zapis)
     if (cislo == 0 && ::rename(docasny.constData(), cil.constData()) != 0)
         cislo = errno;
     if (cislo == 0)
-        return {};
+        return Status::zapsan(cesta);
     ::unlink(docasny.constData());
     return chybaZapisu(cesta, bylSoubor, cislo);
 }
@@ -170,9 +178,28 @@ bool jeDocasnyZapis(const QString &jmeno, const QString &nazev)
     return jmeno.startsWith(zacatek) && nahodne.match(QStringView(jmeno).sliced(zacatek.size())).hasMatch();
 }
 
+QStringList odstranZbytkyZapisu(const QString &cesta)
+{
+    QStringList odstranene;
+    const QFileInfo cil(cesta);
+    const QDir slozka = cil.dir();
+    const QString nazev = cil.fileName();
+    const QStringList jmena =
+        slozka.entryList({nazev + priponaDocasneho + u'*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &jmeno : jmena) {
+        const QFileInfo zbytek(slozka.filePath(jmeno));
+        if (jeDocasnyZapis(jmeno, nazev) && zbytek.isFile() && !zbytek.isSymLink() && QFile::remove(zbytek.filePath()))
+            odstranene << jmeno;
+    }
+    return odstranene;
+}
+
 Status otevriKCteni(QFile &f, qint64 nejvetsi)
 {
     const QFileInfo info(f.fileName());
+    if (info.isSymLink() && !info.exists())
+        return Status::chyba(QStringLiteral("Položka %1 je odkaz na neexistující %2, nic se z ní nečte.")
+                                 .arg(proZpravu(f.fileName()), proZpravu(info.symLinkTarget())));
     if (!info.isFile())
         return Status::chyba(QStringLiteral("Položka %1 není obyčejný soubor (je to složka, roura nebo zařízení), "
                                             "nic se z ní nečte a nic se do ní nezapíše.")

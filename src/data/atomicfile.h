@@ -5,11 +5,15 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 namespace data {
 
 // Writes a whole file through a temporary file beside it, flushed and renamed over the old
-// one. On failure the previous file stays as it was and the message names the reason.
+// one. On failure the previous file stays as it was and the message names the reason. A
+// symbolic link at the name is refused with a message naming its target (never written
+// through, never replaced); temporary files an interrupted write of the name left are
+// removed first.
 Status zapisAtomicky(const QString &cesta, QByteArrayView obsah);
 // The same with the first bajtu bytes of the open file zdroj, read from its start in pieces.
 Status kopirujAtomicky(const QString &cesta, QFile &zdroj, qint64 bajtu);
@@ -21,6 +25,9 @@ QString sablonaDocasneho(const QString &cesta);
 // True for the name of a temporary file that zapisAtomicky leaves behind when it is
 // interrupted while writing nazev.
 bool jeDocasnyZapis(const QString &jmeno, const QString &nazev);
+// Removes the temporary files (regular files of exactly that naming) that interrupted writes
+// of cesta left beside it; gives their names.
+QStringList odstranZbytkyZapisu(const QString &cesta);
 
 // Why a write failed, in words, for the error number of the system.
 QString duvodChyby(int cislo);

@@ -27,6 +27,11 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+bool maKod(char16_t c)
+{
+    return c < 0x80 || std::find(upperHalf.begin(), upperHalf.end(), c) != upperHalf.end();
+}
+
 char encodeChar(char16_t c)
 {
     if (c < 0x80)
@@ -55,6 +60,27 @@ QByteArray encode(QStringView text)
     for (const QChar c : text)
         *out++ = encodeChar(c.unicode());
     return bytes;
+}
+
+QString bezKodu(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (maKod(text[i].unicode()))
+            continue;
+        const bool par = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        return text.mid(i, par ? 2 : 1).toString();
+    }
+    return {};
+}
+
+std::optional<QString> odmitnuti(QStringView text, const QString &pole)
+{
+    const QString znak = bezKodu(text);
+    if (znak.isEmpty())
+        return std::nullopt;
+    const char32_t kod = znak.size() == 2 ? QChar::surrogateToUcs4(znak[0], znak[1]) : znak[0].unicode();
+    return QStringLiteral("Znak „%1“ (U+%2) v poli „%3“ nelze uložit: kódová stránka 1250 jej nemá. Opravte jej prosím.")
+        .arg(znak, QString::number(uint(kod), 16).toUpper().rightJustified(4, u'0'), pole);
 }
 
 } // namespace data::cp1250

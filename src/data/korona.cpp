@@ -4,6 +4,7 @@
 #include "jadra.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 #include <array>
@@ -73,13 +74,15 @@ unsigned ctiCislice(const uchar *&z, const uchar *konec)
     return v;
 }
 
-// The fields of one line from z up to its carriage return (z is left after it): signed
+bool konecRadku(uchar c) { return c == '\r' || c == '\n'; }
+
+// The fields of one line from z up to its end, CR, LF or CR LF (z is left after it): signed
 // integers separated by characters below "!". Fields past the 81st are ignored; anything
 // else than a number makes the line unreadable.
 Radek rozdelRadek(const uchar *&z, const uchar *konec)
 {
     Radek r;
-    while (z < konec && *z != '\r') {
+    while (z < konec && !konecRadku(*z)) {
         if (*z < '!') {
             ++z;
             continue;
@@ -91,14 +94,14 @@ Radek rozdelRadek(const uchar *&z, const uchar *konec)
         const unsigned v = ctiCislice(z, konec);
         if (z == zacatek || (z < konec && *z >= '!')) {
             r.chyba = true;
-            while (z < konec && *z != '\r')
+            while (z < konec && !konecRadku(*z))
                 ++z;
             break;
         }
         if (r.poli < nejvicPoli)
             r.pole[size_t(r.poli++)] = zaporne ? -int(v) : int(v);
     }
-    if (z < konec)
+    if (z < konec && *z++ == '\r' && z < konec && *z == '\n')
         ++z;
     return r;
 }
@@ -171,6 +174,46 @@ std::vector<PrectenySoubor> prectiSoubory(const QDir &slozka, const QString &naz
     return vysledky;
 }
 
+// The yearly files from 1940 on, up to the first year without a regular file. When that year
+// stops the data before later years (its file missing, a pipe, a folder or a link to
+// nothing), a message names it.
+QStringList rokyKorony(const QDir &slozka, const QString &nazevSlozky, QStringList &zpravy)
+{
+    QHash<QString, QString> polozky;  // every entry, whatever it is
+    for (const QString &e : slozka.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        polozky.insert(e.toLower(), e);
+    const auto nazev = [](int rok) { return QStringLiteral("hr%1.csv").arg(rok); };
+    QStringList nazvy;
+    int rok = KoronaData::prvniRok;
+    for (; rok < KoronaData::prvniRok + KoronaData::nejvicRoku; ++rok) {
+        const QString n = polozky.value(nazev(rok));
+        if (n.isEmpty() || !QFileInfo(slozka.filePath(n)).isFile())
+            break;
+        nazvy << n;
+    }
+    if (rok >= KoronaData::prvniRok + KoronaData::nejvicRoku)
+        return nazvy;
+    const QString konec = nazvy.isEmpty() ? QStringLiteral("Koronová data se nenačtou")
+                                          : QStringLiteral("Koronová data končí rokem %1").arg(rok - 1);
+    if (const QString n = polozky.value(nazev(rok)); !n.isEmpty()) {
+        const QFileInfo info(slozka.filePath(n));
+        zpravy << QStringLiteral("%1: %2/%3 %4, další roky se nečtou.")
+                      .arg(konec, nazevSlozky, n,
+                           info.isSymLink() && !info.exists() ? QStringLiteral("je odkaz na neexistující soubor")
+                                                              : QStringLiteral("není obyčejný soubor (je to složka, roura nebo zařízení)"));
+        return nazvy;
+    }
+    for (int dalsi = rok + 1; dalsi < KoronaData::prvniRok + KoronaData::nejvicRoku; ++dalsi)
+        if (polozky.contains(nazev(dalsi))) {
+            zpravy << QStringLiteral("%1: soubor %2/HR%3.csv chybí, další roky (%4 a dál) se nečtou.")
+                          .arg(konec, nazevSlozky)
+                          .arg(rok)
+                          .arg(dalsi);
+            break;
+        }
+    return nazvy;
+}
+
 } // namespace
 
 KoronaData nactiKoronu(const QString &adresar)
@@ -179,23 +222,13 @@ KoronaData nactiKoronu(const QString &adresar)
     if (nazevSlozky.isEmpty())
         return {};
     const QDir slozka(QDir(adresar).filePath(nazevSlozky));
-    QHash<QString, QString> soubory;
-    for (const QString &e : slozka.entryList(QDir::Files))
-        soubory.insert(e.toLower(), e);
-
-    QStringList nazvy;
-    for (int rok = KoronaData::prvniRok; rok < KoronaData::prvniRok + KoronaData::nejvicRoku; ++rok) {
-        const QString n = soubory.value(QStringLiteral("hr%1.csv").arg(rok));
-        if (n.isEmpty())
-            break;
-        nazvy << n;
-    }
+    QStringList chyby;
+    const QStringList nazvy = rokyKorony(slozka, nazevSlozky, chyby);
     const qint64 dnu = KoronaData::cisloDne(QDate(KoronaData::prvniRok + int(nazvy.size()), 1, 1));
     QByteArray bloky(dnu * KoronaData::bajtuDne, '\0');
     qint64 posledniDen = -1;
     int spatnych = 0;
     QString prvniSpatny;
-    QStringList chyby;
     // In the files' order, so a day given twice keeps its later line.
     for (const PrectenySoubor &p : prectiSoubory(slozka, nazevSlozky, nazvy, dnu)) {
         if (!p.chyba.isEmpty())

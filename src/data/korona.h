@@ -45,8 +45,9 @@ private:
 };
 
 // Reads the consecutive yearly files from 1940 (names matched without regard to case) of the
-// program directory adresar. Each line goes to the block of its own date; lines that cannot
-// be read are skipped with one message, days without a line stay 0.
+// program directory adresar. Each line (ended by CR, LF or CR LF) goes to the block of its
+// own date; lines that cannot be read are skipped with one message, days without a line stay
+// 0. A year that stops the files before later ones (missing, a pipe, a folder) is named.
 KoronaData nactiKoronu(const QString &adresar);
 
 } // namespace data

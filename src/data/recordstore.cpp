@@ -1,6 +1,7 @@
 #include "recordstore.h"
 
 #include "atomicfile.h"
+#include "smazane.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,15 +193,7 @@ void RecordStore::normalizujNacteny(int k, const VolbyNacteni &volby, ZpravaNact
 
 QStringList RecordStore::odstranZbytkyUkladani() const
 {
-    QStringList odstranene;
-    const QDir slozka(adresar_);
-    for (const QString &jmeno : slozka.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        const QString cesta = slozka.filePath(jmeno);
-        if (jeDocasnyZapis(jmeno, nazevSouboru()) && QFileInfo(cesta).isFile() && !QFileInfo(cesta).isSymLink() &&
-            QFile::remove(cesta))
-            odstranene << jmeno;
-    }
-    return odstranene;
+    return odstranZbytkyZapisu(QDir(adresar_).filePath(nazevSouboru()));
 }
 
 Status RecordStore::uloz()
@@ -389,9 +382,17 @@ QStringList RecordStore::serad()
     return {};
 }
 
+std::optional<RecordStore::Predchozi> RecordStore::predchozi() const
+{
+    if (zastupny_)
+        return std::nullopt;
+    return Predchozi {std::vector<TZaznam>(zaznamy_.get(), zaznamy_.get() + pocet_), aktualni, pracovni};
+}
+
 Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
 {
     Ulozeni u;
+    std::optional<Predchozi> pred = predchozi();
     if (vypocty.efemeridy)
         vypocty.efemeridy(pracovni);
     if (rezim == Rezim::Oprava) {
@@ -405,6 +406,7 @@ Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
         return u;
     }
     u.vlozeno = true;
+    zpet_ = std::move(pred);
 
     const TSouhrn souhrn = souhrnSHlavickou(vypocty.indexy ? vypocty.indexy(pracovni) : TSouhrn {}, pracovni);
     zaznam(aktualni).souhrn = souhrn;
@@ -424,6 +426,7 @@ Ulozeni RecordStore::nahradZaznam(int k, const TZaznam &z, Ukladani ukladani)
         u.zpravy << QStringLiteral("Záznam %1 není v datech.").arg(k);
         return u;
     }
+    zpet_ = predchozi();
     zaznam(k) = z;
     if (k == aktualni)
         pracovni = z;
@@ -436,6 +439,7 @@ Ulozeni RecordStore::nahradZaznam(int k, const TZaznam &z, Ukladani ukladani)
 Ulozeni RecordStore::prepisPole(const std::function<void(int k, TZaznam &z)> &zmen, Ukladani ukladani)
 {
     Ulozeni u;
+    zpet_.reset();
     for (int k = 1; k <= pocet_; ++k)
         zmen(k, zaznam(k));
     if (aktualni >= 1 && aktualni <= pocet_)
@@ -462,6 +466,7 @@ Ulozeni RecordStore::sluc(const Davka &davka, Ukladani ukladani)
         u.zpravy << *z;
         return u;
     }
+    zpet_.reset();
     for (const auto &[k, z] : davka.nahradit)
         if (k >= 1 && k <= pocet_)
             zaznam(k) = z;
@@ -503,10 +508,53 @@ int RecordStore::opravNecitelnaData()
     }
     if (odstraneno == 0)
         return 0;
+    zpet_.reset();
     posledni();
     QStringList zpravy;
     dokonci(Ukladani::Pozdeji, zpravy);
     return odstraneno;
+}
+
+Ulozeni RecordStore::smaz(int k, Ukladani ukladani)
+{
+    Ulozeni u;
+    if (k < 1 || k > pocet_ || zastupny_) {
+        u.zpravy << QStringLiteral("Záznam %1 není v datech.").arg(k);
+        return u;
+    }
+    if (pocet_ == 1) {
+        u.zpravy << QStringLiteral("Jediný záznam dat nelze smazat; opravte jej („Oprava dat“).");
+        return u;
+    }
+    if (const Status s = pripojSmazany(adresar_, zaznam(k)); !s) {
+        u.zpravy << s.zprava;
+        return u;
+    }
+    zpet_ = predchozi();
+    odstran(k);
+    vyberZaznam(std::min(k, pocet_));
+    u.vlozeno = true;
+    dokonci(ukladani, u.zpravy);
+    return u;
+}
+
+Ulozeni RecordStore::vratZpet()
+{
+    Ulozeni u;
+    if (!zpet_) {
+        u.zpravy << QStringLiteral("Není co vrátit zpět.");
+        return u;
+    }
+    Predchozi p = std::move(*zpet_);
+    zpet_.reset();
+    zvetsiKapacitu(int(p.zaznamy.size()));
+    std::copy(p.zaznamy.begin(), p.zaznamy.end(), zaznamy_.get());
+    pocet_ = int(p.zaznamy.size());
+    aktualni = p.aktualni;
+    pracovni = p.pracovni;
+    u.vlozeno = true;
+    dokonci(Ukladani::Hned, u.zpravy);
+    return u;
 }
 
 } // namespace data

@@ -153,6 +153,17 @@ public:
     // Removes every record whose date cannot be read, never the last one, and selects the
     // last record when any went; their number. Not saved.
     int opravNecitelnaData();
+    // Removes record k on purpose: it is first appended to datax-smazane.dat, so that it can be
+    // merged back; when that fails nothing is removed. The next record is selected. The only
+    // record of the store is never removed.
+    Ulozeni smaz(int k, Ukladani ukladani);
+
+    // One level of "Zpět": the records as they were before the last entry, correction,
+    // measurement or removal of this run (ulozZadany, nahradZaznam, smaz), saved at once, so
+    // datax.dat has its previous bytes again. A merge or a rewrite of fields in between leaves
+    // nothing to undo, and so does the first entry of a store without data.
+    bool lzeVratit() const { return zpet_.has_value(); }
+    Ulozeni vratZpet();
 
     // An edit was made since the load: the closing save writes the data.
     bool zmenaDat() const { return zmenaDat_; }
@@ -197,6 +208,14 @@ private:
     bool nacteniSelhalo_ = false;  // never overwrite a datax.dat that could not be read
     bool zastupny_ = false;
     QString bocniKopie_;           // still to be made before the next save
+    // The records, the current one and the working copy before the last edit "Zpět" undoes.
+    struct Predchozi {
+        std::vector<TZaznam> zaznamy;
+        int aktualni = 0;
+        TZaznam pracovni {};
+    };
+    std::optional<Predchozi> zpet_;
+    std::optional<Predchozi> predchozi() const;
     bool zmenaDat_ = false;
     std::function<void()> oznam_;
 };

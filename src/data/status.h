@@ -8,8 +8,10 @@ namespace data {
 struct Status {
     bool ok = true;
     QString zprava;
+    QString zapsano;  // after a successful write: the file written
 
-    static Status chyba(QString text) { return {false, std::move(text)}; }
+    static Status chyba(QString text) { return {false, std::move(text), {}}; }
+    static Status zapsan(QString cesta) { return {true, {}, std::move(cesta)}; }
     explicit operator bool() const { return ok; }
 };
 

@@ -1,6 +1,9 @@
 #include "textfile.h"
 
+#include "atomicfile.h"
 #include "cp1250.h"
+
+#include <QDir>
 
 namespace data::textfile {
 
@@ -30,6 +33,21 @@ QStringList dekoduj(QByteArrayView bajty)
     if (start < bajty.size())
         radky << cp1250::decode(bajty.sliced(start));
     return radky;
+}
+
+Text nactiText(const QString &cesta, qint64 nejvetsi)
+{
+    Text t;
+    Obsah o = nactiCelySoubor(cesta, nejvetsi);
+    t.existuje = o.existuje;
+    if (!o.status)
+        t.status = std::move(o.status);
+    else if (o.bajty.contains('\0'))
+        t.status = Status::chyba(QStringLiteral("Soubor %1 obsahuje nulové bajty, není to text; nepoužije se.")
+                                     .arg(QDir::toNativeSeparators(QDir::cleanPath(cesta))));
+    else
+        t.radky = dekoduj(o.bajty);
+    return t;
 }
 
 } // namespace data::textfile

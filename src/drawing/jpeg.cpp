@@ -92,6 +92,19 @@ bool zakoduj(jpeg_compress_struct &c, Chyba &ch, const QImage &data, bool sede, 
 
 enum class Dekodovani { Hotovo, Chyba, PrilisVelky };
 
+// One CMYK row of libjpeg's output to RGB. Files with Adobe's marker (Photoshop, most
+// scanners) store the inks inverted, 255 meaning no ink; others store the inks as they are.
+void cmykNaRgb(const JSAMPLE *cmyk, JSAMPLE *rgb, JDIMENSION sirka, bool obracene)
+{
+    for (JDIMENSION x = 0; x < sirka; ++x, cmyk += 4, rgb += 3) {
+        const int k = obracene ? cmyk[3] : 255 - cmyk[3];
+        for (int i = 0; i < 3; ++i) {
+            const int barva = obracene ? cmyk[i] : 255 - cmyk[i];
+            rgb[i] = JSAMPLE((barva * k + 127) / 255);
+        }
+    }
+}
+
 Dekodovani dekoduj(jpeg_decompress_struct &d, Chyba &ch, const QByteArray &bajty, QImage &obrazek, int &zmenseni)
 {
     if (setjmp(ch.skok))
@@ -109,15 +122,26 @@ Dekodovani dekoduj(jpeg_decompress_struct &d, Chyba &ch, const QByteArray &bajty
     d.scale_num = 1;
     d.scale_denom = m;
     const bool sede = d.jpeg_color_space == JCS_GRAYSCALE;
-    d.out_color_space = sede ? JCS_GRAYSCALE : JCS_RGB;
+    // libjpeg converts CMYK and YCCK only to CMYK; the conversion to RGB is done row by row.
+    const bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
+    d.out_color_space = sede ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&d);
     obrazek = QImage(int(d.output_width), int(d.output_height),
                      sede ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (obrazek.isNull())
         return Dekodovani::Chyba;
+    // The CMYK row lives in libjpeg's pool, freed with the decompressor even after a jump.
+    JSAMPARRAY cmykRadek = cmyk ? (*d.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d), JPOOL_IMAGE,
+                                                         d.output_width * 4, 1)
+                                : nullptr;
     while (d.output_scanline < d.output_height) {
         JSAMPLE *radek = obrazek.scanLine(int(d.output_scanline));
-        jpeg_read_scanlines(&d, &radek, 1);
+        if (cmyk) {
+            jpeg_read_scanlines(&d, cmykRadek, 1);
+            cmykNaRgb(cmykRadek[0], radek, d.output_width, d.saw_Adobe_marker);
+        } else {
+            jpeg_read_scanlines(&d, &radek, 1);
+        }
     }
     jpeg_finish_decompress(&d);
     return Dekodovani::Hotovo;

@@ -3,10 +3,10 @@
 #include "geometrie.h"
 
 #include "astro/prevody.h"
+#include "data/atomicfile.h"
 #include "data/recordstore.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -91,15 +91,16 @@ NacteniMagneta nactiMagneto(const QString &adresar, QDate den)
     }
     if (!den.isValid() || den.year() < 1950 || den.year() > 2049)
         return n;
-    QFile f(slozka.filePath(den.toString(QStringLiteral("yyMMdd"))));
-    if (!f.exists())
+    // Through the regular-file reader: a pipe or a device at the name is refused, not waited on.
+    data::Obsah o = data::nactiSoubor(slozka.filePath(den.toString(QStringLiteral("yyMMdd"))), velikostMagneta);
+    if (!o.existuje)
         return n;
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!o.status) {
         n.stav = NacteniMagneta::Stav::Chyba;
-        n.zprava = f.errorString();
+        n.zprava = o.status.zprava;
         return n;
     }
-    n.data = f.read(velikostMagneta);
+    n.data = std::move(o.bajty);
     n.stav = NacteniMagneta::Stav::Nacteno;
     return n;
 }

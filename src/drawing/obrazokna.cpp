@@ -4,6 +4,7 @@
 #include "drawing/jpeg.h"
 #include "data/atomicfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -56,7 +57,7 @@ data::Status zapisJpg(const QImage &obrazek, const QString &cesta)
 {
     if (const auto v = drawing::jpeg::uloz(obrazek, cesta, kvalitaObrazkuOkna); !v.ok)
         return data::Status::chyba(v.zprava);
-    return {};
+    return data::Status::zapsan(cesta);
 }
 
 // The colours of a picture with how many pixels have each, the most frequent first.
@@ -153,6 +154,16 @@ QImage obrazekOkna(const QImage &klientskaOblast)
     if (klientskaOblast.width() <= orezVpravo || klientskaOblast.height() <= 0)
         return {};
     return osmibitovy(klientskaOblast.copy(0, 0, klientskaOblast.width() - orezVpravo, klientskaOblast.height()));
+}
+
+data::Status zapisObrazek(const QImage &obrazek, const QString &cesta, const char *format)
+{
+    QByteArray bajty;
+    QBuffer b(&bajty);
+    b.open(QIODevice::WriteOnly);
+    if (!obrazek.save(&b, format))
+        return data::Status::chyba(QStringLiteral("Obrázek %1 se nepodařilo zakódovat.").arg(QDir::toNativeSeparators(cesta)));
+    return data::zapisAtomicky(cesta, bajty);
 }
 
 data::Status ulozOknoJpg(const QImage &klientskaOblast, QStringView nazevObrazku, const QString &adresar)

@@ -2,12 +2,12 @@
 
 #include "jpeg.h"
 
+#include "data/atomicfile.h"
 #include "drawing/obrazokna.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <system_error>
@@ -21,30 +21,17 @@ QString denSouboru(QDate datum)
     return datum.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-data::Status chybaZapisu(const QString &cesta, const QString &proc)
-{
-    return data::Status::chyba(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(QDir::toNativeSeparators(cesta), proc));
-}
-
+// Through the one atomic writer: a link planted at the name is refused, never followed.
 data::Status ulozBmp(const QImage &obrazek, const QString &cesta)
 {
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly))
-        return chybaZapisu(cesta, f.errorString());
-    if (!drawing::osmibitovy(obrazek).save(&f, "BMP")) {
-        f.cancelWriting();
-        return chybaZapisu(cesta, QStringLiteral("obrázek se nepodařilo zakódovat"));
-    }
-    if (!f.commit())
-        return chybaZapisu(cesta, f.errorString());
-    return {};
+    return drawing::zapisObrazek(drawing::osmibitovy(obrazek), cesta, "BMP");
 }
 
 data::Status ulozJpg(const QImage &obrazek, const QString &cesta, int kvalita)
 {
     if (const jpeg::Vysledek v = jpeg::uloz(obrazek, cesta, kvalita); !v.ok)
         return data::Status::chyba(v.zprava);
-    return {};
+    return data::Status::zapsan(cesta);
 }
 
 } // namespace

@@ -82,6 +82,9 @@ DruhZaznamu druhZaznamu(const data::TZaznam &z)
 QString casUT(quint16 cas)
 {
     const int minut = cas / 100 * 60 + cas % 100;
+    // The end of the day (NOAA's 00:00 stored on the day before) is not the start of that day.
+    if (minut == 24 * 60)
+        return QStringLiteral("24:00:00");
     return QTime(0, 0).addSecs(minut * 60).toString(QStringLiteral("H:mm:ss"));
 }
 

@@ -37,7 +37,8 @@ struct TextyZakresu {
 TextyZakresu textyZakresu(const data::TZaznam &z, const astro::Efemeridy &e,
                           const data::TSouhrn &souhrn, int plochaFakuli);
 
-// The UT time hhmm as a time of day "H:mm:ss"; minutes past 24 h wrap to the next day.
+// The UT time hhmm as a time of day "H:mm:ss"; 2400 stays "24:00:00", the end of the day,
+// and later minutes wrap to the next day.
 QString casUT(quint16 cas);
 
 } // namespace drawing

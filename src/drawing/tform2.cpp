@@ -555,18 +555,21 @@ void TForm2::Button1Click()
     v.tisk = format == FormatSerie::Bmp;
     v.ovaly = false;
     ovaly_ = false;
-    const ui::Cekani cekani;
-    for (int k = od; k <= po; ++k) {
-        const auto datum = store_.datumZaznamu(k);
-        if (!datum)
-            continue;
-        const QString cesta = QDir(slozka).filePath(nazevVSerii(Edit2_->text(), *datum, format));
-        const data::Status s = ulozObrazekZakresu(obrazekZakresu(store_.zaznam(k), v, klient), cesta, format, kvalita);
-        if (!s) {
-            ui::zprava(s.zprava);
-            break;
+    QStringList ulozene;
+    data::Status s;
+    {
+        const ui::Cekani cekani;
+        for (int k = od; k <= po && s; ++k) {
+            const auto datum = store_.datumZaznamu(k);
+            if (!datum)
+                continue;
+            const QString cesta = QDir(slozka).filePath(nazevVSerii(Edit2_->text(), *datum, format));
+            s = ulozObrazekZakresu(obrazekZakresu(store_.zaznam(k), v, klient), cesta, format, kvalita);
+            if (s)
+                ulozene << s.zapsano;
         }
     }
+    ui::ohlasUlozeni(ulozene, s, store_.adresar());
     formatSerie_ = FormatSerie::Jpeg;
     update();
 }
@@ -584,8 +587,7 @@ void TForm2::jedenObrazek()
         if (s && datum)
             s = ulozObrazekZakresu(obrazekZakresu(store_.pracovni, v, size()), QDir(slozka).filePath(nazevZakresu(*datum)),
                                    FormatSerie::Bmp, 0);
-        if (!s)
-            ui::zprava(s.zprava);
+        ui::ohlasUlozeni(s, store_.adresar());
     }
     update();
 }

@@ -380,6 +380,34 @@ const Hlavicka hlavicky[] = {
     {"Počet fakulí pro kreslení", &Formular::pocfakuli},
 };
 
+// The first typed text with a character that code page 1250 lacks, which would be stored
+// as "?": the message names the character and the field, the grid cell is made current.
+std::optional<Chyba> kontrolaZnaku(const Formular &f)
+{
+    const std::pair<QString, const QString *> texty[] = {
+        {QStringLiteral("Pozorovatel"), &f.pozorovatel}, {QStringLiteral("Datum"), &f.datum},
+        {QStringLiteral("Stanice"), &f.stanice}, {QStringLiteral("Zvláštní záznam"), &f.zvlastni}};
+    for (const auto &[pole, text] : texty)
+        if (auto z = data::cp1250::odmitnuti(*text, pole))
+            return Chyba {*z, {}};
+    for (const Hlavicka &h : hlavicky)
+        if (auto z = data::cp1250::odmitnuti(f.*h.text, QString::fromUtf8(h.pole)))
+            return Chyba {*z, {}};
+    const auto vMrizce = [](const QList<QStringList> &radky, int n, bool fakule) -> std::optional<Chyba> {
+        for (int radek = 1; radek <= n; ++radek)
+            for (int c = 1; c < radky[radek - 1].size(); ++c) {
+                const QString pole = fakule ? QStringLiteral("Fakule %1, sloupec %2").arg(radek).arg(zahlaviFakuli().value(c - 1).trimmed())
+                                            : QStringLiteral("Skupina %1, sloupec %2").arg(radek).arg(nazevSloupce(c));
+                if (auto z = data::cp1250::odmitnuti(radky[radek - 1][c], pole))
+                    return Chyba {*z, {radek, c, fakule}};
+            }
+        return std::nullopt;
+    };
+    if (auto ch = vMrizce(f.skupiny, pocetRadku(f.pocskupin), false))
+        return ch;
+    return vMrizce(f.fakule, pocetRadku(f.pocfakuli), true);
+}
+
 std::optional<Chyba> sestavSkupinu(QStringList &r, int radek, TSkupina &s, const Formular &f,
                                    const Kontext &k, const astro::Efemeridy &e)
 {
@@ -490,6 +518,11 @@ Potvrzeni potvrd(Formular &f, data::Rezim rezim, const data::RecordStore &store,
                  const TZaznam &zaklad, const Kontext &k)
 {
     Potvrzeni p;
+    if (const auto chyba = kontrolaZnaku(f)) {
+        p.zpravy << chyba->zprava;
+        p.bunka = chyba->bunka;
+        return p;
+    }
     bool lzeUlozit = true;
 
     const int n = pocetRadku(f.pocskupin);
@@ -507,7 +540,9 @@ Potvrzeni potvrd(Formular &f, data::Rezim rezim, const data::RecordStore &store,
         p.zpravy << zpravaDatum;
         p.fokusDatum = true;
         lzeUlozit = false;
-    } else if (rezim != data::Rezim::Oprava) {
+    } else if (rezim != data::Rezim::Oprava && !store.jenZastupny()) {
+        // The first-start placeholder is no entry: the first stored day takes its place,
+        // whatever its date.
         for (int r = 1; r <= store.pocetZaznamu(); ++r)
             if (store.datumZaznamu(r) == datum)
                 p.zpravy << zpravaExistuje;

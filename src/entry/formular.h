@@ -31,6 +31,7 @@ struct Formular {
     QList<QStringList> skupiny;  // row k − 1 holds group k; sloupcuSkupin cells each
     QList<QStringList> fakule;   // row k − 1 holds facular field k; sloupcuFakuli cells each
     bool lb = false;             // groups shown as l/b instead of angle/distance
+    bool operator==(const Formular &) const = default;
 };
 
 struct Kontext {

@@ -1,5 +1,6 @@
 #include "tform3.h"
 
+#include "ui/modalni.h"
 #include "ui/tform14.h"
 
 #include "astro/vypocty.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -304,6 +306,7 @@ void TForm3::FormCreate()
     ui::obarvi(Helios, QPalette::Button, barvaHelios);
     Edit11Change();
     Edit12Change();
+    vychozi_ = obsahOvladacu();
 }
 
 std::vector<std::pair<QLineEdit *, QString Formular::*>> TForm3::poleFormulare() const
@@ -341,18 +344,25 @@ void TForm3::naplnOvladace()
 
 void TForm3::prevezmiOvladace()
 {
-    f_.pozorovatel = ComboBox1->currentText();
-    f_.datum = MaskEdit1->displayText();
+    f_ = obsahOvladacu();
+}
+
+Formular TForm3::obsahOvladacu() const
+{
+    Formular f = f_;
+    f.pozorovatel = ComboBox1->currentText();
+    f.datum = MaskEdit1->displayText();
     for (const auto &[e, clen] : poleFormulare())
-        f_.*clen = e->text();
+        f.*clen = e->text();
     const auto prevezmi = [](const QTableWidget *m, QList<QStringList> &radky) {
         for (int r = 0; r < m->rowCount(); ++r)
             for (int c = 1; c <= m->columnCount(); ++c)
                 if (const QTableWidgetItem *i = m->item(r, c - 1))
                     radky[r][c] = i->text();
     };
-    prevezmi(StringGrid1, f_.skupiny);
-    prevezmi(StringGrid2, f_.fakule);
+    prevezmi(StringGrid1, f.skupiny);
+    prevezmi(StringGrid2, f.fakule);
+    return f;
 }
 
 void TForm3::nastavZahlaviSkupin()
@@ -435,7 +445,7 @@ bool TForm3::MaskEdit1Exit()
         MaskEdit1->setFocus();
         return false;
     }
-    if (nastaveni_.rezim != data::Rezim::Oprava)
+    if (nastaveni_.rezim != data::Rezim::Oprava && !store_.jenZastupny())
         for (int k = 1; k <= store_.pocetZaznamu(); ++k)
             if (store_.datumZaznamu(k) == datum)
                 ui::zprava(QStringLiteral("Záznam již exisistuje !!! "));
@@ -504,8 +514,35 @@ void TForm3::ukoncitClick()
 
 void TForm3::NavratClick()
 {
-    zavira_ = true;
     reject();
+}
+
+void TForm3::reject()
+{
+    if (obsahOvladacu() != vychozi_) {
+        QMessageBox otazka(QMessageBox::Question, windowTitle(),
+                           QStringLiteral("Formulář obsahuje zadání, které ještě není uloženo.\n"
+                                          "Uložit záznam, zahodit zadání, nebo se vrátit k zadávání?"),
+                           QMessageBox::NoButton, this);
+        otazka.setObjectName(QStringLiteral("otazkaNavratu"));
+        QPushButton *ulozit = otazka.addButton(QStringLiteral("Uložit"), QMessageBox::AcceptRole);
+        QPushButton *zahodit = otazka.addButton(QStringLiteral("Zahodit"), QMessageBox::DestructiveRole);
+        QPushButton *zpet = otazka.addButton(QStringLiteral("Zpět k zadávání"), QMessageBox::RejectRole);
+        ulozit->setObjectName(QStringLiteral("Ulozit"));
+        zahodit->setObjectName(QStringLiteral("Zahodit"));
+        zpet->setObjectName(QStringLiteral("Zpet"));
+        otazka.setDefaultButton(zpet);
+        otazka.setEscapeButton(zpet);
+        ui::ukazModalne(otazka);
+        if (otazka.clickedButton() == ulozit) {
+            ukoncitClick();  // stores and closes, or shows what keeps the record from being stored
+            return;
+        }
+        if (otazka.clickedButton() != zahodit)
+            return;
+    }
+    zavira_ = true;
+    QDialog::reject();
 }
 
 void TForm3::keyPressEvent(QKeyEvent *udalost)

@@ -37,6 +37,10 @@ public:
     // Caption and colour of the form for its mode.
     static QString titulek(data::Rezim rezim);
 
+    // Closing ("Návrat", Esc, the close button) with input not yet stored asks first:
+    // store it, discard it or go back to the form (also Esc on the question).
+    void reject() override;
+
 Q_SIGNALS:
     // A record was stored and the data file written.
     void ulozeno();
@@ -57,6 +61,8 @@ private:
     void FormCreate();
     void naplnOvladace();
     void prevezmiOvladace();
+    // The form as the controls hold it now.
+    Formular obsahOvladacu() const;
     void naplnMrizku(QTableWidget *mrizka, const QList<QStringList> &radky, int pocet);
     std::vector<std::pair<QLineEdit *, QString Formular::*>> poleFormulare() const;
     std::optional<int> zmenaPoctu(QLineEdit *pocet, QTableWidget *m,
@@ -76,6 +82,7 @@ private:
     QStringList &pozorovatele_;
     NastaveniFormulare nastaveni_;
     Formular f_;
+    Formular vychozi_;  // as the form opened: anything else is input not yet stored
     bool zavira_ = false;
 
     QComboBox *ComboBox1;

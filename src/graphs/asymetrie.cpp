@@ -25,18 +25,22 @@ int hodnotaAsymetrie(qint64 N, qint64 S, FormaAsymetrie forma)
 
 std::vector<CaraAsymetrie> caryAsymetrie(Zaznamy zaznamy, int rada, FormaAsymetrie forma)
 {
-    std::vector<CaraAsymetrie> cary;
+    // Lines are placed from the earliest ordinary record, which itself draws none.
     std::optional<QDate> prvni;
-    for (const data::TZaznam &z : zaznamy) {
-        if (data::jeZvlastni(z))
-            continue;
-        const auto d = data::ctiDatum(z.datum.bytes());
-        if (!d)
-            continue;
-        if (!prvni) {
+    size_t prvniIndex = 0;
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        const auto d = data::ctiDatum(zaznamy[i].datum.bytes());
+        if (d && !data::jeZvlastni(zaznamy[i]) && (!prvni || *d < *prvni)) {
             prvni = d;
-            continue;
+            prvniIndex = i;
         }
+    }
+    std::vector<CaraAsymetrie> cary;
+    for (size_t i = 0; prvni && i < zaznamy.size(); ++i) {
+        const data::TZaznam &z = zaznamy[i];
+        const auto d = data::ctiDatum(z.datum.bytes());
+        if (data::jeZvlastni(z) || !d || i == prvniIndex)
+            continue;
         const qint64 den = prvni->daysTo(*d) + prvni->day();
         cary.push_back({den, hodnotaAsymetrie(slovoRady(z.souhrn.sever, rada), slovoRady(z.souhrn.jih, rada), forma)});
     }
@@ -71,20 +75,6 @@ std::vector<MesicOsy> mesiceOsy(QDate prvni, QDate posledni)
         }
     }
     return osa;
-}
-
-std::optional<RozpetiDat> rozpetiDat(Zaznamy zaznamy)
-{
-    std::optional<RozpetiDat> r;
-    for (const data::TZaznam &z : zaznamy) {
-        const auto d = data::ctiDatum(z.datum.bytes());
-        if (!d)
-            continue;
-        if (!r)
-            r = RozpetiDat {*d, *d};
-        r->posledni = std::max(r->posledni, *d);
-    }
-    return r;
 }
 
 std::vector<Sloupec> sloupceAsymetrie(const std::vector<MesicOsy> &osa, TypAsymetrie typ, int rada,

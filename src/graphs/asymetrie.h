@@ -3,6 +3,7 @@
 #include "denniserie.h"
 
 #include "astro/asymetrie.h"
+#include "astro/obdobi.h"
 
 #include <QDate>
 
@@ -27,8 +28,8 @@ int rozsiritZ(int Z, qint64 spanDni);
 // N − S, or 100 (N − S) / (N + S) truncated towards zero (0 when N + S = 0).
 int hodnotaAsymetrie(qint64 N, qint64 S, FormaAsymetrie forma);
 
-// One line per non-special record with a readable date, from the second such record on:
-// x in days from the day before the first record's month began, value by the form.
+// One line per non-special record with a readable date but the earliest (in any order of the
+// records): x in days from the day before the earliest one's month began, value by the form.
 struct CaraAsymetrie {
     qint64 den = 0;
     int hodnota = 0;
@@ -42,8 +43,8 @@ using CtiTabulku = std::function<float(int radek, int sloupec)>;
 // table. The table must outlive the reader.
 CtiTabulku ctiTabulku(const std::vector<astro::RadekAsymetrie> &radky);
 
-// The calendar months of the time axis from the first record's month to December of the
-// last record's year: start in days after the first month began, month and year.
+// The calendar months of the time axis from the earliest record's month to December of the
+// latest record's year: start in days after the first month began, month and year.
 struct MesicOsy {
     qint64 zacatek = 0;
     int mesic = 1;
@@ -51,13 +52,8 @@ struct MesicOsy {
 };
 std::vector<MesicOsy> mesiceOsy(QDate prvni, QDate posledni);
 
-// The first and last readable dates of the store; nothing when there is none.
-struct RozpetiDat {
-    QDate prvni;
-    QDate posledni;
-    qint64 dnu() const { return prvni.daysTo(posledni); }
-};
-std::optional<RozpetiDat> rozpetiDat(Zaznamy zaznamy);
+using astro::RozpetiDat;
+using astro::rozpetiDat;
 
 // A bar of the monthly or yearly graph: from day od to day do_ (days after the first month
 // began), height in value units.

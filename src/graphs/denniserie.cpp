@@ -1,5 +1,6 @@
 #include "denniserie.h"
 
+#include "astro/obdobi.h"
 #include "data/recordstore.h"
 
 #include <QCoreApplication>
@@ -66,21 +67,15 @@ CasovaOsa casovaOsa(Zaznamy zaznamy, int D)
 {
     CasovaOsa osa;
     osa.D = std::max(1, D);
-    osa.zaznam.reserve(zaznamy.size());
-    osa.poloha.reserve(zaznamy.size());
-    for (size_t i = 0; i < zaznamy.size(); ++i) {
-        const auto d = data::ctiDatum(zaznamy[i].datum.bytes());
-        if (!d)
-            continue;
-        if (osa.zaznam.empty()) {
-            osa.Y0 = d->year();
-            osa.denNula = QDate(osa.Y0, 1, 1).toJulianDay();
-        }
-        // Positions never go back, even for a store that is not in date order.
-        const qint64 x = std::max<qint64>((d->toJulianDay() - osa.denNula) * osa.D, osa.poloha.empty() ? 0 : osa.poloha.back());
-        osa.zaznam.push_back(int(i));
-        osa.poloha.push_back(x);
-    }
+    const std::vector<int> poradi = astro::poradiPodleData(zaznamy);
+    if (poradi.empty())
+        return osa;
+    osa.Y0 = data::ctiDatum(zaznamy[size_t(poradi.front())].datum.bytes())->year();
+    osa.denNula = QDate(osa.Y0, 1, 1).toJulianDay();
+    osa.zaznam = poradi;
+    osa.poloha.reserve(poradi.size());
+    for (const int i : poradi)
+        osa.poloha.push_back((data::ctiDatum(zaznamy[size_t(i)].datum.bytes())->toJulianDay() - osa.denNula) * osa.D);
     return osa;
 }
 

@@ -33,14 +33,14 @@ enum class TypZobrazeni { Vsechny = 1, Celkovy, Sever, Jih };
 // The display text for the caption and the picture names ("Celkový   Sever   Jih  -", ...).
 QString textZobrazeni(TypZobrazeni t);
 
-// Records with a readable date in store order, their horizontal positions in pixels from
-// 1 January of the first such record's year (whole days × D).
+// Records with a readable date in date order (the store's order among equal dates), their
+// horizontal positions in pixels from 1 January of the earliest date's year (whole days × D).
 struct CasovaOsa {
     int Y0 = 0;
     qint64 denNula = 0;            // day number of 1 January Y0
     int D = 2;
     std::vector<int> zaznam;       // 0-based index of the record in the store
-    std::vector<qint64> poloha;    // non-decreasing, as the store is sorted by date
+    std::vector<qint64> poloha;    // non-decreasing
     qint64 posledni() const { return poloha.empty() ? 0 : poloha.back(); }
     qint64 rozsah() const { return posledni() + 200; }  // horizontal scroll range
 };

@@ -75,20 +75,41 @@ void kresliPrumery(QPainter &p, const Mira &k, const MesicniRady &mr, int c, int
     p.drawPolyline(cara);
 }
 
-// A smoothed curve; y of a sum s given by vyska.
+// A smoothed curve; y of a sum s given by vyska. The line breaks at months without a value
+// and is dashed over the months that carkovane marks (the reference's provisional months).
 template <typename Y>
-void kresliSoucty(QPainter &p, QSize vel, const Mira &k, const Vyhlazena &S, qint64 posunIndexu, int c, QColor barva, Y vyska)
+void kresliSoucty(QPainter &p, QSize vel, const Mira &k, const Vyhlazena &S, qint64 posunIndexu, int c, QColor barva, Y vyska,
+                  const std::vector<bool> &carkovane = {})
 {
+    QPen pero(barva, k.d / 4 + 2);
     QPolygon cara;
+    bool carkovana = false;
+    auto dokresli = [&] {
+        pero.setStyle(carkovana ? Qt::DashLine : Qt::SolidLine);
+        p.setPen(pero);
+        p.drawPolyline(cara);
+    };
     for (size_t i = 0; i < S.S.size(); ++i) {
         const qint64 m = qint64(i) + S.od + posunIndexu;
         const int x = xMesice(k, m);
         if (x < -2 * k.d - 10 || x > vel.width() + 2 * k.d + 10)
             continue;
-        cara << QPoint(x, vyska(S.S[i][c]));
+        if (S.S[i][c] < 0) {
+            dokresli();
+            cara.clear();
+            continue;
+        }
+        const qint64 j = qint64(i) + S.od;
+        const bool tato = j < qint64(carkovane.size()) && carkovane[size_t(j)];
+        const QPoint bod(x, vyska(S.S[i][c]));
+        if (tato != carkovana && !cara.isEmpty()) {
+            dokresli();
+            cara = QPolygon {cara.back()};
+        }
+        carkovana = tato;
+        cara << bod;
     }
-    p.setPen(QPen(barva, k.d / 4 + 2));
-    p.drawPolyline(cara);
+    dokresli();
 }
 
 void kresliRadu(QPainter &p, QSize vel, const Mira &k, const RadaVyhlazene &rv, const VolbyVyhlazeneho &v, bool prumery,
@@ -116,13 +137,14 @@ QColor barvaRady(int rada)
 
 // The reference curves, one per part drawn (both hemispheres for H = 4).
 template <typename Y>
-void kresliReferenci(QPainter &p, QSize vel, const Mira &k, const Vyhlazena &S, qint64 posunIndexu, Cast H, Y vyska)
+void kresliReferenci(QPainter &p, QSize vel, const Mira &k, const Vyhlazena &S, qint64 posunIndexu, Cast H, Y vyska,
+                     const std::vector<bool> &carkovane = {})
 {
     if (H == Cast::SeverAJih) {
-        kresliSoucty(p, vel, k, S, posunIndexu, Sever, Qt::black, vyska);
-        kresliSoucty(p, vel, k, S, posunIndexu, Jih, Qt::black, vyska);
+        kresliSoucty(p, vel, k, S, posunIndexu, Sever, Qt::black, vyska, carkovane);
+        kresliSoucty(p, vel, k, S, posunIndexu, Jih, Qt::black, vyska, carkovane);
     } else {
-        kresliSoucty(p, vel, k, S, posunIndexu, int(H) - 1, Qt::black, vyska);
+        kresliSoucty(p, vel, k, S, posunIndexu, int(H) - 1, Qt::black, vyska, carkovane);
     }
 }
 
@@ -135,7 +157,8 @@ void kresliPorovnani(QPainter &p, QSize vel, const Mira &k, const Porovnani &po,
         kresliRadu(p, vel, k, *po.nasR, v, false, barvaRady(3), Y0, QString());
         const qint64 B = qint64(po.bruselR->prvniRok - Y0) * 12;
         kresliReferenci(p, vel, k, po.bruselR->T, B, v.H,
-                        [&](qint64 T) { return int(k.yb - std::nearbyint(double(T * k.yb / 9600) * po.c)); });
+                        [&](qint64 T) { return int(k.yb - std::nearbyint(double(T * k.yb / 9600) * po.c)); },
+                        po.bruselR->predbezny);
     }
     if (po.bruselPlochy) {
         kresliMrizku(p, vel, k, 400, QString(), v, Y0);

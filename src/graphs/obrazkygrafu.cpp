@@ -17,8 +17,10 @@ QImage bilyObrazek(QSize velikost)
 
 void pridej(UlozeniSerie &u, const QString &nazev, data::Status st)
 {
-    if (st)
+    if (st) {
         u.nazvy << nazev;
+        u.soubory << st.zapsano;
+    }
     else if (u.status)
         u.status = st;
 }

@@ -38,6 +38,7 @@ void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const astr
 // as a window picture named "Graf_g_" + C|S|J. Returns the names saved and the first failure.
 struct UlozeniSerie {
     QStringList nazvy;
+    QStringList soubory;  // the files written
     data::Status status;
 };
 UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, const astro::PolohyVsech &polohy, StavDenniho s, QSize klient,

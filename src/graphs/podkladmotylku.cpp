@@ -153,10 +153,9 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVs
     CastPodkladu c;
     for (int i = od; i <= po; ++i) {
         const data::TZaznam &z = store.zaznam(i);
-        if (data::jeZvlastni(z) || z.rotace < rotace1 || z.rotace > posledniRotace)
-            continue;
         const auto &den = polohy.dny[size_t(i - 1)];
-        if (!den)
+        if (data::jeZvlastni(z) || !den || astro::znamaRotace(z, den->e) == 0 || z.rotace < rotace1 ||
+            z.rotace > posledniRotace)
             continue;
         const astro::Orientace o(den->e);
         const int k = z.rotace - rotace1 + 1;
@@ -193,13 +192,14 @@ PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::Poloh
 
     // Decades of records are read in a few parts side by side; the parts only read the store.
     constexpr int nejmeneVCasti = 2500;
-    const int zaznamu = posledni - prvni + 1;
+    // Every record: in a store out of date order the span's records lie anywhere.
+    const int zaznamu = store.pocetZaznamu();
     const int casti = std::clamp(std::min<int>(4, int(std::thread::hardware_concurrency())), 1,
                                  std::max(1, zaznamu / nejmeneVCasti));
     std::vector<std::future<CastPodkladu>> vysledky;
     for (int c = 0; c < casti; ++c) {
-        const int od = prvni + int(qint64(zaznamu) * c / casti);
-        const int po = prvni + int(qint64(zaznamu) * (c + 1) / casti) - 1;
+        const int od = 1 + int(qint64(zaznamu) * c / casti);
+        const int po = int(qint64(zaznamu) * (c + 1) / casti);
         const auto spust = [&](std::launch jak) {
             return std::async(jak, prectiZaznamy, std::cref(store), std::cref(polohy), od, po, rotace1, p.posledniRotace);
         };

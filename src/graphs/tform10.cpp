@@ -170,8 +170,7 @@ void TForm10::tisk()
 
 void TForm10::ulozObrazek()
 {
-    if (const data::Status s = ulozObrazekTabulky(pohled_.strana, pohled_.k, pohled_.a, stav().store.adresar()); !s)
-        ui::zprava(s.zprava);
+    ui::ohlasUlozeni(ulozObrazekTabulky(pohled_.strana, pohled_.k, pohled_.a, stav().store.adresar()), stav().store.adresar());
 }
 
 // Key "t": the window's picture on the page, when the window is tall enough for it.

@@ -250,8 +250,7 @@ void TForm6::celeOkno()
 
 void TForm6::ulozJednotlive()
 {
-    if (const data::Status s = graphs::ulozJednotlive(obrazekKlienta(), velikostTextBehu, stav().store.adresar()); !s)
-        ui::zprava(s.zprava);
+    ui::ohlasUlozeni(graphs::ulozJednotlive(obrazekKlienta(), velikostTextBehu, stav().store.adresar()), stav().store.adresar());
 }
 
 void TForm6::ulozVsechnyObrazky()
@@ -269,8 +268,7 @@ void TForm6::ulozVsechnyObrazky()
     vyberRadu(RadaDenni::plochak);
     stupnice();
     rozmer_->show();
-    if (!u.status)
-        ui::zprava(u.status.zprava);
+    ui::ohlasUlozeni(u.soubory, u.status, s.adresar());
 }
 
 void TForm6::resizeEvent(QResizeEvent *udalost)

@@ -3,6 +3,8 @@
 #include "obrazkygrafu.h"
 
 #include "astro/obdobi.h"
+#include "main/koeficientk.h"
+#include "main/stavbehu.h"
 #include "ui/tform14.h"
 #include "ui/tiskarna.h"
 
@@ -20,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -220,7 +223,7 @@ void TForm8::vytvorKoeficient()
     koeficient_ = new QScrollBar(Qt::Vertical, plocha());
     koeficient_->setObjectName(QStringLiteral("ScrollBar1"));
     koeficient_->setToolTip(QStringLiteral("Posouvání koeficientu  brusel"));
-    koeficient_->setRange(0, 100);
+    koeficient_->setRange(poziceKoeficientuOd, poziceKoeficientuDo);
     koeficient_->hide();
     connect(koeficient_, &QScrollBar::valueChanged, this, [this](int v) {
         c_ = koeficientBruselu(v);
@@ -229,6 +232,33 @@ void TForm8::vytvorKoeficient()
         obnovTitulek();
         plocha()->update();
     });
+    spocitatK_ = new QPushButton(tr("Spočítat k"), plocha());
+    spocitatK_->setObjectName(QStringLiteral("spocitatK"));
+    spocitatK_->setToolTip(tr("Koeficient k vlastního relativního čísla vůči bruselskému za zobrazené roky"));
+    spocitatK_->hide();
+    connect(spocitatK_, &QPushButton::clicked, this, &TForm8::spocitejK);
+}
+
+void TForm8::spocitejK()
+{
+    const Cast H = pohled_.H;
+    const app::SlozkaK slozka = H == Cast::Sever ? app::SlozkaK::Sever : H == Cast::Jih ? app::SlozkaK::Jih : app::SlozkaK::Celek;
+    // The graph draws the years of every record, so the span is the whole store.
+    const app::KoeficientK k = app::spocitejK(zaznamy(), stav().start.sidc, {}, slozka);
+    if (!k.k) {
+        ui::zprava(k.duvod);
+        return;
+    }
+    // The exact 1/k is kept; the bar shows the position nearest to it.
+    c_ = std::clamp(1 / *k.k, koeficientBruselu(poziceKoeficientuOd), koeficientBruselu(poziceKoeficientuDo));
+    {
+        const QSignalBlocker b(koeficient_);
+        koeficient_->setValue(poziceKoeficientu(c_));
+    }
+    if (pohled_.vyhlazenyModel.porovnani)
+        pohled_.vyhlazenyModel.porovnani->c = c_;
+    obnovTitulek();
+    plocha()->update();
 }
 
 void TForm8::vytvorPorovnani()
@@ -363,6 +393,7 @@ void TForm8::vyberRadu(int rada)
     pohled_.rada = std::clamp(rada, 1, pocetRadVyhlazene);
     pohled_.vyhlazenyModel.porovnani.reset();
     koeficient_->hide();
+    spocitatK_->hide();
     pohled_.stupnice = false;
     for (QAction *a : rady_->actions())
         a->setChecked(a->objectName() == popisVyhlazene(pohled_.rada).polozka);
@@ -450,8 +481,7 @@ void TForm8::ulozVsechnyGrafy()
     vyberRadu(pocetRadVyhlazene);
     stupnice();
     rozmer_->show();
-    if (!u.status)
-        ui::zprava(u.status.zprava);
+    ui::ohlasUlozeni(u.soubory, u.status, adresar);
 }
 
 void TForm8::ukazPorovnani()
@@ -475,8 +505,13 @@ void TForm8::potvrdPorovnani()
         po.c = c_;
         koeficient_->setGeometry(std::max(0, klient().width() - 20), 30, 18, std::max(40, klient().height() - 60));
         koeficient_->show();
+        spocitatK_->adjustSize();
+        spocitatK_->move(std::max(0, klient().width() - 24 - spocitatK_->width()), 30);
+        spocitatK_->show();
+        spocitatK_->raise();
     } else {
         koeficient_->hide();
+        spocitatK_->hide();
     }
     if (bruselPlochy_->isChecked())
         po.bruselPlochy = vyhlazRadky(start.sidc.sidcPlochy, start.sidc.pocetPloch);
@@ -518,8 +553,8 @@ void TForm8::ulozStranku()
         t->setResolution(rozliseniTisku);
         strana = QSize(t->width(), t->height());
     }
-    if (const data::Status s = ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()); !s)
-        ui::zprava(s.zprava);
+    ui::ohlasUlozeni(ulozVyhlazenouStranku(pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho(), strana, stav().store.adresar()),
+                        stav().store.adresar());
 }
 
 void TForm8::resizeEvent(QResizeEvent *udalost)

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QScrollBar;
 
 namespace graphs {
@@ -88,6 +89,9 @@ public:
     void ulozVsechnyGrafy();
     void ukazPorovnani();
     void potvrdPorovnani();
+    // "Spočítat k": the coefficient bar set to 1/k of the years drawn (the part of the Sun shown;
+    // the whole disk for north and south together); a message when there is no k.
+    void spocitejK();
     void ukazZvetseni();
     void potvrdZvetseni();
 
@@ -120,6 +124,7 @@ private:
     PohledVyhlazeny pohled_;
 
     QScrollBar *koeficient_ = nullptr;
+    QPushButton *spocitatK_ = nullptr;
     QFrame *porovnani_ = nullptr;
     std::vector<QCheckBox *> porovnaniRad_;
     QCheckBox *bruselR_ = nullptr;

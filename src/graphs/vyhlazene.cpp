@@ -5,6 +5,9 @@
 
 #include <QDate>
 
+#include <iterator>
+#include <map>
+
 namespace graphs {
 
 namespace {
@@ -42,14 +45,23 @@ void vyplnMezeru(std::vector<Trojice> &A, const MesicDat &a, const MesicDat &b)
 }
 
 // The running sum over 13 values of component c with half weight at both ends, values
-// outside the data counting 0.
+// outside the data counting 0. A month without a value (negative) gets none itself; around it
+// the sum is taken over the months that have one, scaled to the full weight of 24.
 qint64 soucet13(const std::vector<Trojice> &x, qsizetype i, int c)
 {
-    auto v = [&](qsizetype k) { return k >= 0 && k < qsizetype(x.size()) ? x[size_t(k)][c] : qint64(0); };
-    qint64 s = v(i - 6) + v(i + 6);
-    for (qsizetype k = i - 5; k <= i + 5; ++k)
-        s += 2 * v(k);
-    return s;
+    const qsizetype n = qsizetype(x.size());
+    if (i >= 0 && i < n && x[size_t(i)][c] < 0)
+        return bezHodnoty;
+    qint64 s = 0, vahy = 0;
+    for (qsizetype k = i - 6; k <= i + 6; ++k) {
+        const qint64 w = (k == i - 6 || k == i + 6) ? 1 : 2;
+        const qint64 v = k >= 0 && k < n ? x[size_t(k)][c] : 0;
+        if (v < 0)
+            continue;
+        s += w * v;
+        vahy += w;
+    }
+    return vahy == 24 ? s : (s * 24 + vahy / 2) / vahy;
 }
 
 Vyhlazena vyhlazOd(const std::vector<Trojice> &x, qsizetype od, qsizetype doIndexu)
@@ -74,31 +86,31 @@ quint16 slovoRady(const data::TPolokoule &p, int rada)
 
 MesicniRady mesicniRady(Zaznamy zaznamy, int rada)
 {
-    MesicniRady r;
-    int mesic = -1;
-    qint64 pocet = 0;
-    Trojice soucet {};
+    // Sums per calendar month (year × 12 + month − 1), whatever the order of the records.
+    struct Soucet {
+        Trojice s {};
+        qint64 pocet = 0;
+    };
+    std::map<int, Soucet> podleMesice;
     for (const data::TZaznam &z : zaznamy) {
         const auto d = data::ctiDatum(z.datum.bytes());
         if (!d)
             continue;
-        if (mesic < 0)
-            r.Y0 = d->year();
-        const int m = (d->year() - r.Y0) * 12 + d->month();
-        if (m != mesic) {
-            if (mesic >= 0 && pocet > 0)
-                r.mesice.push_back({mesic, {soucet[0] * 8 / pocet, soucet[1] * 8 / pocet, soucet[2] * 8 / pocet}});
-            mesic = m;
-            pocet = 0;
-            soucet = {};
-        }
+        Soucet &m = podleMesice[d->year() * 12 + d->month() - 1];
         const qint64 n = slovoRady(z.souhrn.sever, rada);
         const qint64 s = slovoRady(z.souhrn.jih, rada);
-        soucet[Celek] += n + s;
-        soucet[Sever] += n;
-        soucet[Jih] += s;
-        ++pocet;
+        m.s[Celek] += n + s;
+        m.s[Sever] += n;
+        m.s[Jih] += s;
+        ++m.pocet;
     }
+    MesicniRady r;
+    if (podleMesice.empty())
+        return r;
+    r.Y0 = podleMesice.begin()->first / 12;
+    podleMesice.erase(std::prev(podleMesice.end()));  // the month still being observed
+    for (const auto &[klic, m] : podleMesice)
+        r.mesice.push_back({klic - r.Y0 * 12 + 1, {m.s[0] * 8 / m.pocet, m.s[1] * 8 / m.pocet, m.s[2] * 8 / m.pocet}});
     if (r.mesice.empty())
         return r;
     r.A.assign(size_t(r.posledni()) + 1, Trojice {});
@@ -123,16 +135,29 @@ BruselRady bruselRady(const app::SidcData &s)
     if (s.prvniRok <= 0 || s.posledniRokSidc < s.prvniRok)
         return b;
     const qsizetype dnuVPameti = qsizetype(s.sidcDenni.size()) / 3;
+    auto znacka = [&](qsizetype den) { return den < qsizetype(s.znackyDnu.size()) ? s.znackyDnu[size_t(den)] : quint8(0); };
     qsizetype den = 0;
     for (int rok = s.prvniRok; rok <= s.posledniRokSidc && den < dnuVPameti; ++rok) {
         for (int mesic = 1; mesic <= 12 && den < dnuVPameti; ++mesic) {
             const int dnu = QDate(rok, mesic, 1).daysInMonth();
-            Trojice soucet {};
-            for (int d = 0; d < dnu && den + d < dnuVPameti; ++d)
-                for (int c = 0; c < 3; ++c)
+            Trojice soucet {}, sHodnotou {};
+            bool predbezny = false;
+            for (int d = 0; d < dnu && den + d < dnuVPameti; ++d) {
+                const quint8 z = znacka(den + d);
+                predbezny = predbezny || (z & app::Predbezny);
+                for (int c = 0; c < 3; ++c) {
+                    if (z & app::chybiSlozka(c))
+                        continue;
                     soucet[c] += s.sidcDenni[size_t((den + d) * 3 + c)];
+                    ++sHodnotou[c];
+                }
+            }
             den += dnu;
-            b.M.push_back({soucet[0] / dnu, soucet[1] / dnu, soucet[2] / dnu});
+            Trojice m {};
+            for (int c = 0; c < 3; ++c)
+                m[c] = sHodnotou[c] == dnu ? soucet[c] / dnu : sHodnotou[c] > 0 ? soucet[c] / sHodnotou[c] : bezHodnoty;
+            b.M.push_back(m);
+            b.predbezny.push_back(predbezny);
         }
     }
     const qsizetype mesicu = qsizetype(b.M.size());
@@ -151,7 +176,9 @@ Vyhlazena vyhlazRadky(const std::vector<quint16> &hodnoty, int pocetRadku)
     return vyhlazOd(x, 6, radku - 7);
 }
 
-double koeficientBruselu(int pozice) { return 1 + std::clamp(pozice, 0, 100) * 0.01; }
+double koeficientBruselu(int pozice) { return 1 + std::clamp(pozice, poziceKoeficientuOd, poziceKoeficientuDo) * 0.01; }
+
+int poziceKoeficientu(double c) { return std::clamp(int(std::lround((c - 1) * 100)), poziceKoeficientuOd, poziceKoeficientuDo); }
 
 QString textKoeficientu(double c) { return QString::number(1 / c, 'f', 3); }
 

@@ -2,6 +2,7 @@
 
 #include "astro/indexy.h"
 #include "astro/prevody.h"
+#include "astro/pruchod.h"
 #include "astro/vypocty.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace app {
@@ -55,33 +57,75 @@ QHash<qint64, int> dnyStore(const data::RecordStore &store, int vynechat)
     return dny;
 }
 
-// cislorot of the new records: per rotation, the numbers the store's other SRS records give
-// their regions, and the next number for a region's first appearance in date order.
-void ocisluj(std::vector<Kandidat *> &nove, const data::RecordStore &store, const QSet<int> &nahrazene)
+// For each group of record z, the rotation whose synoptic map shows it: that of the group's
+// central-meridian passage, which for a region seen before its passage is not the record's own.
+std::vector<int> rotaceSkupin(const data::TZaznam &z)
 {
-    QHash<int, QHash<int, int>> cislaOtocek;  // rotation -> region -> cislorot
-    QHash<int, int> posledni;                // rotation -> highest cislorot given
+    std::vector<int> r(size_t(z.pocskupin), z.rotace);
+    const auto den = astro::denZaznamu(z);
+    if (!den)
+        return r;
+    const astro::Orientace o(den->e);
+    for (int s = 1; s <= z.pocskupin; ++s) {
+        const astro::Helio h = astro::polarnahelio(z.skupiny(s).vzd, z.skupiny(s).uhel, o);
+        if (std::isfinite(h.Lhel) && std::isfinite(h.bhel))
+            r[size_t(s - 1)] = astro::rotacePruchodu(den->e, h);
+    }
+    return r;
+}
+
+using CislaOblasti = QHash<int, QHash<int, int>>;  // rotation -> region -> cislorot
+
+// The numbers the SRS records k with vzit(k) give their regions, per passage rotation.
+CislaOblasti cislaOblasti(const data::RecordStore &store, const std::function<bool(int)> &vzit)
+{
+    CislaOblasti c;
     for (int k = 1; k <= store.pocetZaznamu(); ++k) {
         const data::TZaznam &z = store.zaznam(k);
-        if (!jeZeSrs(z) || nahrazene.contains(k))
+        if (!jeZeSrs(z) || !vzit(k))
             continue;
-        for (int s = 1; s <= z.pocskupin; ++s) {
-            const data::TSkupina &g = z.skupiny(s);
-            cislaOtocek[z.rotace].insert(g.cislo, g.cislorot);
-            posledni[z.rotace] = std::max<int>(posledni.value(z.rotace), g.cislorot);
-        }
+        const std::vector<int> rotace = rotaceSkupin(z);
+        for (int s = 1; s <= z.pocskupin; ++s)
+            c[rotace[size_t(s - 1)]].insert(z.skupiny(s).cislo, z.skupiny(s).cislorot);
     }
+    return c;
+}
+
+// cislorot of the new records, per rotation of the regions' central-meridian passage (the
+// map a region is drawn on): the numbers the store's other SRS records give their regions,
+// and for a region new there the next number in date order of first appearance. So a
+// region has one number on every day of its passage rotation and two regions of one map
+// never share one. A replaced day's region keeps its number while that is free, so that
+// replacing days already imported changes nothing.
+void ocisluj(std::vector<Kandidat *> &nove, const data::RecordStore &store, const QSet<int> &nahrazene)
+{
+    CislaOblasti cisla = cislaOblasti(store, [&](int k) { return !nahrazene.contains(k); });
+    const CislaOblasti drivejsi = cislaOblasti(store, [&](int k) { return nahrazene.contains(k); });
+    QHash<int, QSet<int>> pouzita;  // rotation -> numbers given
+    QHash<int, int> posledni;       // rotation -> highest number given
+    for (auto r = cisla.cbegin(); r != cisla.cend(); ++r)
+        for (const int c : r.value()) {
+            pouzita[r.key()].insert(c);
+            posledni[r.key()] = std::max(posledni.value(r.key()), c);
+        }
     std::stable_sort(nove.begin(), nove.end(), [](const Kandidat *a, const Kandidat *b) { return a->den.den < b->den.den; });
     for (Kandidat *n : nove) {
         data::TZaznam &z = n->zaznam;
-        QHash<int, int> &cisla = cislaOtocek[z.rotace];
+        const std::vector<int> rotace = rotaceSkupin(z);
         for (int s = 1; s <= z.pocskupin; ++s) {
             data::TSkupina &g = z.skupiny(s);
-            auto it = cisla.find(g.cislo);
-            if (it == cisla.end()) {
-                int &p = posledni[z.rotace];
-                // Beyond the program's 70 a region goes unnumbered.
-                it = cisla.insert(g.cislo, p < nejvyssiCisloVOtocce ? ++p : 0);
+            const int R = rotace[size_t(s - 1)];
+            auto it = cisla[R].find(g.cislo);
+            if (it == cisla[R].end()) {
+                int c = drivejsi.value(R).value(g.cislo);
+                if (c == 0 || pouzita[R].contains(c)) {
+                    // Beyond the program's 70 a region goes unnumbered.
+                    const int p = posledni.value(R);
+                    c = p < nejvyssiCisloVOtocce ? p + 1 : 0;
+                }
+                pouzita[R].insert(c);
+                posledni[R] = std::max(posledni.value(R), c);
+                it = cisla[R].insert(g.cislo, c);
             }
             g.cislorot = quint16(it.value());
         }

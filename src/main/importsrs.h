@@ -80,8 +80,8 @@ struct VolbyImportu {
     data::Jazyk jazyk = data::Jazyk::Cesky;  // of the messages in chyby
 };
 
-// Reads every file, then makes each day a record, numbers the regions per Carrington rotation
-// (cislorot) in order of first appearance, appends or replaces the records, sorts the store,
+// Reads every file, then makes each day a record, numbers the regions (cislorot) per
+// Carrington rotation of their central-meridian passage in order of first appearance, appends or replaces the records, sorts the store,
 // computes the indices and saves it. A file that cannot be read stores nothing at all.
 // The store's method and radius (heliograficke, polomerR) are those of the records made.
 Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyImportu volby);

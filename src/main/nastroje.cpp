@@ -237,7 +237,13 @@ std::vector<Tlacitko> vsechnaTlacitka()
 PolozkaMenu polozka(const char *nazev, Prikaz prikaz, const QString &popis, const char *rodic,
                     DruhPolozky druh = DruhPolozky::Prikaz)
 {
-    return {QString::fromLatin1(nazev), prikaz, popis, QString::fromLatin1(rodic), druh, false};
+    return {QString::fromLatin1(nazev), prikaz, popis, QString::fromLatin1(rodic), druh, false, {}};
+}
+
+PolozkaMenu zkratkou(PolozkaMenu p, const QString &zkratka)
+{
+    p.zkratka = zkratka;
+    return p;
 }
 
 PolozkaMenu podmenu(const char *nazev, const QString &popis, const char *rodic)
@@ -275,7 +281,10 @@ const std::vector<PolozkaMenu> &polozkyMenu()
             polozka("novy", Prikaz::novy, QT_TRANSLATE_NOOP("Nastroje", "&Nový zákres"), "zadavani"),
             polozka("zvlastni", Prikaz::zvlastni, QT_TRANSLATE_NOOP("Nastroje", "&Zvlášťní zákres"), "zadavani"),
             polozka("oprava", Prikaz::oprava, QT_TRANSLATE_NOOP("Nastroje", "&Oprava  dat"), "zadavani"),
+            polozka("smazat", Prikaz::smazat, QT_TRANSLATE_NOOP("Nastroje", "Smazat záznam"), "zadavani"),
+            zkratkou(polozka("zpet", Prikaz::zpet, QT_TRANSLATE_NOOP("Nastroje", "Zpět"), "zadavani"), QStringLiteral("Ctrl+Z")),
             polozka("importSrs", Prikaz::importSrs, QT_TRANSLATE_NOOP("Nastroje", "Import NOAA SRS…"), "zadavani"),
+            polozka("importSilso", Prikaz::importSilso, QT_TRANSLATE_NOOP("Nastroje", "Import SILSO…"), "zadavani"),
             podmenu("ulozitdata", QT_TRANSLATE_NOOP("Nastroje", "&Uložit data"), "zadavani"),
             polozka("ulozitdat", Prikaz::ulozitdat, QT_TRANSLATE_NOOP("Nastroje", "Uložit data"), "ulozitdata"),
             polozka("ulozASCI", Prikaz::ulozASCI, QT_TRANSLATE_NOOP("Nastroje", "Uložit jako ASCI"), "ulozitdata"),

@@ -48,6 +48,7 @@ struct PolozkaMenu {
     QString rodic;   // submenu holding the item, empty for the menu bar
     DruhPolozky druh = DruhPolozky::Prikaz;
     bool skryta = false;
+    QString zkratka;  // the key of the item ("Ctrl+Z"), empty for none
 };
 const std::vector<PolozkaMenu> &polozkyMenu();
 

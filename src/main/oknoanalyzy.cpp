@@ -233,8 +233,7 @@ void ulozObrazekOkna(const QImage &klientskaOblast, const QString &nazevObrazku,
                   : tlacitko == QMessageBox::No ? drawing::Odpoved::Ne
                                                 : drawing::Odpoved::Zrusit;
     }
-    if (const data::Status s = drawing::ulozOkno(odpoved, klientskaOblast, nazevObrazku, adresar); !s)
-        ui::zprava(s.zprava);
+    ui::ohlasUlozeni(drawing::ulozOkno(odpoved, klientskaOblast, nazevObrazku, adresar), adresar);
 }
 
 } // namespace app

@@ -9,7 +9,7 @@ namespace app {
 
 enum class Prikaz {
     // The main window (menu items and the basic panel).
-    novy, zvlastni, oprava, zfota, importSrs, ulozitdat, ulozASCI, Polohyfakul1, posledni1, tisk1,
+    novy, zvlastni, oprava, smazat, zpet, zfota, importSrs, importSilso, ulozitdat, ulozASCI, Polohyfakul1, posledni1, tisk1,
     Ulozkresy, konec, About1, napoveda, menvet, pomocnaskvrna, SpeedButton2, SpeedButton14,
     // Opening an analysis window (sent on to it when it is open already).
     motylek1, graf, vyhlazovaci, asyroz, asypo, map, vysledky1, souslunce, SpeedButton4,
@@ -35,7 +35,7 @@ enum class Prikaz {
     vlastni, oficialni, CVvysledek, celkovynam, severnam, jihnam, celkovyvyr, severvyr, jihvyr,
     pozorovatele, vyskit, Vvojskupin1, udajmapa, veliky, Bezaktivity, dataasim, asme, asro, vysasimet,
     polohy1, polohyMesicni, polohyRocni, polohy, polohym, polohyr, asimtxt, polohytext, namdocsv,
-    zavritvys, tiskvysl, pristroj, dosouboru, doCSV, oficCSV,
+    koeficientk, zavritvys, tiskvysl, pristroj, dosouboru, doCSV, oficCSV,
 
     // The language of the next start (the main window's menu).
     jazykCs, jazykEn,

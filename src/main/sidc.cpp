@@ -14,17 +14,22 @@ namespace {
 constexpr int maxNazvu = 200;
 constexpr int dnuVPameti = velikostSidcDenni / 3;
 
-// Leading blanks and minus signs skipped, then the digits up to the first other character.
-int ctiHodnotu(QByteArrayView znaky)
+// Leading blanks and minus signs skipped, then the digits up to the first other character;
+// nothing when the field holds no digit (a value the file does not give).
+std::optional<int> ctiHodnotu(QByteArrayView znaky)
 {
     qsizetype i = 0;
     while (i < znaky.size() && (znaky[i] == ' ' || znaky[i] == '-'))
         ++i;
+    if (i >= znaky.size() || znaky[i] < '0' || znaky[i] > '9')
+        return std::nullopt;
     int v = 0;
     for (; i < znaky.size() && znaky[i] >= '0' && znaky[i] <= '9'; ++i)
         v = v * 10 + (znaky[i] - '0');
     return v;
 }
+
+constexpr int bajtZnackyPredbezneho = 31;
 
 } // namespace
 
@@ -49,22 +54,72 @@ int prvniRokSidc(const QStringList &nazvy)
     return ok ? rok : 0;
 }
 
-int ctiRokDssn(QByteArrayView soubor, int rok, std::vector<quint16> &sidcDenni, int prvniDen)
+int ctiRokDssn(QByteArrayView soubor, int rok, std::vector<quint16> &sidcDenni, std::vector<quint8> &znacky,
+               int prvniDen)
 {
     const int dnu = QDate::isLeapYear(rok) ? 366 : 365;
     const int delkaRadku = data::zaokrouhli(double(soubor.size()) / dnu);
     const int hodnot = soubor.size() < 10000 ? 1 : 3;
-    for (int d = 0; d < dnu && prvniDen + d < dnuVPameti && delkaRadku > 0; ++d) {
-        const qsizetype radek = qsizetype(d) * delkaRadku;
+    const qsizetype dnuBloku = std::min(qsizetype(sidcDenni.size()) / 3, qsizetype(znacky.size()));
+    for (int d = 0; d < dnu && prvniDen + d < dnuBloku; ++d) {
+        const qsizetype radek = qsizetype(d) * std::max(delkaRadku, 0);
+        quint8 &znacka = znacky[size_t(prvniDen + d)];
+        znacka = hodnot == 1 ? quint8(ChybiSever | ChybiJih) : quint8(0);
         for (int i = 0; i < hodnot; ++i) {
             const qsizetype od = radek + 19 + 4 * i;
-            if (od >= soubor.size())
-                break;
-            const int v = ctiHodnotu(soubor.sliced(od, std::min<qsizetype>(3, soubor.size() - od)));
-            sidcDenni[size_t((prvniDen + d) * 3 + i)] = quint16(std::min(v, 65535));
+            const auto v = delkaRadku > 0 && od < soubor.size()
+                               ? ctiHodnotu(soubor.sliced(od, std::min<qsizetype>(3, soubor.size() - od)))
+                               : std::nullopt;
+            if (v)
+                sidcDenni[size_t((prvniDen + d) * 3 + i)] = quint16(std::min(*v, 65535));
+            else
+                znacka |= chybiSlozka(i);
         }
+        const qsizetype predbezny = radek + bajtZnackyPredbezneho;
+        if (bajtZnackyPredbezneho < delkaRadku && predbezny < soubor.size() && soubor[predbezny] == '*')
+            znacka |= Predbezny;
     }
     return dnu;
+}
+
+QByteArray zapisRokDssn(int rok, const std::vector<DenDssn> &dny)
+{
+    const int dnu = QDate::isLeapYear(rok) ? 366 : 365;
+    const QDate prvni(rok, 1, 1);
+    QByteArray out;
+    out.reserve(dnu * 34);
+    for (int d = 0; d < dnu; ++d) {
+        const DenDssn den = size_t(d) < dny.size() ? dny[size_t(d)] : DenDssn {};
+        const QDate datum = prvni.addDays(d);
+        // Decimal date at the middle of the day, as the data centre writes it; independent of the locale.
+        out += QByteArray::number(rok * 10000 + datum.month() * 100 + datum.day()).rightJustified(8, '0');
+        out += ' ';
+        out += QByteArray::number(rok + (d + 0.5) / dnu, 'f', 3).rightJustified(8, ' ');
+        for (int i = 0; i < 3; ++i) {
+            const int v = den.hodnoty[size_t(i)];
+            out += v < 0 ? QByteArray(i == 0 ? 5 : 4, ' ') : QByteArray::number(v).rightJustified(i == 0 ? 5 : 4, ' ');
+        }
+        out += den.predbezny ? " *\r\n" : "  \r\n";
+    }
+    return out;
+}
+
+std::optional<int> hodnotaSidc(const SidcData &s, QDate den, int slozka)
+{
+    if (s.prvniRok <= 0 || den.year() < s.prvniRok || den.year() > s.posledniRokSidc)
+        return std::nullopt;
+    const qint64 d = QDate(s.prvniRok, 1, 1).daysTo(den);
+    if (d >= qint64(s.sidcDenni.size()) / 3 || d >= qint64(s.znackyDnu.size()) || (s.znackyDnu[size_t(d)] & chybiSlozka(slozka)))
+        return std::nullopt;
+    return s.sidcDenni[size_t(d * 3 + slozka)];
+}
+
+bool predbeznySidc(const SidcData &s, QDate den)
+{
+    if (s.prvniRok <= 0 || den.year() < s.prvniRok || den.year() > s.posledniRokSidc)
+        return false;
+    const qint64 d = QDate(s.prvniRok, 1, 1).daysTo(den);
+    return d < qint64(s.znackyDnu.size()) && (s.znackyDnu[size_t(d)] & Predbezny);
 }
 
 bool ctiPevneRadky(QByteArrayView soubor, int delkaRadku, const int (&pozice)[3], int sirka,
@@ -137,10 +192,12 @@ SidcData nactiSidc(const QString &adresar, int letosniRok)
                 s.zpravy << obsah.status.zprava;
             // A year without a readable file keeps its days, empty, so later years stay in place.
             if (nazev.isEmpty() || !obsah.status) {
+                for (int d = den; d < den + dnuRoku && d < dnuVPameti; ++d)
+                    s.znackyDnu[size_t(d)] = chybiVse;
                 den += dnuRoku;
                 continue;
             }
-            den += ctiRokDssn(obsah.bajty, rok, s.sidcDenni, den);
+            den += ctiRokDssn(obsah.bajty, rok, s.sidcDenni, s.znackyDnu, den);
             ++s.pocetRokuSidc;
             s.posledniRokSidc = rok;
         }

@@ -49,14 +49,12 @@ Pristroj vychoziPristroj()
 NactenyPristroj nactiPristroj(const QString &adresar)
 {
     NactenyPristroj n;
-    const data::Obsah obsah = data::nactiSoubor(adresar + QStringLiteral("/pristroj.dat"), 64 * 1024);
-    if (!obsah.existuje)
-        return n;
-    if (!obsah.status) {
-        n.status = obsah.status;
+    const data::textfile::Text t = data::textfile::nactiText(adresar + QStringLiteral("/pristroj.dat"), 64 * 1024);
+    if (!t.existuje || !t.status) {
+        n.status = t.status;
         return n;
     }
-    const QStringList radky = data::textfile::dekoduj(obsah.bajty);
+    const QStringList &radky = t.radky;
     for (size_t i = 0; i < n.pristroj.size(); ++i)
         n.pristroj[i] = qsizetype(i) < radky.size() ? radky[qsizetype(i)] : QString();
     return n;

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "astro/obdobi.h"
 #include "data/pozorovatele.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,11 @@ void zpravyNacteni(const data::RecordStore &store, const data::ZpravaNacteni &n,
         zpravy << QStringLiteral("Záznam %1 (%2) uvádí více než 40 skupin nebo fakulí, použije se jich 40.")
                       .arg(k)
                       .arg(store.zaznam(k).datum.text());
+    if (const int mimo = astro::mimoPoradi(astro::zaznamyStore(store)); mimo > 0)
+        zpravy << QStringLiteral("Záznamy souboru %1 nejsou seřazené podle data: záznamů s dřívějším datem, než má "
+                                 "záznam před nimi, je %2. Výsledky a grafy je berou podle data.")
+                      .arg(data::RecordStore::nazevSouboru())
+                      .arg(mimo);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "ui/vzhled.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
+#include "main/importsilso.h"
 #include "main/importsrs.h"
 #include "data/pozorovatele.h"
+#include "data/smazane.h"
 #include "main/obrazky.h"
 #include "main/oknoanalyzy.h"
 #include "main/rozvrhoken.h"
@@ -92,6 +94,9 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
         {Prikaz::zvlastni, [this] { zadavaniClick(Prikaz::zvlastni); }},
         {Prikaz::oprava, [this] { zadavaniClick(Prikaz::oprava); }},
         {Prikaz::importSrs, [this] { importSrsClick(); }},
+        {Prikaz::importSilso, [this] { importSilsoClick(); }},
+        {Prikaz::smazat, [this] { smazatClick(); }},
+        {Prikaz::zpet, [this] { zpetClick(); }},
         {Prikaz::ulozASCI, [this] { exportClick(zpravaAscii, ulozAscii); }},
         {Prikaz::Polohyfakul1, [this] { exportClick(zpravaPolohyFakuli, ulozPolohyFakuli); }},
         {Prikaz::menvet, [this] { vetsimensiClick(); }},
@@ -196,6 +201,8 @@ void TForm1::vytvorMenu()
         QAction *a = rodic ? rodic->addAction(prelozeny(p.popis)) : menuBar()->addAction(prelozeny(p.popis));
         a->setObjectName(p.nazev);
         a->setVisible(!p.skryta);
+        if (!p.zkratka.isEmpty())
+            a->setShortcut(QKeySequence(p.zkratka));
         if (p.druh == DruhPolozky::Volba) {
             QActionGroup *&g = skupiny[p.rodic];
             if (!g)
@@ -532,6 +539,29 @@ void TForm1::zadavaniClick(Prikaz prikaz, bool zFotografie)
             a->setEnabled(true);
 }
 
+// The current record goes after a question that names it; datax-smazane.dat keeps it.
+void TForm1::smazatClick()
+{
+    const int k = store_.aktualni;
+    if (k < 1 || k > store_.pocetZaznamu() || store_.jenZastupny()) {
+        ui::zprava(QStringLiteral("Není vybrán žádný uložený záznam ke smazání."));
+        return;
+    }
+    if (!ui::dotaz(data::otazkaSmazani(store_.zaznam(k))))
+        return;
+    const data::Ulozeni u = store_.smaz(k, data::Ukladani::Hned);
+    for (const QString &z : u.zpravy)
+        ui::zprava(z);
+}
+
+// One level back: the data as they were before the last entry, correction, measurement or
+// removal of this run.
+void TForm1::zpetClick()
+{
+    for (const QString &z : store_.vratZpet().zpravy)
+        ui::zprava(z);
+}
+
 void TForm1::importSrsClick()
 {
     QFileDialog dialog(this, QStringLiteral("Import NOAA SRS"), store_.adresar(),
@@ -548,6 +578,27 @@ void TForm1::importSrsClick()
     if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0)
         start_.pozorovatele = data::seznamPozorovatelu(store_);
     ui::zprava(zpravaImportu(i));
+}
+
+// The data centre's daily series into SIDC; the reference is read again at once, so that the
+// graphs and the coefficient k opened from now on compare with it.
+void TForm1::importSilsoClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Import SILSO"), store_.adresar(),
+                       QStringLiteral("SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;Všechny soubory (*)"));
+    dialog.setObjectName(QStringLiteral("OpenDialogSilso"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const ImportSilso i = [&] {
+        const ui::Cekani cekani;
+        ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles());
+        if (!vysledek.roky.empty())
+            start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year());
+        return vysledek;
+    }();
+    ui::zprava(zpravaImportuSilso(i));
 }
 
 void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))

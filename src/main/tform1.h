@@ -119,6 +119,9 @@ private:
     data::Rezim rezimZadavani() const;
     void zadavaniClick(Prikaz prikaz, bool zFotografie = false);
     void importSrsClick();
+    void importSilsoClick();
+    void smazatClick();
+    void zpetClick();
     QImage predniOkno() const;
     void exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &));
     void ulozitdatClick();

@@ -1,7 +1,9 @@
 #include "kresbamapy.h"
 
+#include "data/atomicfile.h"
 #include "drawing/geometrie.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
@@ -14,6 +16,8 @@ namespace maps {
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
+// A rotation picture is a bitmap of a few hundred pixels each way.
+constexpr qint64 nejvetsiObrazek = qint64(64) << 20;
 // Map units across the rotation map: the frame to 740 and the last longitude label after it.
 constexpr int sirkaMapy = 760;
 
@@ -195,7 +199,13 @@ QImage obrazekMagnetosfery(const VrstvaMagnetosfery &v, int a, QSize velikost)
 
 QImage nactiObrazekMagnetosfery(const QString &adresar, int R)
 {
-    QImageReader r(adresar + QStringLiteral("/magnetOBR/On%1.bmp").arg(R));
+    // Through the regular-file reader: a pipe or a device at the name is refused, not waited on.
+    const data::Obsah o = data::nactiCelySoubor(adresar + QStringLiteral("/magnetOBR/On%1.bmp").arg(R), nejvetsiObrazek);
+    if (!o.status || o.bajty.isEmpty())
+        return {};
+    QBuffer b;
+    b.setData(o.bajty);
+    QImageReader r(&b);
     r.setAllocationLimit(64);  // megabytes; the pictures are a few hundred pixels wide
     return r.read();
 }

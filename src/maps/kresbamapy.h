@@ -51,8 +51,9 @@ struct VolbyMapy {
     bool tabulka = true;         // the table under the map (never in comparison mode)
 };
 
-// The rotation picture "magnetOBR/On" + R + ".bmp"; a null image when it is missing, cannot be
-// read or would need more memory than a picture of the map can use.
+// The rotation picture "magnetOBR/On" + R + ".bmp"; a null image when it is missing, is not a
+// regular file (a pipe is never waited on), cannot be read or would need more memory than a
+// picture of the map can use.
 QImage nactiObrazekMagnetosfery(const QString &adresar, int R);
 
 // The magnetosphere points of a map of scale a on a transparent picture of that size, so that

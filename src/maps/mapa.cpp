@@ -1,6 +1,7 @@
 #include "mapa.h"
 
 #include "astro/efemeridy.h"
+#include "astro/obdobi.h"
 #include "astro/prevody.h"
 #include "astro/pruchod.h"
 
@@ -108,11 +109,6 @@ double dnyRotace(int R)
     return (R * 360.0 - 651960 + 107.6) / 13.1985;
 }
 
-int rotacePruchodu(const astro::Efemeridy &e, const astro::Helio &h)
-{
-    return int(std::trunc((360 - e.L0 + h.lhel + 360.0 * e.rotaceC) / 360));
-}
-
 DatyRotace datyRotace(int R)
 {
     const double D = dnyRotace(R);
@@ -132,9 +128,13 @@ QString titulekMapy(int R)
 std::vector<PolozkaRotace> seznamRotaci(const data::RecordStore &store)
 {
     std::vector<PolozkaRotace> s;
-    for (int k = 2; k <= store.pocetZaznamu(); ++k)
-        if (store.zaznam(k).rotace > store.zaznam(k - 1).rotace)
-            s.push_back({int(store.zaznam(k).rotace), k});
+    int predchozi = -1;
+    for (const int j : astro::poradiPodleData(astro::zaznamyStore(store))) {
+        const int r = astro::znamaRotace(store.zaznam(j + 1));
+        if (predchozi >= 0 && r > predchozi)
+            s.push_back({r, j + 1});
+        predchozi = r;
+    }
     return s;
 }
 
@@ -149,24 +149,23 @@ std::optional<int> polozkaRotace(const std::vector<PolozkaRotace> &seznam, int R
 IndexRotaci::IndexRotaci(const data::RecordStore &store)
     : store_(store)
 {
-    const int n = store.pocetZaznamu();
-    if (n == 0)
-        return;
-    int od = 65535, po = 0;
-    for (int k = 1; k <= n; ++k) {
-        od = std::min<int>(od, store.zaznam(k).rotace);
-        po = std::max<int>(po, store.zaznam(k).rotace);
+    for (const int j : astro::poradiPodleData(astro::zaznamyStore(store))) {
+        poradi_.push_back(j + 1);
+        rotace_.push_back(astro::znamaRotace(store.zaznam(j + 1)));
     }
-    prvni_ = od;
-    posledni_ = store.zaznam(n).rotace;
-    zacatky_.assign(size_t(po - od + 2), 0);
-    for (int k = 1; k <= n; ++k) {
-        const data::TZaznam &z = store.zaznam(k);
-        const size_t i = size_t(z.rotace - od);
-        if (zacatky_[i] == 0)
-            zacatky_[i] = k;
-        if (z.l0 < 90 && zacatky_[i + 1] == 0)
-            zacatky_[i + 1] = k;
+    if (poradi_.empty())
+        return;
+    const auto [od, po] = std::minmax_element(rotace_.begin(), rotace_.end());
+    prvni_ = *od;
+    const auto znama = std::find_if(rotace_.rbegin(), rotace_.rend(), [](int r) { return r > 0; });
+    posledni_ = znama == rotace_.rend() ? 0 : *znama;
+    zacatky_.assign(size_t(*po - *od + 2), 0);
+    for (int i = 1; i <= int(poradi_.size()); ++i) {
+        const size_t r = size_t(rotace_[size_t(i - 1)] - prvni_);
+        if (zacatky_[r] == 0)
+            zacatky_[r] = i;
+        if (store.zaznam(zaznam(i)).l0 < 90 && zacatky_[r + 1] == 0)
+            zacatky_[r + 1] = i;
     }
 }
 
@@ -175,13 +174,13 @@ Rozsah IndexRotaci::rozsah(int R) const
     if (zacatky_.empty() || R < prvni_ || R - prvni_ >= int(zacatky_.size()) || zacatky_[size_t(R - prvni_)] == 0)
         return {};
     const int od = zacatky_[size_t(R - prvni_)];
-    int k = od + 1;
-    for (; k <= store_.pocetZaznamu(); ++k) {
-        const data::TZaznam &z = store_.zaznam(k);
-        if ((z.rotace == R + 1 && z.l0 <= 269) || z.rotace > R + 1)
+    int i = od + 1;
+    for (; i <= int(poradi_.size()); ++i) {
+        const int r = rotace_[size_t(i - 1)];
+        if ((r == R + 1 && store_.zaznam(zaznam(i)).l0 <= 269) || r > R + 1)
             break;
     }
-    return {od, k - 1};
+    return {od, i - 1};
 }
 
 int posunDelky(int L, int R, int rec, int l0)
@@ -208,7 +207,8 @@ ModelMapy pripravMapu(const IndexRotaci &index, const astro::PolohyVsech &polohy
     const Rozsah r = index.rozsah(R);
     const data::RecordStore &store = index.store();
     std::array<Akumulator, nejvicSkupin + 1> acc;
-    for (int k = r.od; k <= r.po; ++k) {
+    for (int i = r.od; i <= r.po; ++i) {
+        const int k = index.zaznam(i);
         const data::TZaznam &z = store.zaznam(k);
         if (data::jeZvlastni(z))
             continue;
@@ -225,7 +225,7 @@ ModelMapy pripravMapu(const IndexRotaci &index, const astro::PolohyVsech &polohy
             if (s.cislorot == 0 || s.cislorot > nejvicSkupin)
                 continue;
             const astro::Helio &h = skupiny[size_t(g - 1)];
-            if (!std::isfinite(h.Lhel) || !std::isfinite(h.bhel) || rotacePruchodu(e, h) != R)
+            if (!std::isfinite(h.Lhel) || !std::isfinite(h.bhel) || astro::rotacePruchodu(e, h) != R)
                 continue;
             pridejSkupinu(acc[s.cislorot], s, h, o);
         }

@@ -29,14 +29,11 @@ struct DatyRotace {
 DatyRotace datyRotace(int R);
 // Days of rotation R's start after 0 h on 1 January 1989 (may be negative).
 double dnyRotace(int R);
-// The rotation of a point seen at h on a day of ephemeris e: that of its central-meridian
-// passage.
-int rotacePruchodu(const astro::Efemeridy &e, const astro::Helio &h);
 // "Mapa   " + the first date + " - " + the last date.
 QString titulekMapy(int R);
 
-// An entry of the rotation list: a record whose rotace is greater than that of the record
-// before it starts an entry. The first record's own rotation has none.
+// An entry of the rotation list: in date order, a record whose known rotace is greater than
+// that of the record before it starts an entry. The earliest record's own rotation has none.
 struct PolozkaRotace {
     int rotace = 0;
     int zaznam = 0;  // record number 1..
@@ -45,30 +42,36 @@ std::vector<PolozkaRotace> seznamRotaci(const data::RecordStore &store);
 // Index of the entry of rotation R, or nothing.
 std::optional<int> polozkaRotace(const std::vector<PolozkaRotace> &seznam, int R);
 
-// Records 1.. of a rotation: od..po, empty when po < od.
+// Records of a rotation: od..po (1..) in date order, empty when po < od.
 struct Rozsah {
     int od = 1;
     int po = 0;
     bool prazdny() const { return po < od; }
 };
 
-// Where each rotation's records begin, found in one pass over the records: from the first
-// record whose rotace is R, or R − 1 with l0 < 90, up to the last record before the first
-// one whose rotace is R + 1 with l0 ≤ 269 or greater than R + 1.
+// Where each rotation's records begin, found in one pass over the readable records in date
+// order (astro::poradiPodleData), a rotation out of what a date gives counting as none
+// (astro::znamaRotace): from the first record whose rotace is R, or R − 1 with l0 < 90, up
+// to the last record before the first one whose rotace is R + 1 with l0 ≤ 269 or greater
+// than R + 1.
 class IndexRotaci
 {
 public:
     explicit IndexRotaci(const data::RecordStore &store);
     Rozsah rozsah(int R) const;
+    // The record number of place i = 1.. in date order.
+    int zaznam(int i) const { return poradi_[size_t(i - 1)]; }
     int prvniRotace() const { return prvni_; }
-    int posledniRotace() const { return posledni_; }  // rotace of the last record
+    int posledniRotace() const { return posledni_; }  // the latest known rotation, 0 when none
     const data::RecordStore &store() const { return store_; }
 
 private:
     const data::RecordStore &store_;
+    std::vector<int> poradi_;   // record numbers in date order
+    std::vector<int> rotace_;   // their known rotations, 0 when unknown
     int prvni_ = 0;
     int posledni_ = 0;
-    std::vector<int> zacatky_;  // by rotation − prvni_: first record, 0 when none
+    std::vector<int> zacatky_;  // by rotation − prvni_: first place in date order, 0 when none
 };
 
 // One group number of a rotation: the mean of its appearances. L lies in 0..360; each

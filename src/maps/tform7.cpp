@@ -1,5 +1,6 @@
 #include "tform7.h"
 
+#include "astro/efemeridy.h"
 #include "ui/tform14.h"
 #include "ui/vzhled.h"
 
@@ -45,10 +46,12 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     const data::RecordStore &store = stav.store;
     // The map's rotation is the window's own; the working record is left alone.
     const int k = store.aktualni >= 1 && store.aktualni <= store.pocetZaznamu() ? store.aktualni : store.pocetZaznamu();
-    if (k >= 1)
-        pohled_.nastaveni.R = int(store.zaznam(k).rotace);
+    if (k >= 1) {  // a damaged rotation number opens the latest known rotation
+        const int r = astro::znamaRotace(store.zaznam(k));
+        pohled_.nastaveni.R = r > 0 ? r : pohled_.index().posledniRotace();
+    }
     if (store.pocetZaznamu() >= 1)
-        souhrn_ = nactiSouhrn(store.adresar(), store.zaznam(store.pocetZaznamu()).rotace);
+        souhrn_ = nactiSouhrn(store.adresar(), pohled_.index().posledniRotace());
 
     app::PlochaPohledu *platno = vlastniPlocha();  // placed over plocha() on each resize
     platno->tlo = QColor(Qt::white);

@@ -2,6 +2,7 @@
 // of "Srovnávání", the magnetosphere comparison and summary, the separate magnetosphere layer.
 #include "tform7.h"
 
+#include "astro/obdobi.h"
 #include "data/atomicfile.h"
 #include "drawing/magneto.h"
 #include "ui/tform14.h"
@@ -298,13 +299,14 @@ void TForm7::souhrnMagnetosfery()
     const data::RecordStore &store = stav().store;
     if (store.pocetZaznamu() < 1)
         return;
-    const auto posledni = store.datumZaznamu(store.pocetZaznamu());
-    if (!posledni)
+    const auto dny = astro::rozpetiDat(astro::zaznamyStore(store));
+    if (!dny)
         return;
+    const QDate posledni = dny->posledni;
     QProgressDialog prubeh(QStringLiteral("Počítá se"), QStringLiteral("Zrušit"), 0, 1, this);
     prubeh.setWindowModality(Qt::WindowModal);
     prubeh.setMinimumDuration(0);
-    const Souhrn s = sestavSouhrn(store.adresar(), *posledni, store.zaznam(store.pocetZaznamu()).rotace,
+    const Souhrn s = sestavSouhrn(store.adresar(), posledni, pohled_.index().posledniRotace(),
                                   [&](int hotovo, int celkem) {
                                       prubeh.setMaximum(celkem);
                                       prubeh.setValue(hotovo);

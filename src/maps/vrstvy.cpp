@@ -3,7 +3,9 @@
 #include "mapa.h"
 
 #include "astro/efemeridy.h"
+#include "astro/obdobi.h"
 #include "astro/prevody.h"
+#include "astro/pruchod.h"
 #include "data/atomicfile.h"
 #include "drawing/magneto.h"
 
@@ -126,7 +128,8 @@ std::array<int, 72> sloupecMotylaKorony(const data::KoronaData &k, int q)
 std::vector<KruhSkupiny> skupinyDne(const data::RecordStore &store, QDate den)
 {
     std::vector<KruhSkupiny> v;
-    if (store.pocetZaznamu() == 0 || !(den > store.datumZaznamu(1).value_or(den)))
+    const auto dny = astro::rozpetiDat(astro::zaznamyStore(store));
+    if (!dny || !(den > dny->prvni))  // the earliest day itself has none
         return v;
     for (int k = 1; k <= store.pocetZaznamu(); ++k) {
         const data::TZaznam &z = store.zaznam(k);
@@ -181,7 +184,7 @@ VrstvaMagnetosfery vrstvaMagnetosfery(const QString &adresar, int R)
     for (int d = 0; d < dnuVrstvy; ++d) {
         vrstva.slozka = projdiDen(adresar, od.addDays(d), sloupecMapy,
                                   [&](const BodSnimku &b, const astro::Efemeridy &e, const astro::Helio &h) {
-                                      if (rotacePruchodu(e, h) == R && e.L0 - 40 < h.Lhel && h.Lhel < e.L0 + 40)
+                                      if (astro::rotacePruchodu(e, h) == R && e.L0 - 40 < h.Lhel && h.Lhel < e.L0 + 40)
                                           vrstva.body.push_back({float(h.Lhel), float(h.bhel), quint8(b.v)});
                                   });
         if (!vrstva.slozka)
@@ -217,7 +220,7 @@ Souhrn sestavSouhrn(const QString &adresar, QDate posledniDen, int posledniRotac
                   [&](const BodSnimku &b, const astro::Efemeridy &e, const astro::Helio &h) {
                       if (!(h.bhel > -60 && h.bhel < 60 && std::abs(h.Lhel - e.L0) < 40))
                           return;
-                      const int delka = data::zaokrouhli(h.Lhel + (rotacePruchodu(e, h) - (prvniRotaceSouhrnu - 1)) * 360.0);
+                      const int delka = data::zaokrouhli(h.Lhel + (astro::rotacePruchodu(e, h) - (prvniRotaceSouhrnu - 1)) * 360.0);
                       if (delka < 0)
                           return;
                       const qint64 i = qint64(std::trunc(h.bhel + 60)) * 101 + delka / 4;
@@ -277,7 +280,7 @@ std::optional<std::vector<BodPorovnani>> porovnaniMagnetosfery(const QString &ad
         for (int d = 0; d < dnuPorovnani; ++d) {
             const bool slozka = projdiDen(adresar, od.addDays(d), sloupecSrovnani,
                                           [&](const BodSnimku &b, const astro::Efemeridy &e, const astro::Helio &h) {
-                                              const int rot = rotacePruchodu(e, h);
+                                              const int rot = astro::rotacePruchodu(e, h);
                                               if (rot >= R && z.po < h.bhel && h.bhel < z.od &&
                                                   std::abs(h.Lhel - e.L0) < 40)
                                                   body.push_back({c, rot - R, float(h.Lhel), float(h.bhel), quint8(b.v)});

@@ -82,19 +82,41 @@ data::TFakule zabalObrys(const Kalibrace &k, const Obrys &obrys)
     return f;
 }
 
-std::optional<Fakule> zabalFakule(const Kalibrace &k, const std::array<Obrys, poliFakuli> &obrysy)
+std::optional<Fakule> zabalFakule(const Kalibrace &k, const std::array<Obrys, poliFakuli> &obrysy,
+                                  const std::array<bool, poliFakuli> &odstranit)
 {
     Fakule f;
-    for (int pole = 1; pole <= poliFakuli; ++pole) {
-        const Obrys &o = obrysy[size_t(pole - 1)];
-        if (o.empty())
-            continue;
-        f.pole[size_t(pole - 1)] = zabalObrys(k, o);
-        f.pocfakuli = pole;
+    bool neco = false;
+    for (size_t i = 0; i < size_t(poliFakuli); ++i) {
+        if (!obrysy[i].empty())
+            f.pole[i] = zabalObrys(k, obrysy[i]);
+        else if (odstranit[i])
+            f.pole[i] = data::TFakule {};
+        neco = neco || f.pole[i].has_value();
     }
-    if (f.pocfakuli == 0)
+    if (!neco)
         return std::nullopt;
     return f;
+}
+
+void prenesFakule(const Fakule &f, data::TZaznam &z)
+{
+    const auto odstranene = [&f](int k) {
+        const std::optional<data::TFakule> &p = f.pole[size_t(k - 1)];
+        return p && std::all_of(std::begin(p->vrcholy), std::end(p->vrcholy), [](quint16 v) { return v == 0; });
+    };
+    int pocet = z.pocfakuli;
+    for (int k = 1; k <= poliFakuli; ++k) {
+        if (!f.pole[size_t(k - 1)])
+            continue;
+        z.fakule(k) = *f.pole[size_t(k - 1)];
+        if (!odstranene(k))
+            pocet = std::max(pocet, k);
+    }
+    // A removed field at the end leaves the count; one in the middle stays an empty field.
+    while (pocet > 0 && odstranene(pocet))
+        --pocet;
+    z.pocfakuli = pocet;
 }
 
 JasKontrast vychoziJasKontrast(int sirka)

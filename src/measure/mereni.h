@@ -54,15 +54,19 @@ quint16 zabalVrchol(const Kalibrace &k, QPointF bod);
 // The six packed vertices of an outline; vertices after the outline's last are empty (0).
 data::TFakule zabalObrys(const Kalibrace &k, const Obrys &obrys);
 
-// What a facular outline session writes: the record's 40 facular fields (those without an
-// outline empty) and pocfakuli, the highest field with a first vertex. Nothing when no field
-// has one.
+// What a facular outline session writes: pole[k − 1] is what field k becomes (an empty field
+// for one the observer removed), nothing for a field this session did not touch, which keeps
+// its stored bytes.
 struct Fakule {
-    int pocfakuli = 0;
-    std::array<data::TFakule, poliFakuli> pole {};
+    std::array<std::optional<data::TFakule>, poliFakuli> pole {};
 };
-// obrysy[k − 1] is the outline of field k.
-std::optional<Fakule> zabalFakule(const Kalibrace &k, const std::array<Obrys, poliFakuli> &obrysy);
+// obrysy[k − 1] is the outline of field k, odstranit[k − 1] true for a field to remove. Nothing
+// when no field is outlined or removed.
+std::optional<Fakule> zabalFakule(const Kalibrace &k, const std::array<Obrys, poliFakuli> &obrysy,
+                                  const std::array<bool, poliFakuli> &odstranit = {});
+// Writes the fields of f into z, the others untouched; pocfakuli grows to the highest field
+// written and drops past removed fields at its end.
+void prenesFakule(const Fakule &f, data::TZaznam &z);
 
 // Brightness and contrast a picture opens with: its width after the reduction to 2800 pixels
 // tells the usual scans (1451..1699 pixels wide) from photographs.

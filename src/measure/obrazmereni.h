@@ -34,9 +34,10 @@ QImage upravObrazek(const QImage &puvodni, const Tabulka256 &tabulka);
 void kresliViditelne(QPainter &p, const QImage &obrazek, double faktor, QPointF posun, QSize velikost);
 
 // The area window's excerpt: 400 × 400 picture pixels from (X0 − 200, Y0 − 171), white
-// outside the picture; shown 800 × 780 (vyrezNaOkne).
+// outside the picture; shown 800 × 800 (vyrezNaOkne), so that every window pixel is the same
+// quarter of a picture pixel that the area counts it as.
 inline constexpr QSize velikostVyrezu {400, 400};
-inline constexpr QSize vyrezNaOkne {800, 780};
+inline constexpr QSize vyrezNaOkne {800, 800};
 QImage vyrez(const QImage &obrazek, QPointF stred, QPoint posun = {});
 
 // The area raster: 800 × 800, 8 bits, white. A stroke is a square of the brush's side centred

@@ -276,11 +276,15 @@ QGroupBox *TForm11::vytvorBoxFakuli()
     tabxy_->setFixedHeight(6 * s(20) + 4);
     l->addWidget(tabxy_);
     konec_ = tlacitko(QStringLiteral("konec"), QStringLiteral("Konec zadání fakulí"), b);
+    smazPole_ = tlacitko(QStringLiteral("smazpole"), QStringLiteral("Smazat pole"), b);
+    smazPole_->setToolTip(QStringLiteral("Odstraní fakulové pole zvoleného čísla ze záznamu (po otázce, zapíše se s „Konec“)"));
     auto *otaznik = tlacitko(QStringLiteral("SpeedButton2"), QStringLiteral("?"), b);
     auto *r3 = new QHBoxLayout;
     r3->addWidget(konec_);
+    r3->addWidget(smazPole_);
     r3->addWidget(otaznik);
     l->addLayout(r3);
+    connect(smazPole_, &QPushButton::clicked, this, &TForm11::smazPoleClick);
     connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(napovedaFakuli); });
     connect(SpinEdit1_, &QSpinBox::valueChanged, this, &TForm11::SpinEdit1Change);
     SpinEdit1_->setEnabled(false);

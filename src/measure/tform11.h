@@ -98,6 +98,7 @@ private:
     void pridejVrchol(QPointF bod);
     void SpinEdit1Change(int pole);
     void vyplnRadekBodu(int radek, QPointF bod);
+    void smazPoleClick();
     void konecClick();
 
     void paramskvrClick();
@@ -127,6 +128,7 @@ private:
     Rezim rezim_ = Rezim::Zadny;
     Cil cil_;
     std::array<Obrys, poliFakuli> obrysy_;
+    std::array<bool, poliFakuli> odstranit_ {};  // fields "Smazat pole" removes at "Konec"
     int otevrenyObrys_ = 0;  // the field whose outline takes the next vertex, 0 for none
     TabulkaSkupin tabulka_ {};
     QPointF posledniBod_;
@@ -148,7 +150,7 @@ private:
     QSpinBox *SpinEdit1_, *SpinEdit2_;
     QButtonGroup *cara_;
     QTableWidget *tabxy_, *tabskvrn_, *jinak_;
-    QPushButton *konec_, *merplochy_, *zapskvrnu_, *konskvr_;
+    QPushButton *konec_, *smazPole_, *merplochy_, *zapskvrnu_, *konskvr_;
     QComboBox *jaka_;
     TForm13 *lupa_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "tform11casti.h"
 
+#include "data/cp1250.h"
 #include "ui/tform14.h"
 
 #include <QAbstractButton>
@@ -85,6 +86,33 @@ void TForm11::vyplnRadekBodu(int radek, QPointF bod)
     nastavBunku(tabxy_, radek - 1, 0, QString::number(radek));
     nastavBunku(tabxy_, radek - 1, 1, QString::number(data::zaokrouhli(p.uhel) % 360));
     nastavBunku(tabxy_, radek - 1, 2, QString::number(std::trunc(p.mm), 'f', 1));
+}
+
+// Removing a stored field is never a side effect of outlining others: the observer names it
+// by its number and confirms; it goes at "Konec zadání fakulí" with the outlines.
+void TForm11::smazPoleClick()
+{
+    const int n = SpinEdit1_->value();
+    if (n < 1 || n > poliFakuli) {
+        ui::zprava(zpravaFakuleNula);
+        return;
+    }
+    const data::RecordStore &s = stav().store;
+    const bool ulozene = cil_.index >= 1 && cil_.index <= s.pocetZaznamu() && n <= s.zaznam(cil_.index).pocfakuli;
+    if (!ulozene && obrysy_[size_t(n - 1)].empty()) {
+        ui::zprava(QStringLiteral("Fakulové pole %1 záznam nemá.").arg(n));
+        return;
+    }
+    if (!ui::dotaz(QStringLiteral("Smazat fakulové pole %1 záznamu ze dne %2?\rOdstraní se při „Konec zadání fakulí“.")
+                          .arg(n)
+                          .arg(data::cp1250::decode(cil_.datum))))
+        return;
+    obrysy_[size_t(n - 1)] = {};
+    odstranit_[size_t(n - 1)] = true;
+    if (otevrenyObrys_ == n)
+        otevrenyObrys_ = 0;
+    tabxy_->clearContents();
+    plocha_->update();
 }
 
 void TForm11::SpinEdit1Change(int pole)

@@ -120,6 +120,7 @@ void TForm11::otevriSoubor(const QString &cesta)
     stredBod_ = {};
     krok_ = Krok::Nic;
     obrysy_ = {};
+    odstranit_ = {};
     otevrenyObrys_ = 0;
     tabxy_->clearContents();
     for (QLabel *l : {kalF_.stredL, kalF_.severL, kalS_.stredL, kalS_.severL})

@@ -14,13 +14,13 @@ namespace measure {
 
 namespace {
 
-const QString zpravaBezObrysu = QStringLiteral("Není obkreslena žádná fakule: záznam zůstává, jak byl.");
+const QString zpravaBezObrysu = QStringLiteral("Není obkreslena ani smazána žádná fakule: záznam zůstává, jak byl.");
 
 } // namespace
 
 void TForm11::konecClick()
 {
-    const auto f = zabalFakule(kalibrace_, obrysy_);
+    const auto f = zabalFakule(kalibrace_, obrysy_, odstranit_);
     if (!f) {
         ui::zprava(zpravaBezObrysu);
     } else {
@@ -30,6 +30,7 @@ void TForm11::konecClick()
         if (!z.zapsano)
             return;
         obrysy_ = {};
+        odstranit_ = {};
     }
     otevrenyObrys_ = 0;
     SpinEdit1_->setValue(1);

@@ -60,9 +60,7 @@ std::optional<QString> zmenenyCil(const data::RecordStore &store, const Cil &cil
 Zapis zapisFakule(data::RecordStore &store, const Cil &cil, const Fakule &fakule)
 {
     return zapis(store, cil, [&](data::TZaznam &z) -> std::optional<QString> {
-        for (int k = 1; k <= poliFakuli; ++k)
-            z.fakule(k) = fakule.pole[size_t(k - 1)];
-        z.pocfakuli = fakule.pocfakuli;
+        prenesFakule(fakule, z);
         return std::nullopt;
     });
 }

@@ -31,7 +31,8 @@ struct Zapis {
     QStringList zpravy;    // what went wrong, for the user
 };
 
-// The facular fields and pocfakuli of the target record (and of the working record).
+// The facular fields the measurement outlined or removed, and pocfakuli, of the target record
+// (and of the working record); its other fields keep their bytes.
 Zapis zapisFakule(data::RecordStore &store, const Cil &cil, const Fakule &fakule);
 // The groups, pocskupin and the index block, the indices computed for the record's own date
 // and time; an unreadable date writes nothing.

@@ -2,6 +2,7 @@
 
 #include "maska.h"
 
+#include "astro/obdobi.h"
 #include "astro/pruchod.h"
 #include "data/recordstore.h"
 #include "data/textfile.h"
@@ -135,7 +136,8 @@ Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesic
         if (klic)
             radky.emplace_back(popis, soucet);
     };
-    for (size_t j = 0; j < zaznamy.size(); ++j) {
+    for (const int i : astro::poradiPodleData(zaznamy)) {
+        const size_t j = size_t(i);
         const auto &den = polohy.dny[j];
         if (!den || data::jeZvlastni(zaznamy[j]))
             continue;

@@ -4,6 +4,7 @@
 #include "pristroj.h"
 
 #include "astro/mesicnisoucty.h"
+#include "astro/obdobi.h"
 #include "data/atomicfile.h"
 #include "data/recordstore.h"
 #include "data/textfile.h"
@@ -87,17 +88,20 @@ QString cestaOficialnihoCsv(const QString &adresar, Mesic m, const QString &cisl
 std::optional<QByteArray> oficialniCsv(const data::RecordStore &store, Mesic m, const StaniceCsv &st, const QString &cislo)
 {
     const ZaznamyMesice zm = zaznamyMesice(store, m);
-    if (zm.prazdny() || zm.prvni() == store.pocetZaznamu())
+    if (zm.prazdny() || zm.prvni() == zm.posledniZaznam)
         return std::nullopt;
 
     QStringList jmena;
     std::array<Den, 32> dny {};
-    for (int k : zm.vsechny) {
+    // A day entered twice counts with its first record, as in every other report.
+    for (int d = 1; d <= zm.pocetDni; ++d) {
+        const int k = zm.dne[size_t(d)];
+        if (k == 0)
+            continue;
         const data::TZaznam &z = store.zaznam(k);
         const QString jmeno = z.pozorovatel.text();
         if (!jmena.contains(jmeno) && jmena.size() < 9)
             jmena << jmeno;
-        const int d = data::ctiDatum(z.datum.bytes())->day();
         dny[size_t(d)] = {&z, int(jmena.indexOf(jmeno)) + 1, astro::znamaPolokoule(z)};
     }
 
@@ -174,10 +178,10 @@ StaniceCsv staniceCsv(const QStringList &dataProCsv, const std::array<QString, 6
     return st;
 }
 
-StaniceCsv nactiStaniciCsv(const QString &adresar, const std::array<QString, 6> &pristroj)
+NactenaStanice nactiStaniciCsv(const QString &adresar, const std::array<QString, 6> &pristroj)
 {
-    const data::Obsah d = data::nactiCelySoubor(adresar + u'/' + souborDataProCsv, 1 << 16);
-    return staniceCsv(d.existuje ? data::textfile::dekoduj(d.bajty) : QStringList(), pristroj);
+    const data::textfile::Text t = data::textfile::nactiText(adresar + u'/' + souborDataProCsv, 1 << 16);
+    return {staniceCsv(t.radky, pristroj), t.status};
 }
 
 QByteArray dataProCsv(const StaniceCsv &st, const QString &cislo)
@@ -204,11 +208,11 @@ std::vector<Mesic> mesiceCsv(const data::RecordStore &store, RozsahCsv r, Mesic 
 {
     if (r == RozsahCsv::Mesic)
         return {zadany};
-    const auto prvni = store.pocetZaznamu() > 0 ? store.datumZaznamu(1) : std::nullopt;
-    const auto posledni = store.pocetZaznamu() > 0 ? store.datumZaznamu(store.pocetZaznamu()) : std::nullopt;
-    if (!prvni || !posledni)
+    const std::optional<astro::RozpetiDat> dny = astro::rozpetiDat(astro::zaznamyStore(store));
+    if (!dny)
         return {};
-    const int konec = posledni->year() * 12 + posledni->month() - 1;  // the last record's month
+    const QDate *prvni = &dny->prvni, *posledni = &dny->posledni;
+    const int konec = posledni->year() * 12 + posledni->month() - 1;  // the latest record's month
     int od = 0, po = 0;
     if (r == RozsahCsv::DoKonce) {
         od = std::max(zadany.rok * 12 + zadany.mesic - 1, prvni->year() * 12 + prvni->month() - 1);

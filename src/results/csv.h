@@ -3,6 +3,8 @@
 #include "mesic.h"
 #include "statistika.h"
 
+#include "data/status.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -40,8 +42,14 @@ QString cestaOficialnihoCsv(const QString &adresar, Mesic m, const QString &cisl
 // read (dataProCsv not empty), else the observatory field of view 2's instrument panel; the instrument
 // fields from pristroj.dat (lines: observatory, instrument, aperture, eyepiece, focal length).
 StaniceCsv staniceCsv(const QStringList &dataProCsv, const std::array<QString, 6> &pristroj);
-// The same from DataproCSV.txt in adresar, as the panel and helvarek-export csv read it.
-StaniceCsv nactiStaniciCsv(const QString &adresar, const std::array<QString, 6> &pristroj);
+// The same from DataproCSV.txt in adresar, as the panel and helvarek-export csv read it; a file
+// that cannot be read (not a regular file, over 64 KiB, holding NUL bytes) counts as missing
+// and gives its message.
+struct NactenaStanice {
+    StaniceCsv stanice;
+    data::Status status;
+};
+NactenaStanice nactiStaniciCsv(const QString &adresar, const std::array<QString, 6> &pristroj);
 
 // DataproCSV.txt: name, number, address, telephone, method.
 QByteArray dataProCsv(const StaniceCsv &st, const QString &cislo);

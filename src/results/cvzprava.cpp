@@ -92,11 +92,12 @@ MrizkaCv mrizkaCv(const data::RecordStore &store, const ZaznamyMesice &mesic)
         m[0][size_t(i)] = QString::number(i - 3);
     for (int d = 1; d <= 31; ++d)
         m[size_t(d)][0] = QString::number(d);
-    for (const int k : mesic.vsechny) {
+    for (int d = 1; d <= mesic.pocetDni; ++d) {
+        const int k = mesic.dne[size_t(d)];
+        if (k == 0)
+            continue;
         const data::TZaznam &z = store.zaznam(k);
-        const auto datum = store.datumZaznamu(k);
-        auto &radek = m[size_t(datum->day())];
-        std::fill(radek.begin() + 1, radek.end(), QString());
+        auto &radek = m[size_t(d)];
         radek[1] = QString::number(cvZaznamu(z));
         radek[2] = QString::number(z.cas / 100) + u':' + QString::number(z.cas % 100);
         radek[3] = QString::number(z.q);

@@ -29,7 +29,7 @@ QByteArray souborCv(const data::RecordStore &store, const ZaznamyMesice &mesic, 
 
 // The grid: header row "Date", "CV", "Time", "Cond", "1".."40"; rows 1..31 labelled with the
 // day; a day's row holds the CV, the time without leading zeros ("7:5"), Q and the group types
-// as stored. A later record of the same day replaces the row.
+// as stored. A day entered twice shows its first record, as the file does.
 inline constexpr int sloupcuCv = 4 + data::maxSlotu;
 inline constexpr int radkuCv = 33;
 using MrizkaCv = std::array<std::array<QString, sloupcuCv>, radkuCv>;

@@ -2,7 +2,11 @@
 
 #include "maska.h"
 
+#include "astro/obdobi.h"
+
 #include <QDate>
+
+#include <algorithm>
 
 namespace results {
 
@@ -17,6 +21,29 @@ int ZaznamyMesice::pocetDnuSeZaznamem() const
     for (int d = 1; d <= pocetDni; ++d)
         n += dne[size_t(d)] != 0 ? 1 : 0;
     return n;
+}
+
+std::vector<int> ZaznamyMesice::dnyVicekrat() const
+{
+    std::vector<int> d;
+    for (int den = 1; den <= pocetDni; ++den)
+        if (zaznamuDne[size_t(den)] > 1)
+            d.push_back(den);
+    return d;
+}
+
+std::optional<QString> zpravaDnuVicekrat(const ZaznamyMesice &z)
+{
+    const std::vector<int> dny = z.dnyVicekrat();
+    if (dny.empty())
+        return std::nullopt;
+    QStringList datumy;
+    for (const int d : dny)
+        datumy << QDate(z.mesic.rok, z.mesic.mesic, d).toString(QStringLiteral("dd.MM.yyyy"));
+    const QString ktere = dny.size() == 1 ? QStringLiteral("Den %1 je zadán") : QStringLiteral("Dny %1 jsou zadány");
+    return ktere.arg(datumy.join(QStringLiteral(", "))) +
+           QStringLiteral(" vícekrát. Všechny výsledky, tabulky a soubory měsíce berou první záznam dne; "
+                          "dvakrát zadané dny vypíše klávesa k v okně zákresu.");
 }
 
 namespace {
@@ -38,19 +65,27 @@ ZaznamyMesice zaznamyMesice(const data::RecordStore &store, Mesic m)
     z.pocetDni = pocetDni(m);
     const QByteArray mesicRok = QByteArray::number(m.mesic).rightJustified(2, '0') + '.' +
                                 QByteArray::number(m.rok).rightJustified(4, '0');
+    std::vector<std::pair<int, int>> dny;  // (day, record)
     for (int k = 1; k <= store.pocetZaznamu(); ++k) {
         if (!mozna(store.zaznam(k).datum.bytes(), mesicRok))
             continue;
         const auto datum = store.datumZaznamu(k);
-        if (!datum || datum->year() != m.rok || datum->month() != m.mesic)
-            continue;
-        z.vsechny.push_back(k);
-        int &prvniDne = z.dne[size_t(datum->day())];
-        if (prvniDne == 0)
-            prvniDne = k;
-        if (k == store.pocetZaznamu())
-            z.denPoslednihoZaznamu = datum->day();
+        if (datum && datum->year() == m.rok && datum->month() == m.mesic)
+            dny.emplace_back(datum->day(), k);
     }
+    // In date order, whatever the order of the store.
+    std::stable_sort(dny.begin(), dny.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[den, k] : dny) {
+        z.vsechny.push_back(k);
+        ++z.zaznamuDne[size_t(den)];
+        if (z.dne[size_t(den)] == 0)
+            z.dne[size_t(den)] = k;
+    }
+    const std::vector<int> poradi = astro::poradiPodleData(astro::zaznamyStore(store));
+    z.posledniZaznam = poradi.empty() ? 0 : poradi.back() + 1;
+    for (const auto &[den, k] : dny)
+        if (k == z.posledniZaznam)
+            z.denPoslednihoZaznamu = den;
     return z;
 }
 

@@ -1,5 +1,6 @@
 #include "panelcsv.h"
 
+#include "kontrolaznaku.h"
 #include "ulozeni.h"
 
 #include "ui/modalni.h"
@@ -51,6 +52,13 @@ PanelCsv::PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, Parame
         b->setAutoDefault(false);
         l->addWidget(b, 7, s);
         connect(b, &QPushButton::clicked, this, [this, r] {
+            if (!znakyUlozitelne({{Edit6_, Edit6_->text(), QStringLiteral("Observatoř")},
+                                  {Edit7_, Edit7_->text(), QStringLiteral("Číslo SL")},
+                                  {Edit8_, Edit8_->text(), QStringLiteral("Adresa")},
+                                  {Edit9_, Edit9_->text(), QStringLiteral("tel. email")},
+                                  {Edit10_, Edit10_->text(), QStringLiteral("Přistroj")},
+                                  {ComboBox1_, ComboBox1_->currentText(), QStringLiteral("Metoda")}}))
+                return;
             rozsah_ = r;
             accept();
         });
@@ -112,8 +120,10 @@ void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 
                       const PanelCsv::Parametry &parametry)
 {
     const QString adresar = store.adresar();
-    PanelCsv panel(nactiStaniciCsv(adresar, pristroj), QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala,
-                   parametry);
+    const NactenaStanice nactena = nactiStaniciCsv(adresar, pristroj);
+    if (!nactena.status)  // the panel opens with the fields of a missing file
+        ui::zprava(nactena.status.zprava);
+    PanelCsv panel(nactena.stanice, QString::number(mesic.mesic) + u',' + QString::number(mesic.rok), skala, parametry);
     if (ui::ukazModalne(panel) != QDialog::Accepted)
         return;
     const StaniceCsv st = panel.stanice();

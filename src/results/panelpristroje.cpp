@@ -1,5 +1,7 @@
 #include "panelpristroje.h"
 
+#include "kontrolaznaku.h"
+
 #include "ui/skala.h"
 
 #include <QGridLayout>
@@ -57,7 +59,14 @@ PanelPristroje::PanelPristroje(int skala, QWidget *rodic)
     l->addWidget(popisek("Label4", QStringLiteral("Okulár mm"), this), 3, 0);
     l->addWidget(Edit4_, 3, 1);
     l->addWidget(ok, 4, 2);
-    connect(ok, &QPushButton::clicked, this, [this] { Q_EMIT potvrzeno(pole()); });
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (znakyUlozitelne({{Edit1_, Edit1_->text(), Label1_->text()},
+                             {Edit2_, Edit2_->text(), Label2_->text()},
+                             {Edit3_, Edit3_->text(), QStringLiteral("Průměr")},
+                             {Edit5_, Edit5_->text(), QStringLiteral("Ohnisko")},
+                             {Edit4_, Edit4_->text(), QStringLiteral("Okulár mm")}}))
+            Q_EMIT potvrzeno(pole());
+    });
     hide();
 }
 

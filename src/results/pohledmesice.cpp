@@ -17,6 +17,8 @@ bool PohledMesice::naplnit()
     zaznamy_ = zaznamyMesice(k.stav.store, *zvoleny_);
     if (zaznamy_.prazdny())
         return false;
+    if (const std::optional<QString> z = zpravaDnuVicekrat(zaznamy_); z && !k.obnova)
+        ui::zprava(*z);
     pristroj_ = k.stav.start.pristroj;
     spocti(k);
     if (!k.obnova)

@@ -12,9 +12,9 @@ namespace results {
 class PohledMesice : public PohledVysledku
 {
 public:
-    // Asks for the month when the view is chosen; when the records change it keeps the month
-    // (the view goes when the month has no records left). The store's last record becomes
-    // the current record when the view is chosen.
+    // Asks for the month when the view is chosen, and names the month's days entered twice;
+    // when the records change it keeps the month (the view goes when the month has no records
+    // left). The store's last record becomes the current record when the view is chosen.
     bool naplnit() override;
 
     const ZaznamyMesice &zaznamy() const { return zaznamy_; }

@@ -2,6 +2,7 @@
 
 #include "skupiny.h"
 
+#include "astro/obdobi.h"
 #include "main/stavbehu.h"
 
 #include <QSignalBlocker>
@@ -12,9 +13,8 @@ namespace results {
 std::optional<Tabulka> PohledVelikost::sestav(const KontextPohledu &k)
 {
     if (rok_ == 0) {
-        const int n = k.stav.store.pocetZaznamu();
-        const std::optional<QDate> d = n > 0 ? k.stav.store.datumZaznamu(n) : std::nullopt;
-        rok_ = d ? d->year() : 1900;
+        const std::optional<astro::RozpetiDat> d = astro::rozpetiDat(zaznamyStore(k.stav.store));
+        rok_ = d ? d->posledni.year() : 1900;  // the latest date's year
     }
     return tabulkaRoku(rok_);
 }

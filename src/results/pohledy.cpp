@@ -3,6 +3,7 @@
 #include "pohledasymetrie.h"
 #include "pohledbezaktivity.h"
 #include "pohledcv.h"
+#include "pohledkoeficient.h"
 #include "pohledmapa.h"
 #include "pohledpolohy.h"
 #include "pohledpozorovatele.h"
@@ -42,6 +43,7 @@ const std::map<int, std::unique_ptr<PohledVysledku> (*)()> &tabulka()
         {11, vytvor<PohledBezAktivity>},
         {12, vytvor<PohledAsymetrie>},
         {13, vytvor<PohledPolohy>},
+        {14, vytvor<PohledKoeficient>},
     };
     return t;
 }
@@ -57,7 +59,7 @@ std::unique_ptr<PohledVysledku> vytvorPohled(int cislo)
 const std::vector<PrikazPohledu> &prikazyPohledu()
 {
     static const std::vector<PrikazPohledu> p = {
-        {app::Prikaz::dosouboru, 0}, {app::Prikaz::doCSV, 4},       {app::Prikaz::namdocsv, 0},
+        {app::Prikaz::dosouboru, 0}, {app::Prikaz::doCSV, 0},       {app::Prikaz::namdocsv, 0},
         {app::Prikaz::asimtxt, 12},  {app::Prikaz::polohytext, 13}, {app::Prikaz::oficCSV, 2},
     };
     return p;

@@ -13,9 +13,9 @@
 // one line in the table of pohledy.cpp; the window itself does not change.
 namespace results {
 
-inline constexpr int pocetPohledu = 13;
+inline constexpr int pocetPohledu = 14;
 
-// A new view number cislo (1..13), or nullptr for a number out of that range.
+// A new view number cislo (1..14), or nullptr for a number out of that range.
 std::unique_ptr<PohledVysledku> vytvorPohled(int cislo);
 
 // The window's commands that views carry out: by the view shown at the time (pohled 0) or by

@@ -2,6 +2,7 @@
 
 #include "maska.h"
 
+#include "astro/obdobi.h"
 #include "astro/pruchod.h"
 #include "data/recordstore.h"
 #include "data/zarovnani.h"
@@ -60,6 +61,20 @@ void zaznamyOkna(const astro::PolohyVsech &polohy, const OknoRotace &o, F &&kazd
             break;
         kazdy(j);
     }
+}
+
+// The rotation windows are runs of records in store order. Records out of date order are
+// walked as a sorted copy with a pass of its own, so the tables are those of the sorted store.
+template <typename Tabulky>
+auto vPoradiData(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Tabulky &&tabulky)
+{
+    if (astro::mimoPoradi(zaznamy) == 0)
+        return tabulky(zaznamy, polohy);
+    std::vector<data::TZaznam> serazene;
+    for (const int j : astro::poradiPodleData(zaznamy))
+        serazene.push_back(zaznamy[size_t(j)]);
+    const astro::PolohyVsech p = astro::polohyZaznamu(serazene);
+    return tabulky(Zaznamy(serazene), p);
 }
 
 int zurichTrida(const data::TSkupina &s)
@@ -121,7 +136,9 @@ QString bunkaVyvoje(const data::TSkupina &s)
     return QString::number(s.pocet) + QStringLiteral("  ") + s.typ.text() + QStringLiteral("  ") + QString::number(plocha);
 }
 
-Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
+namespace {
+
+Tabulka vyvojSerazenych(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
 {
     const std::optional<OknoRotace> o = oknoRotace(zaznamy, R);
     if (!o)
@@ -144,6 +161,13 @@ Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
         });
     }
     return t;
+}
+
+} // namespace
+
+Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
+{
+    return vPoradiData(zaznamy, polohy, [R](Zaznamy z, const astro::PolohyVsech &p) { return vyvojSerazenych(z, p, R); });
 }
 
 std::optional<RokyDat> rokyDat(Zaznamy zaznamy)
@@ -272,16 +296,22 @@ Tabulka tabulkaTypu(Zaznamy zaznamy)
     return t;
 }
 
-DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
+namespace {
+
+DataMapy dataMapySerazenych(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
 {
     DataMapy m;
-    const auto platna = [](const data::TZaznam &z) { return z.rotace > 0; };
-    const auto prvni = std::find_if(zaznamy.begin(), zaznamy.end(), platna);
-    const auto posledni = std::find_if(zaznamy.rbegin(), zaznamy.rend(), platna);
-    if (prvni == zaznamy.end() || posledni->rotace < prvni->rotace)
+    // The rotations from the earliest to the latest record with a known rotation.
+    std::optional<int> prvni, posledni;
+    for (const int j : astro::poradiPodleData(zaznamy))
+        if (const auto &den = polohy.dny[size_t(j)]; den && astro::znamaRotace(zaznamy[size_t(j)], den->e) > 0) {
+            prvni = prvni.value_or(zaznamy[size_t(j)].rotace);
+            posledni = zaznamy[size_t(j)].rotace;
+        }
+    if (!prvni || *posledni < *prvni)
         return m;
-    m.rotace0 = prvni->rotace;
-    m.rotace.resize(size_t(posledni->rotace - m.rotace0 + 1));
+    m.rotace0 = *prvni;
+    m.rotace.resize(size_t(*posledni - m.rotace0 + 1));
     // The first record of each rotation, found in one pass.
     std::vector<int> prvniVRotaci(m.rotace.size(), -1);
     for (int j = 0; j < velikost(zaznamy); ++j) {
@@ -311,6 +341,13 @@ DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
         }
     }
     return m;
+}
+
+} // namespace
+
+DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
+{
+    return vPoradiData(zaznamy, polohy, dataMapySerazenych);
 }
 
 Tabulka tabulkaMapy(const DataMapy &d, const astro::Motylek &m)
@@ -354,7 +391,8 @@ Tabulka tabulkaMapy(const DataMapy &d, const astro::Motylek &m)
 std::vector<VelkaSkupina> nejvetsiSkupiny(Zaznamy zaznamy, int rok)
 {
     std::vector<VelkaSkupina> v;
-    for (const data::TZaznam &z : zaznamy) {
+    for (const int j : astro::poradiPodleData(zaznamy)) {  // equal areas in date order
+        const data::TZaznam &z = zaznamy[size_t(j)];
         const std::optional<QDate> d = datum(z);
         if (!d || d->year() != rok || data::jeZvlastni(z))
             continue;

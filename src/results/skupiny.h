@@ -36,7 +36,8 @@ bool patriDoRotace(double L, double L0, int Rj, int R);
 inline constexpr int maxCislaRotace = 70;
 
 // View 3: column 0 the dates of the window, column n the group numbered n in the rotation.
-// polohy is the shared pass over the same records (record j + 1 is zaznamy[j]).
+// polohy is the shared pass over the same records (record j + 1 is zaznamy[j]). Records out
+// of date order give the table of the sorted records.
 Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R);
 // A cell of view 3: pocet, typ and the area corrected for foreshortening.
 QString bunkaVyvoje(const data::TSkupina &s);
@@ -72,6 +73,8 @@ struct DataMapy {
     int rotace0 = 0;
     std::vector<MapaRotace> rotace;
 };
+// The map counts from the earliest to the latest record of a known rotation; records out of
+// date order give those of the sorted records.
 DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy);
 // The grid StringGrid5: one row per rotation, the latitudes from the butterfly tables.
 Tabulka tabulkaMapy(const DataMapy &d, const astro::Motylek &m);

@@ -67,6 +67,7 @@ const std::vector<Polozka> &polozkyMenu()
         {"veliky", QStringLiteral("Velikost skupin"), "vybervys", 10, Celkova, Prikaz::veliky},
         {"Bezaktivity", QStringLiteral("Bez  aktivity"), "vybervys", 11, Celkova, Prikaz::Bezaktivity},
         {"dataasim", QStringLiteral("Data asymetrie"), "vybervys", 12, Celkova, Prikaz::dataasim},
+        {"koeficientk", QStringLiteral("&Koeficient k"), "vybervys", 14, Celkova, Prikaz::koeficientk},
         {"tiskvysl", QStringLiteral("&Tisk"), "", 0, Celkova, Prikaz::tiskvysl},
         {"pristroj", QStringLiteral("Aktuální  &přístroj"), "", 0, Celkova, Prikaz::pristroj},
         {"dosouboru", QStringLiteral("&Uložit do souboru"), "", 0, Celkova, Prikaz::dosouboru},
@@ -81,7 +82,7 @@ bool viditelnaVPohledu(app::Prikaz polozka, int pohled)
 {
     switch (polozka) {
     case app::Prikaz::dosouboru: return pohled == 1 || pohled == 2 || pohled == 9;
-    case app::Prikaz::doCSV: return pohled == 4;
+    case app::Prikaz::doCSV: return pohled == 4 || pohled == 14;
     case app::Prikaz::oficCSV: return pohled == 2;
     default: return true;
     }
@@ -96,7 +97,7 @@ const app::Prikaz tlacitkaPohledu[] = {app::Prikaz::asimtxt, app::Prikaz::polohy
 
 TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("provysledky"), rodic)
-    , popis_(nactiPopis(stav.store.adresar()))
+    , popis_(nactiPopis(stav.store.adresar()).popis)
     , MainMenu1_(new QMenuBar(this))
     , plocha_(vlastniPlocha())
     , posuv_(new QScrollBar(Qt::Vertical, this))
@@ -440,6 +441,7 @@ std::optional<ZvolenyMesic> TForm9::mesicSDaty()
         const std::optional<ZvolenyMesic> m = zadejMesic();
         if (!m || maZaznamyVMesici(astro::zaznamyStore(stav().store), *m))
             return m;
+        ui::zprava(textPrazdnehoMesice(*m));
     }
 }
 

@@ -20,7 +20,7 @@ namespace results {
 
 inline const QString otazkaMesice = QStringLiteral("Zadej měsíc a rok ? (2.2000)");
 
-// The results window "Výsledky": one of thirteen views at a time, chosen in its menu or on the
+// The results window "Výsledky": one of fourteen views at a time, chosen in its menu or on the
 // main window's panel provysledky. The window only routes: each view computes, paints and
 // prints itself (pohled.h); views that do not exist yet have their items disabled.
 class TForm9 : public app::OknoAnalyzy

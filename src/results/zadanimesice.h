@@ -33,6 +33,12 @@ inline QString textChybyMesice(const QString &odpoved)
     return QStringLiteral("\"%1\" není měsíc a rok. Zadej měsíc 1 až 12, tečku a rok, například 2.2000.").arg(odpoved);
 }
 
+// The answer of the prompt to a month without records, before it asks again.
+inline QString textPrazdnehoMesice(ZvolenyMesic m)
+{
+    return QStringLiteral("V měsíci %1.%2 nejsou záznamy").arg(m.mesic, 2, 10, QLatin1Char('0')).arg(m.rok, 4, 10, QLatin1Char('0'));
+}
+
 // Some record with a readable date lies in the month.
 bool maZaznamyVMesici(Zaznamy zaznamy, ZvolenyMesic m);
 

@@ -3,6 +3,7 @@
 #include "ui/modalni.h"
 #include "ui/skala.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,22 @@ QString zadani(const QString &text, const QString &vychozi)
     std::unique_ptr<TForm14> okno(vytvor(RezimZpravy::Zadani, text, vychozi));
     ukazModalne(*okno);
     return okno->zpravaHodnota();
+}
+
+void ohlasUlozeni(const QStringList &soubory, const data::Status &s, const QString &adresar)
+{
+    QStringList kde;
+    for (const QString &f : soubory)
+        kde << QDir::toNativeSeparators(QDir(adresar).relativeFilePath(f));
+    QString text;
+    if (kde.size() == 1)
+        text = QStringLiteral("Uloženo do souboru %1").arg(kde.front());
+    else if (!kde.isEmpty())
+        text = QStringLiteral("Uloženo souborů: %1\r%2").arg(kde.size()).arg(kde.join(u'\r'));
+    if (!s)
+        text += (text.isEmpty() ? QString() : QStringLiteral("\r")) + s.zprava;
+    if (!text.isEmpty())
+        zprava(text);
 }
 
 } // namespace ui

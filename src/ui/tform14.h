@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/status.h"
 #include "ui/rozvrhzpravy.h"
 
 #include <QDialog>
@@ -44,5 +45,12 @@ void zprava(const QString &text);
 bool dotaz(const QString &text);
 // A prompt for one value: the edited text after "OK" or Enter, the default when closed.
 QString zadani(const QString &text, const QString &vychozi);
+// After saving pictures or files: where they went, relative to the program directory adresar,
+// or what went wrong (after the ones saved).
+void ohlasUlozeni(const QStringList &soubory, const data::Status &s, const QString &adresar);
+inline void ohlasUlozeni(const data::Status &s, const QString &adresar)
+{
+    ohlasUlozeni(s && !s.zapsano.isEmpty() ? QStringList {s.zapsano} : QStringList {}, s, adresar);
+}
 
 } // namespace ui

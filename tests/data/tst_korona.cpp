@@ -61,6 +61,10 @@ private Q_SLOTS:
     void badLinesAreSkippedWithOneMessage();
     void namesMatchWithoutCase();
     void yearsFollowUntilTheFirstMissingFile();
+    void lineEnds_data();
+    void lineEnds();
+    void yearThatStopsTheDataIsNamed_data();
+    void yearThatStopsTheDataIsNamed();
     void rowsAndFieldsBeyondTheLimitsAreIgnored();
     void accessorReadsZeroOutsideTheDays();
     void startupLoadsTheStoreAndGoesOn();
@@ -178,6 +182,54 @@ void TestKorona::yearsFollowUntilTheFirstMissingFile()
     QCOMPARE(k.dnu(), den + 1);
     QCOMPARE(int(k.bajt(den, 1)), 105);
     QCOMPARE(QDate(1900 + k.bajt(den, 1), k.bajt(den, 2), k.bajt(den, 3)), QDate(2005, 3, 1));
+}
+
+void TestKorona::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("konec");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+}
+
+// Lines ended by LF only, CR only or CR LF all load every day of the year.
+void TestKorona::lineEnds()
+{
+    QFETCH(QByteArray, konec);
+    zapis(cesta(QStringLiteral("HR1940.csv")), rokDat(1940).replace("\r\n", konec));
+    const KoronaData k = data::nactiKoronu(dir_->path());
+    QCOMPARE(k.dnu(), 366);
+    QVERIFY2(k.zpravy.isEmpty(), qPrintable(k.zpravy.join(u'\n')));
+    for (int i = 0; i < 72; ++i)
+        QCOMPARE(int(k.bajt(200, 6 + i)), vzor(201, 6 + i));
+}
+
+void TestKorona::yearThatStopsTheDataIsNamed_data()
+{
+    QTest::addColumn<QString>("druh");
+    QTest::addColumn<QString>("duvod");
+    QTest::newRow("missing before later years") << "chybi" << "soubor KoronaX/HR1941.csv chybí, další roky (1942 a dál)";
+    QTest::newRow("folder") << "slozka" << "KoronaX/HR1941.csv není obyčejný soubor";
+    QTest::newRow("link to nothing") << "odkaz" << "KoronaX/HR1941.csv je odkaz na neexistující soubor";
+}
+
+// A year that stops the files is named in the start-up messages; the years before it load.
+void TestKorona::yearThatStopsTheDataIsNamed()
+{
+    QFETCH(QString, druh);
+    QFETCH(QString, duvod);
+    zapis(cesta(QStringLiteral("HR1940.csv")), rokDat(1940));
+    zapis(cesta(QStringLiteral("HR1942.csv")), rokDat(1942));
+    if (druh == QLatin1String("slozka"))
+        QVERIFY(QDir().mkdir(cesta(QStringLiteral("HR1941.csv"))));
+    else if (druh == QLatin1String("odkaz"))
+        QVERIFY(QFile::link(cesta(QStringLiteral("nikde.csv")), cesta(QStringLiteral("HR1941.csv"))));
+    const KoronaData k = data::nactiKoronu(dir_->path());
+    QCOMPARE(k.souboru, 1);
+    QCOMPARE(k.dnu(), 366);
+    QCOMPARE(k.zpravy.size(), 1);
+    QVERIFY2(k.zpravy[0].startsWith(QStringLiteral("Koronová data končí rokem 1940: ")) && k.zpravy[0].contains(duvod),
+             qPrintable(k.zpravy[0]));
 }
 
 void TestKorona::rowsAndFieldsBeyondTheLimitsAreIgnored()

@@ -39,7 +39,7 @@ QStringList datumy(const RecordStore &s)
 }
 
 // The store's edits, as the program's writers make them.
-enum class Uprava { Vlozeni, Nahrazeni, Pole, Davka, Necitelne };
+enum class Uprava { Vlozeni, Nahrazeni, Pole, Davka, Necitelne, Smazani };
 
 Ulozeni uprav(RecordStore &s, Uprava uprava, Ukladani ukladani)
 {
@@ -59,6 +59,8 @@ Ulozeni uprav(RecordStore &s, Uprava uprava, Ukladani ukladani)
     }
     case Uprava::Necitelne:
         return {s.opravNecitelnaData() > 0, {}};
+    case Uprava::Smazani:
+        return s.smaz(2, ukladani);
     }
     return {};
 }
@@ -120,6 +122,8 @@ private Q_SLOTS:
     void editWhoseSaveFailsKeepsTheFileAndSaysWhy();
     void refusedEditChangesNothing_data();
     void refusedEditChangesNothing();
+    void removedRecordKeptAndUndoRestoresTheBytes_data();
+    void removedRecordKeptAndUndoRestoresTheBytes();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -759,6 +763,7 @@ void TestRecordStore::editSortsMarksSavesAndNotifiesOnce_data()
         QTest::addRow("fields of all, %s", rezim) << Uprava::Pole << u << puvodni << 2;
         QTest::addRow("batch, %s", rezim) << Uprava::Davka << u
                                          << QStringList {"01.01.2019/N", "01.01.2020/A", "02.01.2020/A", "03.01.2020/N"} << 4;
+        QTest::addRow("remove one, %s", rezim) << Uprava::Smazani << u << QStringList {"01.01.2020/A", "03.01.2020/A"} << 2;
     }
     QTest::newRow("entered record") << Uprava::Vlozeni << Ukladani::Hned << vlozeny << 1;
     QTest::newRow("unreadable date removed") << Uprava::Necitelne << Ukladani::Pozdeji << puvodni << 3;
@@ -859,6 +864,7 @@ void TestRecordStore::refusedEditChangesNothing_data()
     QTest::newRow("replace a record not there") << 1 << QStringLiteral("Záznam 4 není v datech.");
     QTest::newRow("correction without a selection") << 2 << QStringLiteral("Není vybrán žádný záznam k opravě.");
     QTest::newRow("entry beyond the capacity") << 3 << QStringLiteral("Záznam nelze přidat");
+    QTest::newRow("removal without its safety copy") << 4 << QStringLiteral("Soubor datax-smazane.dat nemá celé záznamy");
 }
 
 void TestRecordStore::refusedEditChangesNothing()
@@ -889,6 +895,9 @@ void TestRecordStore::refusedEditChangesNothing()
         u = s.sluc(d, Ukladani::Hned);
     } else if (pripad == 1) {
         u = s.nahradZaznam(4, zaznamDne("04.01.2020"), Ukladani::Hned);
+    } else if (pripad == 4) {
+        zapis(dir_->filePath(QStringLiteral("datax-smazane.dat")), "not records");
+        u = s.smaz(2, Ukladani::Hned);
     } else {
         s.pracovni = zaznamDne("05.01.2020");
         u = s.ulozZadany(pripad == 2 ? Rezim::Oprava : Rezim::Novy, {});
@@ -901,6 +910,57 @@ void TestRecordStore::refusedEditChangesNothing()
     QVERIFY(!s.zmenaDat());
     QCOMPARE(oznameni, 0);
     QCOMPARE(zkouska::obsah(datax()), puvodni);
+}
+
+void TestRecordStore::removedRecordKeptAndUndoRestoresTheBytes_data()
+{
+    QTest::addColumn<Uprava>("uprava");
+    QTest::addColumn<bool>("lzeVratit");
+    QTest::newRow("entry") << Uprava::Vlozeni << true;
+    QTest::newRow("correction or measurement") << Uprava::Nahrazeni << true;
+    QTest::newRow("removal") << Uprava::Smazani << true;
+    QTest::newRow("key P's rewrite of fields") << Uprava::Pole << false;
+    QTest::newRow("merge") << Uprava::Davka << false;
+}
+
+// A removal appends the record to datax-smazane.dat before datax.dat is saved; "Zpět" after an
+// entry, a correction or a removal gives datax.dat its previous bytes exactly, once.
+void TestRecordStore::removedRecordKeptAndUndoRestoresTheBytes()
+{
+    QFETCH(Uprava, uprava);
+    QFETCH(bool, lzeVratit);
+    const std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020"), zaznamDne("02.01.2020", "B"), zaznamDne("03.01.2020")};
+    zapis(datax(), zkouska::bajty(zaznamy));
+    const QString smazane = dir_->filePath(QStringLiteral("datax-smazane.dat"));
+    const QByteArray drivejsi = zkouska::bajty({zaznamDne("15.12.2019", "X")});
+    zapis(smazane, drivejsi);
+    RecordStore s;
+    s.nacti(dir_->path(), dnes);
+    QVERIFY(s.uloz());  // the file as the program keeps it
+    const QByteArray puvodni = zkouska::obsah(datax());
+    const QByteArray druhy = puvodni.mid(velikostZaznamu, velikostZaznamu);
+    s.vyberZaznam(2);
+    QVERIFY(!s.lzeVratit());
+    QVERIFY(uprav(s, uprava, Ukladani::Hned));
+    if (uprava == Uprava::Smazani) {
+        QCOMPARE(zkouska::obsah(smazane), drivejsi + druhy);
+        QCOMPARE(zkouska::obsah(datax()), puvodni.left(velikostZaznamu) + puvodni.mid(2 * velikostZaznamu));
+    }
+    QCOMPARE(s.lzeVratit(), lzeVratit);
+    if (!lzeVratit) {
+        QCOMPARE(s.vratZpet().zpravy, QStringList {QStringLiteral("Není co vrátit zpět.")});
+        return;
+    }
+    QVERIFY(zkouska::obsah(datax()) != puvodni);
+    ZmenyZaznamu zmeny(s);
+    int oznameni = 0;
+    QObject::connect(&zmeny, &ZmenyZaznamu::zmeneno, [&] { ++oznameni; });
+    QVERIFY(s.vratZpet());
+    QCOMPARE(oznameni, 1);
+    QCOMPARE(zkouska::obsah(datax()), puvodni);
+    QCOMPARE(vPameti(s), puvodni);
+    QCOMPARE(s.aktualni, 2);
+    QVERIFY(!s.lzeVratit());  // one level
 }
 
 QTEST_APPLESS_MAIN(TestRecordStore)

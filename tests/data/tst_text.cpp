@@ -38,6 +38,8 @@ private Q_SLOTS:
     void everyDefinedByteMatchesSystemConverter();
     void czechTextBothWays();
     void unmappableBecomesQuestionMark();
+    void firstCharacterWithoutCode_data();
+    void firstCharacterWithoutCode();
     void linesEndWithCrLf();
     void readsAnyLineEnd_data();
     void readsAnyLineEnd();
@@ -66,6 +68,31 @@ void TestText::czechTextBothWays()
 void TestText::unmappableBecomesQuestionMark()
 {
     QCOMPARE(cp1250::encode(u"a\u4E2Db"), QByteArray("a?b"));
+}
+
+void TestText::firstCharacterWithoutCode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("znak");
+    QTest::newRow("Czech") << QStringLiteral("Žluťoučký kůň, € 5 °") << QString();
+    QTest::newRow("Greek omega") << QStringLiteral("Ondřejov Ω") << QStringLiteral("Ω");
+    QTest::newRow("the first of two") << QStringLiteral("Pavel 東京") << QStringLiteral("東");
+    QTest::newRow("beyond the BMP") << QStringLiteral("a\U0001F600b") << QStringLiteral("\U0001F600");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// The refusal names the character (whole, with its code point) and the field.
+void TestText::firstCharacterWithoutCode()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, znak);
+    QCOMPARE(cp1250::bezKodu(text), znak);
+    const std::optional<QString> zprava = cp1250::odmitnuti(text, QStringLiteral("Pozorovatel"));
+    QCOMPARE(zprava.has_value(), !znak.isEmpty());
+    if (zprava) {
+        QVERIFY2(zprava->contains(u'„' + znak + u'“') && zprava->contains(QStringLiteral("„Pozorovatel“")), qPrintable(*zprava));
+        QVERIFY2(zprava->contains(QStringLiteral("U+%1").arg(znak.toUcs4()[0], 4, 16, QLatin1Char('0')).toUpper()), qPrintable(*zprava));
+    }
 }
 
 void TestText::linesEndWithCrLf()

@@ -445,6 +445,7 @@ void TestGeometrie::utTime_data()
     QTest::newRow("morning") << 705 << "7:05:00";
     QTest::newRow("noon") << 1200 << "12:00:00";
     QTest::newRow("60 minutes") << 1260 << "13:00:00";
+    QTest::newRow("end of the day") << 2400 << "24:00:00";
     QTest::newRow("past midnight") << 2430 << "0:30:00";
     QTest::newRow("largest word") << 65535 << "7:35:00";  // 655 h 35 min
 }

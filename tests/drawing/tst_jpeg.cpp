@@ -6,6 +6,12 @@
 
 #include <QPainter>
 
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
 using namespace drawing;
 
 namespace {
@@ -41,6 +47,44 @@ QByteArray sRozmerem(const QByteArray &jpeg, quint16 sirka, quint16 vyska)
     return b;
 }
 
+// A CMYK JPEG as scanners write it, made by libjpeg itself: the left half one ink colour,
+// the right half white. With Adobe's marker the inks are stored inverted (255 = no ink).
+QByteArray cmykJpeg(bool adobe, bool ycck, const unsigned char inkoust[4])
+{
+    jpeg_compress_struct c {};
+    jpeg_error_mgr chyby {};
+    c.err = jpeg_std_error(&chyby);
+    jpeg_create_compress(&c);
+    unsigned char *pamet = nullptr;
+    unsigned long velikost = 0;
+    jpeg_mem_dest(&c, &pamet, &velikost);
+    c.image_width = 32;
+    c.image_height = 16;
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    if (ycck)
+        jpeg_set_colorspace(&c, JCS_YCCK);
+    c.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<JSAMPLE> radek(32 * 4);
+    for (int x = 0; x < 32; ++x)
+        for (int i = 0; i < 4; ++i) {
+            const int ink = x < 16 ? inkoust[i] : 0;
+            radek[size_t(x * 4 + i)] = JSAMPLE(adobe ? 255 - ink : ink);
+        }
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW r = radek.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    const QByteArray b(reinterpret_cast<const char *>(pamet), qsizetype(velikost));
+    std::free(pamet);
+    return b;
+}
+
 } // namespace
 
 class TestJpeg : public QObject
@@ -57,6 +101,8 @@ private Q_SLOTS:
     void refusedBeforeDecoding_data();
     void refusedBeforeDecoding();
     void largePictureDecodedReduced();
+    void cmykDecodedToRgb_data();
+    void cmykDecodedToRgb();
 };
 
 void TestJpeg::roundTrip_data()
@@ -190,6 +236,38 @@ void TestJpeg::largePictureDecodedReduced()
     QCOMPARE(n.obrazek.size(), QSize(2500, 2000));
     const QColor c = n.obrazek.pixelColor(1250, 1000);
     QVERIFY(std::abs(c.red() - 255) <= 3 && std::abs(c.green() - 255) <= 3 && std::abs(c.blue() - 180) <= 3);
+}
+
+void TestJpeg::cmykDecodedToRgb_data()
+{
+    QTest::addColumn<bool>("adobe");
+    QTest::addColumn<bool>("ycck");
+    QTest::newRow("Adobe marker, inverted inks") << true << false;
+    QTest::newRow("Adobe marker, YCCK") << true << true;
+    QTest::newRow("no marker, plain inks") << false << false;
+}
+
+// Cyan 80 %, magenta 60 %, yellow 20 %, no black: red 51, green 102, blue 204.
+void TestJpeg::cmykDecodedToRgb()
+{
+    QFETCH(bool, adobe);
+    QFETCH(bool, ycck);
+    const QColor ocekavana(51, 102, 204);
+    const unsigned char inkoust[4] = {204, 153, 51, 0};
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("sken.jpg")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(cmykJpeg(adobe, ycck, inkoust));
+    f.close();
+    const jpeg::Nacteny n = jpeg::nacti(f.fileName());
+    QVERIFY2(!n.obrazek.isNull(), qPrintable(n.zprava));
+    QCOMPARE(n.obrazek.size(), QSize(32, 16));
+    const QColor vlevo = n.obrazek.pixelColor(4, 8);
+    const QColor vpravo = n.obrazek.pixelColor(28, 8);
+    QVERIFY2(qAbs(vlevo.red() - ocekavana.red()) <= 4 && qAbs(vlevo.green() - ocekavana.green()) <= 4
+                 && qAbs(vlevo.blue() - ocekavana.blue()) <= 4,
+             qPrintable(vlevo.name()));
+    QVERIFY2(vpravo.red() >= 250 && vpravo.green() >= 250 && vpravo.blue() >= 250, qPrintable(vpravo.name()));
 }
 
 QTEST_GUILESS_MAIN(TestJpeg)

@@ -250,8 +250,10 @@ void TestTForm2::onePicture()
     Okno o(dny(3), 2);
     o.odpovedi.dotazy = {ano};
     o.klavesa(Qt::Key_F8);
-    QCOMPARE(o.odpovedi.videne.size(), size_t(1));
+    QCOMPARE(o.odpovedi.videne.size(), size_t(ano ? 2 : 1));
     QCOMPARE(o.odpovedi.videne[0].text, QStringLiteral("Uložit bitmapu zákresu"));
+    if (ano)  // where it went, relative to the program directory
+        QCOMPARE(o.odpovedi.videne[1].text, QStringLiteral("Uloženo do souboru Obrázek/Zakres 2024-01-02.bmp"));
     QCOMPARE(o.obrazky(), ano ? QStringList {QStringLiteral("Zakres 2024-01-02.bmp")} : QStringList());
     QCOMPARE(o.okno->ovaly(), !ano);
     if (ano) {
@@ -306,7 +308,16 @@ void TestTForm2::pictureSeries()
     o.prvek<QLineEdit>("Edit2")->setText(predpona);
     o.prvek<QLineEdit>("Edit3")->setText(kvalita);
     o.klikni("Button1");
-    QCOMPARE(o.odpovedi.texty(), zpravy);
+    // The series says which files it wrote, relative to the program directory.
+    QStringList cekane = zpravy;
+    QStringList kde;
+    for (const QString &s : soubory)
+        kde << slozkaObrazku + u'/' + s;
+    if (kde.size() == 1)
+        cekane << QStringLiteral("Uloženo do souboru ") + kde.front();
+    else if (!kde.isEmpty())
+        cekane << QStringLiteral("Uloženo souborů: %1\r").arg(kde.size()) + kde.join(u'\r');
+    QCOMPARE(o.odpovedi.texty(), cekane);
     QCOMPARE(o.obrazky(), soubory);
     QStringList ocekavane = predtim;
     if (QDir(o.cesta(slozkaObrazku)).exists())
@@ -347,7 +358,7 @@ void TestTForm2::seriesReplacesOlderPictures()
     o.okno->ukazUlozeni(FormatSerie(format));
     o.prvek<QLineEdit>("Edit2")->setText(QStringLiteral("x"));
     o.klikni("Button1");
-    QCOMPARE(o.odpovedi.texty(), QStringList());
+    QCOMPARE(o.odpovedi.texty(), QStringList {QStringLiteral("Uloženo do souboru ") + slozkaObrazku + u'/' + soubor});
     QCOMPARE(o.obrazky(), QStringList {soubor});
     QVERIFY(!QImage(stary.fileName()).isNull());
 }

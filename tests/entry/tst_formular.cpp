@@ -66,6 +66,7 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void duplicateDateOnlyInNewModes();
+    void firstEntryOnThePlaceholdersDate();
     void specialRecordWithoutTypes();
     void warnsAfter198ButStores();
     void faculae();
@@ -227,6 +228,14 @@ void TestFormular::refusals_data()
     QTest::newRow("text in time") << skupina << "cas" << "7:05" << "Pole \"Čas    UT\" neobsahuje celé číslo: \"7:05\"." << -1;
     QTest::newRow("text in count cell") << s(sPocet, "x") << "" << "" << "Skupina 1, sloupec \"poč\": \"x\" není celé číslo." << int(sPocet);
     QTest::newRow("text in area") << s(sPlocha, "12,5") << "" << "" << "Skupina 1, sloupec \"plocha.\": \"12,5\" není číslo." << int(sPlocha);
+    // A character code page 1250 lacks would be stored as "?": refused, named, before all else.
+    const auto znak = [](const char *z, const char *kod, const char *v) {
+        return QStringLiteral("Znak „%1“ (U+%2) v poli „%3“ nelze uložit: kódová stránka 1250 jej nemá. Opravte jej prosím.")
+            .arg(QString::fromUtf8(z), QString::fromLatin1(kod), QString::fromUtf8(v));
+    };
+    QTest::newRow("CJK in observer") << skupina << "pozorovatel" << "Tanaka 東" << znak("東", "6771", "Pozorovatel") << -1;
+    QTest::newRow("omega in station") << skupina << "stanice" << "Ω Ondřejov" << znak("Ω", "03A9", "Stanice") << -1;
+    QTest::newRow("CJK in type cell") << s(sTyp, "D東c") << "" << "" << znak("東", "6771", "Skupina 1, sloupec Typ") << int(sTyp);
 }
 
 void TestFormular::refusals()
@@ -244,6 +253,8 @@ void TestFormular::refusals()
         f.pozorovatel = hodnota;
     else if (pole == QLatin1String("cas"))
         f.cas = hodnota;
+    else if (pole == QLatin1String("stanice"))
+        f.stanice = hodnota;
     const Potvrzeni v = potvrd(f, Rezim::Novy, p.store, p.store.pracovni, {});
     QVERIFY(!v.zaznam);
     QCOMPARE(v.zpravy, QStringList {zprava});
@@ -253,6 +264,28 @@ void TestFormular::refusals()
     }
     QCOMPARE(v.fokusDatum, pole == QLatin1String("datum"));
     QCOMPARE(p.store.pocetZaznamu(), 1);
+}
+
+// In a fresh directory the placeholder carries today's date; an entry of today takes its
+// place, and only then does a second entry of the day meet an existing record.
+void TestFormular::firstEntryOnThePlaceholdersDate()
+{
+    QTemporaryDir dir;
+    data::RecordStore store;
+    store.nacti(dir.path(), QDate(2024, 3, 15));
+    QVERIFY(store.jenZastupny());
+    QCOMPARE(store.datumZaznamu(1), QDate(2024, 3, 15));
+    Formular f = formular();
+    const Potvrzeni v = potvrd(f, Rezim::Novy, store, store.pracovni, {});
+    QCOMPARE(v.zpravy, QStringList {});
+    QVERIFY(v.zaznam);
+    store.pracovni = *v.zaznam;
+    QVERIFY(store.ulozZadany(Rezim::Novy, {}).vlozeno);
+    QCOMPARE(store.pocetZaznamu(), 1);
+    QCOMPARE(store.zaznam(1).pozorovatel.text(), QStringLiteral("Alfa"));
+    QCOMPARE(QFileInfo(dir.filePath("datax.dat")).size(), qint64(data::velikostZaznamu));
+    Formular znovu = formular();
+    QCOMPARE(potvrd(znovu, Rezim::Novy, store, store.pracovni, {}).zpravy, QStringList {QStringLiteral("Záznam již exisistuje !!! ")});
 }
 
 void TestFormular::duplicateDateOnlyInNewModes()

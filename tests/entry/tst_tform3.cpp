@@ -88,7 +88,8 @@ private Q_SLOTS:
     void correctionShowsRecordBack();
     void switchToLbAndBack();
     void heliographicFile();
-    void returnStoresNothing();
+    void returnWithInputAsks_data();
+    void returnWithInputAsks();
     void runNumberCountsEntriesOfThisRun();
 };
 
@@ -274,22 +275,64 @@ void TestTForm3::heliographicFile()
     QCOMPARE(int(d.store.zaznam(1).polomer), 1125);
 }
 
-void TestTForm3::returnStoresNothing()
+void TestTForm3::returnWithInputAsks_data()
 {
+    QTest::addColumn<bool>("vyplnit");
+    QTest::addColumn<bool>("esc");         // Esc on the form instead of "Návrat"
+    QTest::addColumn<QString>("odpoved");  // the question's button; empty: Esc on it
+    QTest::addColumn<bool>("otevreny");    // the form still open after the answer
+    QTest::addColumn<bool>("ulozeno");
+    QTest::newRow("untouched form: no question") << false << false << "-" << false << false;
+    QTest::newRow("discard") << true << false << "Zahodit" << false << false;
+    QTest::newRow("Esc on the form, discard") << true << true << "Zahodit" << false << false;
+    QTest::newRow("Esc on the question goes back") << true << true << "" << true << false;
+    QTest::newRow("back to the form") << true << false << "Zpet" << true << false;
+    QTest::newRow("store") << true << false << "Ulozit" << false << true;
+}
+
+// "Návrat" or Esc on a form holding input asks: store, discard or go back; only "Uložit"
+// writes, and only going back (Esc on the question too) keeps the form with what was typed.
+void TestTForm3::returnWithInputAsks()
+{
+    QFETCH(bool, vyplnit);
+    QFETCH(bool, esc);
+    QFETCH(QString, odpoved);
+    QFETCH(bool, otevreny);
+    QFETCH(bool, ulozeno);
     Data d(zkouska::denni(1, 2));
     const QByteArray pred = d.soubor();
     zkouska::Odpovedi odpovedi;
+    bool poOdpovedi = false;
+    QString observer;
     odpovedi.kroky.push_back([&](QDialog &f) {
-        vypln(f, QStringList(hlavicka) << skupina);
-        zkouska::Odpovedi::klikni(f, "Navrat");
+        if (vyplnit)
+            vypln(f, QStringList(hlavicka) << skupina);
+        if (vyplnit)
+            odpovedi.kroky.push_back([&](QDialog &q) {
+                QCOMPARE(q.objectName(), QStringLiteral("otazkaNavratu"));
+                if (odpoved.isEmpty())
+                    QTest::keyClick(&q, Qt::Key_Escape);
+                else
+                    zkouska::Odpovedi::klikni(q, odpoved.toLatin1().constData());
+            });
+        if (esc)
+            QTest::keyClick(&f, Qt::Key_Escape);
+        else
+            zkouska::Odpovedi::klikni(f, "Navrat");
+        poOdpovedi = f.isVisible();
+        observer = f.findChild<QComboBox *>("ComboBox1")->currentText();
     });
     TForm3 form(d.store, d.pozorovatele, {Rezim::Novy, false, 100});
     ukazModalne(form);
-    QCOMPARE(form.result(), int(QDialog::Rejected));
+    QVERIFY(odpovedi.kroky.empty());
+    QCOMPARE(poOdpovedi, otevreny);
+    if (otevreny)
+        QCOMPARE(observer, QStringLiteral("Gama"));
     QVERIFY(odpovedi.texty().isEmpty());  // no date check while returning
-    QCOMPARE(d.soubor(), pred);
-    QCOMPARE(d.store.pocetZaznamu(), 2);
-    QVERIFY(!d.store.zmenaDat());
+    QCOMPARE(d.store.pocetZaznamu(), ulozeno ? 3 : 2);
+    QCOMPARE(d.soubor() != pred, ulozeno);
+    QCOMPARE(d.store.zmenaDat(), ulozeno);
+    QCOMPARE(form.result(), int(ulozeno ? QDialog::Accepted : QDialog::Rejected));
 }
 
 

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void textZobrazeniZTypu();
     void mezeraMeziMesici();
     void posledniMesicChybi();
+    void mesiceVLibovolnemPoradi();
     void vyhlazeniOdCervna();
     void bruselMesiceAKoeficient();
     void bruselChybejiciRok();
@@ -176,6 +177,30 @@ void TestGrafyLogika::posledniMesicChybi()
 }
 
 // Data from March: the months before count 0 in the first sums; S starts at month index 6.
+// Records out of date order (a reversed file, an older year appended after a newer one) give
+// the months of the sorted records; the index of a month never runs past the series.
+void TestGrafyLogika::mesiceVLibovolnemPoradi()
+{
+    const std::vector<data::TZaznam> z {den("05.01.2023", 1, 0), den("20.03.2023", 0, 1), den("10.04.2024", 2, 2),
+                                        den("02.05.2024", 9, 9), den("03.05.2024", 1, 1)};
+    const MesicniRady serazene = mesicniRady(z, 1);
+    for (const std::vector<data::TZaznam> &jine : {std::vector<data::TZaznam>(z.rbegin(), z.rend()),
+                                                  std::vector<data::TZaznam> {z[2], z[3], z[4], z[0], z[1]}}) {
+        const MesicniRady r = mesicniRady(jine, 1);
+        QCOMPARE(r.Y0, 2023);
+        QCOMPARE(int(r.mesice.size()), int(serazene.mesice.size()));
+        for (size_t i = 0; i < r.mesice.size(); ++i) {
+            QCOMPARE(r.mesice[i].m, serazene.mesice[i].m);
+            QCOMPARE(r.mesice[i].prumer8, serazene.mesice[i].prumer8);
+        }
+        QCOMPARE(r.A, serazene.A);
+        const CasovaOsa osa = casovaOsa(jine, 2);
+        QCOMPARE(osa.poloha, casovaOsa(z, 2).poloha);
+        QCOMPARE(osa.Y0, 2023);
+    }
+    QCOMPARE(serazene.posledni(), 16);  // April 2024; May is still being observed
+}
+
 void TestGrafyLogika::vyhlazeniOdCervna()
 {
     std::vector<data::TZaznam> z;

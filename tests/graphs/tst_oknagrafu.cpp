@@ -1,5 +1,7 @@
 #include "../support/datovysoubor.h"
 #include "../support/odpovedi.h"
+#include "../support/silso.h"
+#include "../support/spusteni.h"
 #include "../support/tiskpdf.h"
 
 #include "graphs/obrazkygrafu.h"
@@ -7,6 +9,9 @@
 #include "graphs/tform6.h"
 #include "graphs/tform8.h"
 
+#include "main/importsilso.h"
+#include "main/koeficientk.h"
+#include "main/sidc.h"
 #include "main/stavbehu.h"
 
 #include <QAction>
@@ -71,6 +76,7 @@ private Q_SLOTS:
     void denniTiskDoPdf();
     void denniSpatnaPlochaFakuli();
     void vyhlazenyPorovnaniZustava();
+    void vyhlazenySpocitatK();
     void vyhlazenyZvetseniAKlavesy();
     void asymetrieZAFormy();
     void tabulkaZadaniAObrazek();
@@ -144,7 +150,9 @@ void TestOknaGrafu::denniUlozVsechnyPodleTypu()
     o.prikaz(app::Prikaz::severg);
     akce(o, "plneokno")->trigger();
     akce(o, "vsechnyobr")->trigger();
-    QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Uloží se všechny grafy")});
+    QCOMPARE(p.odpovedi.texty().size(), 2);
+    QCOMPARE(p.odpovedi.texty()[0], QStringLiteral("Uloží se všechny grafy"));
+    QVERIFY2(p.odpovedi.texty()[1].startsWith(QStringLiteral("Uloženo souborů: 8\rObrázek/Graf_g_S.jpg\r")), qPrintable(p.odpovedi.texty()[1]));
     for (const char *n : {"Graf_g_S", "Graf_f_S", "Graf_r_S", "Graf_CV_S", "Graf_SN_S", "Graf_RB_S", "Graf_Plo_S", "Graf_Polo_S"})
         QVERIFY2(QFile::exists(p.obrazek(QString::fromLatin1(n) + QStringLiteral(".jpg"))), n);
     QVERIFY(!QFile::exists(p.obrazek(QStringLiteral("Graf_g_C.jpg"))));
@@ -202,6 +210,51 @@ void TestOknaGrafu::vyhlazenyPorovnaniZustava()
     o.prikaz(app::Prikaz::fvyhl);   // a series ends it
     QVERIFY(o.obrazekKlienta() != pred);
     QVERIFY(!o.windowTitle().contains(QStringLiteral("0.667")));
+}
+
+// "Spočítat k" sets the coefficient to 1/k of the reference imported beside the records, the
+// k that helvarek-export kfactor prints; the caption shows it and the curve is drawn with it.
+void TestOknaGrafu::vyhlazenySpocitatK()
+{
+    const std::vector<data::TZaznam> z = zkouska::vlastniRada();
+    Prostredi p(z);
+    TForm8 o(p.stav, TForm8::Druh::Vyhlazeny, FormaAsymetrie::Podilova);
+    ukaz(o, QSize(900, 600));
+    akce(o, "porovnani")->trigger();
+    o.findChild<QCheckBox *>(QStringLiteral("Chr"))->setChecked(true);
+    o.findChild<QCheckBox *>(QStringLiteral("Bruselvy"))->setChecked(true);
+    o.findChild<QPushButton *>(QStringLiteral("potvrdp"))->click();
+    auto *tlacitko = o.findChild<QPushButton *>(QStringLiteral("spocitatK"));
+    QVERIFY(tlacitko->isVisible());
+    tlacitko->click();  // no reference loaded yet: a message, the bar as it was
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    QVERIFY(p.odpovedi.texty()[0].contains(QStringLiteral("SIDC")));
+    QCOMPARE(o.koeficient(), 1.0);
+
+    QFile tot(p.dir.filePath(QStringLiteral("SN_d_tot_V2.0.csv")));
+    QVERIFY(tot.open(QIODevice::WriteOnly));
+    tot.write(zkouska::celkovySoubor(zkouska::reference(z, {.k = 0.62}), true));
+    tot.close();
+    QVERIFY(app::importujSilso(p.dir.path(), {tot.fileName()}).status.ok);
+    p.stav.start.sidc = app::nactiSidc(p.dir.path(), 2026);
+    o.findChild<QPushButton *>(QStringLiteral("potvrdp"))->click();
+    const QImage pred = o.obrazekKlienta();
+    tlacitko->click();
+    const app::KoeficientK k = app::spocitejK(z, p.stav.start.sidc);
+    QCOMPARE(o.koeficient(), 1 / *k.k);
+    auto *posuvnik = o.findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));
+    QCOMPARE(posuvnik->minimum(), -70);  // c from 0.30
+    QCOMPARE(posuvnik->maximum(), 200);  // to 3.00
+    QCOMPARE(posuvnik->value(), 61);     // 1 / 0.62 = 1.61
+    const zkouska::Beh b = zkouska::spust({QStringLiteral("kfactor"), p.dir.path()});
+    QCOMPARE(b.konec, 0);
+    const QString kPrikazu = b.out.section(u' ', 0, 0).mid(2);
+    QVERIFY2(o.windowTitle().endsWith(QStringLiteral("         ") + kPrikazu), qPrintable(o.windowTitle() + " / " + b.out));
+    QVERIFY(std::abs(kPrikazu.toDouble() - 0.62) < 0.005);
+    QVERIFY(o.obrazekKlienta() != pred);
+    // Moving the bar takes its own step again.
+    posuvnik->setValue(60);
+    QCOMPARE(o.koeficient(), koeficientBruselu(60));
 }
 
 void TestOknaGrafu::vyhlazenyZvetseniAKlavesy()

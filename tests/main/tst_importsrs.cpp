@@ -3,7 +3,9 @@
 
 #include "astro/indexy.h"
 #include "astro/prevody.h"
+#include "astro/pruchod.h"
 #include "main/importsrs.h"
+#include "maps/mapa.h"
 #include "main/startup.h"
 
 #include <QTemporaryDir>
@@ -252,8 +254,9 @@ void TestImportSrs::dayRecords()
     QCOMPARE(s.zaznam(6).skupiny(6).typ.text(), QStringLiteral("Bxo"));
 }
 
-// Within one Carrington rotation a region keeps its cislorot, and the numbers follow the
-// regions' first appearance.
+// Within the rotation of its central-meridian passage (the map it is drawn on) a region
+// keeps its cislorot on every day, the numbers follow the regions' first appearance, and no
+// two regions of a map share one.
 void TestImportSrs::cislorotPerRotation()
 {
     QTemporaryDir dir;
@@ -263,25 +266,44 @@ void TestImportSrs::cislorotPerRotation()
     QVERIFY(importuj(dir.path(), soubory).provedeno);
     data::RecordStore s;
     s.nacti(dir.path(), QDate(2026, 12, 31));
-    QHash<int, QHash<int, int>> cisla;
+    const astro::PolohyVsech polohy = astro::polohyVsech(s);
+    QHash<int, QHash<int, int>> cisla;  // passage rotation -> region -> cislorot
     QHash<int, int> posledni;
     int sdilenych = 0;
     for (int k = 1; k <= s.pocetZaznamu(); ++k) {
         const data::TZaznam &z = s.zaznam(k);
         for (int g = 1; g <= z.pocskupin; ++g) {
             const data::TSkupina &sk = z.skupiny(g);
-            QHash<int, int> &c = cisla[z.rotace];
+            const int R = astro::rotacePruchodu(polohy.dny[size_t(k - 1)]->e, polohy.skupiny(k)[size_t(g - 1)]);
+            QHash<int, int> &c = cisla[R];
             if (c.contains(sk.cislo)) {
                 QCOMPARE(int(sk.cislorot), c.value(sk.cislo));
                 ++sdilenych;
             } else {
-                QCOMPARE(int(sk.cislorot), posledni[z.rotace] + 1);
-                posledni[z.rotace] = sk.cislorot;
+                QCOMPARE(int(sk.cislorot), posledni[R] + 1);
+                posledni[R] = sk.cislorot;
                 c.insert(sk.cislo, sk.cislorot);
             }
         }
     }
     QVERIFY(sdilenych >= 5);  // September 2000 and June 2002 share regions within a rotation
+
+    // Region 9169, seen on 21.09.2000 before its passage and on 30.09.2000 after it (the
+    // record's own rotation is 1968 then), is one group of the map of 1967.
+    const int r9169 = cisla[1967].value(9169);
+    QVERIFY(r9169 > 0);
+    for (int k = 1; k <= s.pocetZaznamu(); ++k)
+        for (int g = 1; g <= s.zaznam(k).pocskupin; ++g)
+            if (s.zaznam(k).skupiny(g).cislo == 9169)
+                QCOMPARE(int(s.zaznam(k).skupiny(g).cislorot), r9169);
+    // The map of 1967 has one group for each region it shows.
+    const maps::IndexRotaci index(s);
+    const maps::ModelMapy mapa = maps::pripravMapu(index, polohy, 1967, false);
+    QCOMPARE(int(mapa.skupiny.size()), int(cisla[1967].size()));
+    QSet<int> ruzna;
+    for (const int c : cisla[1967])
+        ruzna.insert(c);
+    QCOMPARE(int(ruzna.size()), int(cisla[1967].size()));
 }
 
 void TestImportSrs::importTwiceChangesNothing()

@@ -197,7 +197,8 @@ void TestStartFiles::dailyFileOneValue()
         f += dssnRadek({d % 300}, 25);
     f.truncate(9000);
     std::vector<quint16> denni(velikostSidcDenni, 0);
-    QCOMPARE(ctiRokDssn(f, 2024, denni, 0), 366);
+    std::vector<quint8> znacky(velikostSidcDenni / 3, 0);
+    QCOMPARE(ctiRokDssn(f, 2024, denni, znacky, 0), 366);
     QCOMPARE(int(denni[0]), 0);
     QCOMPARE(int(denni[3 * 5]), 5);
     QCOMPARE(int(denni[3 * 5 + 1]), 0);
@@ -213,14 +214,15 @@ void TestStartFiles::dailyFileThreeValues()
         f += dssnRadek({d % 200, 7, d == 3 ? -1 : 8}, 40);
     QVERIFY(f.size() >= 10000);
     std::vector<quint16> denni(velikostSidcDenni, 0);
-    QCOMPARE(ctiRokDssn(f, 2023, denni, 10), 365);
+    std::vector<quint8> znacky(velikostSidcDenni / 3, 0);
+    QCOMPARE(ctiRokDssn(f, 2023, denni, znacky, 10), 365);
     QCOMPARE(int(denni[3 * (10 + 2)]), 2);
     QCOMPARE(int(denni[3 * (10 + 2) + 1]), 7);
     QCOMPARE(int(denni[3 * (10 + 2) + 2]), 8);
     QCOMPARE(int(denni[3 * (10 + 3) + 2]), 1);  // the minus sign is ignored
 
     // Daily numbers above 255 are kept whole.
-    QCOMPARE(ctiRokDssn(dssnRadek({312, 256, 999}, 40).repeated(365), 2023, denni, 0), 365);
+    QCOMPARE(ctiRokDssn(dssnRadek({312, 256, 999}, 40).repeated(365), 2023, denni, znacky, 0), 365);
     QCOMPARE(int(denni[0]), 312);
     QCOMPARE(int(denni[1]), 256);
     QCOMPARE(int(denni[2]), 999);

@@ -103,6 +103,7 @@ class TestTForm1 : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void removeAsksAndCtrlZBringsItBack();
     void startWithoutDataFile_data();
     void startWithoutDataFile();
     void dataEndAtTheFirstEmptyDate();
@@ -485,7 +486,8 @@ void TestTForm1::windowPicture()
     p.okno->ulozOkno(QStringLiteral("Asymetrie"));
     QCOMPARE(otazka, drawing::otazkaUlozitOkno);
     const QString cesta = p.adresar.filePath(QStringLiteral("Obrázek/Asymetrie.jpg"));
-    QVERIFY2(p.odpovedi.texty().isEmpty(), qPrintable(p.odpovedi.texty().join(u'|')));
+    // A picture saved says where it went, relative to the program directory.
+    QCOMPARE(p.odpovedi.texty(), ulozen ? QStringList {QStringLiteral("Uloženo do souboru Obrázek/Asymetrie.jpg")} : QStringList {});
     QCOMPARE(QFile::exists(cesta), ulozen);
     if (ulozen) {
         const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(cesta);
@@ -746,6 +748,49 @@ void TestTForm1::correctionAfterAScrollOpensTheDrawnDay()
     p.okno->findChild<QAction *>(QStringLiteral("oprava"))->trigger();
     QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    ") + datum);
     QCOMPARE(QString(vybrany.right(10)).replace(u' ', u'.'), datum);
+}
+
+// "Smazat záznam" names the record in its question, keeps it in datax-smazane.dat and saves;
+// Ctrl+Z ("Zpět") gives datax.dat its previous bytes.
+void TestTForm1::removeAsksAndCtrlZBringsItBack()
+{
+    Program p;
+    data::TZaznam druhy = zkouska::zaznam("02.03.2024", "Beta");
+    druhy.cas = 1400;
+    p.zapis({zkouska::zaznam("01.03.2024"), druhy, zkouska::zaznam("03.03.2024")});
+    p.spust();
+    data::RecordStore &s = p.okno->store();
+    QVERIFY(s.uloz());
+    const QByteArray pred = zkouska::obsah(p.cesta(QStringLiteral("datax.dat")));
+    s.vyberZaznam(2);
+    QAction *smazat = p.okno->findChild<QAction *>(QStringLiteral("smazat"));
+    QCOMPARE(smazat->parent()->objectName(), QStringLiteral("zadavani"));
+    p.odpovedi.dotazy = {false};
+    smazat->trigger();
+    QCOMPARE(p.odpovedi.texty().size(), 1);
+    const QString otazka = p.odpovedi.texty()[0];
+    QVERIFY2(otazka.contains(QStringLiteral("02.03.2024")) && otazka.contains(QStringLiteral("14:00")) &&
+                 otazka.contains(QStringLiteral("Beta")),
+             qPrintable(otazka));
+    QCOMPARE(s.pocetZaznamu(), 3);
+    QVERIFY(!QFile::exists(p.cesta(QStringLiteral("datax-smazane.dat"))));
+
+    p.odpovedi.dotazy = {true};
+    smazat->trigger();
+    QCOMPARE(s.pocetZaznamu(), 2);
+    QCOMPARE(zkouska::obsah(p.cesta(QStringLiteral("datax-smazane.dat"))), pred.mid(data::velikostZaznamu, data::velikostZaznamu));
+    QCOMPARE(zkouska::obsah(p.cesta(QStringLiteral("datax.dat"))), pred.left(data::velikostZaznamu) + pred.mid(2 * data::velikostZaznamu));
+    QCOMPARE(p.odpovedi.texty().size(), 2);  // no message after a removal that went well
+
+    p.okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+    QTest::keyClick(p.okno.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.pocetZaznamu(), 3);
+    QCOMPARE(zkouska::obsah(p.cesta(QStringLiteral("datax.dat"))), pred);
+    QCOMPARE(s.zaznam(2).pozorovatel.text(), QStringLiteral("Beta"));
+    // One level only.
+    p.okno->findChild<QAction *>(QStringLiteral("zpet"))->trigger();
+    QCOMPARE(p.odpovedi.texty().constLast(), QStringLiteral("Není co vrátit zpět."));
 }
 
 void TestTForm1::childWindowsFitTheScreen_data()

@@ -107,8 +107,9 @@ void TestMapa::rotationDates()
 void TestMapa::rotationListSkipsTheFirstRecordsRotation()
 {
     std::vector<data::TZaznam> z;
+    // Days around the start of rotation 2282, so every stored number is one the date can give.
     for (const int r : {2280, 2280, 2281, 2281, 2282, 2281, 2283}) {
-        z.push_back(denMapy(QDate(2024, 1, 1).addDays(qint64(z.size()))));
+        z.push_back(denMapy(QDate(2024, 3, 10).addDays(qint64(z.size()))));
         z.back().rotace = quint16(r);
     }
     zkouska::Adresar a(z);

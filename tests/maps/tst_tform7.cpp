@@ -53,6 +53,7 @@ class TestTForm7 : public QObject
 
 private Q_SLOTS:
     void opensOnTheCurrentRecordsRotation();
+    void damagedRotationOpensTheLatestKnown();
     void rotationFromTheListLeavesTheWorkingRecord();
     void pictureNamesAndF8_data();
     void pictureNamesAndF8();
@@ -89,6 +90,22 @@ void TestTForm7::opensOnTheCurrentRecordsRotation()
     // The map's group: at L 200, b 10 on a map painted 510 high (a = 16).
     const QImage o = maps::obrazekMapy(m->pohledMapy(), QSize(960, 510));
     QCOMPARE(o.pixelColor(340, 200), QColor(Qt::black));
+}
+
+// A stored rotace of 65535 is no rotation of its date: the window opens the latest known
+// rotation, not a map dated in the year 6747, and lists no such rotation.
+void TestTForm7::damagedRotationOpensTheLatestKnown()
+{
+    auto z = zaznamy();
+    z.back().rotace = 65535;
+    Program p;
+    p.spust(z);
+    TForm7 *m = p.mapa();
+    QVERIFY(m);
+    QCOMPARE(*m->pohledMapy().nastaveni.R, 2282);
+    QCOMPARE(m->windowTitle(), QStringLiteral("Mapa   13.03.2024 - 09.04.2024"));
+    for (const PolozkaRotace &r : m->rotace())
+        QVERIFY(r.rotace <= 2282);
 }
 
 void TestTForm7::rotationFromTheListLeavesTheWorkingRecord()

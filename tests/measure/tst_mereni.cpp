@@ -103,6 +103,8 @@ private Q_SLOTS:
     void entriesCompacted();
 
     void writesOnlyOwnedPartsAndSaves();
+    void onlyTheOutlinedFieldsAreWritten_data();
+    void onlyTheOutlinedFieldsAreWritten();
     void changedSelectionWritesNothing();
     void unreadableDateWritesNoGroups();
     void measurementOfTheFirstStartIsSaved();
@@ -188,10 +190,15 @@ void TestMereni::outlinesPackedAsVertices()
     obrysy[4] = {zPolarni(k, 200, 100.9)};
     const auto f = zabalFakule(k, obrysy);
     QVERIFY(f);
-    QCOMPARE(f->pocfakuli, 5);
-    QCOMPARE(quint16(f->pole[0].vrchol(1)), quint16(0));
-    QCOMPARE(quint16(f->pole[1].vrchol(3)), data::zakodujVrchol(15, 60));
-    QCOMPARE(quint16(f->pole[4].vrchol(1)), data::zakodujVrchol(200, 100));
+    QVERIFY(!f->pole[0]);  // not outlined: left as stored
+    QCOMPARE(quint16(f->pole[1]->vrchol(3)), data::zakodujVrchol(15, 60));
+    QCOMPARE(quint16(f->pole[4]->vrchol(1)), data::zakodujVrchol(200, 100));
+    // A field removed is written empty; removing alone is something to write.
+    std::array<bool, poliFakuli> odstranit {};
+    odstranit[6] = true;
+    const auto bezObrysu = zabalFakule(k, {}, odstranit);
+    QVERIFY(bezObrysu && bezObrysu->pole[6] && !bezObrysu->pole[5]);
+    QCOMPARE(quint16(bezObrysu->pole[6]->vrchol(1)), quint16(0));
 }
 
 void TestMereni::brightnessContrastTable_data()
@@ -346,14 +353,13 @@ void TestMereni::writesOnlyOwnedPartsAndSaves()
     const data::TZaznam pred = s.store.zaznam(2);
 
     Fakule f;
-    f.pocfakuli = 2;
-    f.pole[1].vrchol(1) = 11582;
+    f.pole[1] = data::TFakule {};
+    f.pole[1]->vrchol(1) = 11582;
     Zapis z = zapisFakule(s.store, cil, f);
     QVERIFY(z.zapsano);
     QVERIFY(z.zpravy.isEmpty());
     data::TZaznam cekany = pred;
-    for (int k = 1; k <= 40; ++k)
-        cekany.fakule(k) = f.pole[size_t(k - 1)];
+    cekany.fakule(2) = *f.pole[1];
     cekany.pocfakuli = 2;
     QCOMPARE(bajty(s.store.zaznam(2)), bajty(cekany));
     QCOMPARE(bajty(s.store.pracovni), bajty(cekany));
@@ -373,6 +379,56 @@ void TestMereni::writesOnlyOwnedPartsAndSaves()
     QVERIFY(s.store.zaznam(2).souhrn.sever.g + s.store.zaznam(2).souhrn.jih.g == 1);
 }
 
+void TestMereni::onlyTheOutlinedFieldsAreWritten_data()
+{
+    QTest::addColumn<int>("pole");
+    QTest::addColumn<bool>("odstranit");
+    QTest::addColumn<int>("pocfakuli");
+    QTest::newRow("field 2 of 3 outlined again") << 2 << false << 3;
+    QTest::newRow("a new field 5") << 5 << false << 5;
+    QTest::newRow("field 3 removed") << 3 << true << 2;
+    QTest::newRow("field 2 removed, 3 stays") << 2 << true << 3;
+}
+
+// A day with three stored fields: only the field this measurement outlined (or removed)
+// changes; the other two keep their bytes, in memory and in datax.dat.
+void TestMereni::onlyTheOutlinedFieldsAreWritten()
+{
+    QFETCH(int, pole);
+    QFETCH(bool, odstranit);
+    QFETCH(int, pocfakuli);
+    std::vector<data::TZaznam> dny = triDny();
+    data::TZaznam &den = dny[1];
+    den.pocfakuli = 3;
+    for (int k = 1; k <= 3; ++k) {
+        den.fakule(k) = zkouska::obdelnikFakule();
+        den.fakule(k).vrchol(5) = data::zakodujVrchol(10 * k, k);
+    }
+    Sklad s(dny);
+    const data::TZaznam pred = s.store.zaznam(2);
+    const Kalibrace k = stredNaSever();
+    std::array<Obrys, poliFakuli> obrysy;
+    std::array<bool, poliFakuli> smazat {};
+    if (odstranit)
+        smazat[size_t(pole - 1)] = true;
+    else
+        obrysy[size_t(pole - 1)] = {zPolarni(k, 40, 30.4), zPolarni(k, 50, 30.4), zPolarni(k, 45, 40.4)};
+    const Zapis z = zapisFakule(s.store, cilMereni(s.store), *zabalFakule(k, obrysy, smazat));
+    QVERIFY(z.zapsano);
+    const data::TZaznam &po = s.store.zaznam(2);
+    for (int f = 1; f <= poliFakuli; ++f) {
+        const QByteArray a(reinterpret_cast<const char *>(&po.fakule(f)), sizeof(data::TFakule));
+        const QByteArray b(reinterpret_cast<const char *>(&pred.fakule(f)), sizeof(data::TFakule));
+        if (f == pole)
+            QVERIFY(a != b || odstranit);
+        else
+            QCOMPARE(a, b);
+    }
+    QCOMPARE(quint16(po.fakule(pole).vrchol(1)), odstranit ? quint16(0) : data::zakodujVrchol(40, 30));
+    QCOMPARE(int(po.pocfakuli), pocfakuli);
+    QCOMPARE(s.soubor().mid(data::velikostZaznamu, data::velikostZaznamu), bajty(po));
+}
+
 void TestMereni::changedSelectionWritesNothing()
 {
     Sklad s(triDny());
@@ -382,8 +438,8 @@ void TestMereni::changedSelectionWritesNothing()
     const data::TZaznam treti = s.store.zaznam(3);
 
     Fakule f;
-    f.pocfakuli = 1;
-    f.pole[0].vrchol(1) = 11582;
+    f.pole[0] = data::TFakule {};
+    f.pole[0]->vrchol(1) = 11582;
     const Zapis z = zapisFakule(s.store, cil, f);
     QVERIFY(!z.zapsano);
     QCOMPARE(z.zpravy.size(), 1);
@@ -422,8 +478,8 @@ void TestMereni::measurementOfTheFirstStartIsSaved()
     QVERIFY(store.jenZastupny());
     store.vyberZaznam(1);
     Fakule f;
-    f.pocfakuli = 1;
-    f.pole[0].vrchol(1) = 11582;
+    f.pole[0] = data::TFakule {};
+    f.pole[0]->vrchol(1) = 11582;
     const Zapis z = zapisFakule(store, cilMereni(store), f);
     QVERIFY(z.zapsano);
     QVERIFY(z.zpravy.isEmpty());

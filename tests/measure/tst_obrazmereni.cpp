@@ -68,10 +68,10 @@ void TestObrazMereni::adjustmentAppliesTheTable()
 
 void TestObrazMereni::excerptTakenAroundTheSpot()
 {
-    // The excerpt's scale is what the stored areas were measured with: 400 picture pixels
-    // across 800 window pixels, 780 down.
+    // 400 picture pixels across 800 window pixels and down 800: each counted window pixel is
+    // a quarter of a picture pixel in both directions.
     QCOMPARE(velikostVyrezu, QSize(400, 400));
-    QCOMPARE(vyrezNaOkne, QSize(800, 780));
+    QCOMPARE(vyrezNaOkne, QSize(800, 800));
     QImage o(1000, 1000, QImage::Format_RGB888);
     o.fill(Qt::white);
     o.setPixelColor(500, 500, Qt::black);
@@ -93,7 +93,7 @@ void TestObrazMereni::strokeFootprintIsWhatIsCounted()
     // Strokes over the same place count once; beyond the shown excerpt nothing is painted.
     tahni(r, {104, 100}, 16);
     QCOMPARE(spoctiPlochu(r), 256 + 4 * 16);
-    tahni(r, {400, 795}, 8);
+    tahni(r, {400, 805}, 8);
     QCOMPARE(spoctiPlochu(r), 256 + 4 * 16);
 }
 

@@ -225,6 +225,7 @@ private Q_SLOTS:
     void axisTakesPOfTheRecord();
     void verticesBeyondTheLimbNotStored();
     void konecWithoutOutlineChangesNothing();
+    void outlineKeepsTheOtherFieldsRemovalAsks();
     void changedSelectionBeforeKonecWritesNothing();
     void badCellNamesItsColumnAndWritesNothing();
     void recordSurvivesAGroupCycle();
@@ -232,6 +233,7 @@ private Q_SLOTS:
     void badPicturesRefused_data();
     void badPicturesRefused();
     void largeScanOpensReduced();
+    void cmykScanOpens();
     void orientationOnlyBeforeCalibration();
     void keysIgnoredWhileTyping();
     void captionFollowsTheSelectedRecord();
@@ -474,6 +476,52 @@ void TestTForm11::konecWithoutOutlineChangesNothing()
     QVERIFY(dite<QPushButton>(m, "paramskvr")->isEnabled());
 }
 
+// Outlining field 2 of a day with three stored fields leaves fields 1 and 3 byte for byte;
+// removing field 3 takes "Smazat pole" and a yes to its question.
+void TestTForm11::outlineKeepsTheOtherFieldsRemovalAsks()
+{
+    Program p;
+    data::TZaznam z = zkouska::zaznam("01.03.2024");
+    z.pocfakuli = 3;
+    for (int k = 1; k <= 3; ++k) {
+        z.fakule(k) = zkouska::obdelnikFakule();
+        z.fakule(k).vrchol(5) = data::zakodujVrchol(20 * k, 2 * k);
+    }
+    p.spust({z});
+    const auto pole = [&p](int k) {
+        const data::TFakule &f = p.okno->store().zaznam(1).fakule(k);
+        return QByteArray(reinterpret_cast<const char *>(&f), sizeof f);
+    };
+    const QByteArray prvni = pole(1), druhe = pole(2), treti = pole(3);
+    TForm11 *m = naBilemObrazku(p, "param");
+    dite<QSpinBox>(m, "SpinEdit1")->setValue(2);
+    klikni(m, {900, 500}, Qt::RightButton);
+    klikni(m, {950, 500});
+    klikni(m, {925, 560});
+    stiskni(m, "konec");
+    QCOMPARE(pole(1), prvni);
+    QVERIFY(pole(2) != druhe);
+    QCOMPARE(pole(3), treti);
+    QCOMPARE(int(p.okno->store().zaznam(1).pocfakuli), 3);
+    QCOMPARE(p.soubor(), bajty(p.okno->store().zaznam(1)));
+
+    stiskni(m, "param");
+    dite<QSpinBox>(m, "SpinEdit1")->setValue(3);
+    p.odpovedi.dotazy = {false, true};
+    stiskni(m, "smazpole");  // "Ne": nothing marked
+    stiskni(m, "konec");
+    QCOMPARE(pole(3), treti);
+    stiskni(m, "param");
+    dite<QSpinBox>(m, "SpinEdit1")->setValue(3);
+    stiskni(m, "smazpole");
+    QVERIFY(p.odpovedi.texty().join(u'|').contains(QStringLiteral("Smazat fakulové pole 3 záznamu ze dne 01.03.2024?")));
+    stiskni(m, "konec");
+    QCOMPARE(int(p.okno->store().zaznam(1).pocfakuli), 2);
+    QCOMPARE(pole(3), QByteArray(sizeof(data::TFakule), '\0'));
+    QCOMPARE(pole(1), prvni);
+    QCOMPARE(p.soubor(), bajty(p.okno->store().zaznam(1)));
+}
+
 void TestTForm11::changedSelectionBeforeKonecWritesNothing()
 {
     Program p;
@@ -590,7 +638,6 @@ void TestTForm11::badPicturesRefused_data()
     QTest::newRow("header only") << "hlavicka" << "spatny.jpg";
     QTest::newRow("not a JPEG") << "text" << "spatny.jpg";
     QTest::newRow("header declaring 60000 x 60000") << "bomba" << "60000 × 60000";
-    QTest::newRow("CMYK") << "cmyk" << "spatny.jpg";
 }
 
 // A picture that cannot be opened leaves the open one, its calibration and outlines.
@@ -611,8 +658,6 @@ void TestTForm11::badPicturesRefused()
         spatny = bajty.left(bajty.indexOf(QByteArray("\xFF\xDA", 2)));
     else if (druh == QLatin1String("text"))
         spatny = "GIF89a, not a JPEG";
-    else if (druh == QLatin1String("cmyk"))
-        spatny = zkouska::obsah(qEnvironmentVariable("HELVAREK_FIXTURES") + QStringLiteral("/cmyk.jpg"));
     else {
         spatny = bajty;
         const qsizetype sof = spatny.indexOf(QByteArray("\xFF\xC0", 2));
@@ -647,6 +692,19 @@ void TestTForm11::largeScanOpensReduced()
     otevriObrazek(p, m, ulozJpeg(sken, p.cesta(QStringLiteral("sken.jpg"))));
     QCOMPARE(p.odpovedi.texty(), QStringList {});
     QCOMPARE(m->puvodni().size(), QSize(2500, 2000));
+}
+
+// A scanner's CMYK file (Adobe's inverted inks, every sample 100) opens as RGB.
+void TestTForm11::cmykScanOpens()
+{
+    Program p;
+    p.spust({zkouska::zaznam("01.03.2024")});
+    TForm11 *m = p.otevri();
+    otevriObrazek(p, m, qEnvironmentVariable("HELVAREK_FIXTURES") + QStringLiteral("/cmyk.jpg"));
+    QCOMPARE(p.odpovedi.texty(), QStringList {});
+    QVERIFY(!m->puvodni().isNull());
+    const QColor c = m->puvodni().pixelColor(0, 0);
+    QVERIFY2(qAbs(c.red() - 39) <= 3 && c.red() == c.green() && c.green() == c.blue(), qPrintable(c.name()));
 }
 
 void TestTForm11::orientationOnlyBeforeCalibration()

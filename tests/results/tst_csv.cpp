@@ -164,12 +164,13 @@ void TestCsv::dayEnteredTwice()
          den("02.04.2001", {}, {})};
     const auto s = mesice::sklad(v);
     const QStringList r = radky(*oficialniCsv(s->store, {2001, 3}, stanice(), QStringLiteral("123")));
-    QCOMPARE(pole(r[2])[3], QStringLiteral("1"));    // the later record of the day: g
-    QCOMPARE(pole(r[2])[4], QStringLiteral("4"));    // f
+    // The first record of the day, as in the CV and SIDC files and the certificate.
+    QCOMPARE(pole(r[2])[3], QStringLiteral("1"));    // g
+    QCOMPARE(pole(r[2])[4], QStringLiteral("1"));    // f
     QVERIFY(r[34].endsWith(QStringLiteral(";N=2;")));
     QCOMPARE(pole(r[34])[3], QStringLiteral("2"));   // g summed over the days
     QCOMPARE(pole(r[35])[3], QStringLiteral("1,0"));
-    QCOMPARE(pole(r[35])[10], QStringLiteral("12,5"));  // north r (14 and 11) over G = 2 days
+    QCOMPARE(pole(r[35])[10], QStringLiteral("11,0"));  // north r (11 and 11) over G = 2 days
     QVERIFY(r[35].endsWith(QStringLiteral(";6,45;")));
     QCOMPARE(r.size(), 68);  // still 31 rows in the second block
 }

@@ -96,12 +96,15 @@ void TestCv::denZadanyDvakrat()
     QCOMPARE(r.dny[29], QStringLiteral("  30  010  12:00  1    HSX "));
     QCOMPARE(r.pocet, QStringLiteral("3"));
 
-    // The grid shows the later record of the day, its row cleared first.
+    // The grid shows the first record of the day, as the file does; the notice names the day.
     const MrizkaCv g = mrizkaCv(s->store, m);
-    QCOMPARE(g[10][1], QStringLiteral("25"));
-    QCOMPARE(g[10][2], QStringLiteral("15:0"));
-    QCOMPARE(g[10][4], QStringLiteral("Dso"));
-    QCOMPARE(g[10][5], QString());
+    QCOMPARE(g[10][1], QStringLiteral("12"));
+    QCOMPARE(g[10][2], QStringLiteral("10:0"));
+    QCOMPARE(g[10][4], QStringLiteral("Cso"));
+    QCOMPARE(g[10][5], QStringLiteral("Axx"));
+    QCOMPARE(m.dnyVicekrat(), std::vector<int> {10});
+    QVERIFY(zpravaDnuVicekrat(m)->startsWith(QStringLiteral("Den 10.06.2003 je zadán vícekrát.")));
+    QCOMPARE(zpravaDnuVicekrat(zaznamyMesice(s->store, {2003, 7})), std::nullopt);
     QCOMPARE(g[11][4], QStringLiteral("Bxo"));
     QCOMPARE(g[30][4], QStringLiteral("Hsx"));
 }

@@ -137,7 +137,7 @@ void TestSidc::popisZRouryJePrazdny()
 {
     QTemporaryDir dir;
     QVERIFY(zkouska::pojmenovanaRoura(dir.filePath(QStringLiteral("Popis.txt"))));
-    for (const QString &radek : nactiPopis(dir.path()))
+    for (const QString &radek : nactiPopis(dir.path()).popis)
         QVERIFY(radek.isEmpty());
 }
 

@@ -454,11 +454,15 @@ void TestTForm9::monthPrompt()
     QCOMPARE(p.odpovedi.texty(), (QStringList {otazkaMesice, otazkaMesice, otazkaMesice, textChybyMesice("13.2001"), otazkaMesice,
                                                textChybyMesice(QStringLiteral("březen")), otazkaMesice}));
     QCOMPARE(f->zvolenyMesic()->zvolenyMesic(), 200103);
-    // A month without records asks again; the ephemeris date is not the window's month.
+    // A month without records says so and asks again; the ephemeris date is not the window's month.
+    p.odpovedi.videne.clear();
     p.odpovez(QStringLiteral("7.2001"));
+    p.potvrd();
     p.odpovez(QStringLiteral("2,2001"));
     QCOMPARE(f->mesicSDaty(), std::optional<ZvolenyMesic>({2001, 2}));
+    QCOMPARE(p.odpovedi.texty(), (QStringList {otazkaMesice, QStringLiteral("V měsíci 07.2001 nejsou záznamy"), otazkaMesice}));
     p.odpovez(QStringLiteral("7.2001"));
+    p.potvrd();
     p.odpovez(QString());
     QCOMPARE(f->mesicSDaty(), std::nullopt);
     QCOMPARE(f->zvolenyMesic()->zvolenyMesic(), 200107);

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void parametryZPaneluCsv();
     void pristrojZPoleCsv();
     void cvMrizka();
+    void denZadanyDvakrat();
     void zpravyBezPopisu();
     void tiskDoPdf_data();
     void tiskDoPdf();
@@ -203,6 +204,16 @@ void TestVysledkyMesice::panelPristrojeVeSvemRadku()
     QCOMPARE(p.pole("Edit4")->text(), QStringLiteral("18"));
     QCOMPARE(p.pole("Edit5")->text(), QStringLiteral("1350"));
     p.snimek(QStringLiteral("panel-1"));
+    // A character code page 1250 lacks is refused by name; the panel stays, nothing is saved.
+    const QByteArray predtim = zkouska::obsah(p.cesta(QStringLiteral("pristroj.dat")));
+    p.pole("Edit2")->setText(QStringLiteral("Refraktor Ω"));
+    p.panel()->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    QVERIFY(p.panel()->isVisible());
+    const QString odmitnuti = p.odpovedi.texty().constLast();
+    QVERIFY2(odmitnuti.contains(QStringLiteral("„Ω“")) && odmitnuti.contains(QStringLiteral("„Přístroj“")), qPrintable(odmitnuti));
+    QCOMPARE(zkouska::obsah(p.cesta(QStringLiteral("pristroj.dat"))), predtim);
+    p.pole("Edit2")->setText(QStringLiteral("Refraktor"));
+
     p.pole("Edit1")->setText(QStringLiteral("Upice Observatory"));
     p.pole("Edit4")->setText(QStringLiteral("25"));
     p.panel()->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
@@ -240,6 +251,14 @@ void TestVysledkyMesice::parametryZPaneluCsv()
         zkouska::Odpovedi::klikni(csv, "Button10");
         QVERIFY(csv.isVisible());
         csv.findChild<QLineEdit *>(QStringLiteral("Edit7"))->setText(QStringLiteral("7"));
+        // Refused by name, the panel stays open with what was typed.
+        auto *adresa = csv.findChild<QLineEdit *>(QStringLiteral("Edit8"));
+        const QString puvodni = adresa->text();
+        adresa->setText(puvodni + QStringLiteral(" 東"));
+        zkouska::Odpovedi::klikni(csv, "Button7");
+        QVERIFY(csv.isVisible());
+        QVERIFY(p.odpovedi.texty().join(u'|').contains(QStringLiteral("„東“ (U+6771) v poli „Adresa“")));
+        adresa->setText(puvodni);
         zkouska::Odpovedi::klikni(csv, "Button7");
     });
     p.polozka("oficCSV")->trigger();
@@ -307,6 +326,28 @@ void TestVysledkyMesice::cvMrizka()
     QCOMPARE(t.bunka(5, 5), QStringLiteral("axx"));
     QCOMPARE(t.bunka(12, 2), QStringLiteral("7:45"));
     p.snimek(QStringLiteral("pohled-9"));
+}
+
+// A day entered twice: opening the month names it, and the grid shows its first record as
+// the CV file does.
+void TestVysledkyMesice::denZadanyDvakrat()
+{
+    std::vector<data::TZaznam> z = mesice::brezen2001();
+    data::TZaznam druhy = mesice::den("12.03.2001", {1500}, {{"Dso", 9, 0}});
+    z.insert(z.begin() + 3, druhy);
+    ProgramMesice p;
+    p.Program::spust(z);
+    TForm9 *f = p.otevriPohled("CVvysledky");
+    QVERIFY2(p.odpovedi.texty().contains(QStringLiteral("Den 12.03.2001 je zadán vícekrát. Všechny výsledky, tabulky a soubory "
+                                                        "měsíce berou první záznam dne; dvakrát zadané dny vypíše klávesa k v "
+                                                        "okně zákresu.")),
+             qPrintable(p.odpovedi.texty().join(u'|')));
+    const Tabulka t = zMrizky(f->findChild<QTableView *>(QStringLiteral("StringGrid6")));
+    QCOMPARE(t.bunka(12, 2), QStringLiteral("7:45"));
+    QCOMPARE(t.bunka(12, 4), QStringLiteral("Eai"));
+    const auto *cv = static_cast<PohledCv *>(f->pohledVysledku(9));
+    QVERIFY(radkyCv(p.okno->stav().store, cv->zaznamy()).dny[11].startsWith(QStringLiteral("  12  ") + u'0'));
+    QVERIFY(radkyCv(p.okno->stav().store, cv->zaznamy()).dny[11].contains(QStringLiteral(" 07:45 ")));
 }
 
 void TestVysledkyMesice::zpravyBezPopisu()
