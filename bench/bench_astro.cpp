@@ -2,6 +2,7 @@
 // 20 000-record realistic synthetic store: the pass maps, graphs and statistics make over the
 // records. The shared pass (each date read once, spread over the cores) is printed beside
 // the record-by-record pass of the same run, its baseline.
+#include "cil.h"
 #include "synth.h"
 
 #include "astro/efemeridy.h"
@@ -19,7 +20,12 @@
 
 namespace {
 
-constexpr int pocet = 20000;
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_EphemerisOfEveryRecord", 10},
+});
+
+const int pocet = bench::pocetZaznamu();
 constexpr double cilMs = 10;
 
 const data::RecordStore &store()
@@ -109,4 +115,3 @@ BENCHMARK(BM_EphemerisAndEveryGroup)->Unit(benchmark::kMillisecond)->UseRealTime
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The further statistics and tables of the results window on the 20 000-record synthetic store
 // (index blocks filled, every 15th record special, every 50th a second drawing of the day
 // before): views 3, 4, 7, 8, 10, 11, 12 and 13 built, and the official CSV of a whole year.
+#include "cil.h"
 #include "synth.h"
 
 #include "astro/asymetrie.h"
@@ -19,7 +20,22 @@
 
 namespace {
 
-constexpr int pocet = 20000;
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_SharedPass", 10},
+    {"BM_View3_Evolution", 100},
+    {"BM_View4_Observers", 100},
+    {"BM_View7_Types", 100},
+    {"BM_View8_MapData", 100},
+    {"BM_View8_WithButterflyTables", 100},
+    {"BM_View10_Largest", 100},
+    {"BM_View11_Spotless", 100},
+    {"BM_View12_Asymmetry", 100},
+    {"BM_View13_Positions", 100},
+    {"BM_OfficialCsvOfAYear", 100},
+});
+
+const int pocet = bench::pocetZaznamu();
 
 struct Sklad {
     QTemporaryDir dir;
@@ -189,4 +205,3 @@ BENCHMARK(BM_OfficialCsvOfAYear)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // series, one paint of the window at its default size, a scroll by one screen, and saving
 // all pictures; the smoothed and asymmetry graphs likewise; the daily graph's and the yearly
 // table's printed pages into PDF files.
+#include "cil.h"
 #include "synth.h"
 
 #include "graphs/obrazkygrafu.h"
@@ -15,7 +16,19 @@
 
 namespace {
 
-constexpr int pocet = 20000;
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_SharedPass", 10},
+    {"BM_DailySeries", 100},
+    {"BM_DailyPaint", 100},
+    {"BM_DailySaveAll", 1000},
+    {"BM_SmoothedSeries", 100},
+    {"BM_SmoothedPaint", 100},
+    {"BM_AsymmetryRecordsPaint", 100},
+    {"BM_SmoothedSaveAll", 1000},
+});
+
+const int pocet = bench::pocetZaznamu();
 // The window's client area on a 1920 × 1080 screen.
 const QSize klient(1900, 930);
 
@@ -111,7 +124,7 @@ void BM_AsymmetryRecordsPaint(benchmark::State &state)
         graphs::kresliAsymetrii(p, klient, m, {4, state.range(0), false});
     }
 }
-BENCHMARK(BM_AsymmetryRecordsPaint)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AsymmetryRecordsPaint)->Arg(0)->Arg(pocet)->Unit(benchmark::kMillisecond);
 
 void BM_SmoothedSaveAll(benchmark::State &state)
 {

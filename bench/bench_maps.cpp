@@ -2,6 +2,7 @@
 // opening (rotation list and index), preparing and painting one rotation map, the long and
 // the tall map, the histogram; the corona load of 60 yearly files against a plain read of
 // the same bytes; the magnetosphere layer of one rotation from 39 day files.
+#include "cil.h"
 #include "synth.h"
 
 #include "astro/pruchod.h"
@@ -25,7 +26,24 @@
 
 namespace {
 
-constexpr int pocet = 20000;
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_SharedPass", 10},
+    {"BM_OpenRotationList", 100},
+    {"BM_RotationMapPrepare", 100},
+    {"BM_RotationMapPaint", 100},
+    {"BM_LongMapPrepareAndPaint", 100},
+    {"BM_LongMapPaint", 100},
+    {"BM_TallMapPrepareAndPaint", 100},
+    {"BM_TallMapPaint", 100},
+    {"BM_Histogram", 100},
+    {"BM_CoronaLoad60Files", 100},
+    {"BM_CoronaPlainRead", 100},
+    {"BM_MagnetosphereLayerFirstTime", 100},
+    {"BM_MagnetosphereLayerPaint", 100},
+});
+
+const int pocet = bench::pocetZaznamu();
 const QSize okno(1900, 950);
 
 struct Data {

@@ -1,7 +1,12 @@
-// The desktop program's memory with the 20 000-record realistic synthetic store (35 MB): the
-// main window started as the program starts it, then closed with the backup and a save.
-// Printed beside the file size, its baseline: the goal is at most the file size + 60 MiB.
-//   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first)
+// The desktop program's memory with the 20 000-record realistic synthetic store (35 MB;
+// HELVAREK_BENCH_RECORDS sets another number): the main window started as the program starts
+// it, then closed with the backup and a save. Printed beside the file size, its baseline: the
+// goal is at most the file size + 40 MiB, after the start and with every analysis window open.
+// Also the time from creating the application to the first window idle (goal 250 ms) and from
+// key P in the drawing to idle again (goal 150 ms).
+//   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first; a DIR that
+//                                  cannot be entered or holds no datax.dat is refused)
+#include "cil.h"
 #include "synth.h"
 
 #include "ui/modalni.h"
@@ -13,18 +18,24 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int pocet = 20000;
+constexpr double cilNadSouborMib = 40;
+constexpr double cilStartuMs = 250;
+constexpr double cilKlavesyPMs = 150;
 constexpr double mib = 1024.0 * 1024.0;
 
 // A line "Name:   123 kB" of /proc/self/status, in MiB.
@@ -47,11 +58,30 @@ bool zapisSynteticky(const QString &cesta)
 {
     const pid_t dite = ::fork();
     if (dite == 0) {
-        synth::adresar(cesta, pocet);
+        synth::adresar(cesta, bench::pocetZaznamu());
         ::_exit(0);
     }
     int stav = 0;
     return dite > 0 && ::waitpid(dite, &stav, 0) == dite && WIFEXITED(stav) && WEXITSTATUS(stav) == 0;
+}
+
+// The process's processor time so far, user and system, of every thread: on a busy machine
+// steadier than the time on the clock.
+double cpuMs()
+{
+    rusage r {};
+    ::getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+// Until the events posted so far (repaints included) are handled; the time it took from od.
+double doNecinnosti(QWidget &w, const QElapsedTimer &od)
+{
+    bool necinny = false;
+    QTimer::singleShot(0, &w, [&necinny] { necinny = true; });
+    while (!necinny)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return double(od.nsecsElapsed()) / 1e6;
 }
 
 void pockej(int ms)
@@ -72,8 +102,17 @@ int main(int argc, char **argv)
         std::fputs("cannot write the synthetic store\n", stderr);
         return 1;
     }
+    // Measured in the store's own folder only: anywhere else the window would start on a
+    // placeholder store and leave its settings in the folder it was started from.
+    if (!QFileInfo(QDir(adresar).filePath(QStringLiteral("datax.dat"))).isFile() || !QDir::setCurrent(adresar)) {
+        std::fprintf(stderr, "%s: not a folder that can be entered and holds datax.dat\n", qPrintable(adresar));
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer start;
+    start.start();
+    const double cpuPredStartem = cpuMs();
     QApplication app(argc, argv);
     // A dialog would wait for a user: each is named and closed.
     ui::nastavOdpovidace([](QDialog &d) {
@@ -82,14 +121,46 @@ int main(int argc, char **argv)
             std::fprintf(stderr, " %s", qPrintable(l->text()));
         std::fputc('\n', stderr);
     });
-    QDir::setCurrent(adresar);
     const double soubor = double(QFileInfo(QStringLiteral("datax.dat")).size()) / mib;
     const double predStartem = zStatusu("VmRSS");
 
     app::TForm1 w({QStringLiteral("."), QDate(2026, 12, 31), QSize(1920, 1080)});
     w.show();
+    const double startMs = doNecinnosti(w, start);
+    const double startCpuMs = cpuMs() - cpuPredStartem;
     pockej(1500);
     const double poStartu = zStatusu("VmRSS");
+
+    // Key P in the drawing (indices and facular areas of every record recomputed), before and
+    // with every analysis window open.
+    const auto klavesaP = [&w] {
+        QWidget *kresba = w.findChild<QWidget *>(QStringLiteral("Form2"));
+        if (!kresba)
+            return -1.0;
+        QElapsedTimer t;
+        t.start();
+        QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QApplication::sendEvent(kresba, &uvolneni);
+        return doNecinnosti(w, t);
+    };
+    const double klavesaPMs = klavesaP();
+    // Each window's share: the resident memory it adds when it opens.
+    std::printf("rss_added_per_window_mib");
+    using app::Prikaz;
+    const std::pair<Prikaz, const char *> okna[] = {
+        {Prikaz::graf, "graf"},           {Prikaz::vyhlazovaci, "vyhlazovaci"}, {Prikaz::asyroz, "asyroz"},
+        {Prikaz::SpeedButton4, "tabulka"}, {Prikaz::map, "map"},                 {Prikaz::vysledky1, "vysledky"},
+        {Prikaz::zfota, "zfota"},         {Prikaz::motylek1, "motylek"}};
+    for (const auto &[prikaz, nazev] : okna) {
+        const double predOknem = zStatusu("VmRSS");
+        w.spust(prikaz);
+        pockej(200);
+        std::printf(" %s %.1f", nazev, zStatusu("VmRSS") - predOknem);
+    }
+    std::printf("\n");
+    pockej(1500);
+    const double seVsemiOkny = zStatusu("VmRSS");
+    const double klavesaPSOknyMs = klavesaP();
 
     w.store().nahradZaznam(1, w.store().zaznam(1), data::Ukladani::Pozdeji);
     const QStringList chyby = app::zavrit(w.store(), [](const QString &) { return true; });
@@ -102,6 +173,12 @@ int main(int argc, char **argv)
     std::printf("rss_before_window_mib %.1f\n", predStartem);
     std::printf("rss_after_start_mib %.1f  over_file_mib %.1f\n", poStartu, poStartu - soubor);
     std::printf("peak_with_backup_and_save_mib %.1f  over_file_mib %.1f\n", spicka, spicka - soubor);
-    std::printf("goal: over_file_mib <= 60, ratio %.2f\n", (spicka - soubor) / 60.0);
+    std::printf("key_p_to_idle_ms %.1f, every window open %.1f  goal %.0f, ratio_to_goal %.2f\n", klavesaPMs,
+                klavesaPSOknyMs, cilKlavesyPMs, klavesaPSOknyMs / cilKlavesyPMs);
+    std::printf("rss_every_window_open_mib %.1f  over_file_mib %.1f, ratio_to_goal %.2f\n", seVsemiOkny,
+                seVsemiOkny - soubor, (seVsemiOkny - soubor) / cilNadSouborMib);
+    std::printf("start_to_idle_ms %.1f (cpu %.1f of every thread)  goal %.0f, ratio_to_goal %.2f\n", startMs,
+                startCpuMs, cilStartuMs, startMs / cilStartuMs);
+    std::printf("goal: over_file_mib <= %.0f, ratio_to_goal %.2f\n", cilNadSouborMib, (spicka - soubor) / cilNadSouborMib);
     return chyby.isEmpty() ? 0 : 1;
 }

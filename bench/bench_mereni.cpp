@@ -1,6 +1,7 @@
 // Measuring a photographed drawing: decoding a 2800 × 3000 picture and a 10 000 × 7 000 scan
 // (decoded at a reduced scale), rebuilding the adjusted picture after a contrast change, one
 // scroll step of the view (the visible part drawn at zoom 1.6) and one area count.
+#include "cil.h"
 #include "drawing/jpeg.h"
 #include "measure/mereni.h"
 #include "measure/obrazmereni.h"
@@ -12,6 +13,15 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_Dekodovani2800x3000", 1000},
+    {"BM_DekodovaniSkenu10000x7000", 1000},
+    {"BM_UpravaPoZmeneKontrastu", 100},
+    {"BM_KrokPosunu", 16},
+    {"BM_SpocteniPlochy", 100},
+});
 
 // A drawing-like picture: paper, a disk outline and a few dark spots, so the coder has detail.
 QImage fotografie(int sirka, int vyska)

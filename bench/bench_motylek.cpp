@@ -1,5 +1,6 @@
 // The butterfly diagram on 20 000 records of a synthetic cycle (55 years) with corona data of
 // the same years and supplementary data: the tables, opening the window, painting and scrolling.
+#include "cil.h"
 #include "synthmotylek.h"
 
 #include "astro/motylek.h"
@@ -18,6 +19,16 @@
 #include <chrono>
 
 namespace {
+
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_pripravMotylek", 100},
+    {"BM_pripravPodklad", 100},
+    {"BM_otevreni", 250},
+    {"BM_kresba", 100},
+    {"BM_kresbaBez", 100},
+    {"BM_posun", 16},
+});
 
 const QSize okno(1890, 1000);
 
@@ -50,7 +61,7 @@ struct Data {
     app::StavBehu stav;
     Data()
     {
-        synth::adresarMotylku(adresar.path(), 20000);
+        synth::adresarMotylku(adresar.path(), bench::pocetZaznamu());
         stav.store.nacti(adresar.path(), QDate(2030, 1, 1));
         stav.start.korona = synthKorona(*stav.store.datumZaznamu(stav.store.pocetZaznamu()));
         stav.start.doplnkovaData = synthDoplnkova();

@@ -4,6 +4,7 @@
 // realistic store of 20 000 records and on large random fields at 20 000 and 200 000,
 // printed beside the one-thread whole-raster pass of the same run and the goal; and the full
 // day's printed page into a PDF.
+#include "cil.h"
 #include "synth.h"
 
 #include "astro/vypocty.h"
@@ -29,7 +30,12 @@
 
 namespace {
 
-constexpr int pocet = 20000;
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_PaintFullDay", 100},
+});
+
+const int pocet = bench::pocetZaznamu();
 
 // Groups and facular fields gathered from the synthetic records until every slot is used.
 data::TZaznam plnyDen()
@@ -157,13 +163,14 @@ void merPrepocet(benchmark::State &state, synth::Druh druh, double cilMs)
 
 void BM_RecomputeRealistic(benchmark::State &state)
 {
-    merPrepocet(state, synth::Druh::Realny, 250);
+    merPrepocet(state, synth::Druh::Realny, 150);
 }
 BENCHMARK(BM_RecomputeRealistic)->Args({pocet, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_RecomputeLargeRandomFields(benchmark::State &state)
 {
-    merPrepocet(state, synth::Druh::NahodnaPole, state.range(0) > pocet ? 10000 : 1000);
+    // 4 s at 200 000 records, in proportion for fewer.
+    merPrepocet(state, synth::Druh::NahodnaPole, 4000.0 * double(state.range(0)) / 200000);
 }
 BENCHMARK(BM_RecomputeLargeRandomFields)
     ->Args({pocet, 1})

@@ -2,6 +2,7 @@
 // index blocks filled: each writer and each page model with the search of the month's
 // records, as the results window and helvarek-export run them, that search alone, and one
 // paint of each page at the window's size.
+#include "cil.h"
 #include "synth.h"
 
 #include "astro/vypocty.h"
@@ -20,7 +21,20 @@
 
 namespace {
 
-constexpr int pocet = 20000;
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_MonthSearch", 10},
+    {"BM_OwnResultsFiles", 100},
+    {"BM_SidcReport", 100},
+    {"BM_CvReport", 100},
+    {"BM_ProtocolPageAndTable", 200},
+    {"BM_CertificatePage", 200},
+    {"BM_CvGrid", 100},
+    {"BM_PaintProtocolPage", 100},
+    {"BM_PaintCertificate", 100},
+});
+
+const int pocet = bench::pocetZaznamu();
 // A month in the middle of the store (it spans 1990 to 2063).
 const results::Mesic mesic {2026, 6};
 

@@ -1,6 +1,7 @@
 // The monthly statistics on the 20 000-record synthetic store with its index blocks filled,
 // every 15th record special and every 7th with group 1 typed "s" or "j": views 5 and 6
 // filled, both asymmetry tables built, and one paint of the grid filling a 1920 x 1080 window.
+#include "cil.h"
 #include "synth.h"
 
 #include "astro/vypocty.h"
@@ -17,7 +18,15 @@
 
 namespace {
 
-constexpr int pocet = 20000;
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_MeasuredView", 100},
+    {"BM_SmoothedView", 100},
+    {"BM_AsymmetryTables", 100},
+    {"BM_PaintFullGrid", 100},
+});
+
+const int pocet = bench::pocetZaznamu();
 
 const std::vector<data::TZaznam> &zaznamy()
 {

@@ -2,6 +2,7 @@
 // CSV files into SIDC year files (goal under 0.5 s, the atomic writes of the 200 files
 // included; wall time, as the flushes to the disk dominate), the same again, and the coefficient k over the 20 000-record synthetic store against its ~70
 // years of reference (goal under 20 ms, the reading of the SIDC folder not included).
+#include "cil.h"
 #include "synth.h"
 
 #include "data/recordstore.h"
@@ -20,6 +21,14 @@
 #include <cmath>
 
 namespace {
+
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_Import200Let", 500},
+    {"BM_Znovu200Let", 500},
+    {"BM_Prevod200Let", 500},
+    {"BM_K20000", 20},
+});
 
 constexpr int prvniRok = 1825;
 constexpr int roku = 200;
@@ -119,7 +128,7 @@ const Store &storeData()
 {
     static Store d = [] {
         Store d;
-        synth::adresar(d.dir.path(), 20000);
+        synth::adresar(d.dir.path(), bench::pocetZaznamu());
         d.store.nacti(d.dir.path(), QDate(2070, 1, 1));
         d.sidc = app::nactiSidc(d.dir.path(), 2070);
         return d;
@@ -145,4 +154,3 @@ BENCHMARK(BM_K20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

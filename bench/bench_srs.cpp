@@ -1,5 +1,6 @@
 // Importing ten years of NOAA region summaries (3650 files made from the thirteen fixtures
 // with shifted dates) into a 20 000-record store, the save included. Goal: under 1 s.
+#include "cil.h"
 #include "synth.h"
 
 #include "data/recordstore.h"
@@ -17,7 +18,12 @@
 
 namespace {
 
-constexpr int pocetZaznamu = 20000;
+// Goals in milliseconds.
+[[maybe_unused]] const bool cile = bench::cile({
+    {"BM_Import3650IntoStore", 1000},
+});
+
+const int pocetZaznamu = bench::pocetZaznamu();
 constexpr int pocetSouboru = 3650;
 
 struct Data {
@@ -105,4 +111,3 @@ BENCHMARK(BM_Import3650IntoStore)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -1,6 +1,9 @@
-// Record store at 20 000 records of the realistic synthetic store: start-up load (goal at
-// most 1.5 × a plain read), insert before all and re-sort, save, closing backup. Each is
-// printed with a plain read or write of the same bytes measured in the same run.
+// Record store on the realistic synthetic store (20 000 records, HELVAREK_BENCH_RECORDS
+// sets another number): the start-up load at a tenth, once and ten times that number (goal at
+// most 2 × a read of the file into fresh huge pages, printed beside a memcpy of its bytes and
+// a read into fresh small pages), insert before all and re-sort, save, closing backup. Each
+// is printed with a plain read or write of the same bytes measured in the same run.
+#include "cil.h"
 #include "synth.h"
 
 #include "data/recordstore.h"
@@ -13,20 +16,28 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int pocet = 20000;
+const int pocet = bench::pocetZaznamu();
 
-const QString &adresar()
+// The synthetic directory of n records, written once.
+QString adresar(int n = pocet)
 {
-    static QTemporaryDir dir;
-    static const QString cesta = [] {
-        synth::adresar(dir.path(), pocet);
-        return dir.path();
-    }();
-    return cesta;
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
+    auto &d = dirs[n];
+    if (!d) {
+        d = std::make_unique<QTemporaryDir>();
+        synth::adresar(d->path(), n);
+    }
+    return d->path();
 }
 
 using Hodiny = std::chrono::steady_clock;
@@ -45,28 +56,73 @@ void prostyZapis(const QString &cesta, const QByteArray &obsah)
     ::fsync(f.handle());
 }
 
+// The file read with read() into fresh memory, 2 MiB-aligned with transparent huge pages
+// asked for (velkeStranky) or on small pages, freed again.
+void prosteCteni(const QByteArray &soubor, qint64 velikost, bool velkeStranky)
+{
+    constexpr size_t velka = size_t(2) << 20;
+    const size_t delka = (size_t(velikost) + velka - 1) / velka * velka;
+    char *p = static_cast<char *>(std::aligned_alloc(velkeStranky ? velka : 4096, delka));
+    if (velkeStranky)
+        ::madvise(p, delka, MADV_HUGEPAGE);
+    const int fd = ::open(soubor.constData(), O_RDONLY);
+    for (qint64 hotovo = 0; hotovo < velikost;) {
+        const ssize_t n = ::read(fd, p + hotovo, size_t(velikost - hotovo));
+        if (n <= 0)
+            break;
+        hotovo += n;
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(p[velikost / 2]);
+    std::free(p);
+}
+
 void BM_LoadVsPlainRead(benchmark::State &state)
 {
-    const QString soubor = adresar() + QStringLiteral("/datax.dat");
-    double prosteCteni = 0, nacteni = 0;
+    const QString dir = adresar(int(state.range(0)));
+    const QByteArray soubor = QFile::encodeName(dir + QStringLiteral("/datax.dat"));
+    QFile f(QString::fromLocal8Bit(soubor));
+    f.open(QIODevice::ReadOnly);
+    const QByteArray obsah = f.readAll();
+    QByteArray cil(obsah.size(), '\0');
+    double kopie = 0, velke = 0, male = 0, nacteni = 0;
     for (auto _ : state) {
         auto t = Hodiny::now();
-        QFile f(soubor);
-        f.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(f.readAll());
-        prosteCteni += sekundy(t);
+        std::memcpy(cil.data(), obsah.constData(), size_t(obsah.size()));
+        benchmark::DoNotOptimize(cil.data());
+        kopie += sekundy(t);
+
+        t = Hodiny::now();
+        prosteCteni(soubor, obsah.size(), true);
+        velke += sekundy(t);
+
+        t = Hodiny::now();
+        prosteCteni(soubor, obsah.size(), false);
+        male += sekundy(t);
 
         t = Hodiny::now();
         data::RecordStore store;
-        store.nacti(adresar(), QDate(2026, 12, 31));
+        store.nacti(dir, QDate(2026, 12, 31));
         benchmark::DoNotOptimize(data::seznamPozorovatelu(store));
         nacteni += sekundy(t);
     }
-    state.counters["plain_read_ms"] = prosteCteni / double(state.iterations()) * 1e3;
-    state.counters["load_ms"] = nacteni / double(state.iterations()) * 1e3;
-    state.counters["ratio"] = nacteni / prosteCteni;
+    const double it = double(state.iterations());
+    state.counters["records"] = double(state.range(0));
+    state.counters["memcpy_ms"] = kopie / it * 1e3;
+    state.counters["hugepage_read_ms"] = velke / it * 1e3;
+    state.counters["smallpage_read_ms"] = male / it * 1e3;
+    state.counters["load_ms"] = nacteni / it * 1e3;
+    state.counters["ratio_memcpy"] = nacteni / kopie;
+    state.counters["ratio"] = nacteni / velke;
+    state.counters["goal_ms"] = 2 * velke / it * 1e3;
+    state.counters["ratio_to_goal"] = nacteni / (2 * velke);
 }
-BENCHMARK(BM_LoadVsPlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadVsPlainRead)
+    ->Arg(pocet / 10)
+    ->Arg(pocet)
+    ->Arg(pocet * 10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_InsertBeforeAllAndSort(benchmark::State &state)
 {
@@ -88,6 +144,7 @@ void BM_InsertBeforeAllAndSort(benchmark::State &state)
     }
     state.counters["records"] = store.pocetZaznamu();
 }
+[[maybe_unused]] const bool cile = bench::cile({{"BM_InsertBeforeAllAndSort", 100}});
 BENCHMARK(BM_InsertBeforeAllAndSort)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A write of the store (zapis) beside a plain write + flush of the same bytes from memory.
@@ -113,6 +170,9 @@ void merVsProstyZapis(benchmark::State &state, const char *nazev, Zapis zapis)
     state.counters["plain_write_flush_ms"] = prostyCas / double(state.iterations()) * 1e3;
     state.counters[nazev] = zapisCas / double(state.iterations()) * 1e3;
     state.counters["ratio"] = zapisCas / prostyCas;
+    // The goal: the store's own work costs no more than the write it makes.
+    state.counters["goal_ms"] = 2 * prostyCas / double(state.iterations()) * 1e3;
+    state.counters["ratio_to_goal"] = zapisCas / (2 * prostyCas);
 }
 
 void BM_SaveVsPlainWrite(benchmark::State &state)
@@ -129,5 +189,3 @@ void BM_BackupVsPlainWrite(benchmark::State &state)
 BENCHMARK(BM_BackupVsPlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -41,14 +41,13 @@ Sestava sestavaProgramu()
                       [](StavBehu &stav, Prikaz) { return new measure::TForm11(stav); }});
     s.okna.push_back({QStringLiteral("Form5"), {Prikaz::motylek1}, {},
                       [](StavBehu &stav, Prikaz) { return new graphs::Tform5(stav); }});
-    // Tables are rebuilt in the order added: the shared pass first, so that the tables after it
-    // read the dates and positions it has just computed.
+    // The shared pass first: the butterfly's tables read the dates and positions it computed.
     s.tabulky = [](data::ZmenyZaznamu &zmeny) {
         zmeny.pridejTabulku<astro::PolohyVsech>(&astro::polohyVsech);
-        const astro::PolohyVsech *polohy = zmeny.tabulka<astro::PolohyVsech>();
         results::pridejAsymetrii(zmeny);
-        zmeny.pridejTabulku<astro::Motylek>(
-            [polohy](const data::RecordStore &store) { return astro::pripravMotylek(store, *polohy); });
+        zmeny.pridejTabulku<astro::Motylek>([&zmeny](const data::RecordStore &store) {
+            return astro::pripravMotylek(store, *zmeny.tabulka<astro::PolohyVsech>());
+        });
     };
     return s;
 }

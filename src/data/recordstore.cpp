@@ -12,6 +12,10 @@
 #include <new>
 #include <numeric>
 
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 namespace data {
 
 namespace {
@@ -21,7 +25,9 @@ QByteArrayView jakoBajty(const TZaznam *z, int pocet)
     return {reinterpret_cast<const char *>(z), qsizetype(pocet) * velikostZaznamu};
 }
 
-constexpr std::align_val_t zarovnaniStranky {4096};
+// Huge pages: a read into fresh memory faults one page in 512 instead of every 4 KiB.
+constexpr size_t velkaStranka = size_t(2) << 20;
+constexpr std::align_val_t zarovnaniStranky {velkaStranka};
 
 bool jeCislo(char c)
 {
@@ -64,7 +70,13 @@ void RecordStore::alokuj(int kapacita)
 {
     kapacita_ = kapacita;
     // TZaznam is a plain block of bytes: the memory holds records without constructing them.
-    zaznamy_.reset(static_cast<TZaznam *>(::operator new(sizeof(TZaznam) * size_t(kapacita), zarovnaniStranky)));
+    // Whole huge pages, asked for where the system has them; without them, plain pages.
+    const size_t bajtu = (sizeof(TZaznam) * size_t(kapacita) + velkaStranka - 1) / velkaStranka * velkaStranka;
+    void *pamet = ::operator new(bajtu, zarovnaniStranky);
+#ifdef MADV_HUGEPAGE
+    ::madvise(pamet, bajtu, MADV_HUGEPAGE);
+#endif
+    zaznamy_.reset(static_cast<TZaznam *>(pamet));
 }
 
 namespace {

@@ -193,7 +193,7 @@ private:
     void seradPermutaci(const std::vector<qint64> &dny);
 
     QString adresar_;
-    // On whole pages: the kernel copies a file into page-aligned memory fastest.
+    // On whole huge pages: the kernel copies a file into them at nearly memory speed.
     struct UvolniStranky {
         void operator()(TZaznam *z) const;
     };

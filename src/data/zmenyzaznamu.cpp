@@ -18,7 +18,8 @@ ZmenyZaznamu::~ZmenyZaznamu()
 void ZmenyZaznamu::oznam()
 {
     for (const Tabulka &t : tabulky_)
-        t.prepocti(store_);
+        if (t.postavena)
+            t.prepocti(store_);
     Q_EMIT zmeneno();
 }
 

@@ -13,8 +13,10 @@ class RecordStore;
 
 // The one notice that the records changed (an entry stored, files merged, areas recomputed,
 // unreadable dates repaired). The store's edits raise it: it listens to the store it is made
-// for, as long as it lives. The tables derived from the records are kept here for the run
-// and rebuilt on every notice before any window hears of it, so no table is ever stale.
+// for, as long as it lives. The tables derived from the records are kept here for the run:
+// each is built when it is first asked for and from then on rebuilt on every notice before
+// any window hears of it, so no table is ever stale, and one that no window has asked for
+// costs neither time at start or after an edit nor memory. Asked for on the windows' thread.
 class ZmenyZaznamu : public QObject
 {
     Q_OBJECT
@@ -23,28 +25,35 @@ public:
     explicit ZmenyZaznamu(RecordStore &store);
     ~ZmenyZaznamu() override;
 
-    // Keeps the table T that spocti builds from the records; it is built at once.
+    // Keeps the table T that spocti builds from the records (spocti may ask for the tables
+    // added before it); it stays at one address for the run.
     template <class T>
     void pridejTabulku(std::function<T(const RecordStore &)> spocti)
     {
-        auto tabulka = std::make_shared<T>(spocti(store_));
+        auto tabulka = std::make_shared<T>();
         tabulky_.push_back({typeid(T), tabulka, [tabulka, spocti = std::move(spocti)](const RecordStore &s) {
                                 *tabulka = spocti(s);
-                            }});
+                            }, false});
     }
 
-    // The table T as last built; nothing when no table T was added.
+    // The table T, built here when it is asked for the first time; nothing when no table T
+    // was added.
     template <class T>
     const T *tabulka() const
     {
         for (const Tabulka &t : tabulky_)
-            if (t.typ == typeid(T))
+            if (t.typ == typeid(T)) {
+                if (!t.postavena) {
+                    t.prepocti(store_);
+                    t.postavena = true;
+                }
                 return static_cast<const T *>(t.hodnota.get());
+            }
         return nullptr;
     }
 
-    // The records changed: rebuilds every table, then emits zmeneno. The store's edits call
-    // it; a test that sets records up by hand calls it itself.
+    // The records changed: rebuilds every table built so far, in the order added, then emits
+    // zmeneno. The store's edits call it; a test that sets records up by hand calls it itself.
     void oznam();
     // Another record became current (aktualni), the records themselves stayed as they were.
     void oznamVyber() { Q_EMIT vyberZmenen(); }
@@ -58,6 +67,7 @@ private:
         std::type_index typ;
         std::shared_ptr<void> hodnota;
         std::function<void(const RecordStore &)> prepocti;
+        mutable bool postavena = false;
     };
     RecordStore &store_;
     std::vector<Tabulka> tabulky_;
