@@ -760,14 +760,14 @@
     <message>
         <source>  Výška prům.  
  napozorovaná</source>
-        <translation>  Mean latitude  
+        <translation> Mean lat. 
  observed</translation>
     </message>
     <message>
         <source>Výška prům. 
  vyhlazená </source>
-        <translation>Mean latitude 
- smoothed </translation>
+        <translation> Mean lat. 
+ smoothed</translation>
     </message>
     <message>
         <source>Okraj</source>
