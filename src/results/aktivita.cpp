@@ -45,7 +45,7 @@ Tabulka tabulkaAsymetrie(const astro::TabulkyAsymetrie &a, int posledniRok, bool
         t.bunka(0, 2 * k + 1) = kodySloupcu[size_t(k)] + QStringLiteral("  P");
         t.bunka(0, 2 * k + 2) = kodySloupcu[size_t(k)] + QStringLiteral("  R");
     }
-    t.bunka(0, 17) = QStringLiteral("p.zákre");
+    t.bunka(0, 17) = QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "p.zákre"));
     for (int r = 1; r <= radku; ++r) {
         if (mesicni) {
             const int m = a.mesic0 - 1 + r - 1;

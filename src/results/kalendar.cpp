@@ -1,5 +1,6 @@
 #include "kalendar.h"
 
+#include "preklad.h"
 #include "vlastni.h"
 
 #include "ui/pismagrafu.h"
@@ -22,7 +23,7 @@ void kresliKalendar(QPainter &p, QSize plocha, int skala, int rok, const std::ve
     for (int i = 1; i <= 14; ++i) {
         p.drawLine(i * c, s(60), i * c, s(60) + (s(480) / 32) * 32);
         if (i <= 12)
-            ui::napis(p, s(20) + c + i * c, s(60), nazvyMesicu[size_t(i)]);
+            ui::napis(p, s(20) + c + i * c, s(60), vJazyce(nazvyMesicu[size_t(i)]));
     }
     for (int d = 1; d <= 33; ++d) {
         p.drawLine(c, d * s(15) + s(45), 14 * c, d * s(15) + s(45));

@@ -4,6 +4,7 @@
 
 #include "astro/obdobi.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <algorithm>
@@ -40,10 +41,11 @@ std::optional<QString> zpravaDnuVicekrat(const ZaznamyMesice &z)
     QStringList datumy;
     for (const int d : dny)
         datumy << QDate(z.mesic.rok, z.mesic.mesic, d).toString(QStringLiteral("dd.MM.yyyy"));
-    const QString ktere = dny.size() == 1 ? QStringLiteral("Den %1 je zadán") : QStringLiteral("Dny %1 jsou zadány");
+    const QString ktere = dny.size() == 1 ? QCoreApplication::translate("results::TForm9", "Den %1 je zadán") : QCoreApplication::translate("results::TForm9", "Dny %1 jsou zadány");
     return ktere.arg(datumy.join(QStringLiteral(", "))) +
-           QStringLiteral(" vícekrát. Všechny výsledky, tabulky a soubory měsíce berou první záznam dne; "
-                          "dvakrát zadané dny vypíše klávesa k v okně zákresu.");
+           QCoreApplication::translate("results::TForm9",
+                                      " vícekrát. Všechny výsledky, tabulky a soubory měsíce berou první záznam dne; "
+                                      "dvakrát zadané dny vypíše klávesa k v okně zákresu.");
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "modeltabulky.h"
 
 #include "mrizka.h"
+#include "preklad.h"
 
 #include "ui/skala.h"
 
@@ -14,6 +15,11 @@ void ModelTabulky::nastav(Tabulka t)
 {
     beginResetModel();
     tabulka_ = std::move(t);
+    zobrazena_ = tabulka_;
+    for (int s = 0; s < zobrazena_.sloupcu; ++s)
+        zobrazena_.bunka(0, s) = vJazyce(zobrazena_.bunka(0, s));
+    for (int r = 1; r < zobrazena_.radku; ++r)
+        zobrazena_.bunka(r, 0) = vJazyce(zobrazena_.bunka(r, 0));
     endResetModel();
 }
 
@@ -39,8 +45,8 @@ QVariant ModelTabulky::headerData(int sekce, Qt::Orientation smer, int role) con
     if (role != Qt::DisplayRole || sekce < 0)
         return {};
     if (smer == Qt::Horizontal)
-        return sekce < columnCount() ? QVariant(tabulka_.bunka(0, sekce + 1)) : QVariant();
-    return sekce < rowCount() ? QVariant(tabulka_.bunka(sekce + 1, 0)) : QVariant();
+        return sekce < columnCount() ? QVariant(zobrazena_.bunka(0, sekce + 1)) : QVariant();
+    return sekce < rowCount() ? QVariant(zobrazena_.bunka(sekce + 1, 0)) : QVariant();
 }
 
 void DelegatBunky::paint(QPainter *p, const QStyleOptionViewItem &volby, const QModelIndex &index) const

@@ -16,6 +16,8 @@ namespace results {
 // A read-only model over a table of cell texts. Row 0 of the table is the grid's fixed
 // header row, column 0 its fixed label column: they are the model's header data, so they
 // stay in place while the grid scrolls. Model cell (r, s) is table cell (r + 1, s + 1).
+// The table keeps the Czech texts the files are written from; the grid shows zobrazena, its
+// header row and label column in the program's language.
 class ModelTabulky : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
 
     void nastav(Tabulka t);
     const Tabulka &tabulka() const { return tabulka_; }
+    const Tabulka &zobrazena() const { return zobrazena_; }
 
     int rowCount(const QModelIndex &rodic = {}) const override;
     int columnCount(const QModelIndex &rodic = {}) const override;
@@ -33,6 +36,7 @@ public:
 
 private:
     Tabulka tabulka_;
+    Tabulka zobrazena_;
 };
 
 // A data cell: filled with the base colour (the highlight when selected), the text right-aligned

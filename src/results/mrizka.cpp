@@ -2,6 +2,7 @@
 
 #include "ui/pismagrafu.h"
 
+#include <QCoreApplication>
 #include <QBrush>
 #include <QFontMetrics>
 #include <QPainter>
@@ -101,7 +102,7 @@ void kresliStranuStatistiky(QPainter &p, const Tabulka &t, const StranaStatistik
     p.setFont(pismoTisku(s.b));
     p.setPen(Qt::black);
     const QFontMetrics m(p.font());
-    ui::napis(p, 300 * s.b, 30 * s.b, QStringLiteral("Stránka ") + QString::number(s.strana));
+    ui::napis(p, 300 * s.b, 30 * s.b, QCoreApplication::translate("results::TForm9", "Stránka ") + QString::number(s.strana));
     for (int c = 1; c < t.sloupcu; ++c)
         ui::napis(p, s.b * (40 * c + 45), 65 * s.b, t.bunka(0, c));
     // The padding spaces of a cell as wide as its digits, so the cells of a column end together.

@@ -32,19 +32,19 @@ PanelCsv::PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, Parame
         l->addWidget(e, r, 1, 1, 3);
         return e;
     };
-    Edit6_ = pole(0, "Edit6", QStringLiteral("Observatoř"), st.nazev);
-    Edit7_ = pole(1, "Edit7", QStringLiteral("Číslo  SL"), st.cislo);
-    Edit8_ = pole(2, "Edit8", QStringLiteral("Adresa"), st.adresa);
-    Edit9_ = pole(3, "Edit9", QStringLiteral("tel.    email"), st.telefon);
-    Edit10_ = pole(4, "Edit10", QStringLiteral("Přistroj"), st.pristroj);
+    Edit6_ = pole(0, "Edit6", tr("Observatoř"), st.nazev);
+    Edit7_ = pole(1, "Edit7", tr("Číslo  SL"), st.cislo);
+    Edit8_ = pole(2, "Edit8", tr("Adresa"), st.adresa);
+    Edit9_ = pole(3, "Edit9", tr("tel.    email"), st.telefon);
+    Edit10_ = pole(4, "Edit10", tr("Přistroj"), st.pristroj);
     ComboBox1_ = new QComboBox(this);
     ComboBox1_->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1_->setEditable(true);
     ComboBox1_->addItems({QStringLiteral("Projekce "), QStringLiteral("Vizuálně")});
     ComboBox1_->setCurrentText(st.metoda);
-    l->addWidget(new QLabel(QStringLiteral("Metoda"), this), 5, 0);
+    l->addWidget(new QLabel(tr("Metoda"), this), 5, 0);
     l->addWidget(ComboBox1_, 5, 1, 1, 3);
-    Edit12_ = pole(6, "Edit12", QStringLiteral("Zadat měsíc ,rok (1,2000)"), mesic);
+    Edit12_ = pole(6, "Edit12", tr("Zadat měsíc ,rok (1,2000)"), mesic);
     const auto tlacitko = [&](int s, const char *nazev, const QString &popis, const QString &napoveda, RozsahCsv r) {
         auto *b = new QPushButton(popis, this);
         b->setObjectName(QString::fromLatin1(nazev));
@@ -52,22 +52,22 @@ PanelCsv::PanelCsv(const StaniceCsv &st, const QString &mesic, int skala, Parame
         b->setAutoDefault(false);
         l->addWidget(b, 7, s);
         connect(b, &QPushButton::clicked, this, [this, r] {
-            if (!znakyUlozitelne({{Edit6_, Edit6_->text(), QStringLiteral("Observatoř")},
-                                  {Edit7_, Edit7_->text(), QStringLiteral("Číslo SL")},
-                                  {Edit8_, Edit8_->text(), QStringLiteral("Adresa")},
-                                  {Edit9_, Edit9_->text(), QStringLiteral("tel. email")},
-                                  {Edit10_, Edit10_->text(), QStringLiteral("Přistroj")},
-                                  {ComboBox1_, ComboBox1_->currentText(), QStringLiteral("Metoda")}}))
+            if (!znakyUlozitelne({{Edit6_, Edit6_->text(), tr("Observatoř")},
+                                  {Edit7_, Edit7_->text(), tr("Číslo SL")},
+                                  {Edit8_, Edit8_->text(), tr("Adresa")},
+                                  {Edit9_, Edit9_->text(), tr("tel. email")},
+                                  {Edit10_, Edit10_->text(), tr("Přistroj")},
+                                  {ComboBox1_, ComboBox1_->currentText(), tr("Metoda")}}))
                 return;
             rozsah_ = r;
             accept();
         });
     };
-    tlacitko(0, "Button7", QStringLiteral("Zadaný měsíc"), QStringLiteral("Uloží se zadaný měsíc"), RozsahCsv::Mesic);
-    tlacitko(1, "Button8", QStringLiteral("Do konce"), QStringLiteral("Uloží se všechy měsíce od zadaného do  předposledního"),
+    tlacitko(0, "Button7", tr("Zadaný měsíc"), tr("Uloží se zadaný měsíc"), RozsahCsv::Mesic);
+    tlacitko(1, "Button8", tr("Do konce"), tr("Uloží se všechy měsíce od zadaného do  předposledního"),
              RozsahCsv::DoKonce);
-    tlacitko(2, "Button9", QStringLiteral("Celý  rok "), QStringLiteral("Uloží se zadaný rok "), RozsahCsv::Rok);
-    auto *b = new QPushButton(QStringLiteral("Parametry"), this);
+    tlacitko(2, "Button9", tr("Celý  rok "), tr("Uloží se zadaný rok "), RozsahCsv::Rok);
+    auto *b = new QPushButton(tr("Parametry"), this);
     b->setObjectName(QStringLiteral("Button10"));
     b->setAutoDefault(false);
     l->addWidget(b, 7, 3);
@@ -129,17 +129,17 @@ void ulozOficialniCsv(const data::RecordStore &store, const std::array<QString, 
     const StaniceCsv st = panel.stanice();
     const std::optional<QString> cislo = cisloStanice(st.cislo);
     if (!cislo) {
-        ui::zprava(QStringLiteral("Číslo stanice musí obsahovat aspoň jednu číslici. Nic se neuložilo."));
+        ui::zprava(PanelCsv::tr("Číslo stanice musí obsahovat aspoň jednu číslici. Nic se neuložilo."));
         return;
     }
     const std::optional<Mesic> m = ctiMesicCsv(panel.mesic());
     if (!m) {
-        ui::zprava(QStringLiteral("Měsíc a rok se zadávají jako 1,2000 (měsíc 1 až 12). Nic se neuložilo."));
+        ui::zprava(PanelCsv::tr("Měsíc a rok se zadávají jako 1,2000 (měsíc 1 až 12). Nic se neuložilo."));
         return;
     }
     const std::vector<SouborCsv> soubory = oficialniSoubory(store, adresar, panel.rozsah(), *m, st, *cislo);
     if (soubory.empty()) {
-        ui::zprava(QStringLiteral("Pro zadané období nejsou uzavřené měsíce se záznamy. Nic se neuložilo."));
+        ui::zprava(PanelCsv::tr("Pro zadané období nejsou uzavřené měsíce se záznamy. Nic se neuložilo."));
         return;
     }
     if (const data::Status s = ulozSoubor(adresar + u'/' + souborDataProCsv, dataProCsv(st, *cislo)); !s) {

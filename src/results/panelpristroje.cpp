@@ -38,8 +38,8 @@ PanelPristroje::PanelPristroje(int skala, QWidget *rodic)
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     const auto s = [skala](int n) { return ui::skaluj(n, skala); };
-    Label1_ = popisek("Label1", QStringLiteral("Observatoř"), this);
-    Label2_ = popisek("Label2", QStringLiteral("Přístroj"), this);
+    Label1_ = popisek("Label1", tr("Observatoř"), this);
+    Label2_ = popisek("Label2", tr("Přístroj"), this);
     Edit1_ = novePole("Edit1", s(250), this);
     Edit2_ = novePole("Edit2", s(250), this);
     Edit3_ = novePole("Edit3", s(60), this);
@@ -53,18 +53,18 @@ PanelPristroje::PanelPristroje(int skala, QWidget *rodic)
     l->addWidget(Edit1_, 0, 1, 1, 2);
     l->addWidget(Label2_, 1, 0);
     l->addWidget(Edit2_, 1, 1, 1, 2);
-    l->addWidget(popisek("Label3", QStringLiteral("Průměr/ohnisko"), this), 2, 0);
+    l->addWidget(popisek("Label3", tr("Průměr/ohnisko"), this), 2, 0);
     l->addWidget(Edit3_, 2, 1);
     l->addWidget(Edit5_, 2, 2);
-    l->addWidget(popisek("Label4", QStringLiteral("Okulár mm"), this), 3, 0);
+    l->addWidget(popisek("Label4", tr("Okulár mm"), this), 3, 0);
     l->addWidget(Edit4_, 3, 1);
     l->addWidget(ok, 4, 2);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (znakyUlozitelne({{Edit1_, Edit1_->text(), Label1_->text()},
                              {Edit2_, Edit2_->text(), Label2_->text()},
-                             {Edit3_, Edit3_->text(), QStringLiteral("Průměr")},
-                             {Edit5_, Edit5_->text(), QStringLiteral("Ohnisko")},
-                             {Edit4_, Edit4_->text(), QStringLiteral("Okulár mm")}}))
+                             {Edit3_, Edit3_->text(), tr("Průměr")},
+                             {Edit5_, Edit5_->text(), tr("Ohnisko")},
+                             {Edit4_, Edit4_->text(), tr("Okulár mm")}}))
             Q_EMIT potvrzeno(pole());
     });
     hide();

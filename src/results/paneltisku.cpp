@@ -10,26 +10,26 @@
 namespace results {
 
 PanelTisku::PanelTisku(int skala, QWidget *rodic)
-    : QGroupBox(QStringLiteral("Tiskový panel"), rodic)
+    : QGroupBox(tr("Tiskový panel"), rodic)
     , label6_(new QLabel(this))
     , radioGroup1_(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("GroupBox1"));
     setAutoFillBackground(true);
     label6_->setObjectName(QStringLiteral("Label6"));
-    auto *volby = new QGroupBox(QStringLiteral("Výběr typu tisku"), this);
+    auto *volby = new QGroupBox(tr("Výběr typu tisku"), this);
     volby->setObjectName(QStringLiteral("RadioGroup1"));
     auto *sloupec = new QVBoxLayout(volby);
-    const QStringList texty {QStringLiteral("Všechny hodnoty"), QStringLiteral("Vše od kurzoru"),
-                             QStringLiteral("1 strana od kurzoru")};
+    const QStringList texty {tr("Všechny hodnoty"), tr("Vše od kurzoru"),
+                             tr("1 strana od kurzoru")};
     for (int i = 0; i < texty.size(); ++i) {
         auto *r = new QRadioButton(texty[i], volby);
         sloupec->addWidget(r);
         radioGroup1_->addButton(r, i);
     }
-    auto *tisk = new QPushButton(QStringLiteral("Tisk"), this);
+    auto *tisk = new QPushButton(tr("Tisk"), this);
     tisk->setObjectName(QStringLiteral("Button2"));
-    auto *storno = new QPushButton(QStringLiteral("Storno"), this);
+    auto *storno = new QPushButton(tr("Storno"), this);
     storno->setObjectName(QStringLiteral("Button3"));
     auto *tlacitka = new QHBoxLayout;
     tlacitka->addWidget(tisk);

@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace results {
 
-inline const QString zpravaBezTypuTisku = QStringLiteral("Nebyl zabrán typ tisku! ");
+inline const QString zpravaBezTypuTisku = QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Nebyl zabrán typ tisku! "));
 
 // GroupBox1 "Tiskový panel": the count of rows to print (Label6), the choice of range
 // (RadioGroup1 "Výběr typu tisku"), "Tisk" and "Storno".

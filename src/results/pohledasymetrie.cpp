@@ -39,7 +39,7 @@ protected:
             return false;
         const auto *h = static_cast<QHelpEvent *>(e);
         if (mrizka_->columnAt(h->pos().x()) == mrizka_->model()->columnCount() - 1)
-            QToolTip::showText(h->globalPos(), QStringLiteral("Počet zákresů "), mrizka_);
+            QToolTip::showText(h->globalPos(), QCoreApplication::translate("results::TForm9", "Počet zákresů "), mrizka_);
         else
             QToolTip::hideText();
         return true;
@@ -65,10 +65,10 @@ void PohledAsymetrie::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     if (prikaz != app::Prikaz::asimtxt)
         return;
     if (!vyplneno_ || tabulka().radku <= 1) {
-        ui::zprava(QStringLiteral("Data asymetrie nejsou k dispozici, nic se neuložilo."));
+        ui::zprava(QCoreApplication::translate("results::TForm9", "Data asymetrie nejsou k dispozici, nic se neuložilo."));
         return;
     }
-    if (!ui::dotaz(QStringLiteral("Uložení dat asymetrie do textového souboru ?")))
+    if (!ui::dotaz(QCoreApplication::translate("results::TForm9", "Uložení dat asymetrie do textového souboru ?")))
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaPoloh + u'/' + souborAsymetrie(mesicni_);
     if (const data::Status st = ulozSoubor(cesta, textAsymetrie(tabulka())); !st)

@@ -71,7 +71,7 @@ QWidget *PohledBezAktivity::ovladani(QWidget *plocha)
     auto *r = new QHBoxLayout(panel);
     SpinEdit3_ = new QSpinBox(panel);
     SpinEdit3_->setObjectName(QStringLiteral("SpinEdit3"));
-    auto *popis = new QLabel(QStringLiteral("Zadej rok"), panel);
+    auto *popis = new QLabel(QCoreApplication::translate("results::TForm9", "Zadej rok"), panel);
     popis->setBuddy(SpinEdit3_);
     r->addWidget(popis);
     r->addWidget(SpinEdit3_);

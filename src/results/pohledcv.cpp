@@ -42,12 +42,12 @@ void PohledCv::upravMrizku()
 {
     if (!mrizka_)
         return;
-    nastavVelikost(mrizka_, tabulka(), {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
+    nastavVelikost(mrizka_, model_.zobrazena(), {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
 }
 
 QString PohledCv::titulek(Oblast) const
 {
-    return QStringLiteral("Výsledky    CV výsledky   %1. %2").arg(mesic().mesic).arg(mesic().rok);
+    return QCoreApplication::translate("results::TForm9", "Výsledky    CV výsledky   %1. %2").arg(mesic().mesic).arg(mesic().rok);
 }
 
 QWidget *PohledCv::ovladani(QWidget *plocha)
@@ -68,7 +68,7 @@ void PohledCv::kresli(QPainter &p, const app::Platno &platno) const
     }
     const RozmeryMrizky r {ui::skaluj(sirkaSloupce, skala_), ui::skaluj(vyskaRadku, skala_),
                            pismoMrizky(ui::skaluj(vyskaPisma, skala_))};
-    kresliMrizku(p, tabulka(), r, 1, radkuCv - 1);
+    kresliMrizku(p, model_.zobrazena(), r, 1, radkuCv - 1);
 }
 
 void PohledCv::prikaz(app::Prikaz prikaz, const KontextPohledu &k)

@@ -14,7 +14,7 @@ std::optional<Tabulka> PohledKoeficient::sestav(const KontextPohledu &k)
 {
     k_ = app::spocitejK(zaznamyStore(k.stav.store), k.stav.start.sidc);
     if (!k_.reference || k_.mesice.empty()) {
-        ui::zprava(k_.reference ? k_.duvod : k_.duvod + QStringLiteral(" Načtěte ji položkou „Import SILSO…“."));
+        ui::zprava(k_.reference ? k_.duvod : k_.duvod + QCoreApplication::translate("results::TForm9", " Načtěte ji položkou „Import SILSO…“."));
         return std::nullopt;
     }
     return tabulkaK(k_);
@@ -28,7 +28,7 @@ int PohledKoeficient::pocetStran(QSize strana) const
 void PohledKoeficient::kresli(QPainter &p, const app::Platno &platno) const
 {
     if (platno.tisk)
-        kresliStranuK(p, tabulka(), titulek(Oblast::Celkova).simplified(), platno.velikost, platno.strana);
+        kresliStranuK(p, zobrazena(), titulek(Oblast::Celkova).simplified(), platno.velikost, platno.strana);
     else
         PohledTabulky::kresli(p, platno);
 }
@@ -41,7 +41,7 @@ void PohledKoeficient::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     if (const data::Status st = ulozSoubor(cesta, csvTabulky(tabulka(), sloupcuK)); !st)
         ui::zprava(st.zprava);
     else
-        ui::zprava(QStringLiteral("Data se uložila do souboru  ") + slozkaCsv + u'/' + souborK);
+        ui::zprava(QCoreApplication::translate("results::TForm9", "Data se uložila do souboru  ") + slozkaCsv + u'/' + souborK);
 }
 
 } // namespace results

@@ -7,6 +7,7 @@
 #include "astro/motylek.h"
 #include "main/stavbehu.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -32,8 +33,12 @@ struct SkupinaSloupcu {
     int po;
 };
 constexpr SkupinaSloupcu skupinySloupcu[] = {
-    {" Počet \n skupin ", 1, 2},  {"  Výška prům.  \n napozorovaná", 3, 4}, {"Výška prům. \n vyhlazená ", 5, 6},
-    {"Okraj", 7, 10},            {"Asym", 11, 11},                      {"Počet skupin v jednom typu ", 12, 18},
+    {QT_TRANSLATE_NOOP("results::TForm9", " Počet \n skupin "), 1, 2},
+    {QT_TRANSLATE_NOOP("results::TForm9", "  Výška prům.  \n napozorovaná"), 3, 4},
+    {QT_TRANSLATE_NOOP("results::TForm9", "Výška prům. \n vyhlazená "), 5, 6},
+    {QT_TRANSLATE_NOOP("results::TForm9", "Okraj"), 7, 10},
+    {QT_TRANSLATE_NOOP("results::TForm9", "Asym"), 11, 11},
+    {QT_TRANSLATE_NOOP("results::TForm9", "Počet skupin v jednom typu "), 12, 18},
 };
 
 } // namespace
@@ -44,7 +49,7 @@ void PohledMapa::pridejOvladani(QWidget *panel, QVBoxLayout *l)
     panel_->setObjectName(QStringLiteral("Panel3"));
     int vyska = 0;
     for (const SkupinaSloupcu &s : skupinySloupcu) {
-        auto *t = new QLabel(QString::fromUtf8(s.text), panel_);
+        auto *t = new QLabel(QCoreApplication::translate("results::TForm9", s.text), panel_);
         t->setAlignment(Qt::AlignCenter);
         t->setFrameShape(QFrame::Box);  // the group's extent over its columns
         vyska = std::max(vyska, t->sizeHint().height());
@@ -100,7 +105,7 @@ QString PohledMapa::popisTisku(QSize strana) const
 void PohledMapa::kresli(QPainter &p, const app::Platno &platno) const
 {
     if (platno.tisk)
-        kresliStranuMapy(p, tabulka(), platno.velikost, rozvrhMapy(platno.velikost, rozsah_, tabulka(), kurzor()), platno.strana);
+        kresliStranuMapy(p, zobrazena(), platno.velikost, rozvrhMapy(platno.velikost, rozsah_, tabulka(), kurzor()), platno.strana);
     else
         PohledTabulky::kresli(p, platno);
 }

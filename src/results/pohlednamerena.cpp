@@ -6,7 +6,7 @@ namespace results {
 
 QString PohledNamerena::titulek(Oblast oblast) const
 {
-    return QStringLiteral("Výsledky    statistika - naměřené - ") + nazevOblasti(oblast);
+    return QCoreApplication::translate("results::TForm9", "Výsledky    statistika - naměřené - %1").arg(nazevOblasti(oblast));
 }
 
 std::optional<Statistika> PohledNamerena::spocti(const KontextPohledu &k) const

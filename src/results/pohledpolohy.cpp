@@ -37,7 +37,7 @@ std::optional<Tabulka> PohledPolohy::sestav(const KontextPohledu &k)
 
 void PohledPolohy::pridejOvladani(QWidget *panel, QVBoxLayout *l)
 {
-    auto *pan = new QLabel(QStringLiteral("  počet  skupin  ( g )                     | |                          počet skvrn  ( f )"), panel);
+    auto *pan = new QLabel(QCoreApplication::translate("results::TForm9", "  počet  skupin  ( g )                     | |                          počet skvrn  ( f )"), panel);
     pan->setObjectName(QStringLiteral("pan"));
     l->addWidget(pan);
 }
@@ -47,10 +47,10 @@ void PohledPolohy::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     if (prikaz != app::Prikaz::polohytext)
         return;
     if (!seskupeni_) {
-        ui::zprava(QStringLiteral("Polohy skupin nejsou spočteny, nic se neuložilo."));
+        ui::zprava(QCoreApplication::translate("results::TForm9", "Polohy skupin nejsou spočteny, nic se neuložilo."));
         return;
     }
-    if (!ui::dotaz(QStringLiteral("Uložení dat východ-západ do textového souboru ?")))
+    if (!ui::dotaz(QCoreApplication::translate("results::TForm9", "Uložení dat východ-západ do textového souboru ?")))
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaPoloh + u'/' + souborPoloh(*seskupeni_);
     if (const data::Status st = ulozSoubor(cesta, textPoloh({tabulka(), zapsanych_})); !st)

@@ -11,7 +11,7 @@ namespace results {
 class PohledPolohy : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QStringLiteral("Výsledky    Plohy skupin podle délky slunce  "); }
+    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    Plohy skupin podle délky slunce  "); }
     std::vector<app::Prikaz> tlacitkaPanelu() const override { return {app::Prikaz::polohytext}; }
     void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
 

@@ -1,5 +1,6 @@
 #include "pohledpozorovatele.h"
 
+#include "preklad.h"
 #include "csv.h"
 #include "tiskpozorovatelu.h"
 #include "ulozeni.h"
@@ -45,7 +46,7 @@ private:
 std::optional<Tabulka> PohledPozorovatele::sestav(const KontextPohledu &k)
 {
     if (k.stav.start.pozorovatele.isEmpty()) {
-        ui::zprava(zpravaBezPozorovatelu);
+        ui::zprava(vJazyce(zpravaBezPozorovatelu));
         return std::nullopt;
     }
     pocty_ = poctyPozorovatelu(zaznamyStore(k.stav.store), k.stav.start.pozorovatele);
@@ -91,7 +92,7 @@ void PohledPozorovatele::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
     if (prikaz != app::Prikaz::doCSV)
         return;
-    ui::zprava(QStringLiteral("Data se uloží do souboru  ") + souborPozorovatelu);
+    ui::zprava(QCoreApplication::translate("results::TForm9", "Data se uloží do souboru  ") + souborPozorovatelu);
     const data::Status st = ulozSoubor(k.stav.store.adresar() + u'/' + souborPozorovatelu, csvPozorovatelu(tabulka()));
     if (!st)
         ui::zprava(st.zprava);

@@ -10,7 +10,7 @@ namespace results {
 class PohledPozorovatele : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QStringLiteral("Výsledky    pozorovatelé"); }
+    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    pozorovatelé"); }
     DruhTisku druhTisku() const override { return DruhTisku::Primo; }
     int pocetStran(QSize strana) const override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
@@ -33,6 +33,6 @@ private:
     QWidget *seznam_ = nullptr;  // the observer list drawn as printed (key "q")
 };
 
-inline const QString zpravaBezPozorovatelu = QStringLiteral("Není zadáno žádné jméno pozorovatele");
+inline const QString zpravaBezPozorovatelu = QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Není zadáno žádné jméno pozorovatele"));
 
 } // namespace results

@@ -1,5 +1,6 @@
 #include "pohledsidc.h"
 
+#include "preklad.h"
 #include "panelcsv.h"
 
 #include "dotaztextu.h"
@@ -19,7 +20,7 @@ void PohledSidc::spocti(const KontextPohledu &k)
 
 QString PohledSidc::titulek(Oblast) const
 {
-    return QStringLiteral("Výsledky    oficiální");
+    return QCoreApplication::translate("results::TForm9", "Výsledky    oficiální");
 }
 
 void PohledSidc::kresli(QPainter &p, const app::Platno &platno) const
@@ -46,10 +47,10 @@ void PohledSidc::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());
     if (z.prazdny())
         return;
-    const QString pozorovatel = dotazTextu(QStringLiteral("Nárev Observatoře"), QStringLiteral("Obsrevatoř"),
+    const QString pozorovatel = dotazTextu(QCoreApplication::translate("results::TForm9", "Nárev Observatoře"), QCoreApplication::translate("results::TForm9", "Obsrevatoř"),
                                            vychoziPozorovatel);
     const std::vector<SouborZpravy> soubory = souboryZpravy(Zprava::Sidc, k.stav.store, z, k.popis, pozorovatel);
-    if (QFileInfo::exists(soubory.front().cesta) && !ui::dotaz(otazkaPrepsat))
+    if (QFileInfo::exists(soubory.front().cesta) && !ui::dotaz(vJazyce(otazkaPrepsat)))
         return;
     if (zapis(soubory))
         k.vyberZaznam(z.prvni());

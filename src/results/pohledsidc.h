@@ -29,6 +29,6 @@ private:
     Certifikat certifikat_;
 };
 
-inline const QString otazkaPrepsat = QStringLiteral("Soubor již existuje !\r   Přepsat?");
+inline const QString otazkaPrepsat = QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Soubor již existuje !\r   Přepsat?"));
 
 } // namespace results

@@ -31,19 +31,20 @@ QString nazevOblasti(Oblast oblast)
 {
     switch (oblast) {
     case Oblast::Sever:
-        return QStringLiteral("sever");
+        return QCoreApplication::translate("results::TForm9", "sever");
     case Oblast::Jih:
-        return QStringLiteral("jih");
+        return QCoreApplication::translate("results::TForm9", "jih");
     case Oblast::Celkova:
         break;
     }
-    return QStringLiteral("celkový");
+    return QCoreApplication::translate("results::TForm9", "celkový");
 }
 
 QString zpravaVynechanych(int vynechano)
 {
-    return QStringLiteral("Záznamy s nečitelným datem nebo s datem více než 200 let po prvním záznamu "
-                          "nejsou ve statistice započteny: %1.")
+    return QCoreApplication::translate("results::TForm9",
+                                       "Záznamy s nečitelným datem nebo s datem více než 200 let po prvním záznamu "
+                                       "nejsou ve statistice započteny: %1.")
         .arg(vynechano);
 }
 
@@ -76,7 +77,7 @@ void PohledStatistiky::upravMrizku()
 {
     if (!mrizka_)
         return;
-    nastavVelikost(mrizka_, tabulka(), {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
+    nastavVelikost(mrizka_, model_.zobrazena(), {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
     // Wider when the columns had to widen for their texts.
     const int potrebna = mrizka_->verticalHeader()->width() + mrizka_->horizontalHeader()->length() +
                          2 * mrizka_->frameWidth() + mrizka_->verticalScrollBar()->sizeHint().width();
@@ -103,7 +104,7 @@ void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
     if (platno.tisk) {
         const int b = app::meritkoStranky(platno.velikost.width(), sirkaRozvrhu);
         const auto [od, po] = rozvrh(platno.velikost).radkyStrany(platno.strana);
-        kresliStranuStatistiky(p, tabulka(), {b, platno.strana + 1, od, po});
+        kresliStranuStatistiky(p, model_.zobrazena(), {b, platno.strana + 1, od, po});
         return;
     }
     RozmeryMrizky r {ui::skaluj(sirkaSloupce, skala_), ui::skaluj(vyskaRadku, skala_),
@@ -113,7 +114,7 @@ void PohledStatistiky::kresli(QPainter &p, const app::Platno &platno) const
         r.bunka = mrizka_->palette().color(QPalette::Base);
     }
     const int prvni = mrizka_ ? std::max(0, mrizka_->rowAt(0)) + 1 : 1;
-    kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
+    kresliMrizku(p, model_.zobrazena(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
 }
 
 void PohledStatistiky::prikaz(app::Prikaz prikaz, const KontextPohledu &k)

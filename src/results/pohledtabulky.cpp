@@ -28,7 +28,7 @@ void PohledTabulky::nastavTabulku(Tabulka t)
 {
     model_.nastav(std::move(t));
     if (mrizka_)
-        nastavVelikost(mrizka_, tabulka(), velikost(), skala_);
+        nastavVelikost(mrizka_, model_.zobrazena(), velikost(), skala_);
 }
 
 QWidget *PohledTabulky::ovladani(QWidget *plocha)
@@ -45,7 +45,7 @@ QWidget *PohledTabulky::ovladani(QWidget *plocha)
     static_cast<HlavickaMrizky *>(mrizka_->verticalHeader())->nastavZarovnani(zarovnaniPopisku());
     mrizka_->setSelectionBehavior(QAbstractItemView::SelectRows);
     mrizka_->setSelectionMode(QAbstractItemView::SingleSelection);
-    nastavVelikost(mrizka_, tabulka(), velikost(), skala_);
+    nastavVelikost(mrizka_, model_.zobrazena(), velikost(), skala_);
     l->addWidget(mrizka_, 1);
     return ovladani_;
 }
@@ -76,7 +76,7 @@ void PohledTabulky::kresli(QPainter &p, const app::Platno &platno) const
     const RozmeryMrizky r {ui::skaluj(v.sirkaSloupce, skala_), ui::skaluj(v.vyskaRadku, skala_),
                            pismoMrizky(ui::skaluj(v.vyskaPisma, skala_))};
     const int prvni = mrizka_ ? std::max(0, mrizka_->rowAt(0)) + 1 : 1;
-    kresliMrizku(p, tabulka(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
+    kresliMrizku(p, model_.zobrazena(), r, prvni, platno.velikost.height() / std::max(1, r.vyskaRadku));
 }
 
 } // namespace results

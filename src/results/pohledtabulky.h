@@ -22,6 +22,7 @@ public:
     DruhTisku druhTisku() const override { return DruhTisku::Zadny; }
 
     const Tabulka &tabulka() const { return model_.tabulka(); }
+    const Tabulka &zobrazena() const { return model_.zobrazena(); }  // as the grid shows it
     QTableView *mrizka() const { return mrizka_; }
 
 protected:

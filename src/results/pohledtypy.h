@@ -8,7 +8,7 @@ namespace results {
 class PohledTypy : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QStringLiteral("Výsledky    výskyt skupin"); }
+    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    výskyt skupin"); }
 
 protected:
     std::optional<Tabulka> sestav(const KontextPohledu &k) override;

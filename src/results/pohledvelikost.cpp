@@ -35,7 +35,7 @@ Tabulka PohledVelikost::tabulkaRoku(int rok)
 
 void PohledVelikost::pridejOvladani(QWidget *panel, QVBoxLayout *l)
 {
-    SpinEdit2_ = spin(panel, l, QStringLiteral("GroupBox2"), QStringLiteral("SpinEdit2"), QStringLiteral("Zadej rok"));
+    SpinEdit2_ = spin(panel, l, QStringLiteral("GroupBox2"), QStringLiteral("SpinEdit2"), QCoreApplication::translate("results::TForm9", "Zadej rok"));
     SpinEdit2_->setRange(1900, 2070);
     SpinEdit2_->setValue(rok_ > 0 ? rok_ : 1900);
     QObject::connect(SpinEdit2_, &QSpinBox::valueChanged, SpinEdit2_, [this](int rok) { zmena(rok); });

@@ -8,7 +8,7 @@ namespace results {
 class PohledVelikost : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QStringLiteral("Výsledky    velikost skupin"); }
+    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    velikost skupin"); }
     QSpinBox *rok() const { return SpinEdit2_; }
 
 protected:

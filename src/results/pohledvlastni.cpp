@@ -23,7 +23,7 @@ void PohledVlastni::spocti(const KontextPohledu &k)
 
 QString PohledVlastni::titulek(Oblast) const
 {
-    return QStringLiteral("Výsledky  Vlastni     v= větší  m= menší  ");
+    return QCoreApplication::translate("results::TForm9", "Výsledky  Vlastni     v= větší  m= menší  ");
 }
 
 void PohledVlastni::kresli(QPainter &p, const app::Platno &platno) const
@@ -38,7 +38,7 @@ void PohledVlastni::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
     if (prikaz != app::Prikaz::dosouboru)
         return;
-    ui::zprava(QStringLiteral("Zapíší se data do souboru"));
+    ui::zprava(QCoreApplication::translate("results::TForm9", "Zapíší se data do souboru"));
     zapis(souboryZpravy(Zprava::Vlastni, k.stav.store, zaznamyMesice(k.stav.store, mesic()), k.popis));
 }
 

@@ -1,5 +1,7 @@
 #include "pohledvyhlazena.h"
 
+#include "preklad.h"
+
 #include "main/stavbehu.h"
 #include "ui/tform14.h"
 
@@ -7,14 +9,14 @@ namespace results {
 
 QString PohledVyhlazena::titulek(Oblast oblast) const
 {
-    return QStringLiteral("Výsledky    statistika - vyhlazené - ") + nazevOblasti(oblast);
+    return QCoreApplication::translate("results::TForm9", "Výsledky    statistika - vyhlazené - %1").arg(nazevOblasti(oblast));
 }
 
 std::optional<Statistika> PohledVyhlazena::spocti(const KontextPohledu &k) const
 {
     const Zaznamy zaznamy = zaznamyStore(k.stav.store);
     if (!dostatekProVyhlazeni(rozsahZaznamu(zaznamy))) {
-        ui::zprava(zpravaMaloDat);
+        ui::zprava(vJazyce(zpravaMaloDat));
         return std::nullopt;
     }
     return vyhlazenaStatistika(zaznamy, k.oblast);

@@ -4,7 +4,7 @@
 
 namespace results {
 
-inline const QString zpravaMaloDat = QStringLiteral("Nedostatek dat pro měsíční vyhlazené");
+inline const QString zpravaMaloDat = QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Nedostatek dat pro měsíční vyhlazené"));
 
 // View 6, "Vyhlazená": the 13-month smoothed monthly statistics.
 class PohledVyhlazena : public PohledStatistiky

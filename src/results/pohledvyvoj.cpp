@@ -27,7 +27,7 @@ std::optional<Tabulka> PohledVyvoj::sestav(const KontextPohledu &k)
 
 void PohledVyvoj::pridejOvladani(QWidget *panel, QVBoxLayout *l)
 {
-    SpinEdit1_ = spin(panel, l, QStringLiteral("Panel2"), QStringLiteral("SpinEdit1"), QStringLiteral("Číslo otočky"));
+    SpinEdit1_ = spin(panel, l, QStringLiteral("Panel2"), QStringLiteral("SpinEdit1"), QCoreApplication::translate("results::TForm9", "Číslo otočky"));
     nastavMeze();
     QObject::connect(SpinEdit1_, &QSpinBox::valueChanged, SpinEdit1_, [this](int R) { zmena(R); });
 }

@@ -6,6 +6,8 @@
 #include "astro/indexy.h"
 #include "data/textfile.h"
 
+#include <QCoreApplication>
+
 namespace results {
 
 namespace {
@@ -103,9 +105,9 @@ Certifikat certifikat(const data::RecordStore &store, const ZaznamyMesice &mesic
 QString zpravaPredZapisem(const Popis &popis, bool cv)
 {
     if (!popis[0].isEmpty())
-        return QStringLiteral("Zapíší se data do souboru");
-    return cv ? QStringLiteral("       Neni soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně")
-              : QStringLiteral("       Není soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně");
+        return QCoreApplication::translate("results::TForm9", "Zapíší se data do souboru");
+    return cv ? QCoreApplication::translate("results::TForm9", "       Neni soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně")
+              : QCoreApplication::translate("results::TForm9", "       Není soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně");
 }
 
 } // namespace results

@@ -249,8 +249,7 @@ Tabulka tabulkaPozorovatelu(const PoctyPozorovatelu &p)
     const auto cislo = [](int n) { return maska::vpravo(QString::number(n), 5); };
     for (int y = 0; y < p.roku; ++y)
         t.bunka(0, y + 1) = QString::number(p.rok0 + y);
-    t.bunka(0, p.roku + 1) = QStringLiteral("Suma");
-    t.bunka(L + 2, 0) = QStringLiteral("Suma");
+    t.bunka(0, p.roku + 1) = t.bunka(L + 2, 0) = QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Suma"));
     for (int o = 0; o < L; ++o) {
         t.bunka(o + 1, 0) = p.jmena[o];
         for (int y = 0; y < p.roku; ++y)
@@ -353,8 +352,16 @@ DataMapy dataMapy(Zaznamy zaznamy, const astro::PolohyVsech &polohy)
 Tabulka tabulkaMapy(const DataMapy &d, const astro::Motylek &m)
 {
     Tabulka t(int(d.rotace.size()) + 1, 19);
-    const char *const hlavicky[] = {"Rotace", "   Sev.", "   Jih", "   Sev.", "   Jih", "   Sev.", "   Jih", " S max", " S min", " J max",
-                                    " J min", " Asym", "   A", "   B", "   C", "   D", "   E", "   F", "   H"};
+    // The grid shows the texts in the program's language (ModelTabulky).
+    const char *const hlavicky[] = {QT_TRANSLATE_NOOP("results::TForm9", "Rotace"),
+                                    QT_TRANSLATE_NOOP("results::TForm9", "   Sev."),
+                                    QT_TRANSLATE_NOOP("results::TForm9", "   Jih"),
+                                    "   Sev.", "   Jih", "   Sev.", "   Jih",
+                                    QT_TRANSLATE_NOOP("results::TForm9", " S max"),
+                                    QT_TRANSLATE_NOOP("results::TForm9", " S min"),
+                                    QT_TRANSLATE_NOOP("results::TForm9", " J max"),
+                                    QT_TRANSLATE_NOOP("results::TForm9", " J min"),
+                                    " Asym", "   A", "   B", "   C", "   D", "   E", "   F", "   H"};
     for (int s = 0; s < 19; ++s)
         t.bunka(0, s) = QString::fromLatin1(hlavicky[s]);
     // The smoothed means stand right-aligned in 30 pixels of the grid's font, a space 3 pixels
@@ -415,7 +422,13 @@ std::vector<VelkaSkupina> nejvetsiSkupiny(Zaznamy zaznamy, int rok)
 Tabulka tabulkaVelkych(const std::vector<VelkaSkupina> &v)
 {
     Tabulka t(maxVelkych + 1, 8);
-    const char *hlavicky[] = {"  Datum", "  Rotace", "Č. skupiny", "    Typ", "Plocha mil.", "    1/Zem", "  "};
+    const char *hlavicky[] = {QT_TRANSLATE_NOOP("results::TForm9", "  Datum"),
+                              QT_TRANSLATE_NOOP("results::TForm9", "  Rotace"),
+                              QT_TRANSLATE_NOOP("results::TForm9", "Č. skupiny"),
+                              QT_TRANSLATE_NOOP("results::TForm9", "    Typ"),
+                              QT_TRANSLATE_NOOP("results::TForm9", "Plocha mil."),
+                              QT_TRANSLATE_NOOP("results::TForm9", "    1/Zem"),
+                              "  "};
     for (int s = 1; s <= 7; ++s)
         t.bunka(0, s) = QString::fromUtf8(hlavicky[s - 1]);
     for (int r = 1; r <= maxVelkych; ++r)

@@ -1,5 +1,6 @@
 #include "strany.h"
 
+#include "preklad.h"
 #include "maska.h"
 #include "statistika.h"
 
@@ -93,24 +94,24 @@ void kresliProtokol(QPainter &p, const StranaProtokolu &s, const Pristroj &prist
     p.setPen(Qt::black);
 
     p.setFont(pismo(Pismo::Sans, u(13)));
-    napis(p, u(50), u(50), QStringLiteral("Stanice"));
-    napis(p, u(100), u(130), QStringLiteral("měsíc"));
-    napis(p, u(300), u(130), QStringLiteral("rok"));
-    napis(p, u(100), u(160), QStringLiteral("Přístroj"));
+    napis(p, u(50), u(50), QCoreApplication::translate("results::TForm9", "Stanice"));
+    napis(p, u(100), u(130), QCoreApplication::translate("results::TForm9", "měsíc"));
+    napis(p, u(300), u(130), QCoreApplication::translate("results::TForm9", "rok"));
+    napis(p, u(100), u(160), QCoreApplication::translate("results::TForm9", "Přístroj"));
 
     p.setFont(pismo(Pismo::Sans, u(17), true));
     napis(p, u(95), u(48), pristroj[0]);
-    napis(p, u(135), u(128), nazvyMesicu[size_t(s.mesic.mesic)]);
+    napis(p, u(135), u(128), vJazyce(nazvyMesicu[size_t(s.mesic.mesic)]));
     napis(p, u(330), u(128), QString::number(s.mesic.rok));
     const QString lomitko = QStringLiteral("   /    ");
     napis(p, u(150), u(158), pristroj[1] + lomitko + pristroj[2] + lomitko + pristroj[4] + lomitko +
                                  zvetseniProtokolu(pristroj[4], pristroj[3]) + QStringLiteral(" x"));
     p.setFont(pismo(Pismo::Sans, u(25), true));
-    napis(p, u(100), u(90), QStringLiteral("PROTOKOL O ZAKRESLOVÁNÍ SLUNEČNÍCH SKVRN"));
+    napis(p, u(100), u(90), QCoreApplication::translate("results::TForm9", "PROTOKOL O ZAKRESLOVÁNÍ SLUNEČNÍCH SKVRN"));
 
     p.setFont(pismo(Pismo::Sans, u(13), true));
-    napis(p, u(7), u(215), QStringLiteral("den"));
-    napis(p, u(38), u(215), QStringLiteral("čas"));
+    napis(p, u(7), u(215), QCoreApplication::translate("results::TForm9", "den"));
+    napis(p, u(38), u(215), QCoreApplication::translate("results::TForm9", "čas"));
     for (int i = 0; i < 8; ++i)
         napis(p, x[size_t(3 * i)] + u(3), u(215), kodySloupcu[size_t(i)]);
     for (int i = 8; i < 15; ++i)
@@ -260,15 +261,15 @@ void kresliTiskProtokolu(QPainter &p, const Protokol &t, Mesic m, QSize stranka)
     p.save();
     p.setPen(Qt::black);
     p.setFont(pismo(Pismo::Pevne, a));
-    napis(p, 3 * a, 3 * a, QStringLiteral("PROTOKOL O ZAKRESLOVÁNÍ SLUNEČNÍCH SKVRN"));
-    napis(p, 5 * a, 4 * a, nazvyMesicu[size_t(m.mesic)]);
+    napis(p, 3 * a, 3 * a, QCoreApplication::translate("results::TForm9", "PROTOKOL O ZAKRESLOVÁNÍ SLUNEČNÍCH SKVRN"));
+    napis(p, 5 * a, 4 * a, vJazyce(nazvyMesicu[size_t(m.mesic)]));
     napis(p, 15 * a, 4 * a, QString::number(m.rok));
     const int w = 13 * a / 4;
     for (int j = 0; j < 35; ++j) {
         for (int i = 0; i < 18; ++i)
-            napisDoBunky(p, 3 * a * (i + 1), a * (j + 6), 3 * a, t.a[size_t(j)][size_t(i)]);
+            napisDoBunky(p, 3 * a * (i + 1), a * (j + 6), 3 * a, vJazyce(t.a[size_t(j)][size_t(i)]));
         for (int i = 0; i < 18; ++i)
-            napisDoBunky(p, w * (i + 1), a * (j + 43), w, t.b[size_t(j)][size_t(i)]);
+            napisDoBunky(p, w * (i + 1), a * (j + 43), w, vJazyce(t.b[size_t(j)][size_t(i)]));
     }
     p.restore();
 }

@@ -1,6 +1,7 @@
 #include "tform9.h"
 
 #include "pohledy.h"
+#include "preklad.h"
 #include "pristroj.h"
 #include "ulozeni.h"
 
@@ -28,7 +29,7 @@ namespace {
 // An item of the menu: a submenu (pohled −1), a view with its part of the Sun, or a command.
 struct Polozka {
     const char *nazev;
-    QString popis;
+    const char *popis;  // Czech source text, shown translated
     const char *rodic;  // "" for the menu bar
     int pohled = 0;     // 0 for a command
     Oblast oblast = Oblast::Celkova;
@@ -42,37 +43,37 @@ const std::vector<Polozka> &polozkyMenu()
     using enum Oblast;
     using app::Prikaz;
     static const std::vector<Polozka> p = {
-        {"zavritvys", QStringLiteral("&Zavřit"), "", 0, Celkova, Prikaz::zavritvys},
-        {"vybervys", QStringLiteral("&Výběr "), "", podmenu},
-        {"vlastni", QStringLiteral("&Vlastní"), "vybervys", 1, Celkova, Prikaz::vlastni},
-        {"oficialni", QStringLiteral("S&IDC výsledky"), "vybervys", 2, Celkova, Prikaz::oficialni},
-        {"CVvysledek", QStringLiteral("CV výsledky"), "vybervys", 9, Celkova, Prikaz::CVvysledek},
-        {"Statistika", QStringLiteral("&Statistika"), "vybervys", podmenu},
-        {"namerena", QStringLiteral("&Naměřená"), "Statistika", podmenu},
-        {"celkovynam", QStringLiteral("&Celková"), "namerena", 5, Celkova, Prikaz::celkovynam},
-        {"severnam", QStringLiteral("&Sever"), "namerena", 5, Sever, Prikaz::severnam},
-        {"jihnam", QStringLiteral("&Jih"), "namerena", 5, Jih, Prikaz::jihnam},
-        {"vyhlazena", QStringLiteral("&Vyhlazená"), "Statistika", podmenu},
-        {"celkovyvyr", QStringLiteral("&Celková"), "vyhlazena", 6, Celkova, Prikaz::celkovyvyr},
-        {"severvyr", QStringLiteral("&Sever"), "vyhlazena", 6, Sever, Prikaz::severvyr},
-        {"jihvyr", QStringLiteral("&Jih"), "vyhlazena", 6, Jih, Prikaz::jihvyr},
-        {"pozorovatele", QStringLiteral("&Pozorovatelé"), "Statistika", 4, Celkova, Prikaz::pozorovatele},
-        {"vyskit", QStringLiteral("Výskyt  typu &skupiny"), "Statistika", 7, Celkova, Prikaz::vyskit},
-        {"Vvojskupin1", QStringLiteral("Vývo&j skupin"), "Statistika", 3, Celkova, Prikaz::Vvojskupin1},
-        {"udajmapa", QStringLiteral("Údaje pro mapu"), "Statistika", 8, Celkova, Prikaz::udajmapa},
-        {"Polohy", QStringLiteral("Polohy skupin"), "Statistika", podmenu},
-        {"polohy1", QStringLiteral("Polohy"), "Polohy", 13, Celkova, Prikaz::polohy1},
-        {"Polohym", QStringLiteral("Polohy měsic"), "Polohy", 13, Celkova, Prikaz::polohyMesicni},
-        {"Polohyr", QStringLiteral("Polohy roční"), "Polohy", 13, Celkova, Prikaz::polohyRocni},
-        {"veliky", QStringLiteral("Velikost skupin"), "vybervys", 10, Celkova, Prikaz::veliky},
-        {"Bezaktivity", QStringLiteral("Bez  aktivity"), "vybervys", 11, Celkova, Prikaz::Bezaktivity},
-        {"dataasim", QStringLiteral("Data asymetrie"), "vybervys", 12, Celkova, Prikaz::dataasim},
-        {"koeficientk", QStringLiteral("&Koeficient k"), "vybervys", 14, Celkova, Prikaz::koeficientk},
-        {"tiskvysl", QStringLiteral("&Tisk"), "", 0, Celkova, Prikaz::tiskvysl},
-        {"pristroj", QStringLiteral("Aktuální  &přístroj"), "", 0, Celkova, Prikaz::pristroj},
-        {"dosouboru", QStringLiteral("&Uložit do souboru"), "", 0, Celkova, Prikaz::dosouboru},
-        {"doCSV", QStringLiteral("Uložit do CSV"), "", 0, Celkova, Prikaz::doCSV},
-        {"oficCSV", QStringLiteral("Uložit Oficiální do souboru CSV"), "", 0, Celkova, Prikaz::oficCSV},
+        {"zavritvys", QT_TRANSLATE_NOOP("results::TForm9", "&Zavřit"), "", 0, Celkova, Prikaz::zavritvys},
+        {"vybervys", QT_TRANSLATE_NOOP("results::TForm9", "&Výběr "), "", podmenu},
+        {"vlastni", QT_TRANSLATE_NOOP("results::TForm9", "&Vlastní"), "vybervys", 1, Celkova, Prikaz::vlastni},
+        {"oficialni", QT_TRANSLATE_NOOP("results::TForm9", "S&IDC výsledky"), "vybervys", 2, Celkova, Prikaz::oficialni},
+        {"CVvysledek", QT_TRANSLATE_NOOP("results::TForm9", "CV výsledky"), "vybervys", 9, Celkova, Prikaz::CVvysledek},
+        {"Statistika", QT_TRANSLATE_NOOP("results::TForm9", "&Statistika"), "vybervys", podmenu},
+        {"namerena", QT_TRANSLATE_NOOP("results::TForm9", "&Naměřená"), "Statistika", podmenu},
+        {"celkovynam", QT_TRANSLATE_NOOP("results::TForm9", "&Celková"), "namerena", 5, Celkova, Prikaz::celkovynam},
+        {"severnam", QT_TRANSLATE_NOOP("results::TForm9", "&Sever"), "namerena", 5, Sever, Prikaz::severnam},
+        {"jihnam", QT_TRANSLATE_NOOP("results::TForm9", "&Jih"), "namerena", 5, Jih, Prikaz::jihnam},
+        {"vyhlazena", QT_TRANSLATE_NOOP("results::TForm9", "&Vyhlazená"), "Statistika", podmenu},
+        {"celkovyvyr", QT_TRANSLATE_NOOP("results::TForm9", "&Celková"), "vyhlazena", 6, Celkova, Prikaz::celkovyvyr},
+        {"severvyr", QT_TRANSLATE_NOOP("results::TForm9", "&Sever"), "vyhlazena", 6, Sever, Prikaz::severvyr},
+        {"jihvyr", QT_TRANSLATE_NOOP("results::TForm9", "&Jih"), "vyhlazena", 6, Jih, Prikaz::jihvyr},
+        {"pozorovatele", QT_TRANSLATE_NOOP("results::TForm9", "&Pozorovatelé"), "Statistika", 4, Celkova, Prikaz::pozorovatele},
+        {"vyskit", QT_TRANSLATE_NOOP("results::TForm9", "Výskyt  typu &skupiny"), "Statistika", 7, Celkova, Prikaz::vyskit},
+        {"Vvojskupin1", QT_TRANSLATE_NOOP("results::TForm9", "Vývo&j skupin"), "Statistika", 3, Celkova, Prikaz::Vvojskupin1},
+        {"udajmapa", QT_TRANSLATE_NOOP("results::TForm9", "Údaje pro mapu"), "Statistika", 8, Celkova, Prikaz::udajmapa},
+        {"Polohy", QT_TRANSLATE_NOOP("results::TForm9", "Polohy skupin"), "Statistika", podmenu},
+        {"polohy1", QT_TRANSLATE_NOOP("results::TForm9", "Polohy"), "Polohy", 13, Celkova, Prikaz::polohy1},
+        {"Polohym", QT_TRANSLATE_NOOP("results::TForm9", "Polohy měsic"), "Polohy", 13, Celkova, Prikaz::polohyMesicni},
+        {"Polohyr", QT_TRANSLATE_NOOP("results::TForm9", "Polohy roční"), "Polohy", 13, Celkova, Prikaz::polohyRocni},
+        {"veliky", QT_TRANSLATE_NOOP("results::TForm9", "Velikost skupin"), "vybervys", 10, Celkova, Prikaz::veliky},
+        {"Bezaktivity", QT_TRANSLATE_NOOP("results::TForm9", "Bez  aktivity"), "vybervys", 11, Celkova, Prikaz::Bezaktivity},
+        {"dataasim", QT_TRANSLATE_NOOP("results::TForm9", "Data asymetrie"), "vybervys", 12, Celkova, Prikaz::dataasim},
+        {"koeficientk", QT_TRANSLATE_NOOP("results::TForm9", "&Koeficient k"), "vybervys", 14, Celkova, Prikaz::koeficientk},
+        {"tiskvysl", QT_TRANSLATE_NOOP("results::TForm9", "&Tisk"), "", 0, Celkova, Prikaz::tiskvysl},
+        {"pristroj", QT_TRANSLATE_NOOP("results::TForm9", "Aktuální  &přístroj"), "", 0, Celkova, Prikaz::pristroj},
+        {"dosouboru", QT_TRANSLATE_NOOP("results::TForm9", "&Uložit do souboru"), "", 0, Celkova, Prikaz::dosouboru},
+        {"doCSV", QT_TRANSLATE_NOOP("results::TForm9", "Uložit do CSV"), "", 0, Celkova, Prikaz::doCSV},
+        {"oficCSV", QT_TRANSLATE_NOOP("results::TForm9", "Uložit Oficiální do souboru CSV"), "", 0, Celkova, Prikaz::oficCSV},
     };
     return p;
 }
@@ -144,13 +145,14 @@ void TForm9::vytvorMenu()
         const QString nazev = QString::fromLatin1(p.nazev);
         QMenu *rodic = menu.value(QString::fromLatin1(p.rodic));
         if (p.pohled == podmenu) {
-            QMenu *m = rodic ? rodic->addMenu(p.popis) : MainMenu1_->addMenu(p.popis);
+            const QString popis = tr(p.popis);
+            QMenu *m = rodic ? rodic->addMenu(popis) : MainMenu1_->addMenu(popis);
             m->setObjectName(nazev);
             m->setToolTipsVisible(true);
             menu.insert(nazev, m);
             continue;
         }
-        QAction *a = rodic ? rodic->addAction(p.popis) : MainMenu1_->addAction(p.popis);
+        QAction *a = rodic ? rodic->addAction(tr(p.popis)) : MainMenu1_->addAction(tr(p.popis));
         a->setObjectName(nazev);
         polozky_[p.prikaz] = a;
         if (p.pohled > 0) {
@@ -354,7 +356,7 @@ void TForm9::pristrojClick()
 std::optional<Pristroj> TForm9::pristrojNadDialogem(bool jenOptika)
 {
     QDialog d(this);
-    d.setWindowTitle(QStringLiteral("Aktuální přístroj"));
+    d.setWindowTitle(tr("Aktuální přístroj"));
     auto *panel = new PanelPristroje(stav().skala, &d);
     auto *l = new QVBoxLayout(&d);
     l->setContentsMargins(0, 0, 0, 0);
@@ -395,7 +397,7 @@ void TForm9::tiskPanelem(std::optional<app::RozsahTisku> rozsah)
 {
     PohledVysledku *v = aktualni();
     if (!rozsah) {
-        ui::zprava(zpravaBezTypuTisku);
+        ui::zprava(vJazyce(zpravaBezTypuTisku));
         return;
     }
     if (v) {
@@ -421,7 +423,7 @@ void TForm9::prikazPohledu(const PrikazPohledu &p)
 std::optional<ZvolenyMesic> TForm9::zadejMesic()
 {
     for (;;) {
-        const QString odpoved = ui::zadani(otazkaMesice, QString());
+        const QString odpoved = ui::zadani(vJazyce(otazkaMesice), QString());
         const OdpovedMesice o = rozeberMesic(odpoved);
         switch (o.stav) {
         case OdpovedMesice::Konec:

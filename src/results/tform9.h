@@ -18,7 +18,7 @@ class QScrollBar;
 
 namespace results {
 
-inline const QString otazkaMesice = QStringLiteral("Zadej měsíc a rok ? (2.2000)");
+inline const QString otazkaMesice = QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Zadej měsíc a rok ? (2.2000)"));
 
 // The results window "Výsledky": one of fourteen views at a time, chosen in its menu or on the
 // main window's panel provysledky. The window only routes: each view computes, paints and

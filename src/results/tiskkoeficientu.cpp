@@ -4,6 +4,7 @@
 
 #include "ui/pismagrafu.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace results {
@@ -32,7 +33,7 @@ void kresliStranuK(QPainter &p, const Tabulka &t, const QString &titul, QSize st
     p.save();
     p.setPen(Qt::black);
     p.setFont(ui::pismoGrafu(16 * b));
-    ui::napis(p, levyOkraj * b, 20 * b, titul + QStringLiteral("      Stránka ") + QString::number(n + 1));
+    ui::napis(p, levyOkraj * b, 20 * b, titul + QCoreApplication::translate("results::TForm9", "      Stránka ") + QString::number(n + 1));
     p.setFont(pismoMrizky(11 * b));
     const auto radek = [&](int r, int y) {
         int x = levyOkraj * b;

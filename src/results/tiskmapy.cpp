@@ -2,6 +2,7 @@
 
 #include "ui/pismagrafu.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace results {
@@ -34,13 +35,13 @@ void kresliStranuMapy(QPainter &p, const Tabulka &t, QSize strana, const app::Ro
     f.setPixelSize(std::max(1, 13 * b / 8));
     p.setFont(f);
     p.setPen(Qt::black);
-    ui::napis(p, u(300), u(30), QStringLiteral("Stránka ") + QString::number(cislo + 1));
-    ui::napis(p, u(42), u(70), QStringLiteral("Počet skupin"));
-    ui::napis(p, 20 * b, u(55), QStringLiteral("Výška průměrná"));
-    ui::napis(p, u(330), u(70), QStringLiteral("Okraje"));
-    ui::napis(p, 15 * b, u(70), QStringLiteral("   naměřená"));
-    ui::napis(p, u(215), u(70), QStringLiteral("vyhlazená"));
-    ui::napis(p, 65 * b, u(70), QStringLiteral("Počet skupin v jednom typu"));
+    ui::napis(p, u(300), u(30), QCoreApplication::translate("results::TForm9", "Stránka ") + QString::number(cislo + 1));
+    ui::napis(p, u(42), u(70), QCoreApplication::translate("results::TForm9", "Počet skupin"));
+    ui::napis(p, 20 * b, u(55), QCoreApplication::translate("results::TForm9", "Výška průměrná"));
+    ui::napis(p, u(330), u(70), QCoreApplication::translate("results::TForm9", "Okraje"));
+    ui::napis(p, 15 * b, u(70), QCoreApplication::translate("results::TForm9", "   naměřená"));
+    ui::napis(p, u(215), u(70), QCoreApplication::translate("results::TForm9", "vyhlazená"));
+    ui::napis(p, 65 * b, u(70), QCoreApplication::translate("results::TForm9", "Počet skupin v jednom typu"));
     for (int i = 0; i < 6; ++i)
         ui::napis(p, u(40 * i + 500), u(85), QString(QChar(u'A' + i)));
     ui::napis(p, u(738), u(85), QStringLiteral("H"));

@@ -4,6 +4,7 @@
 
 #include "ui/pismagrafu.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -26,9 +27,9 @@ void kresliSeznamPozorovatelu(QPainter &p, const PoctyPozorovatelu &pocty, QSize
     f.setPixelSize(std::max(1, strana.height() / 94));
     f.setBold(true);
     p.setFont(f);
-    ui::napis(p, 2 * w + 20, h, QStringLiteral(" Pozorovate"));
-    ui::napis(p, 9 * w + 20, h, QStringLiteral("    Období   "));
-    ui::napis(p, 12 * w + 20, h, QStringLiteral("    Suma  pozorování   "));
+    ui::napis(p, 2 * w + 20, h, QCoreApplication::translate("results::TForm9", " Pozorovate"));
+    ui::napis(p, 9 * w + 20, h, QCoreApplication::translate("results::TForm9", "    Období   "));
+    ui::napis(p, 12 * w + 20, h, QCoreApplication::translate("results::TForm9", "    Suma  pozorování   "));
     f.setBold(false);
     p.setFont(f);
     for (int i = 0; i <= L + 1; ++i)

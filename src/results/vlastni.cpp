@@ -9,9 +9,9 @@ namespace results {
 
 const std::array<QString, 13> nazvyMesicu = {
     QString(),
-    QStringLiteral("Leden"), QStringLiteral("Únor"), QStringLiteral("Březen"), QStringLiteral("Duben"),
-    QStringLiteral("Květen"), QStringLiteral("Červen"), QStringLiteral("Červenec"), QStringLiteral("Srpen"),
-    QStringLiteral("Září"), QStringLiteral("Říjen"), QStringLiteral("Listopad"), QStringLiteral("Prosinec"),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Leden")), QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Únor")), QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Březen")), QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Duben")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Květen")), QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Červen")), QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Červenec")), QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Srpen")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Září")), QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Říjen")), QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Listopad")), QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Prosinec")),
 };
 
 namespace {
@@ -206,8 +206,8 @@ Protokol protokol(const data::RecordStore &store, const ZaznamyMesice &mesic)
         vyplnRadek(p, d, hodnotyZaznamu(z), u"0", 1);
         astro::pricistZaznam(soucty, z);
     }
-    p.a[33][0] = p.b[33][0] = QStringLiteral("Suma");
-    p.a[34][0] = p.b[34][0] = QStringLiteral("Prům.");
+    p.a[33][0] = p.b[33][0] = QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Suma"));
+    p.a[34][0] = p.b[34][0] = QString::fromUtf8(QT_TRANSLATE_NOOP("results::TForm9", "Prům."));
     vyplnRadek(p, 33, soucty.hodnoty, u"0", 1);
     vyplnRadek(p, 34, soucty.hodnoty, u"0.0", std::max(1, mesic.pocetDnuSeZaznamem()));
     return p;

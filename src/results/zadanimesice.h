@@ -2,6 +2,7 @@
 
 #include "astro/mesicnisoucty.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -30,13 +31,14 @@ OdpovedMesice rozeberMesic(const QString &odpoved);
 
 inline QString textChybyMesice(const QString &odpoved)
 {
-    return QStringLiteral("\"%1\" není měsíc a rok. Zadej měsíc 1 až 12, tečku a rok, například 2.2000.").arg(odpoved);
+    return QCoreApplication::translate("results::TForm9", "\"%1\" není měsíc a rok. Zadej měsíc 1 až 12, tečku a rok, například 2.2000.")
+        .arg(odpoved);
 }
 
 // The answer of the prompt to a month without records, before it asks again.
 inline QString textPrazdnehoMesice(ZvolenyMesic m)
 {
-    return QStringLiteral("V měsíci %1.%2 nejsou záznamy").arg(m.mesic, 2, 10, QLatin1Char('0')).arg(m.rok, 4, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("results::TForm9", "V měsíci %1.%2 nejsou záznamy").arg(m.mesic, 2, 10, QLatin1Char('0')).arg(m.rok, 4, 10, QLatin1Char('0'));
 }
 
 // Some record with a readable date lies in the month.

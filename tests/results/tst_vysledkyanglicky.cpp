@@ -1,0 +1,125 @@
+#include "../support/zaznamystatistiky.h"
+#include "programvysledku.h"
+
+#include "main/jazyk.h"
+#include "main/prekladyqt.h"
+#include "results/paneltisku.h"
+#include "results/pohledtabulky.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+
+using namespace results;
+
+namespace {
+
+// Two records a month from January 2001, with groups in both hemispheres.
+std::vector<data::TZaznam> mesice(int pocet)
+{
+    std::vector<data::TZaznam> v;
+    for (int m = 0; m < pocet; ++m)
+        for (int d : {5, 20}) {
+            const QByteArray datum = QDate(2001, 1, d).addMonths(m).toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+            zkouska::Indexy n {1 + m % 3, 4 + m % 5, 0, m % 11, 3, 8, 40 + m, 20 + m};
+            zkouska::Indexy j {m % 2, 2 + d % 3, 0, 2, 1, 4, 10 + d, 6};
+            n.r = 10 * n.g + n.f;
+            j.r = 10 * j.g + j.f;
+            v.push_back(zkouska::statisticky(datum.constData(), n, j, zkouska::Obycejny));
+        }
+    return v;
+}
+
+} // namespace
+
+// The results window in English: its menu, the captions of its views, the grid headers and the
+// panels; the tables the files are written from keep their Czech texts.
+class TestVysledkyAnglicky : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void menuSpeaksEnglish();
+    void viewsSpeakEnglish_data();
+    void viewsSpeakEnglish();
+    void panelsSpeakEnglish();
+};
+
+void TestVysledkyAnglicky::initTestCase()
+{
+    QVERIFY(app::nactiPreklady(*QCoreApplication::instance(), app::Jazyk::Anglictina));
+}
+
+void TestVysledkyAnglicky::menuSpeaksEnglish()
+{
+    Program p;
+    p.spust(mesice(3));
+    TForm9 *f = p.otevri();
+    QCOMPARE(f->windowTitle(), QStringLiteral("Results"));
+    QStringList nabidka;
+    for (const QAction *a : f->findChild<QMenuBar *>(QStringLiteral("MainMenu1"))->actions())
+        nabidka << a->text();
+    QCOMPARE(nabidka, (QStringList {"&Close", "&View ", "&Print", "Current  &instrument", "&Save to file", "Save to CSV",
+                                    "Save the SIDC report to a CSV file"}));
+    QCOMPARE(p.polozka("severvyr")->text(), QStringLiteral("&North"));
+    QCOMPARE(p.polozka("koeficientk")->text(), QStringLiteral("Coefficient &k"));
+}
+
+void TestVysledkyAnglicky::viewsSpeakEnglish_data()
+{
+    QTest::addColumn<QString>("polozka");
+    QTest::addColumn<int>("pohled");
+    QTest::addColumn<QString>("titulek");
+    QTest::addColumn<QString>("hlavicka");  // the first header that is text, in English
+    QTest::addColumn<QString>("cesky");     // the same cell of the table files are written from
+    QTest::newRow("measured north") << "severnam" << 5 << "Results    statistics - measured - north" << "" << "";
+    QTest::newRow("observers") << "pozorovatele" << 4 << "Results    observers" << "Total" << "Suma";
+    QTest::newRow("map data") << "udajmapa" << 8 << "Results    data for the map" << "   N" << "   Sev.";
+    QTest::newRow("largest groups") << "veliky" << 10 << "Results    group sizes" << "  Date" << "  Datum";
+}
+
+void TestVysledkyAnglicky::viewsSpeakEnglish()
+{
+    QFETCH(QString, polozka);
+    QFETCH(int, pohled);
+    QFETCH(QString, titulek);
+    QFETCH(QString, hlavicka);
+    QFETCH(QString, cesky);
+    Program p;
+    p.spust(mesice(24));
+    TForm9 *f = p.otevri();
+    p.polozka(polozka.toLatin1().constData())->trigger();
+    QCOMPARE(f->pohledCislo(), pohled);
+    QCOMPARE(f->windowTitle(), titulek);
+    if (hlavicka.isEmpty())
+        return;
+    auto *v = static_cast<PohledTabulky *>(f->pohledVysledku(pohled));
+    const QTableView *m = v->mrizka();
+    const int s = int(std::ranges::find(v->tabulka().bunky.begin(), v->tabulka().bunky.begin() + v->tabulka().sloupcu, cesky) -
+                      v->tabulka().bunky.begin());
+    QVERIFY2(s < v->tabulka().sloupcu, qPrintable(cesky));
+    QCOMPARE(m->model()->headerData(s - 1, Qt::Horizontal).toString(), hlavicka);
+    // Every English header fits its column.
+    const QFontMetrics fm(m->horizontalHeader()->font());
+    for (int c = 0; c < m->model()->columnCount(); ++c) {
+        const QString t = m->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(fm.horizontalAdvance(t.trimmed()) <= m->horizontalHeader()->sectionSize(c), qPrintable(t));
+    }
+}
+
+void TestVysledkyAnglicky::panelsSpeakEnglish()
+{
+    Program p;
+    p.spust(mesice(24));
+    TForm9 *f = p.otevri();
+    p.polozka("pristroj")->trigger();
+    QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Observatory"));
+    QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Eyepiece mm"));
+    QCOMPARE(f->findChild<PanelTisku *>()->title(), QStringLiteral("Print panel"));
+    QCOMPARE(f->findChild<QGroupBox *>(QStringLiteral("RadioGroup1"))->title(), QStringLiteral("What to print"));
+}
+
+QTEST_MAIN(TestVysledkyAnglicky)
+#include "tst_vysledkyanglicky.moc"
