@@ -45,7 +45,7 @@ void TForm7::vytvorPorovnani()
     vetsi_->addItems({tr("Větší"), tr("Menší")});
     f->addRow(vetsi_);
     auto *potvrdit = new QPushButton(tr("Potvrdit"), zadavani_);
-    potvrdit->setObjectName(tr("Potvrdit"));
+    potvrdit->setObjectName(QStringLiteral("Potvrdit"));
     f->addRow(potvrdit);
     connect(potvrdit, &QPushButton::clicked, this, [this] { potvrditPorovnani(); });
     zadavani_->adjustSize();

@@ -76,7 +76,7 @@ void TestAnglickaMapa::textsOfTheWindow_data()
     QTest::newRow("two rotations") << "Dvenadsebou1" << "Two rotations stacked";
     QTest::newRow("print") << "Tisk1" << "&Print";
     QTest::newRow("corona button") << "koronazap" << "C";
-    QTest::newRow("smaller") << "mensivetsi" << "Smaller";
+    QTest::newRow("smaller") << "mensivetsi" << "Shrink";
     QTest::newRow("compare") << "SpeedButton1" << "Compare";
     QTest::newRow("input box") << "Zadavani" << "Input  ";
     QTest::newRow("confirm") << "Potvrdit" << "Confirm";
