@@ -162,6 +162,7 @@ void TForm7::srovnaniClick()
         smazKresby();  // what the map or the magnetosphere comparison had drawn goes with it
         n.srovnani = true;
         srovnani_->setChecked(true);
+        Panelsrovnani->adjustSize();  // the window's font is set after the panel was built
         Panelsrovnani->show();
         Panelsrovnani->raise();
         n.rozlozeni = Rozlozeni::Prazdne;
