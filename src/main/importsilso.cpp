@@ -1,5 +1,7 @@
 #include "importsilso.h"
 
+#include <QCoreApplication>
+
 #include "sidc.h"
 
 #include "data/atomicfile.h"
@@ -159,9 +161,9 @@ QString zpravaImportuSilso(const ImportSilso &i)
     if (!i.status) {
         if (i.roky.empty())
             return i.status.zprava;
-        return i.status.zprava + QStringLiteral(" Ostatní roky (%1) jsou zapsány.").arg(i.roky.size());
+        return i.status.zprava + QCoreApplication::translate("app::TForm1", " Ostatní roky (%1) jsou zapsány.").arg(i.roky.size());
     }
-    QString t = QStringLiteral("Roky %1–%2 ve složce SIDC: %3 dní s hodnotou, z toho %4 předběžných; "
+    QString t = QCoreApplication::translate("app::TForm1", "Roky %1–%2 ve složce SIDC: %3 dní s hodnotou, z toho %4 předběžných; "
                                "přepsáno souborů: %5, beze změny: %6.")
                     .arg(i.roky.front())
                     .arg(i.roky.back())

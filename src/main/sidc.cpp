@@ -192,6 +192,7 @@ SidcData nactiSidc(const QString &adresar, int letosniRok)
                 s.zpravy << obsah.status.zprava;
             // A year without a readable file keeps its days, empty, so later years stay in place.
             if (nazev.isEmpty() || !obsah.status) {
+                s.chybiRoky.push_back(rok);
                 for (int d = den; d < den + dnuRoku && d < dnuVPameti; ++d)
                     s.znackyDnu[size_t(d)] = chybiVse;
                 den += dnuRoku;
@@ -201,6 +202,7 @@ SidcData nactiSidc(const QString &adresar, int letosniRok)
             ++s.pocetRokuSidc;
             s.posledniRokSidc = rok;
         }
+        std::erase_if(s.chybiRoky, [&](int rok) { return rok > s.posledniRokSidc; });
     }
     ctiPevnySoubor(slozka.filePath(QStringLiteral("Plochy.txt")), 31, {9, 16, 23}, 7, 1,
                    s.sidcPlochy, s.pocetPloch, s.zpravy);

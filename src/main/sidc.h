@@ -30,6 +30,7 @@ struct SidcData {
     int prvniRok = 0;          // year of sidcDenni's first day
     int pocetRokuSidc = 0;     // year files read
     int posledniRokSidc = 0;   // last year whose file was read, 0 when none
+    std::vector<int> chybiRoky;  // years before posledniRokSidc without a readable file
     // ZnackaDne per day of sidcDenni; a missing value itself stays 0 in sidcDenni.
     std::vector<quint8> znackyDnu = std::vector<quint8>(velikostSidcDenni / 3, 0);
     std::vector<quint16> sidcPlochy;  // three words per line

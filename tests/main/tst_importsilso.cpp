@@ -285,10 +285,11 @@ void TestImportSilso::missingMonthsNotDrawnProvisionalDashed()
     QCOMPARE(b.T.S[9 - b.T.od][0], graphs::bezHodnoty);
     QVERIFY(b.T.S[8 - b.T.od][0] > 0);
 
-    // The curve breaks at October 2023: no black pixel in the column of that month.
+    // The curve breaks at October 2023: no black pixel in the column of that month (the
+    // observatory's month index 10, where Brussels' month 9 is drawn).
     const QImage obraz = brusel(zaznamy_, s, graphs::Cast::Celek);
     const int d = std::max(1, 11 * 4 / 22);
-    const int x = 9 * d + 30;
+    const int x = (9 + 1) * d + 30;
     int cerne = 0;
     for (int y = 22; y < 40 * 11 - 2; ++y)
         cerne += obraz.pixel(x, y) == qRgb(0, 0, 0);
@@ -303,7 +304,7 @@ void TestImportSilso::missingMonthsNotDrawnProvisionalDashed()
     QCOMPARE(graphs::bruselRady(sp).predbezny[12 + 1], false);
     QCOMPARE(graphs::bruselRady(sp).predbezny[12 + 2], true);
     const QImage carkovany = brusel(zaznamy_, sp, graphs::Cast::Celek);
-    const int xUnor = 13 * d + 30 - 2;  // the dashes start at February's point
+    const int xUnor = (13 + 1) * d + 30 - 2;  // the dashes start at February's point
     QCOMPARE(carkovany.copy(0, 0, xUnor, obraz.height()), obraz.copy(0, 0, xUnor, obraz.height()));
     QVERIFY(carkovany != obraz);
 }
