@@ -1003,6 +1003,48 @@ Save the record, discard the entry, or go back to entering?</translation>
         <source>Souřadnice středu slunce</source>
         <translation>Coordinates of the Sun&apos;s centre</translation>
     </message>
+    <message>
+        <source>Okno je nizké - zvětšit jeho výšku+
+   Pokud nelze tisk se neprovede ! </source>
+        <translation>The window is too low - make it taller.
+   Otherwise nothing is printed! </translation>
+    </message>
+    <message>
+        <source>Posuv nahoru </source>
+        <translation>Scroll up </translation>
+    </message>
+    <message>
+        <source>leden-duben</source>
+        <translation>Jan-Apr</translation>
+    </message>
+    <message>
+        <source>květen-srpen</source>
+        <translation>May-Aug</translation>
+    </message>
+    <message>
+        <source>září- prosinec</source>
+        <translation>Sep-Dec</translation>
+    </message>
+    <message>
+        <source>zve</source>
+        <translation>zoom</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Uložit obr.</source>
+        <translation>Save pic.</translation>
+    </message>
+    <message>
+        <source>Rok tabulky musí být celé číslo od 1 do 9999.</source>
+        <translation>The table&apos;s year must be a whole number from 1 to 9999.</translation>
+    </message>
+    <message>
+        <source>Měřítko musí být celé číslo od 1 do 160 (16 = skutečná velikost).</source>
+        <translation>The scale must be a whole number from 1 to 160 (16 = actual size).</translation>
+    </message>
 </context>
 <context>
     <name>graphs::TForm6</name>
@@ -1066,6 +1108,106 @@ Save the record, discard the entry, or go back to entering?</translation>
         <source>Graf   </source>
         <translation>Graph   </translation>
     </message>
+    <message>
+        <source>Všechny tři</source>
+        <translation>All three</translation>
+    </message>
+    <message>
+        <source>Celkový</source>
+        <translation>Whole disk</translation>
+    </message>
+    <message>
+        <source>Sever</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>Jih</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>&amp;g    Počet skupin</source>
+        <translation>&amp;g    Number of groups</translation>
+    </message>
+    <message>
+        <source>&amp;f     Počet skvrn</source>
+        <translation>&amp;f     Number of sunspots</translation>
+    </message>
+    <message>
+        <source>&amp;r     Relativní číslo</source>
+        <translation>&amp;r     Relative number</translation>
+    </message>
+    <message>
+        <source>&amp;CV</source>
+        <translation>&amp;CV</translation>
+    </message>
+    <message>
+        <source>&amp;SN</source>
+        <translation>&amp;SN</translation>
+    </message>
+    <message>
+        <source>&amp;RB</source>
+        <translation>R&amp;B</translation>
+    </message>
+    <message>
+        <source>&amp;Plocha</source>
+        <translation>&amp;Area</translation>
+    </message>
+    <message>
+        <source>Polo&amp;koule</source>
+        <translation>&amp;Hemisphere</translation>
+    </message>
+    <message>
+        <source>Plocha fakulí</source>
+        <translation>Facular area</translation>
+    </message>
+    <message>
+        <source>Poloha V-S-Z</source>
+        <translation>Position E-C-W</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Výběr grafu</source>
+        <translation>&amp;Graph</translation>
+    </message>
+    <message>
+        <source>Ty&amp;p zobrazení</source>
+        <translation>&amp;Display type</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk </source>
+        <translation>&amp;Print </translation>
+    </message>
+    <message>
+        <source>&amp;Stupnice</source>
+        <translation>&amp;Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Rozměr uložení</source>
+        <translation>Save si&amp;ze</translation>
+    </message>
+    <message>
+        <source>Celé okno</source>
+        <translation>Whole window</translation>
+    </message>
+    <message>
+        <source>Uložit jednotlivě</source>
+        <translation>Save one by one</translation>
+    </message>
+    <message>
+        <source>Uložit všechny obrázky</source>
+        <translation>Save all pictures</translation>
+    </message>
+    <message>
+        <source>Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.</source>
+        <translation>The facular area of the record of %1 is not a whole number; the graph counts it as 0.</translation>
+    </message>
+    <message>
+        <source>Uloží se všechny grafy</source>
+        <translation>All graphs will be saved</translation>
+    </message>
 </context>
 <context>
     <name>graphs::TForm8</name>
@@ -1105,6 +1247,150 @@ Save the record, discard the entry, or go back to entering?</translation>
         <source>Koeficient k vlastního relativního čísla vůči bruselskému za zobrazené roky</source>
         <translation>The coefficient k of the own relative number against Brussels over the years shown</translation>
     </message>
+    <message>
+        <source>g   Počet skupin</source>
+        <translation>g   Number of groups</translation>
+    </message>
+    <message>
+        <source>f    Počet skvrn</source>
+        <translation>f    Number of sunspots</translation>
+    </message>
+    <message>
+        <source>r    Relativní číslo</source>
+        <translation>r    Relative number</translation>
+    </message>
+    <message>
+        <source>CV</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>RB</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Polokoule</source>
+        <translation>Hemisphere</translation>
+    </message>
+    <message>
+        <source>Počet skupin</source>
+        <translation>Number of groups</translation>
+    </message>
+    <message>
+        <source>Počet skvrn</source>
+        <translation>Number of sunspots</translation>
+    </message>
+    <message>
+        <source>Relativní čislo</source>
+        <translation>Relative number</translation>
+    </message>
+    <message>
+        <source>CV  index</source>
+        <translation>CV  index</translation>
+    </message>
+    <message>
+        <source>SN  index</source>
+        <translation>SN  index</translation>
+    </message>
+    <message>
+        <source>RB  index</source>
+        <translation>RB  index</translation>
+    </message>
+    <message>
+        <source>Plocha </source>
+        <translation>Area </translation>
+    </message>
+    <message>
+        <source>Polokoule  plocha</source>
+        <translation>Hemisphere  area</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stupnice</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Uložit všechny grafy</source>
+        <translation>Save all graphs</translation>
+    </message>
+    <message>
+        <source>Tisk </source>
+        <translation>Print </translation>
+    </message>
+    <message>
+        <source>Porovnání</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Výběr grafu</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Zvětšovat</source>
+        <translation>Magnify</translation>
+    </message>
+    <message>
+        <source>Typ grafu</source>
+        <translation>Graph type</translation>
+    </message>
+    <message>
+        <source>Záznamový</source>
+        <translation>Per record</translation>
+    </message>
+    <message>
+        <source>Měsíční</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Roční</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>Rozdílová  asym</source>
+        <translation>Difference  asym</translation>
+    </message>
+    <message>
+        <source>Podílová  asym</source>
+        <translation>Ratio  asym</translation>
+    </message>
+    <message>
+        <source>Posouvání koeficientu  brusel</source>
+        <translation>Shifts the Brussels  coefficient</translation>
+    </message>
+    <message>
+        <source>Brusel r</source>
+        <translation>Brussels r</translation>
+    </message>
+    <message>
+        <source>Brusel plochy</source>
+        <translation>Brussels areas</translation>
+    </message>
+    <message>
+        <source>Rádiový tok</source>
+        <translation>Radio flux</translation>
+    </message>
+    <message>
+        <source>Výběr toku</source>
+        <translation>Choice of flux</translation>
+    </message>
+    <message>
+        <source>Potvrdit</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Zvětšení</source>
+        <translation>Magnification</translation>
+    </message>
 </context>
 <context>
     <name>graphs::Tform5</name>
@@ -1119,6 +1405,94 @@ Save the record, discard the entry, or go back to entering?</translation>
     <message>
         <source>Motýlek   Skvrny</source>
         <translation>Butterfly diagram   Sunspots</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk </source>
+        <translation>&amp;Print </translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazeni</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Skvrny</source>
+        <translation>&amp;Sunspots</translation>
+    </message>
+    <message>
+        <source>&amp;Fakule</source>
+        <translation>&amp;Faculae</translation>
+    </message>
+    <message>
+        <source>&amp;Celek</source>
+        <translation>&amp;Both</translation>
+    </message>
+    <message>
+        <source>&amp;Ohraničení</source>
+        <translation>&amp;Outline</translation>
+    </message>
+    <message>
+        <source>Výška skvrn</source>
+        <translation>Sunspot height</translation>
+    </message>
+    <message>
+        <source>Výška vyhlazená</source>
+        <translation>Smoothed height</translation>
+    </message>
+    <message>
+        <source>Ohraničení</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>Kreslit vše </source>
+        <translation>Draw all </translation>
+    </message>
+    <message>
+        <source>Nepodkreslit</source>
+        <translation>No underlay</translation>
+    </message>
+    <message>
+        <source>Podkreslit koronu</source>
+        <translation>Underlay the corona</translation>
+    </message>
+    <message>
+        <source>&amp;Doplňková data</source>
+        <translation>&amp;Additional data</translation>
+    </message>
+    <message>
+        <source>Zapnout</source>
+        <translation>Switch on</translation>
+    </message>
+    <message>
+        <source>&amp;Stupnice</source>
+        <translation>&amp;Scale</translation>
+    </message>
+    <message>
+        <source>Podkreslit koronou</source>
+        <translation>Underlay with corona</translation>
+    </message>
+    <message>
+        <source>Nekreslit koronu</source>
+        <translation>No corona underlay</translation>
+    </message>
+    <message>
+        <source>Vypnout</source>
+        <translation>Switch off</translation>
+    </message>
+    <message>
+        <source>Podkreslit</source>
+        <translation>Underlay</translation>
+    </message>
+    <message>
+        <source>Nejsou data pro koronu</source>
+        <translation>No corona data</translation>
+    </message>
+    <message>
+        <source>Okno je příliš úzké, není co tisknout.</source>
+        <translation>The window is too narrow; there is nothing to print.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1511,258 @@ Save the record, discard the entry, or go back to entering?</translation>
     <message>
         <source>Mapa</source>
         <translation>Synoptic map</translation>
+    </message>
+    <message>
+        <source>Číslo rotace  %1     %2 - %3</source>
+        <translation>Carrington rotation  %1     %2 - %3</translation>
+    </message>
+    <message>
+        <source>Rotace</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Rok %1</source>
+        <translation>Year %1</translation>
+    </message>
+    <message>
+        <source>Východní</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>Západní</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source> &amp;Rotace</source>
+        <translation> &amp;Rotation</translation>
+    </message>
+    <message>
+        <source>&amp;Mapy</source>
+        <translation>&amp;Maps</translation>
+    </message>
+    <message>
+        <source>Mapa otočky</source>
+        <translation>Rotation map</translation>
+    </message>
+    <message>
+        <source>Dlouhá  mapa</source>
+        <translation>Long  map</translation>
+    </message>
+    <message>
+        <source>Vysoká  mapa</source>
+        <translation>Tall  map</translation>
+    </message>
+    <message>
+        <source>Korona</source>
+        <translation>Corona</translation>
+    </message>
+    <message>
+        <source>Korona Graf</source>
+        <translation>Corona graph</translation>
+    </message>
+    <message>
+        <source>Korona motýl</source>
+        <translation>Corona butterfly</translation>
+    </message>
+    <message>
+        <source>Korona skutečná</source>
+        <translation>Corona as observed</translation>
+    </message>
+    <message>
+        <source>Korona pod mapu</source>
+        <translation>Corona under the map</translation>
+    </message>
+    <message>
+        <source>MagnetoSfera</source>
+        <translation>Magnetosphere</translation>
+    </message>
+    <message>
+        <source>Srovnávání</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Dvě nadsebou</source>
+        <translation>Two rotations stacked</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Zapnout - vypnout koronu</source>
+        <translation>Corona on - off</translation>
+    </message>
+    <message>
+        <source>Mg</source>
+        <translation>Mg</translation>
+    </message>
+    <message>
+        <source>Zapnout vypnout magnetosféru</source>
+        <translation>Magnetosphere on / off</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Zapnout vypnout fakule</source>
+        <translation>Faculae on / off</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Zapnout vypnout plochy</source>
+        <translation>Areas on / off</translation>
+    </message>
+    <message>
+        <source>Zmenšit</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>Porovnání</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Porovnání magnetosféry</source>
+        <translation>Magnetosphere comparison</translation>
+    </message>
+    <message>
+        <source>SF</source>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <source>Zvětšit</source>
+        <translation>Enlarge</translation>
+    </message>
+    <message>
+        <source>Není něco zadino  musí to opravit pak to bude dobre</source>
+        <translation>Something is not entered yet  it has to be fixed first</translation>
+    </message>
+    <message>
+        <source>Korona zvvlašť</source>
+        <translation>Corona separately</translation>
+    </message>
+    <message>
+        <source>Magnetosféra zvlášť</source>
+        <translation>Magnetosphere separately</translation>
+    </message>
+    <message>
+        <source>Nejsou data pro koronu</source>
+        <translation>No corona data</translation>
+    </message>
+    <message>
+        <source>Nejsou data pro magnetosféru</source>
+        <translation>No magnetosphere data</translation>
+    </message>
+    <message>
+        <source>Zadávání  </source>
+        <translation>Input  </translation>
+    </message>
+    <message>
+        <source>Od  °</source>
+        <translation>From  °</translation>
+    </message>
+    <message>
+        <source>Do  °</source>
+        <translation>To  °</translation>
+    </message>
+    <message>
+        <source>Cykly</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Otočka</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Větší</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Menší</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Potvrdit</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Horní</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>Skvrny</source>
+        <translation>Sunspots</translation>
+    </message>
+    <message>
+        <source>Fakule</source>
+        <translation>Faculae</translation>
+    </message>
+    <message>
+        <source>Magnetosféra</source>
+        <translation>Magnetosphere</translation>
+    </message>
+    <message>
+        <source>Mazání</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Dolní</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Posuv v otočkách</source>
+        <translation>Shift in rotations</translation>
+    </message>
+    <message>
+        <source>Zatím posuv fakulí nefunguje</source>
+        <translation>Shifting the faculae does not work yet</translation>
+    </message>
+    <message>
+        <source>Nejsou další data</source>
+        <translation>No further data</translation>
+    </message>
+    <message>
+        <source>Počítá se</source>
+        <translation>Computing</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Koronová data pro otočku %1 nejsou: načtené roky %2 - %3.</source>
+        <translation>No corona data for rotation %1: years loaded %2 - %3.</translation>
+    </message>
+    <message>
+        <source>Do polí Od °, Do °, Cykly a Otočka patří celá čísla.</source>
+        <translation>From °, To °, Cycles and Rotation take whole numbers.</translation>
+    </message>
+    <message>
+        <source>Cykly: zadejte 1 až %1.</source>
+        <translation>Cycles: enter 1 to %1.</translation>
+    </message>
+    <message>
+        <source>Šířky: Od ° musí být větší než Do °, obě od -90 do 90.</source>
+        <translation>Latitudes: From ° must be greater than To °, both from -90 to 90.</translation>
+    </message>
+    <message>
+        <source>Otočka: zadejte rotaci od %1 do %2.</source>
+        <translation>Rotation: enter a rotation from %1 to %2.</translation>
     </message>
 </context>
 <context>

@@ -21,8 +21,8 @@ namespace graphs {
 
 namespace {
 
-const QString nizkeOkno = QStringLiteral("Okno je nizké - zvětšit jeho výšku+") + u'\n' +
-                          QStringLiteral("   Pokud nelze tisk se neprovede ! ");
+const char *const nizkeOkno =
+    QT_TRANSLATE_NOOP("graphs::TForm10", "Okno je nizké - zvětšit jeho výšku+\n   Pokud nelze tisk se neprovede ! ");
 
 QToolButton *tlacitko(QWidget *rodic, const char *nazev, const QString &text)
 {
@@ -65,7 +65,7 @@ TForm10::TForm10(app::StavBehu &stav, int rok, QWidget *rodic)
     platno->setAttribute(Qt::WA_OpaquePaintEvent);
     posuv_ = new QScrollBar(Qt::Vertical, this);
     posuv_->setObjectName(QStringLiteral("ScrollBar1"));
-    posuv_->setToolTip(QStringLiteral("Posuv nahoru "));
+    posuv_->setToolTip(tr("Posuv nahoru "));
     posuv_->setRange(0, 100);
     connect(posuv_, &QScrollBar::valueChanged, this, [this](int v) {
         pohled_.a = -10 * v;
@@ -96,9 +96,9 @@ QWidget *TForm10::vytvorListu(int rok)
     rok_->setMaximumWidth(s(60));
     radek->addWidget(rok_);
     auto *skupina = new QButtonGroup(this);
-    const std::tuple<const char *, QString, int> stranky[] {{"SpeedButton1", QStringLiteral("leden-duben"), 0},
-                                                            {"SpeedButton2", QStringLiteral("květen-srpen"), 4},
-                                                            {"SpeedButton3", QStringLiteral("září- prosinec"), 8}};
+    const std::tuple<const char *, QString, int> stranky[] {{"SpeedButton1", tr("leden-duben"), 0},
+                                                            {"SpeedButton2", tr("květen-srpen"), 4},
+                                                            {"SpeedButton3", tr("září- prosinec"), 8}};
     for (const auto &[nazev, text, offset] : stranky) {
         QToolButton *b = tlacitko(lista, nazev, text);
         b->setCheckable(true);
@@ -108,11 +108,11 @@ QWidget *TForm10::vytvorListu(int rok)
         connect(b, &QToolButton::clicked, this, [this, o] { vyberStranu(o); });
         radek->addWidget(b);
     }
-    QToolButton *zveB = tlacitko(lista, "SpeedButton4", QStringLiteral("zve"));
+    QToolButton *zveB = tlacitko(lista, "SpeedButton4", tr("zve"));
     connect(zveB, &QToolButton::clicked, this, &TForm10::zve);
-    QToolButton *tiskB = tlacitko(lista, "tisksouradnic", QStringLiteral("Tisk"));
+    QToolButton *tiskB = tlacitko(lista, "tisksouradnic", tr("Tisk"));
     connect(tiskB, &QToolButton::clicked, this, &TForm10::tisk);
-    QToolButton *obrB = tlacitko(lista, "ulozitobr", QStringLiteral("Uložit obr."));
+    QToolButton *obrB = tlacitko(lista, "ulozitobr", tr("Uložit obr."));
     connect(obrB, &QToolButton::clicked, this, &TForm10::ulozObrazek);
     for (QWidget *w : std::initializer_list<QWidget *> {zveB, tiskB, obrB})
         radek->addWidget(w);
@@ -140,7 +140,7 @@ void TForm10::vyberStranu(int offset)
 {
     const auto rok = rokTabulky(rok_->text());
     if (!rok) {
-        ui::zprava(QStringLiteral("Rok tabulky musí být celé číslo od 1 do 9999."));
+        ui::zprava(tr("Rok tabulky musí být celé číslo od 1 do 9999."));
         return;
     }
     pohled_.strana = stranaTabulky(*rok, offset);
@@ -154,7 +154,7 @@ void TForm10::zve()
         return;  // closed without an answer, or the same answer again
     const auto k = meritkoTabulky(odpoved);
     if (!k) {
-        ui::zprava(QStringLiteral("Měřítko musí být celé číslo od 1 do 160 (16 = skutečná velikost)."));
+        ui::zprava(tr("Měřítko musí být celé číslo od 1 do 160 (16 = skutečná velikost)."));
         return;
     }
     odpovedZve_ = odpoved;
@@ -177,7 +177,7 @@ void TForm10::ulozObrazek()
 void TForm10::tiskObrazku()
 {
     if (klient().height() <= 990) {
-        ui::zprava(nizkeOkno);
+        ui::zprava(tr(nizkeOkno));
         return;
     }
     pohled_.tiskObrazku = true;

@@ -176,26 +176,26 @@ void Tform5::vytvorMenu()
 {
     menu_ = new QMenuBar(this);
     menu_->setNativeMenuBar(false);
-    pridejPolozku(nullptr, "konecmot", QStringLiteral("&Zavřít"), app::Prikaz::konecmot, false);
-    pridejPolozku(nullptr, "tiskmot", QStringLiteral("&Tisk "), app::Prikaz::tiskmot, false);
+    pridejPolozku(nullptr, "konecmot", tr("&Zavřít"), app::Prikaz::konecmot, false);
+    pridejPolozku(nullptr, "tiskmot", tr("&Tisk "), app::Prikaz::tiskmot, false);
 
-    QMenu *zobrazeni = menu_->addMenu(QStringLiteral("&Zobrazeni"));
-    pridejPolozku(zobrazeni, "skvrnymot", QStringLiteral("&Skvrny"), app::Prikaz::skvrnymot, true);
-    pridejPolozku(zobrazeni, "Fakulemot", QStringLiteral("&Fakule"), app::Prikaz::fakulemot, true);
-    pridejPolozku(zobrazeni, "Celek1", QStringLiteral("&Celek"), app::Prikaz::celek1, true);
+    QMenu *zobrazeni = menu_->addMenu(tr("&Zobrazeni"));
+    pridejPolozku(zobrazeni, "skvrnymot", tr("&Skvrny"), app::Prikaz::skvrnymot, true);
+    pridejPolozku(zobrazeni, "Fakulemot", tr("&Fakule"), app::Prikaz::fakulemot, true);
+    pridejPolozku(zobrazeni, "Celek1", tr("&Celek"), app::Prikaz::celek1, true);
 
-    QMenu *ohraniceni = menu_->addMenu(QStringLiteral("&Ohraničení"));
-    pridejPolozku(ohraniceni, "vyskaskvrn", QStringLiteral("Výška skvrn"), app::Prikaz::vyskaskvrn, true);
-    pridejPolozku(ohraniceni, "vyskahlazena", QStringLiteral("Výška vyhlazená"), app::Prikaz::vyskahlazena, true);
-    pridejPolozku(ohraniceni, "hranice", QStringLiteral("Ohraničení"), app::Prikaz::hranice, true);
-    pridejPolozku(ohraniceni, "vse", QStringLiteral("Kreslit vše "), app::Prikaz::vse, true);
-    pridejPolozku(ohraniceni, "Podkreslit1", QStringLiteral("Nepodkreslit"), app::Prikaz::Podkreslit1, true);
-    pridejPolozku(ohraniceni, "koronapod", QStringLiteral("Podkreslit koronu"), app::Prikaz::koronapod, true);
+    QMenu *ohraniceni = menu_->addMenu(tr("&Ohraničení"));
+    pridejPolozku(ohraniceni, "vyskaskvrn", tr("Výška skvrn"), app::Prikaz::vyskaskvrn, true);
+    pridejPolozku(ohraniceni, "vyskahlazena", tr("Výška vyhlazená"), app::Prikaz::vyskahlazena, true);
+    pridejPolozku(ohraniceni, "hranice", tr("Ohraničení"), app::Prikaz::hranice, true);
+    pridejPolozku(ohraniceni, "vse", tr("Kreslit vše "), app::Prikaz::vse, true);
+    pridejPolozku(ohraniceni, "Podkreslit1", tr("Nepodkreslit"), app::Prikaz::Podkreslit1, true);
+    pridejPolozku(ohraniceni, "koronapod", tr("Podkreslit koronu"), app::Prikaz::koronapod, true);
 
-    doplnkovaMenu_ = menu_->addMenu(QStringLiteral("&Doplňková data"));
-    pridejPolozku(doplnkovaMenu_, "vypnout", QStringLiteral("Zapnout"), app::Prikaz::vypnout, true);
+    doplnkovaMenu_ = menu_->addMenu(tr("&Doplňková data"));
+    pridejPolozku(doplnkovaMenu_, "vypnout", tr("Zapnout"), app::Prikaz::vypnout, true);
 
-    pridejPolozku(nullptr, "Stupnice1", QStringLiteral("&Stupnice"), app::Prikaz::Stupnice1, true);
+    pridejPolozku(nullptr, "Stupnice1", tr("&Stupnice"), app::Prikaz::Stupnice1, true);
 }
 
 void Tform5::zobraz(Zobrazeni z)
@@ -237,7 +237,7 @@ void Tform5::podkreslit()
 void Tform5::korona()
 {
     if (!volby_.korona && stav().start.korona.prazdna()) {
-        ui::zprava(zpravaBezKorony);
+        ui::zprava(tr(zpravaBezKorony.toUtf8().constData()));
         obnov();
         return;
     }
@@ -247,14 +247,14 @@ void Tform5::korona()
         pohled_.pripravKoronu();
     }
     polozka(app::Prikaz::koronapod)
-        ->setText(volby_.korona ? QStringLiteral("Podkreslit koronou") : QStringLiteral("Nekreslit koronu"));
+        ->setText(volby_.korona ? tr("Podkreslit koronou") : tr("Nekreslit koronu"));
     obnov();
 }
 
 void Tform5::doplnkova()
 {
     volby_.doplnkova = !volby_.doplnkova;
-    polozka(app::Prikaz::vypnout)->setText(volby_.doplnkova ? QStringLiteral("Vypnout") : QStringLiteral("Zapnout"));
+    polozka(app::Prikaz::vypnout)->setText(volby_.doplnkova ? tr("Vypnout") : tr("Zapnout"));
     obnov();
 }
 
@@ -273,7 +273,7 @@ void Tform5::stupnice()
 void Tform5::tiskniMotylek()
 {
     if (platno().width() <= 5) {
-        ui::zprava(zpravaUzkeOkno);
+        ui::zprava(tr(zpravaUzkeOkno.toUtf8().constData()));
         return;
     }
     tiskni(ui::VolbaTiskarny::Dialog);
@@ -296,11 +296,11 @@ void Tform5::obnov()
     zaskrtni(Prikaz::vypnout, !volby_.doplnkova);
     zaskrtni(Prikaz::Stupnice1, stupnice_);
     polozka(app::Prikaz::Podkreslit1)
-        ->setText(volby_.podkreslit ? QStringLiteral("Nepodkreslit") : QStringLiteral("Podkreslit"));
+        ->setText(volby_.podkreslit ? tr("Nepodkreslit") : tr("Podkreslit"));
 
     if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::Podkreslit1)) {
         b->setChecked(volby_.podkreslit);
-        b->setToolTip(volby_.podkreslit ? QStringLiteral("Podkreslit") : QStringLiteral("Nepodkreslit"));
+        b->setToolTip(volby_.podkreslit ? tr("Podkreslit") : tr("Nepodkreslit"));
     }
     if (QToolButton *b = tlacitkoPrikazu(app::Prikaz::sirfakule)) {
         const bool fakule = volby_.zobrazeni != Zobrazeni::Skvrny;

@@ -103,7 +103,7 @@ private:
     std::map<app::Prikaz, QAction *> polozky_;
 };
 
-inline const QString zpravaBezKorony = QStringLiteral("Nejsou data pro koronu");
-inline const QString zpravaUzkeOkno = QStringLiteral("Okno je příliš úzké, není co tisknout.");
+inline const QString zpravaBezKorony = QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::Tform5", "Nejsou data pro koronu"));
+inline const QString zpravaUzkeOkno = QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::Tform5", "Okno je příliš úzké, není co tisknout."));
 
 } // namespace graphs

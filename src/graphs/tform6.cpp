@@ -26,21 +26,28 @@ using app::Prikaz;
 struct PolozkaTypu {
     TypZobrazeni typ;
     const char *nazev;
-    QString popis;
+    const char *popis;  // the menu text, translated where shown
     Prikaz prikaz;  // of the panel button and the handler
 };
 
 const PolozkaTypu typy[] {
-    {TypZobrazeni::Vsechny, "vsechny", QStringLiteral("Všechny tři"), Prikaz::vsechny},
-    {TypZobrazeni::Celkovy, "celkovy", QStringLiteral("Celkový"), Prikaz::celkovy},
-    {TypZobrazeni::Sever, "severg", QStringLiteral("Sever"), Prikaz::severg},
-    {TypZobrazeni::Jih, "jihg", QStringLiteral("Jih"), Prikaz::jihg},
+    {TypZobrazeni::Vsechny, "vsechny", QT_TRANSLATE_NOOP("graphs::TForm6", "Všechny tři"), Prikaz::vsechny},
+    {TypZobrazeni::Celkovy, "celkovy", QT_TRANSLATE_NOOP("graphs::TForm6", "Celkový"), Prikaz::celkovy},
+    {TypZobrazeni::Sever, "severg", QT_TRANSLATE_NOOP("graphs::TForm6", "Sever"), Prikaz::severg},
+    {TypZobrazeni::Jih, "jihg", QT_TRANSLATE_NOOP("graphs::TForm6", "Jih"), Prikaz::jihg},
 };
 
-const QString popisyRad[] {
-    QStringLiteral("&g    Počet skupin"), QStringLiteral("&f     Počet skvrn"), QStringLiteral("&r     Relativní číslo"),
-    QStringLiteral("&CV"), QStringLiteral("&SN"), QStringLiteral("&RB"), QStringLiteral("&Plocha"),
-    QStringLiteral("Polo&koule"), QStringLiteral("Plocha fakulí"), QStringLiteral("Poloha V-S-Z"),
+const char *const popisyRad[] {
+    QT_TRANSLATE_NOOP("graphs::TForm6", "&g    Počet skupin"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "&f     Počet skvrn"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "&r     Relativní číslo"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "&CV"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "&SN"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "&RB"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "&Plocha"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Polo&koule"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Plocha fakulí"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Poloha V-S-Z"),
 };
 
 // The commands of the panel prografy for the series, in the order of RadaDenni.
@@ -80,25 +87,25 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
 {
     setObjectName(QStringLiteral("TForm6"));
     auto *menu = new QMenuBar(this);
-    auto *zavrit = menu->addAction(QStringLiteral("&Zavřít"));
+    auto *zavrit = menu->addAction(tr("&Zavřít"));
     zavrit->setObjectName(QStringLiteral("zaviratgraf"));
     connect(zavrit, &QAction::triggered, this, [this] { zavri(); });
 
-    QMenu *vyber = menu->addMenu(QStringLiteral("&Výběr grafu"));
+    QMenu *vyber = menu->addMenu(tr("&Výběr grafu"));
     rady_ = new QActionGroup(this);
     for (int i = 1; i <= pocetRadDenni; ++i) {
         const auto r = RadaDenni(i);
-        QAction *a = vyber->addAction(popisyRad[i - 1]);
+        QAction *a = vyber->addAction(tr(popisyRad[i - 1]));
         a->setObjectName(popisDenni(r).polozka);
         a->setCheckable(true);
         rady_->addAction(a);
         connect(a, &QAction::triggered, this, [this, r] { vyberRadu(r); });
         pridejObsluhy({{prikazRady(r), [this, r] { vyberRadu(r); }}});
     }
-    QMenu *typMenu = menu->addMenu(QStringLiteral("Ty&p zobrazení"));
+    QMenu *typMenu = menu->addMenu(tr("Ty&p zobrazení"));
     typy_ = new QActionGroup(this);
     for (const PolozkaTypu &t : typy) {
-        QAction *a = typMenu->addAction(t.popis);
+        QAction *a = typMenu->addAction(tr(t.popis));
         a->setObjectName(QString::fromLatin1(t.nazev));
         a->setCheckable(true);
         typy_->addAction(a);
@@ -106,15 +113,15 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
         connect(a, &QAction::triggered, this, [this, typ] { vyberTyp(typ); });
         pridejObsluhy({{t.prikaz, [this, typ] { vyberTyp(typ); }}});
     }
-    tiskAkce_ = menu->addAction(QStringLiteral("&Tisk "));
+    tiskAkce_ = menu->addAction(tr("&Tisk "));
     tiskAkce_->setObjectName(QStringLiteral("tiskgraf"));
     connect(tiskAkce_, &QAction::triggered, this, &TForm6::tisk);
-    QAction *st = menu->addAction(QStringLiteral("&Stupnice"));
+    QAction *st = menu->addAction(tr("&Stupnice"));
     st->setObjectName(QStringLiteral("stupnice"));
     connect(st, &QAction::triggered, this, &TForm6::stupnice);
     pridejObsluhy({{Prikaz::stupnice, [this] { stupnice(); }}});
 
-    QMenu *rozmer = menu->addMenu(QStringLiteral("&Rozměr uložení"));
+    QMenu *rozmer = menu->addMenu(tr("&Rozměr uložení"));
     const std::pair<const char *, int> velikosti[] {{"ctyry", 400}, {"pet", 500}, {"sest", 600}};
     for (const auto &[nazev, strana] : velikosti) {
         QAction *a = rozmer->addAction(QStringLiteral("%1x%1").arg(strana));
@@ -122,9 +129,9 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
         connect(a, &QAction::triggered, this, [this, px = strana] { velikost(px); });
     }
     const std::tuple<const char *, QString, void (TForm6::*)()> dalsi[] {
-        {"plneokno", QStringLiteral("Celé okno"), &TForm6::celeOkno},
-        {"ulozit", QStringLiteral("Uložit jednotlivě"), &TForm6::ulozJednotlive},
-        {"vsechnyobr", QStringLiteral("Uložit všechny obrázky"), &TForm6::ulozVsechnyObrazky},
+        {"plneokno", tr("Celé okno"), &TForm6::celeOkno},
+        {"ulozit", tr("Uložit jednotlivě"), &TForm6::ulozJednotlive},
+        {"vsechnyobr", tr("Uložit všechny obrázky"), &TForm6::ulozVsechnyObrazky},
     };
     for (const auto &[nazev, popis, obsluha] : dalsi) {
         QAction *a = rozmer->addAction(popis);
@@ -193,7 +200,7 @@ void TForm6::vyberRadu(RadaDenni rada)
     obnovTitulek();
     stiskniTlacitko(prikazRady(rada));
     if (!pohled_.model.hodnoty.spatnaFakule.isEmpty())
-        ui::zprava(QStringLiteral("Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.")
+        ui::zprava(tr("Plocha fakulí záznamu ze dne %1 není celé číslo; v grafu se počítá 0.")
                           .arg(pohled_.model.hodnoty.spatnaFakule));
 }
 
@@ -256,7 +263,7 @@ void TForm6::ulozJednotlive()
 void TForm6::ulozVsechnyObrazky()
 {
     rozmer_->hide();
-    ui::zprava(QStringLiteral("Uloží se všechny grafy"));
+    ui::zprava(tr("Uloží se všechny grafy"));
     velikostTextBehu = QStringLiteral("600");
     pohled_.graf.D = 1;
     const data::RecordStore &s = stav().store;

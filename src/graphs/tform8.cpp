@@ -30,14 +30,25 @@ namespace graphs {
 
 namespace {
 
-const QString popisyRad[] {
-    QStringLiteral("g   Počet skupin"), QStringLiteral("f    Počet skvrn"), QStringLiteral("r    Relativní číslo"),
-    QStringLiteral("CV"), QStringLiteral("SN"), QStringLiteral("RB"), QStringLiteral("Plocha"), QStringLiteral("Polokoule"),
+const char *const popisyRad[] {
+    QT_TRANSLATE_NOOP("graphs::TForm8", "g   Počet skupin"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "f    Počet skvrn"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "r    Relativní číslo"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "CV"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "SN"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "RB"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "Plocha"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "Polokoule"),
 };
-const QString popisyPorovnani[] {
-    QStringLiteral("Počet skupin"), QStringLiteral("Počet skvrn"), QStringLiteral("Relativní čislo"),
-    QStringLiteral("CV  index"), QStringLiteral("SN  index"), QStringLiteral("RB  index"), QStringLiteral("Plocha "),
-    QStringLiteral("Polokoule  plocha"),
+const char *const popisyPorovnani[] {
+    QT_TRANSLATE_NOOP("graphs::TForm8", "Počet skupin"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "Počet skvrn"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "Relativní čislo"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "CV  index"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "SN  index"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "RB  index"),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "Plocha "),
+    QT_TRANSLATE_NOOP("graphs::TForm8", "Polokoule  plocha"),
 };
 const char *nazvyPorovnani[] {"Chg", "Chf", "Chr", "Chcv", "Chsn", "Chrb", "Chpl", "Chpol"};
 using app::Prikaz;
@@ -154,20 +165,20 @@ void TForm8::prepni(Druh druh, FormaAsymetrie forma)
 QMenuBar *TForm8::vytvorMenu()
 {
     auto *menu = new QMenuBar(this);
-    QAction *zavrit = menu->addAction(QStringLiteral("Zavřít"));
+    QAction *zavrit = menu->addAction(tr("Zavřít"));
     connect(zavrit, &QAction::triggered, this, [this] { zavri(); });
     pridejVyberGrafu(menu);
     pridejTypGrafu(menu);
-    QAction *st = menu->addAction(QStringLiteral("Stupnice"));
+    QAction *st = menu->addAction(tr("Stupnice"));
     connect(st, &QAction::triggered, this, &TForm8::stupnice);
     pridejObsluhy({{Prikaz::stupnic, [this] { stupnice(); }}});
-    QAction *vsechny = menu->addAction(QStringLiteral("Uložit všechny grafy"));
+    QAction *vsechny = menu->addAction(tr("Uložit všechny grafy"));
     vsechny->setObjectName(QStringLiteral("ulozitvsechny"));
     connect(vsechny, &QAction::triggered, this, &TForm8::ulozVsechnyGrafy);
-    QAction *tiskA = menu->addAction(QStringLiteral("Tisk "));
+    QAction *tiskA = menu->addAction(tr("Tisk "));
     tiskA->setObjectName(QStringLiteral("tisk"));
     connect(tiskA, &QAction::triggered, this, &TForm8::tisk);
-    QAction *por = menu->addAction(QStringLiteral("Porovnání"));
+    QAction *por = menu->addAction(tr("Porovnání"));
     por->setObjectName(QStringLiteral("porovnani"));
     connect(por, &QAction::triggered, this, &TForm8::ukazPorovnani);
     return menu;
@@ -176,10 +187,10 @@ QMenuBar *TForm8::vytvorMenu()
 // "Výběr grafu": the series, and the zoom of the smoothed graph.
 void TForm8::pridejVyberGrafu(QMenuBar *menu)
 {
-    QMenu *vyber = menu->addMenu(QStringLiteral("Výběr grafu"));
+    QMenu *vyber = menu->addMenu(tr("Výběr grafu"));
     rady_ = new QActionGroup(this);
     for (int r = 1; r <= pocetRadVyhlazene; ++r) {
-        QAction *a = vyber->addAction(popisyRad[r - 1]);
+        QAction *a = vyber->addAction(tr(popisyRad[r - 1]));
         a->setObjectName(popisVyhlazene(r).polozka);
         a->setCheckable(true);
         rady_->addAction(a);
@@ -187,7 +198,7 @@ void TForm8::pridejVyberGrafu(QMenuBar *menu)
         pridejObsluhy({{prikazyRad[r - 1], [this, r] { vyberRadu(r); }}});
     }
     vyber->addSeparator();
-    QAction *zvetsovat = vyber->addAction(QStringLiteral("Zvětšovat"));
+    QAction *zvetsovat = vyber->addAction(tr("Zvětšovat"));
     zvetsovat->setObjectName(QStringLiteral("zvetsovat"));
     connect(zvetsovat, &QAction::triggered, this, &TForm8::ukazZvetseni);
 }
@@ -195,12 +206,12 @@ void TForm8::pridejVyberGrafu(QMenuBar *menu)
 // "Typ grafu" of the asymmetry graph: the type and the form.
 void TForm8::pridejTypGrafu(QMenuBar *menu)
 {
-    QMenu *typ = menu->addMenu(QStringLiteral("Typ grafu"));
+    QMenu *typ = menu->addMenu(tr("Typ grafu"));
     typ->menuAction()->setObjectName(QStringLiteral("typgrafu"));
     typy_ = new QActionGroup(this);
-    const std::pair<QString, TypAsymetrie> typyMenu[] {{QStringLiteral("Záznamový"), TypAsymetrie::Zaznamovy},
-                                                       {QStringLiteral("Měsíční"), TypAsymetrie::Mesicni},
-                                                       {QStringLiteral("Roční"), TypAsymetrie::Rocni}};
+    const std::pair<QString, TypAsymetrie> typyMenu[] {{tr("Záznamový"), TypAsymetrie::Zaznamovy},
+                                                       {tr("Měsíční"), TypAsymetrie::Mesicni},
+                                                       {tr("Roční"), TypAsymetrie::Rocni}};
     for (const auto &[popis, T] : typyMenu) {
         QAction *a = typ->addAction(popis);
         a->setCheckable(true);
@@ -213,8 +224,8 @@ void TForm8::pridejTypGrafu(QMenuBar *menu)
                    {Prikaz::rocni, [this] { vyberTyp(TypAsymetrie::Rocni); }}});
     typ->addSeparator();
     formy_ = new QActionGroup(this);
-    const std::pair<QString, FormaAsymetrie> formyMenu[] {{QStringLiteral("Rozdílová  asym"), FormaAsymetrie::Rozdilova},
-                                                         {QStringLiteral("Podílová  asym"), FormaAsymetrie::Podilova}};
+    const std::pair<QString, FormaAsymetrie> formyMenu[] {{tr("Rozdílová  asym"), FormaAsymetrie::Rozdilova},
+                                                         {tr("Podílová  asym"), FormaAsymetrie::Podilova}};
     for (const auto &[popis, f] : formyMenu) {
         QAction *a = typ->addAction(popis);
         a->setCheckable(true);
@@ -240,7 +251,7 @@ void TForm8::vytvorKoeficient()
 {
     koeficient_ = new QScrollBar(Qt::Vertical, plocha());
     koeficient_->setObjectName(QStringLiteral("ScrollBar1"));
-    koeficient_->setToolTip(QStringLiteral("Posouvání koeficientu  brusel"));
+    koeficient_->setToolTip(tr("Posouvání koeficientu  brusel"));
     koeficient_->setRange(poziceKoeficientuOd, poziceKoeficientuDo);
     koeficient_->hide();
     connect(koeficient_, &QScrollBar::valueChanged, this, [this](int v) {
@@ -287,14 +298,14 @@ void TForm8::vytvorPorovnani()
     porovnani_->setAutoFillBackground(true);
     auto *l = new QVBoxLayout(porovnani_);
     for (int r = 1; r <= pocetRadVyhlazene; ++r) {
-        auto *ch = new QCheckBox(popisyPorovnani[r - 1], porovnani_);
+        auto *ch = new QCheckBox(tr(popisyPorovnani[r - 1]), porovnani_);
         ch->setObjectName(QString::fromLatin1(nazvyPorovnani[r - 1]));
         const auto b = barvaPorovnani(r);
         ch->setStyleSheet(QStringLiteral("QCheckBox { background: rgb(%1, %2, %3); }").arg(b[0]).arg(b[1]).arg(b[2]));
         l->addWidget(ch);
         porovnaniRad_.push_back(ch);
     }
-    bruselR_ = new QCheckBox(QStringLiteral("Brusel r"), porovnani_);
+    bruselR_ = new QCheckBox(tr("Brusel r"), porovnani_);
     bruselR_->setObjectName(QStringLiteral("Bruselvy"));
     bruselR_->setEnabled(false);
     connect(porovnaniRad_[2], &QCheckBox::toggled, this, [this](bool r) {
@@ -302,17 +313,17 @@ void TForm8::vytvorPorovnani()
         if (!r)
             bruselR_->setChecked(false);
     });
-    bruselPlochy_ = new QCheckBox(QStringLiteral("Brusel plochy"), porovnani_);
+    bruselPlochy_ = new QCheckBox(tr("Brusel plochy"), porovnani_);
     bruselPlochy_->setObjectName(QStringLiteral("bruselploch"));
-    tok_ = new QCheckBox(QStringLiteral("Rádiový tok"), porovnani_);
+    tok_ = new QCheckBox(tr("Rádiový tok"), porovnani_);
     tok_->setObjectName(QStringLiteral("radiotok"));
     vyberToku_ = new QComboBox(porovnani_);
     vyberToku_->setObjectName(QStringLiteral("vybtok"));
     vyberToku_->addItems({QStringLiteral("OBS"), QStringLiteral("ADJ"), QStringLiteral("ABS")});
-    vyberToku_->setToolTip(QStringLiteral("Výběr toku"));
+    vyberToku_->setToolTip(tr("Výběr toku"));
     vyberToku_->hide();
     connect(tok_, &QCheckBox::toggled, vyberToku_, &QWidget::setVisible);
-    auto *potvrdit = new QPushButton(QStringLiteral("Potvrdit"), porovnani_);
+    auto *potvrdit = new QPushButton(tr("Potvrdit"), porovnani_);
     potvrdit->setObjectName(QStringLiteral("potvrdp"));
     connect(potvrdit, &QPushButton::clicked, this, &TForm8::potvrdPorovnani);
     for (QWidget *w : std::initializer_list<QWidget *> {bruselR_, bruselPlochy_, tok_, vyberToku_, potvrdit})
@@ -328,11 +339,11 @@ void TForm8::vytvorZvetseni()
     zvetseni_->setFrameShape(QFrame::Panel);
     zvetseni_->setAutoFillBackground(true);
     auto *l = new QVBoxLayout(zvetseni_);
-    l->addWidget(new QLabel(QStringLiteral("Zvětšení"), zvetseni_));
+    l->addWidget(new QLabel(tr("Zvětšení"), zvetseni_));
     poleW_ = new QLineEdit(zvetseni_);
     poleW_->setObjectName(QStringLiteral("poleW"));
     l->addWidget(poleW_);
-    auto *potvrdit = new QPushButton(QStringLiteral("Potvrdit"), zvetseni_);
+    auto *potvrdit = new QPushButton(tr("Potvrdit"), zvetseni_);
     potvrdit->setObjectName(QStringLiteral("potvrdW"));
     connect(potvrdit, &QPushButton::clicked, this, &TForm8::potvrdZvetseni);
     connect(poleW_, &QLineEdit::returnPressed, this, &TForm8::potvrdZvetseni);

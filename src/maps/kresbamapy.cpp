@@ -4,6 +4,7 @@
 #include "drawing/geometrie.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
@@ -177,7 +178,7 @@ void kresliRam(QPainter &p, const Mapa &m, const ModelMapy &model, QSize velikos
     // The picture names its rotation and dates itself, not only the window's caption.
     const DatyRotace d = datyRotace(model.R);
     text(p, 10, 10,
-         QStringLiteral("Číslo rotace  %1     %2 - %3").arg(model.R).arg(data::textData(d.prvni), data::textData(d.posledni)));
+         QCoreApplication::translate("maps::TForm7", "Číslo rotace  %1     %2 - %3").arg(model.R).arg(data::textData(d.prvni), data::textData(d.posledni)));
     popisSite(p, m);
 }
 
@@ -357,7 +358,7 @@ void kresliDveMapy(QPainter &p, QSize velikost, const ModelMapy &horni, const Mo
             const QString t = QString::number(L);
             text(p, 13 * W - 12 * W * L / 360 - p.fontMetrics().horizontalAdvance(t) / 2, y + 10 * d + 1, t);
         }
-        text(p, 2, stred - 2 * d, QStringLiteral("Rotace"));
+        text(p, 2, stred - 2 * d, QCoreApplication::translate("maps::TForm7", "Rotace"));
         text(p, 2, stred - d, QString::number(m.R));
         if (m.prvni) {
             // The rotation began when the central meridian stood at 360°.
@@ -366,7 +367,7 @@ void kresliDveMapy(QPainter &p, QSize velikost, const ModelMapy &horni, const Mo
             const double den = QDate(1940, 1, 1).daysTo(m.prvni->datum) + f - zacatek;
             const double zlomek = den - std::floor(den);
             const QDate prvniDen = QDate(1940, 1, 1).addDays(qint64(std::floor(den)));
-            text(p, 2, y - p.fontMetrics().height() - 1, QStringLiteral("Rok ") + QString::number(prvniDen.year()));
+            text(p, 2, y - p.fontMetrics().height() - 1, QCoreApplication::translate("maps::TForm7", "Rok %1").arg(prvniDen.year()));
             p.setFont(dny);
             const int tiku = zlomek <= 0.673 ? 30 : 29;
             for (int k = 1; k <= tiku; ++k) {
@@ -429,8 +430,8 @@ void kresliGrafKorony(QPainter &p, const data::KoronaData &k, int pozice)
     p.setFont(pismo(false, 12));
     text(p, 100, 50, QString::number(zakladRotaceKorony + pozice));
     text(p, 100, 70, data::textData(data::KoronaData::prvniDen().addDays(zacatek + 10)));
-    text(p, 80, 30, QStringLiteral("Východní"));
-    text(p, 100, 350, QStringLiteral("Západní"));
+    text(p, 80, 30, QCoreApplication::translate("maps::TForm7", "Východní"));
+    text(p, 100, 350, QCoreApplication::translate("maps::TForm7", "Západní"));
 }
 
 void kresliMotylKorony(QPainter &p, QSize velikost, const data::KoronaData &k, int posun)

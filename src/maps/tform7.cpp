@@ -174,28 +174,28 @@ void TForm7::vytvorMenu()
         connect(a, &QAction::triggered, this, [this, obsluha] { prikaz(obsluha); });
         return a;
     };
-    polozka(nullptr, "Zavrit1", QStringLiteral("&Zavřít"), Prikaz::zavrit);
-    polozka(nullptr, "Rotace1", QStringLiteral(" &Rotace"), Prikaz::vyberm);
-    QMenu *mapy = menu_->addMenu(QStringLiteral("&Mapy"));
-    mapaOtocky_ = polozka(mapy, "Mapaotocky1", QStringLiteral("Mapa otočky"), Prikaz::mapky);
+    polozka(nullptr, "Zavrit1", tr("&Zavřít"), Prikaz::zavrit);
+    polozka(nullptr, "Rotace1", tr(" &Rotace"), Prikaz::vyberm);
+    QMenu *mapy = menu_->addMenu(tr("&Mapy"));
+    mapaOtocky_ = polozka(mapy, "Mapaotocky1", tr("Mapa otočky"), Prikaz::mapky);
     mapaOtocky_->setCheckable(true);
     mapaOtocky_->setChecked(true);
-    polozka(mapy, "Dlouhamapa1", QStringLiteral("Dlouhá  mapa"), Prikaz::dlouhamap);
-    polozka(mapy, "Vysokamapa1", QStringLiteral("Vysoká  mapa"), Prikaz::vysokamap);
-    QMenu *korona = mapy->addMenu(QStringLiteral("Korona"));
+    polozka(mapy, "Dlouhamapa1", tr("Dlouhá  mapa"), Prikaz::dlouhamap);
+    polozka(mapy, "Vysokamapa1", tr("Vysoká  mapa"), Prikaz::vysokamap);
+    QMenu *korona = mapy->addMenu(tr("Korona"));
     korona_ = korona->menuAction();
     korona_->setObjectName(QStringLiteral("Korona1"));
     korona_->setEnabled(!stav().start.korona.prazdna());
-    polozka(korona, "KoronaGraf1", QStringLiteral("Korona Graf"), Prikaz::KoronaGraf);
-    polozka(korona, "Koronamotyl1", QStringLiteral("Korona motýl"), Prikaz::koronamotyl);
-    polozka(korona, "Koronaskutecna1", QStringLiteral("Korona skutečná"), Prikaz::koronaglob);
-    koronaPod_ = polozka(korona, "Koronapodmapu1", QStringLiteral("Korona pod mapu"), Prikaz::koronapod);
+    polozka(korona, "KoronaGraf1", tr("Korona Graf"), Prikaz::KoronaGraf);
+    polozka(korona, "Koronamotyl1", tr("Korona motýl"), Prikaz::koronamotyl);
+    polozka(korona, "Koronaskutecna1", tr("Korona skutečná"), Prikaz::koronaglob);
+    koronaPod_ = polozka(korona, "Koronapodmapu1", tr("Korona pod mapu"), Prikaz::koronapod);
     koronaPod_->setCheckable(true);
-    polozka(mapy, "MagnetoSfera1", QStringLiteral("MagnetoSfera"), Prikaz::MagnetoSfera1);
-    srovnani_ = polozka(mapy, "Srovnani1", QStringLiteral("Srovnávání"), Prikaz::Srovnani);
+    polozka(mapy, "MagnetoSfera1", tr("MagnetoSfera"), Prikaz::MagnetoSfera1);
+    srovnani_ = polozka(mapy, "Srovnani1", tr("Srovnávání"), Prikaz::Srovnani);
     srovnani_->setCheckable(true);
-    polozka(mapy, "Dvenadsebou1", QStringLiteral("Dvě nadsebou"), Prikaz::dvenadsebou);
-    polozka(nullptr, "Tisk1", QStringLiteral("&Tisk"), Prikaz::tisk);
+    polozka(mapy, "Dvenadsebou1", tr("Dvě nadsebou"), Prikaz::dvenadsebou);
+    polozka(nullptr, "Tisk1", tr("&Tisk"), Prikaz::tisk);
 }
 
 void TForm7::vytvorNastroje()
@@ -203,18 +203,18 @@ void TForm7::vytvorNastroje()
     nastroje_ = new QToolBar(this);
     nastroje_->setObjectName(QStringLiteral("Toolbar1"));
     const NastaveniMapy &n = pohled_.nastaveni;
-    koronazap = prepinac(nastroje_, "koronazap", QStringLiteral("K"), QStringLiteral("Zapnout - vypnout koronu"), n.korona);
-    magnetzap = prepinac(nastroje_, "magnetzap", QStringLiteral("Mg"), QStringLiteral("Zapnout vypnout magnetosféru"), n.magnetosfera);
-    magnobr = prepinac(nastroje_, "magnobr", QStringLiteral("M"), QStringLiteral("M"), n.obrazekMagnetosfery);
-    fakulzap = prepinac(nastroje_, "fakulzap", QStringLiteral("F"), QStringLiteral("Zapnout vypnout fakule"), n.fakule);
-    plochazap = prepinac(nastroje_, "plochazap", QStringLiteral("P"), QStringLiteral("Zapnout vypnout plochy"), n.ovaly);
-    mensivetsi = prepinac(nastroje_, "mensivetsi", QStringLiteral("Zmenšit"), QStringLiteral("Zmenšit"), false);
+    koronazap = prepinac(nastroje_, "koronazap", tr("K"), tr("Zapnout - vypnout koronu"), n.korona);
+    magnetzap = prepinac(nastroje_, "magnetzap", tr("Mg"), tr("Zapnout vypnout magnetosféru"), n.magnetosfera);
+    magnobr = prepinac(nastroje_, "magnobr", tr("M"), tr("M"), n.obrazekMagnetosfery);
+    fakulzap = prepinac(nastroje_, "fakulzap", tr("F"), tr("Zapnout vypnout fakule"), n.fakule);
+    plochazap = prepinac(nastroje_, "plochazap", tr("P"), tr("Zapnout vypnout plochy"), n.ovaly);
+    mensivetsi = prepinac(nastroje_, "mensivetsi", tr("Zmenšit"), tr("Zmenšit"), false);
     auto *porovnani = new QToolButton(nastroje_);
     porovnani->setObjectName(QStringLiteral("SpeedButton1"));
-    porovnani->setText(QStringLiteral("Porovnání"));
-    porovnani->setToolTip(QStringLiteral("Porovnání magnetosféry"));
+    porovnani->setText(tr("Porovnání"));
+    porovnani->setToolTip(tr("Porovnání magnetosféry"));
     nastroje_->addWidget(porovnani);
-    Stredfakuli = prepinac(nastroje_, "Stredfakuli", QStringLiteral("SF"), QStringLiteral("SF"), n.stredyFakuli);
+    Stredfakuli = prepinac(nastroje_, "Stredfakuli", tr("SF"), tr("SF"), n.stredyFakuli);
 
     connect(koronazap, &QToolButton::clicked, this, [this] { koronapodClick(); });
     connect(magnetzap, &QToolButton::clicked, this, [this] { magnetoSferaClick(); });
@@ -233,7 +233,7 @@ void TForm7::vytvorNastroje()
     });
     connect(mensivetsi, &QToolButton::toggled, this, [this](bool z) {
         zvetseno_ = z;
-        mensivetsi->setText(z ? QStringLiteral("Zvětšit") : QStringLiteral("Zmenšit"));
+        mensivetsi->setText(z ? tr("Zvětšit") : tr("Zmenšit"));
         const QWidget *mdi = parentWidget() ? parentWidget()->parentWidget() : nullptr;
         if (z || !mdi)
             velikostOkna(812, 581);
@@ -348,7 +348,7 @@ void TForm7::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Z:
         plochazap->setChecked(true);
         if (t == QLatin1String("z"))
-            ui::zprava(QStringLiteral("Není něco zadino  musí to opravit pak to bude dobre"));
+            ui::zprava(tr("Není něco zadino  musí to opravit pak to bude dobre"));
         return;
     case Qt::Key_V:
         plochazap->setChecked(false);
@@ -385,8 +385,8 @@ void TForm7::mousePressEvent(QMouseEvent *e)
 void TForm7::contextMenuEvent(QContextMenuEvent *e)
 {
     QMenu m(this);
-    m.addAction(QStringLiteral("Korona zvvlašť"));
-    QAction *magnet = m.addAction(QStringLiteral("Magnetosféra zvlášť"));
+    m.addAction(tr("Korona zvvlašť"));
+    QAction *magnet = m.addAction(tr("Magnetosféra zvlášť"));
     if (m.exec(e->globalPos()) == magnet)
         magnetosferaZvlast();
 }
@@ -440,7 +440,7 @@ void TForm7::ukaz(Rozlozeni r)
 void TForm7::koronaView(Rozlozeni r)
 {
     if (stav().start.korona.prazdna()) {
-        ui::zprava(nejsouDataKorony);
+        ui::zprava(tr(nejsouDataKorony));
         ukaz(Rozlozeni::Otocka);
         return;
     }

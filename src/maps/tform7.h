@@ -22,8 +22,8 @@ class QToolButton;
 // magnetosphere layers, the long, tall and two-rotation maps and the corona views.
 namespace maps {
 
-inline const QString nejsouDataKorony = QStringLiteral("Nejsou data pro koronu");
-inline const QString nejsouDataMagnetosfery = QStringLiteral("Nejsou data pro magnetosféru");
+inline constexpr const char *nejsouDataKorony = QT_TRANSLATE_NOOP("maps::TForm7", "Nejsou data pro koronu");
+inline constexpr const char *nejsouDataMagnetosfery = QT_TRANSLATE_NOOP("maps::TForm7", "Nejsou data pro magnetosféru");
 
 class TForm7 : public app::OknoAnalyzy
 {

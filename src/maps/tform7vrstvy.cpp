@@ -27,7 +27,7 @@ namespace maps {
 
 void TForm7::vytvorPorovnani()
 {
-    zadavani_ = new QGroupBox(QStringLiteral("Zadávání  "), this);
+    zadavani_ = new QGroupBox(tr("Zadávání  "), this);
     zadavani_->setObjectName(QStringLiteral("Zadavani"));
     auto *f = new QFormLayout(zadavani_);
     const auto pole = [&](const char *nazev, const QString &popis, const QString &hodnota) {
@@ -36,15 +36,15 @@ void TForm7::vytvorPorovnani()
         f->addRow(popis, e);
         return e;
     };
-    od_ = pole("Od", QStringLiteral("Od  °"), QStringLiteral("20"));
-    do_ = pole("Do", QStringLiteral("Do  °"), QStringLiteral("10"));
-    cykly_ = pole("Cykly", QStringLiteral("Cykly"), QStringLiteral("3"));
-    otocka_ = pole("Otocka", QStringLiteral("Otočka"), QStringLiteral("1958"));
+    od_ = pole("Od", tr("Od  °"), QStringLiteral("20"));
+    do_ = pole("Do", tr("Do  °"), QStringLiteral("10"));
+    cykly_ = pole("Cykly", tr("Cykly"), QStringLiteral("3"));
+    otocka_ = pole("Otocka", tr("Otočka"), QStringLiteral("1958"));
     vetsi_ = new QComboBox(zadavani_);
     vetsi_->setObjectName(QStringLiteral("Vetsi"));
-    vetsi_->addItems({QStringLiteral("Větší"), QStringLiteral("Menší")});
+    vetsi_->addItems({tr("Větší"), tr("Menší")});
     f->addRow(vetsi_);
-    auto *potvrdit = new QPushButton(QStringLiteral("Potvrdit"), zadavani_);
+    auto *potvrdit = new QPushButton(tr("Potvrdit"), zadavani_);
     potvrdit->setObjectName(QStringLiteral("Potvrdit"));
     f->addRow(potvrdit);
     connect(potvrdit, &QPushButton::clicked, this, [this] { potvrditPorovnani(); });
@@ -79,17 +79,17 @@ void TForm7::vytvorSrovnani()
     };
     const QString skvrny = QStringLiteral("skvrna"), fakule = QStringLiteral("fakule"), korona = QStringLiteral("korona"),
                   magnet = QStringLiteral("magnet");
-    box(QStringLiteral("Horní"), true,
-        {{"Hskvrna", QStringLiteral("Skvrny"), skvrny}, {"Hfakule", QStringLiteral("Fakule"), fakule},
-         {"Hkorona", QStringLiteral("Korona"), korona}, {"Hmagnet", QStringLiteral("Magnetosféra"), magnet},
-         {"mazaniHor", QStringLiteral("Mazání"), {}}});
-    QVBoxLayout *dolni = box(QStringLiteral("Dolní"), false,
-                              {{"Dfakule", QStringLiteral("Fakule"), fakule}, {"Dkorona", QStringLiteral("Korona"), korona},
-                               {"Dmagnet", QStringLiteral("Magnetosféra"), magnet}, {"MazaniDol", QStringLiteral("Mazání"), {}}});
+    box(tr("Horní"), true,
+        {{"Hskvrna", tr("Skvrny"), skvrny}, {"Hfakule", tr("Fakule"), fakule},
+         {"Hkorona", tr("Korona"), korona}, {"Hmagnet", tr("Magnetosféra"), magnet},
+         {"mazaniHor", tr("Mazání"), {}}});
+    QVBoxLayout *dolni = box(tr("Dolní"), false,
+                              {{"Dfakule", tr("Fakule"), fakule}, {"Dkorona", tr("Korona"), korona},
+                               {"Dmagnet", tr("Magnetosféra"), magnet}, {"MazaniDol", tr("Mazání"), {}}});
     posunPopis_ = new QLabel(QStringLiteral("0"), Panelsrovnani);
     ScrollBar3 = new QScrollBar(Qt::Horizontal, Panelsrovnani);
     ScrollBar3->setObjectName(QStringLiteral("ScrollBar3"));
-    ScrollBar3->setToolTip(QStringLiteral("Posuv v otočkách"));
+    ScrollBar3->setToolTip(tr("Posuv v otočkách"));
     ScrollBar3->setRange(0, 20);
     ScrollBar3->setValue(10);
     dolni->addWidget(posunPopis_);
@@ -98,7 +98,7 @@ void TForm7::vytvorSrovnani()
         posunDolni_ = h - 10;
         posunPopis_->setText(QString::number(posunDolni_));
         if (dolniVrstva_ == QLatin1String("fakule")) {
-            ui::zprava(QStringLiteral("Zatím posuv fakulí nefunguje"));
+            ui::zprava(tr("Zatím posuv fakulí nefunguje"));
             return;
         }
         const QString vrstva = dolniVrstva_;
@@ -123,7 +123,7 @@ bool TForm7::prepniVrstvu(bool zapnuto, bool maData, const QString &zprava)
 void TForm7::koronapodClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
-    n.korona = prepniVrstvu(n.korona, !stav().start.korona.prazdna(), nejsouDataKorony);
+    n.korona = prepniVrstvu(n.korona, !stav().start.korona.prazdna(), tr(nejsouDataKorony));
     // A rotation past the loaded years (a year missing stops the files) says so and stays off.
     if (n.korona && n.R)
         if (const QString z = chybiKoronaOtocky(stav().start.korona, *n.R); !z.isEmpty()) {
@@ -138,7 +138,7 @@ void TForm7::koronapodClick()
 void TForm7::magnetoSferaClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
-    n.magnetosfera = prepniVrstvu(n.magnetosfera, drawing::jeSlozkaMagneta(stav().store.adresar()), nejsouDataMagnetosfery);
+    n.magnetosfera = prepniVrstvu(n.magnetosfera, drawing::jeSlozkaMagneta(stav().store.adresar()), tr(nejsouDataMagnetosfery));
     magnetzap->setChecked(n.magnetosfera);
     prepocitej();
 }
@@ -147,7 +147,7 @@ void TForm7::magnetoObrazekClick()
 {
     NastaveniMapy &n = pohled_.nastaveni;
     n.obrazekMagnetosfery =
-        prepniVrstvu(n.obrazekMagnetosfery, drawing::jeSlozkaMagneta(stav().store.adresar()), nejsouDataMagnetosfery);
+        prepniVrstvu(n.obrazekMagnetosfery, drawing::jeSlozkaMagneta(stav().store.adresar()), tr(nejsouDataMagnetosfery));
     magnobr->setChecked(n.obrazekMagnetosfery);
     prepocitej();
 }
@@ -162,6 +162,7 @@ void TForm7::srovnaniClick()
         smazKresby();  // what the map or the magnetosphere comparison had drawn goes with it
         n.srovnani = true;
         srovnani_->setChecked(true);
+        Panelsrovnani->adjustSize();  // the window's font is set after the panel was built
         Panelsrovnani->show();
         Panelsrovnani->raise();
         n.rozlozeni = Rozlozeni::Prazdne;
@@ -214,14 +215,14 @@ void TForm7::pas(bool horni, const QString &vrstva)
         if (d->model.prvni)
             d->korona = koronaPodMapu(stav().start.korona, d->model.prvni->datum, datyRotace(R).denOd1940);
         if (!d->korona) {
-            ui::zprava(QStringLiteral("Nejsou další data"));
+            ui::zprava(tr("Nejsou další data"));
             return;
         }
         v.korona = &*d->korona;
     } else if (vrstva == QLatin1String("magnet")) {
         d->magnetosfera = vrstvaMagnetosfery(stav().store.adresar(), R);
         if (!d->magnetosfera.slozka) {
-            ui::zprava(nejsouDataMagnetosfery);
+            ui::zprava(tr(nejsouDataMagnetosfery));
             return;
         }
     }
@@ -252,7 +253,7 @@ void TForm7::smazPas(bool horni)
 void TForm7::porovnaniClick()
 {
     if (!drawing::jeSlozkaMagneta(stav().store.adresar())) {
-        ui::zprava(nejsouDataMagnetosfery);
+        ui::zprava(tr(nejsouDataMagnetosfery));
         return;
     }
     zadavani_->show();
@@ -271,7 +272,7 @@ void TForm7::potvrditPorovnani()
     zadavani_->hide();
     mapaOtocky_->setChecked(false);
     const int a = meritkoMapy(plocha().size());
-    QProgressDialog prubeh(QStringLiteral("Počítá se"), QStringLiteral("Zrušit"), 0, 1, this);
+    QProgressDialog prubeh(tr("Počítá se"), tr("Zrušit"), 0, 1, this);
     prubeh.setWindowModality(Qt::WindowModal);
     prubeh.setMinimumDuration(500);
     const auto nactene = porovnaniMagnetosfery(stav().store.adresar(), *o.zadani, [&](int hotovo, int celkem) {
@@ -303,7 +304,7 @@ void TForm7::souhrnMagnetosfery()
     if (!dny)
         return;
     const QDate posledni = dny->posledni;
-    QProgressDialog prubeh(QStringLiteral("Počítá se"), QStringLiteral("Zrušit"), 0, 1, this);
+    QProgressDialog prubeh(tr("Počítá se"), tr("Zrušit"), 0, 1, this);
     prubeh.setWindowModality(Qt::WindowModal);
     prubeh.setMinimumDuration(0);
     const Souhrn s = sestavSouhrn(store.adresar(), posledni, pohled_.index().posledniRotace(),
@@ -322,7 +323,7 @@ void TForm7::souhrnMagnetosfery()
 void TForm7::magnetosferaZvlast()
 {
     if (!drawing::jeSlozkaMagneta(stav().store.adresar())) {
-        ui::zprava(nejsouDataMagnetosfery);
+        ui::zprava(tr(nejsouDataMagnetosfery));
         return;
     }
     ukaz(Rozlozeni::Otocka);

@@ -9,6 +9,7 @@
 #include "data/atomicfile.h"
 #include "drawing/magneto.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QtEndian>
 
@@ -78,8 +79,8 @@ QString chybiKoronaOtocky(const data::KoronaData &k, int R)
 {
     if (koronaPoDni(k, datyRotace(R).denOd1940))
         return {};
-    QString t = k.prazdna() ? QStringLiteral("Nejsou data pro koronu")
-                            : QStringLiteral("Koronová data pro otočku %1 nejsou: načtené roky %2 - %3.")
+    QString t = k.prazdna() ? QCoreApplication::translate("maps::TForm7", "Nejsou data pro koronu")
+                            : QCoreApplication::translate("maps::TForm7", "Koronová data pro otočku %1 nejsou: načtené roky %2 - %3.")
                                   .arg(R)
                                   .arg(data::KoronaData::prvniRok)
                                   .arg(posledniRokKorony(k));
@@ -257,13 +258,13 @@ OvereniPorovnani overPorovnani(const QString &od, const QString &po, const QStri
     z.otocka = otocka.trimmed().toInt(&ok[3]);
     z.meritko = vetsi ? 2 : 1;
     if (!(ok[0] && ok[1] && ok[2] && ok[3]))
-        o.zprava = QStringLiteral("Do polí Od °, Do °, Cykly a Otočka patří celá čísla.");
+        o.zprava = QCoreApplication::translate("maps::TForm7", "Do polí Od °, Do °, Cykly a Otočka patří celá čísla.");
     else if (z.cykly < 1 || z.cykly > nejvicCyklu)
-        o.zprava = QStringLiteral("Cykly: zadejte 1 až %1.").arg(nejvicCyklu);
+        o.zprava = QCoreApplication::translate("maps::TForm7", "Cykly: zadejte 1 až %1.").arg(nejvicCyklu);
     else if (z.od > 90 || z.po < -90 || z.po >= z.od)
-        o.zprava = QStringLiteral("Šířky: Od ° musí být větší než Do °, obě od -90 do 90.");
+        o.zprava = QCoreApplication::translate("maps::TForm7", "Šířky: Od ° musí být větší než Do °, obě od -90 do 90.");
     else if (z.otocka < prvniRotace || z.otocka > posledniRotace)
-        o.zprava = QStringLiteral("Otočka: zadejte rotaci od %1 do %2.").arg(prvniRotace).arg(posledniRotace);
+        o.zprava = QCoreApplication::translate("maps::TForm7", "Otočka: zadejte rotaci od %1 do %2.").arg(prvniRotace).arg(posledniRotace);
     else
         o.zadani = z;
     return o;
