@@ -864,15 +864,15 @@
     </message>
     <message>
         <source>Nový  zákres</source>
-        <translation>New  drawing</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Param- Fakule</source>
-        <translation>Par- Faculae</translation>
+        <translation>Faculae</translation>
     </message>
     <message>
         <source>Param skvrny</source>
-        <translation>Par spots</translation>
+        <translation>Spots</translation>
     </message>
     <message>
         <source>Zobrazit výběr</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>Orientace zákresu</source>
-        <translation>Drawing orientation</translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Zavřít</source>

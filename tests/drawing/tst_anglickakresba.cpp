@@ -75,7 +75,7 @@ void TestAnglickaKresba::windowsSpeakEnglish_data()
     QTest::newRow("measure centre") << "Form11" << "stredvv" << "Centre";
     QTest::newRow("measure end faculae") << "Form11" << "konec" << "End of faculae";
     QTest::newRow("measure group box") << "Form11" << "GroupBox1" << "Group entry";
-    QTest::newRow("measure orientation") << "Form11" << "GroupBox2" << "Drawing orientation";
+    QTest::newRow("measure orientation") << "Form11" << "GroupBox2" << "Orientation";
 }
 
 void TestAnglickaKresba::windowsSpeakEnglish()
