@@ -1,10 +1,14 @@
 // The graphs on the 20 000-record synthetic store with its index blocks filled: each daily
 // series, one paint of the window at its default size, a scroll by one screen, and saving
-// all pictures; the smoothed and asymmetry graphs likewise.
+// all pictures; the smoothed and asymmetry graphs likewise; the daily graph's and the yearly
+// table's printed pages into PDF files.
 #include "synth.h"
 
 #include "graphs/obrazkygrafu.h"
 
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -90,7 +94,6 @@ void BM_SmoothedPaint(benchmark::State &state)
     m.hlavni = graphs::pripravVyhlazene(zaznamy(), 3);
     m.Y0 = m.hlavni.mesicni.Y0;
     graphs::VolbyVyhlazeneho v;
-    v.rozsah = qint64(klient.width() + 200) * v.W;
     QImage obraz(klient, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&obraz);
@@ -118,5 +121,47 @@ void BM_SmoothedSaveAll(benchmark::State &state)
         benchmark::DoNotOptimize(graphs::ulozVsechnyVyhlazene(zaznamy(), {}, v, klient, dir.path()).nazvy.size());
 }
 BENCHMARK(BM_SmoothedSaveAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+namespace {
+
+// Printed pages into a PDF file, A4 landscape at the resolution of printed pages, as "Tisk"
+// and helvarek-export graph|table --out page.pdf write them; goal under 200 ms each.
+template <typename Kresli>
+void doPdf(benchmark::State &state, Kresli kresli)
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("strana.pdf"));
+    for (auto _ : state) {
+        QPdfWriter pdf(cesta);
+        pdf.setResolution(graphs::rozliseniTisku);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        QPainter p(&pdf);
+        kresli(p, QSize(pdf.width(), pdf.height()));
+        p.end();
+    }
+    state.counters["bytes"] = double(QFileInfo(cesta).size());
+}
+
+// The daily graph's page at the end of the store, the page's series computed for its U
+// inside the loop as a print computes them.
+void BM_DailyPagePdf(benchmark::State &state)
+{
+    graphs::StavDenniho s;
+    s.rada = graphs::RadaDenni::r;
+    s.posun = graphs::pocatecniPosun(graphs::casovaOsa(zaznamy(), s.D));
+    doPdf(state, [&](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, zaznamy(), polohy(), s); });
+}
+BENCHMARK(BM_DailyPagePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_YearlyTablePagePdf(benchmark::State &state)
+{
+    doPdf(state, [](QPainter &p, QSize st) {
+        graphs::kresliTabulku(p, graphs::stranaTabulky(2024, 8), graphs::meritkoTisku(st), 0);
+    });
+}
+BENCHMARK(BM_YearlyTablePagePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

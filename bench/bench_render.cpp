@@ -2,7 +2,8 @@
 // 40 large facular fields) into an 800-wide image, both facular measurements included; and
 // key P, the pass that recomputes the indices and facular areas of every record: on the
 // realistic store of 20 000 records and on large random fields at 20 000 and 200 000,
-// printed beside the one-thread whole-raster pass of the same run and the goal.
+// printed beside the one-thread whole-raster pass of the same run and the goal; and the full
+// day's printed page into a PDF.
 #include "synth.h"
 
 #include "astro/vypocty.h"
@@ -10,12 +11,16 @@
 #include "data/recordstore.h"
 #include "drawing/fakule.h"
 #include "drawing/geometrie.h"
+#include "drawing/obrazokna.h"
 #include "drawing/prepocet.h"
+#include "drawing/serie.h"
 #include "drawing/zakres.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -69,6 +74,28 @@ void BM_PaintFullDay(benchmark::State &state)
     state.counters["facular_area"] = plocha;
 }
 BENCHMARK(BM_PaintFullDay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The printed page of the full day into a PDF file (A4 portrait at 300 dpi), as "Tisk" and
+// helvarek-export render --out day.pdf write it; goal under 200 ms.
+void BM_PrintFullDayPdf(benchmark::State &state)
+{
+    const data::TZaznam z = plnyDen();
+    drawing::VolbyKresby v;
+    v.meritko = drawing::meritko(800, false);
+    v.tisk = true;
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("den.pdf"));
+    for (auto _ : state) {
+        QPdfWriter pdf(cesta);
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&pdf);
+        drawing::kresliStranu(p, z, v, QSize(800 + drawing::orezVpravo, 700), QSize(pdf.width(), pdf.height()));
+        p.end();
+    }
+    state.counters["bytes"] = double(QFile(cesta).size());
+}
+BENCHMARK(BM_PrintFullDayPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 using Hodiny = std::chrono::steady_clock;
 

@@ -12,6 +12,7 @@ packages=(
     xvfb xauth
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
     dpkg-dev file help2man desktop-file-utils appstream
+    poppler-utils
 )
 
 missing=()

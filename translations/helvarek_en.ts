@@ -402,6 +402,600 @@
         <source>Zmenšit</source>
         <translation>Shrink</translation>
     </message>
+    <message>
+        <source>Záznam %1 má nečitelné datum „%2“, soubor nebyl uložen.</source>
+        <translation>Record %1 has an unreadable date “%2”; the file was not saved.</translation>
+    </message>
+    <message>
+        <source>Data skvrn budou uložena do souboru </source>
+        <translation>The sunspot data will be saved to the file </translation>
+    </message>
+    <message>
+        <source>Pozice fakulí budou uloženy do adresáře </source>
+        <translation>The facular positions will be saved to the folder </translation>
+    </message>
+    <message>
+        <source> Ostatní roky (%1) jsou zapsány.</source>
+        <translation> The other years (%1) are written.</translation>
+    </message>
+    <message>
+        <source>Roky %1–%2 ve složce SIDC: %3 dní s hodnotou, z toho %4 předběžných; přepsáno souborů: %5, beze změny: %6.</source>
+        <translation>Years %1–%2 in the SIDC folder: %3 days with a value, %4 of them provisional; files rewritten: %5, unchanged: %6.</translation>
+    </message>
+    <message>
+        <source>Záznam %1 má neplatné datum &quot;%2&quot;; oprav ho, než přidáš dny z SRS.</source>
+        <translation>Record %1 has an invalid date &quot;%2&quot;; repair it before adding SRS days.</translation>
+    </message>
+    <message>
+        <source>Z SRS nebylo uloženo nic:
+</source>
+        <translation>Nothing was saved from SRS:
+</translation>
+    </message>
+    <message>
+        <source>Z NOAA SRS uloženo dnů: %1</source>
+        <translation>Days saved from NOAA SRS: %1</translation>
+    </message>
+    <message>
+        <source>, přeskočeno: %1</source>
+        <translation>, skipped: %1</translation>
+    </message>
+    <message>
+        <source>
+… a dalších %1 dnů</source>
+        <translation>
+… and %1 more days</translation>
+    </message>
+    <message>
+        <source>den z SRS už v datech je</source>
+        <translation>the SRS day is already in the data</translation>
+    </message>
+    <message>
+        <source>den má vlastní zákres, ten zůstává</source>
+        <translation>the day has its own drawing, which stays</translation>
+    </message>
+    <message>
+        <source>týž den přináší už jiný soubor</source>
+        <translation>another file already brings the same day</translation>
+    </message>
+    <message>
+        <source> Před prvním uložením dat se celý soubor zkopíruje do %1.</source>
+        <translation> Before the data are first saved, the whole file is copied to %1.</translation>
+    </message>
+    <message>
+        <source>Záznam %1 souboru %2 nemá datum, data jím končí. Záznamů s datem za ním: %3 (první z %4); program je nepoužije.%5</source>
+        <translation>Record %1 of the file %2 has no date; the data end with it. Dated records after it: %3 (the first of %4); the program will not use them.%5</translation>
+    </message>
+    <message>
+        <source>Soubor %1 končí neúplným záznamem: posledních %2 bajtů se nepoužije.%3</source>
+        <translation>The file %1 ends with an incomplete record: the last %2 bytes are not used.%3</translation>
+    </message>
+    <message>
+        <source>Záznam %1 (%2) uvádí více než 40 skupin nebo fakulí, použije se jich 40.</source>
+        <translation>Record %1 (%2) lists more than 40 groups or faculae; 40 of them are used.</translation>
+    </message>
+    <message>
+        <source>Záznamy souboru %1 nejsou seřazené podle data: záznamů s dřívějším datem, než má záznam před nimi, je %2. Výsledky a grafy je berou podle data.</source>
+        <translation>The records of the file %1 are not in date order: %2 records have an earlier date than the record before them. Results and graphs take them by date.</translation>
+    </message>
+    <message>
+        <source>Odstraněny dočasné soubory přerušeného ukládání dat: %1.</source>
+        <translation>Removed the temporary files of an interrupted save: %1.</translation>
+    </message>
+    <message>
+        <source>Vytvořit zálohový soubor dataxu bez nových dat ? </source>
+        <translation>Create a backup of datax without the new data? </translation>
+    </message>
+    <message>
+        <source>Není vybrán žádný uložený záznam ke smazání.</source>
+        <translation>No saved record is selected for deletion.</translation>
+    </message>
+    <message>
+        <source>Import NOAA SRS</source>
+        <translation>Import NOAA SRS</translation>
+    </message>
+    <message>
+        <source>NOAA SRS (*SRS.txt *.txt);;Všechny soubory (*)</source>
+        <translation>NOAA SRS (*SRS.txt *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Import SILSO</source>
+        <translation>Import SILSO</translation>
+    </message>
+    <message>
+        <source>SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;Všechny soubory (*)</source>
+        <translation>SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Jazyk se změní při příštím spuštění programu.<byte value="xd"/>The language changes when the program starts next.</source>
+        <translation>The language changes when the program starts next.<byte value="xd"/>Jazyk se změní při příštím spuštění programu.</translation>
+    </message>
+    <message>
+        <source>Program je určen pro rozlišení 1024x768 a větší</source>
+        <translation>The program needs a screen resolution of 1024x768 or more</translation>
+    </message>
+    <message>
+        <source>Data se nepodařilo uložit. Ukončit program přesto?</source>
+        <translation>The data could not be saved. Quit the program anyway?</translation>
+    </message>
+    <message>
+        <source> F8   - Uloží bitmapu okna<byte value="xd"/> F9   - Podkreslí zákres magnetosférou<byte value="xd"/> F12  - Sloučení souborů dat pro fakule<byte value="xd"/> f      - Překreslování dat fakulí<byte value="xd"/> p      - Přepočet ploch fakulí<byte value="xd"/> z-v   - zap.vyp propojení skupiny<byte value="xd"/></source>
+        <translation> F8   - Saves the window as a bitmap<byte value="xd"/> F9   - Magnetosphere under the drawing<byte value="xd"/> F12  - Merges the facular data files<byte value="xd"/> f      - Redraws the facular data<byte value="xd"/> p      - Recomputes the facular areas<byte value="xd"/> z-v   - Group linking on/off<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+</context>
+<context>
+    <name>entry::TAboutBox</name>
+    <message>
+        <source>Vývojáři</source>
+        <translation>Developers</translation>
+    </message>
+    <message>
+        <source>Zákresy sluneční fotosféry</source>
+        <translation>Drawings of the solar photosphere</translation>
+    </message>
+    <message>
+        <source>Verze %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Program Helvarek napsali a udržují jeho vývojáři
+pro sluneční pozorovací program hvězdárny.
+
+Zákresy, indexy aktivity, grafy, synoptické mapy
+a zprávy pro datová centra.</source>
+        <translation>Helvarek is written and maintained by its developers
+for the observatory&apos;s solar observing programme.
+
+Drawings, activity indices, graphs, synoptic maps
+and reports for the data centres.</translation>
+    </message>
+</context>
+<context>
+    <name>entry::TForm15</name>
+    <message>
+        <source>Poloměr zákresu musí být číslo od 0 do 999 (mm).</source>
+        <translation>The drawing radius must be a number from 0 to 999 (mm).</translation>
+    </message>
+    <message>
+        <source>Poloměr zákresu</source>
+        <translation>Drawing radius</translation>
+    </message>
+    <message>
+        <source>Zadání souřadnic</source>
+        <translation>Coordinate entry</translation>
+    </message>
+    <message>
+        <source>Zadej souřadnice skupin</source>
+        <translation>Enter the group coordinates</translation>
+    </message>
+    <message>
+        <source>Metoda projekcí  - polární souřadnice</source>
+        <translation>Projection method  - polar coordinates</translation>
+    </message>
+    <message>
+        <source>Metoda vizuálně - heliografické souřadnice</source>
+        <translation>Visual method - heliographic coordinates</translation>
+    </message>
+    <message>
+        <source>Potvrdit</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Nebyl zvolen typ souřednic</source>
+        <translation>No type of coordinates was chosen</translation>
+    </message>
+    <message>
+        <source>Polární souřadnice - zadává se  úhel a vzdálenost skvrny od středu. <byte value="xd"/>Vizuálně - zadávají se souřadnice l b  zjištěné z jiných zdrojů.</source>
+        <translation>Polar coordinates - the angle and the distance of the spot from the centre are entered. <byte value="xd"/>Visual - the coordinates l b found from other sources are entered.</translation>
+    </message>
+</context>
+<context>
+    <name>entry::TForm3</name>
+    <message>
+        <source>Maximálni počet skupin je 40 !</source>
+        <translation>The greatest number of groups is 40!</translation>
+    </message>
+    <message>
+        <source>Špatně zadaný typ skupiny</source>
+        <translation>Wrong group type</translation>
+    </message>
+    <message>
+        <source>Bylo špatně zadáno datum<byte value="xd"/>záznam nebude zapsán</source>
+        <translation>The date was entered wrongly<byte value="xd"/>the record will not be written</translation>
+    </message>
+    <message>
+        <source>Záznam již exisistuje !!! </source>
+        <translation>The record already exists!!! </translation>
+    </message>
+    <message>
+        <source>Není zadáno jméno pozorovatele</source>
+        <translation>No observer name is entered</translation>
+    </message>
+    <message>
+        <source>Již bylo uloženo 198 záktresů , pro jistotu zavři program a znona sputit </source>
+        <translation>198 drawings have been saved already; to be safe, close the program and start it again </translation>
+    </message>
+    <message>
+        <source>Úhel je maximálně 360 stupňů </source>
+        <translation>The angle is at most 360 degrees </translation>
+    </message>
+    <message>
+        <source>Maximální číslo v otočce je 70</source>
+        <translation>The greatest number in a rotation is 70</translation>
+    </message>
+    <message>
+        <source> Neni zadané datum !!!!</source>
+        <translation> No date is entered!!!!</translation>
+    </message>
+    <message>
+        <source>Špatně zadaná vzdálenst u skupin max. </source>
+        <translation>Wrong group distance, max. </translation>
+    </message>
+    <message>
+        <source>Špatně zadaná vzdálenost u fakulí max. </source>
+        <translation>Wrong facula distance, max. </translation>
+    </message>
+    <message>
+        <source>Čas &quot;%1&quot; není celé číslo.</source>
+        <translation>The time &quot;%1&quot; is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Skupina %1, sloupec &quot;%2&quot;: &quot;%3&quot; není %4.</source>
+        <translation>Group %1, column &quot;%2&quot;: &quot;%3&quot; is not %4.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>poč</source>
+        <translation>spots</translation>
+    </message>
+    <message>
+        <source>s pen.</source>
+        <translation>pen.</translation>
+    </message>
+    <message>
+        <source>úhel</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>vzd.</source>
+        <translation>dist.</translation>
+    </message>
+    <message>
+        <source>plocha.</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <source>mal.s.</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>č.sk1</source>
+        <translation>no.1</translation>
+    </message>
+    <message>
+        <source>č.sk2</source>
+        <translation>no.2</translation>
+    </message>
+    <message>
+        <source>úhel1</source>
+        <translation>ang.1</translation>
+    </message>
+    <message>
+        <source>vzd.1</source>
+        <translation>dist.1</translation>
+    </message>
+    <message>
+        <source>plo.1</source>
+        <translation>area1</translation>
+    </message>
+    <message>
+        <source>úhel2</source>
+        <translation>ang.2</translation>
+    </message>
+    <message>
+        <source>vzd.2</source>
+        <translation>dist.2</translation>
+    </message>
+    <message>
+        <source>plo.2</source>
+        <translation>area2</translation>
+    </message>
+    <message>
+        <source>Typ   = Typ skupiny</source>
+        <translation>Type   = type of the group</translation>
+    </message>
+    <message>
+        <source>poč.  = počet skvrn ve skupině</source>
+        <translation>spots  = number of spots in the group</translation>
+    </message>
+    <message>
+        <source>s pen = počet skvrn s penumbrou</source>
+        <translation>pen.  = number of spots with a penumbra</translation>
+    </message>
+    <message>
+        <source>  l        = heliografická délka</source>
+        <translation>  l        = heliographic longitude</translation>
+    </message>
+    <message>
+        <source>  b       = heliografická šířka</source>
+        <translation>  b       = heliographic latitude</translation>
+    </message>
+    <message>
+        <source> plocha= plocha skvrn ve skupině - miliontiny</source>
+        <translation> area  = area of the group&apos;s spots - millionths</translation>
+    </message>
+    <message>
+        <source> mal.s = počet malých skvrn menší než 20 mili.</source>
+        <translation> small = number of small spots under 20 millionths</translation>
+    </message>
+    <message>
+        <source>č.sk1. = číslo skupiny globalní</source>
+        <translation>no.1  = global group number</translation>
+    </message>
+    <message>
+        <source>č.sk2. = číslo skupiny v rotaci( důležité)</source>
+        <translation>no.2  = group number in the rotation (important)</translation>
+    </message>
+    <message>
+        <source> úhel = polární souřadnice  úhel</source>
+        <translation> angle = polar coordinate  angle</translation>
+    </message>
+    <message>
+        <source> vzd.  = polární souřadnice  vzdálenost</source>
+        <translation> dist.  = polar coordinate  distance</translation>
+    </message>
+    <message>
+        <source> plocha= plocha skvrn ve skupině</source>
+        <translation> area  = area of the group&apos;s spots</translation>
+    </message>
+    <message>
+        <source> mal.s = počet malých skvrn menší než 1 mm2</source>
+        <translation> small = number of small spots under 1 mm2</translation>
+    </message>
+    <message>
+        <source>uhel1  = úhel 1. pomocné skvrny</source>
+        <translation>ang.1 = angle of the 1st auxiliary spot</translation>
+    </message>
+    <message>
+        <source> vzd1. = vzdálenost 1. pomocné skvrny</source>
+        <translation> dist.1 = distance of the 1st auxiliary spot</translation>
+    </message>
+    <message>
+        <source> plo.1 = plocha 1. pomocné skvrny</source>
+        <translation> area1 = area of the 1st auxiliary spot</translation>
+    </message>
+    <message>
+        <source>uhel2  = úhel 2. pomocné skvrny</source>
+        <translation>ang.2 = angle of the 2nd auxiliary spot</translation>
+    </message>
+    <message>
+        <source> vzd2. = vzdálenost 2. pomocné skvrny</source>
+        <translation> dist.2 = distance of the 2nd auxiliary spot</translation>
+    </message>
+    <message>
+        <source> plo.2 = plocha 2. pomocné skvrny</source>
+        <translation> area2 = area of the 2nd auxiliary spot</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>Čas    UT</source>
+        <translation>Time   UT</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>Cond.</translation>
+    </message>
+    <message>
+        <source>Obr.</source>
+        <translation>Img.</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>qc</source>
+        <translation>qc</translation>
+    </message>
+    <message>
+        <source>fc</source>
+        <translation>fc</translation>
+    </message>
+    <message>
+        <source>rc</source>
+        <translation>rc</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Počet skupin</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Počet fakulí pro kreslení</source>
+        <translation>Faculae to draw</translation>
+    </message>
+    <message>
+        <source>Pozorovatel</source>
+        <translation>Observer</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Stanice</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Zvláštní záznam</source>
+        <translation>Special record</translation>
+    </message>
+    <message>
+        <source>Fakule %1, sloupec %2</source>
+        <translation>Facula %1, column %2</translation>
+    </message>
+    <message>
+        <source>Skupina %1, sloupec %2</source>
+        <translation>Group %1, column %2</translation>
+    </message>
+    <message>
+        <source>celé číslo</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <source>Pole &quot;%1&quot; neobsahuje celé číslo: &quot;%2&quot;.</source>
+        <translation>The field &quot;%1&quot; holds no whole number: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Fakule %1, vrchol %2: souřadnice nejsou celá čísla.</source>
+        <translation>Facula %1, vertex %2: the coordinates are not whole numbers.</translation>
+    </message>
+    <message>
+        <source>Změna souřadnic na l  b</source>
+        <translation>Switch coordinates to l  b</translation>
+    </message>
+    <message>
+        <source>Změna souřadnic na l b</source>
+        <translation>Switch coordinates to l b</translation>
+    </message>
+    <message>
+        <source>Změna souřadnic na úhel vzdálenost </source>
+        <translation>Switch coordinates to angle distance </translation>
+    </message>
+    <message>
+        <source>Nový zákres</source>
+        <translation>New drawing</translation>
+    </message>
+    <message>
+        <source>Zvlášťní záznam</source>
+        <translation>Special record</translation>
+    </message>
+    <message>
+        <source>Oprava dat</source>
+        <translation>Data correction</translation>
+    </message>
+    <message>
+        <source>Jméno pozorovatele</source>
+        <translation>Name of the observer</translation>
+    </message>
+    <message>
+        <source>Datum zákresu</source>
+        <translation>Date of the drawing</translation>
+    </message>
+    <message>
+        <source>Zadat čas ve formátu  bez dvojtečky   7:05  =  705</source>
+        <translation>Enter the time without a colon   7:05  =  705</translation>
+    </message>
+    <message>
+        <source>Podmínky pozorování</source>
+        <translation>Observing conditions</translation>
+    </message>
+    <message>
+        <source>Kvalita obrazu</source>
+        <translation>Image quality</translation>
+    </message>
+    <message>
+        <source>Počet skupin v centrální oblasti</source>
+        <translation>Number of groups in the central zone</translation>
+    </message>
+    <message>
+        <source>Počet skvrn v centrální oblasti</source>
+        <translation>Number of spots in the central zone</translation>
+    </message>
+    <message>
+        <source>Relativní číslo centrální oblasti</source>
+        <translation>Relative number of the central zone</translation>
+    </message>
+    <message>
+        <source>Pčet falulových polí </source>
+        <translation>Number of facular fields </translation>
+    </message>
+    <message>
+        <source>Pčet skupin na zákresu</source>
+        <translation>Number of groups on the drawing</translation>
+    </message>
+    <message>
+        <source>Počet fakulových polí pro jejich zakreslování</source>
+        <translation>Number of facular fields to be drawn</translation>
+    </message>
+    <message>
+        <source>Místo pozorování</source>
+        <translation>Observing site</translation>
+    </message>
+    <message>
+        <source>Počet vložených záznamů na jedno otevření programu</source>
+        <translation>Records entered since the program was opened</translation>
+    </message>
+    <message>
+        <source>Plocha se zadává v miliontinách </source>
+        <translation>The area is entered in millionths </translation>
+    </message>
+    <message>
+        <source>Potvrdit  zadávání</source>
+        <translation>Confirm  entry</translation>
+    </message>
+    <message>
+        <source>Návrat</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Zde se zadávají souřednice  vrcholů<byte value="xd"/> jednotlivých fakulových polí. <byte value="xd"/> Na jedno pole max. 6 vrcholů</source>
+        <translation>Enter the coordinates of the vertices<byte value="xd"/> of each facular field here. <byte value="xd"/> At most 6 vertices per field</translation>
+    </message>
+    <message>
+        <source>Skupiny</source>
+        <translation>Sunspot groups</translation>
+    </message>
+    <message>
+        <source>Fakule</source>
+        <translation>Faculae</translation>
+    </message>
+    <message>
+        <source>Špatně zadaný typ skupiny!</source>
+        <translation>Wrong group type!</translation>
+    </message>
+    <message>
+        <source>Formulář obsahuje zadání, které ještě není uloženo.
+Uložit záznam, zahodit zadání, nebo se vrátit k zadávání?</source>
+        <translation>The form holds an entry that is not saved yet.
+Save the record, discard the entry, or go back to entering?</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zahodit</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Zpět k zadávání</source>
+        <translation>Back to entry</translation>
+    </message>
+</context>
+<context>
+    <name>entry::TForm4</name>
+    <message>
+        <source>Došlo k chybě zápisu data<byte value="xd"/>bube automaticky opraven</source>
+        <translation>A date was written wrongly<byte value="xd"/>it will be corrected automatically</translation>
+    </message>
+    <message>
+        <source>Výběr datumu</source>
+        <translation>Choose a date</translation>
+    </message>
 </context>
 <context>
     <name>drawing::TForm2</name>
@@ -785,6 +1379,10 @@
     <message>
         <source>Asymetrie    graf</source>
         <translation>Asymmetry    graph</translation>
+    </message>
+    <message>
+        <source>Ve složce SIDC chybí denní data za roky %1.</source>
+        <translation>The SIDC folder lacks the daily data of the years %1.</translation>
     </message>
     <message>
         <source>Spočítat k</source>
@@ -1193,6 +1791,18 @@
     <message>
         <source>Ne</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Uloženo do souboru %1</source>
+        <translation>Saved to the file %1</translation>
+    </message>
+    <message>
+        <source>Uloženo souborů: %1<byte value="xd"/>%2</source>
+        <translation>Files saved: %1<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Tisk se nepodařilo zahájit.</source>
+        <translation>Printing could not be started.</translation>
     </message>
 </context>
 </TS>

@@ -119,8 +119,6 @@ int importSilso(const QStringList &argumenty, Vystup &v)
     v.stav() << i.roky.front() << '-' << i.roky.back() << ": " << i.roky.size() << " years, " << i.zapsanych << " written, "
              << int(i.roky.size()) - i.zapsanych << " unchanged; " << i.dnu << " days with a value, " << i.predbeznych
              << " provisional" << Qt::endl;
-    for (const QString &u : i.upozorneni)
-        v.err << "helvarek-export import-silso: " << u << Qt::endl;
     return Uspech;
 }
 

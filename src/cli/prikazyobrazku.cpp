@@ -4,6 +4,8 @@
 #include "astro/pruchod.h"
 #include "data/korona.h"
 #include "drawing/geometrie.h"
+#include "drawing/obrazokna.h"
+#include "drawing/serie.h"
 #include "drawing/zakres.h"
 #include "graphs/obrazkygrafu.h"
 #include "graphs/kresbamotylku.h"
@@ -37,8 +39,8 @@ int render(const QStringList &argumenty, Vystup &v)
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Program directory holding datax.dat."));
     parser.addPositionalArgument(QStringLiteral("DATE"), QStringLiteral("Day of the drawing, dd.mm.yyyy or yyyy-mm-dd."));
-    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .bmp or .jpg."), QStringLiteral("FILE"));
-    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 800)."), QStringLiteral("PX"), QStringLiteral("800"));
+    const QCommandLineOption vystup(QStringLiteral("out"), QStringLiteral("Picture to write: .png, .bmp, .jpg or .pdf (the printed page)."), QStringLiteral("FILE"));
+    const QCommandLineOption sirka(QStringLiteral("width"), QStringLiteral("Width in pixels (default 800; of a .pdf, the window's)."), QStringLiteral("PX"), QStringLiteral("800"));
     const QCommandLineOption kvalita(QStringLiteral("quality"), QStringLiteral("JPEG quality 1..100 (default 90)."), QStringLiteral("Q"), QStringLiteral("90"));
     const QCommandLineOption zv(QStringLiteral("mirror-ew"), QStringLiteral("Mirror east and west."));
     const QCommandLineOption sj(QStringLiteral("mirror-ns"), QStringLiteral("Mirror north and south."));
@@ -50,13 +52,14 @@ int render(const QStringList &argumenty, Vystup &v)
         return konec;
     Overeni o(QStringLiteral("render"), v);
     const auto datum = o.datum(QStringLiteral("DATE"), parser.positionalArguments()[1]);
-    const QString soubor = o.soubor(parser, vystup, {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg")});
+    const QString soubor = o.soubor(parser, vystup, {QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("pdf")});
     const auto sirkaPx = o.cislo(parser, sirka, 100, 8000);
     const auto kvalitaQ = o.cislo(parser, kvalita, 1, 100);
     if (!o.ok())
-        return o.konec(QStringLiteral("expected DIR DATE --out FILE.png|.bmp|.jpg, a width 100..8000 and a quality 1..100"));
+        return o.konec(QStringLiteral("expected DIR DATE --out FILE.png|.bmp|.jpg|.pdf, a width 100..8000 and a quality 1..100"));
     const int px = *sirkaPx;
     const int q = *kvalitaQ;
+    const QString pripona = QFileInfo(soubor).suffix().toLower();
     const auto d = nactiAdresar(parser.positionalArguments()[0], v);
     if (!d)
         return SpatneZadani;
@@ -70,14 +73,25 @@ int render(const QStringList &argumenty, Vystup &v)
     volby.orientaceZV = parser.isSet(zv) ? -1 : 1;
     volby.orientaceSJ = parser.isSet(sj) ? -1 : 1;
     volby.ovaly = !parser.isSet(bezOvalu);
-    QImage obrazek(px, drawing::naPixely(vyskaKresby, volby.meritko), QImage::Format_RGB32);
-    obrazek.fill(Qt::white);
-    {
-        QPainter malir(&obrazek);
-        drawing::kresliZakres(malir, d->store.zaznam(k), volby);
-    }
+    const QSize velikost(px, drawing::naPixely(vyskaKresby, volby.meritko));
     QString chyba;
-    const bool ok = ulozObrazek(obrazek, soubor, q, chyba);
+    bool ok = false;
+    if (pripona == QLatin1String("pdf")) {
+        // The page the drawing window prints (portrait, the printer's default): its client area
+        // is the picture and the cut columns.
+        volby.tisk = true;
+        const QSize klient = velikost + QSize(drawing::orezVpravo, 0);
+        ok = ulozPdf(soubor, [&](QPainter &malir, QSize st) { drawing::kresliStranu(malir, d->store.zaznam(k), volby, klient, st); },
+                     chyba, QPageLayout::Portrait);
+    } else {
+        QImage obrazek(velikost, QImage::Format_RGB32);
+        obrazek.fill(Qt::white);
+        {
+            QPainter malir(&obrazek);
+            drawing::kresliZakres(malir, d->store.zaznam(k), volby);
+        }
+        ok = ulozObrazek(obrazek, soubor, q, chyba);
+    }
     return ohlasZapis("render", ok, chyba, soubor, v);
 }
 
@@ -115,7 +129,6 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
                : g.polokoule == QLatin1String("all")   ? graphs::Cast::SeverAJih
                                                         : graphs::Cast::Celek;
         vv.posun = g.posun.value_or(0);
-        vv.rozsah = qint64(g.velikost.width() + 200) * vv.W;
         obrazek = graphs::obrazekVyhlazeneho(m, vv, g.velikost);
         stranka = [m, vv](QPainter &p, QSize st) { graphs::kresliStranuVyhlazeneho(p, st, m, vv); };
     } else {
@@ -241,7 +254,7 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption korona(QStringLiteral("corona"), QStringLiteral("The corona under the diagram (KoronaX)."));
     const QCommandLineOption velikost(QStringLiteral("size"), QStringLiteral("Canvas WxH in pixels (default: all rotations)."), QStringLiteral("WxH"));
     const QCommandLineOption posun(QStringLiteral("scroll"), QStringLiteral("Horizontal scroll position in pixels (default 0)."), QStringLiteral("PX"), QStringLiteral("0"));
-    const QCommandLineOption skala(QStringLiteral("scale"), QStringLiteral("Interface scale of the labels in percent, 100..400 (default 100)."), QStringLiteral("PCT"), QStringLiteral("100"));
+    const QCommandLineOption skala(QStringLiteral("scale"), QStringLiteral("Interface scale of the labels in percent, 100..400 (default: the\nwindow's on a 1080-line screen with DIR's Zvetsit.zve)."), QStringLiteral("PCT"));
     parser.addOptions({vystup, fakule, obe, sloupce, zoom, vyska, krivky, doplnkova, korona, velikost, posun, skala});
     int konec = Uspech;
     const auto d = dataPrikazu(parser, QStringLiteral("butterfly"), argumenty, v, konec);
@@ -255,7 +268,11 @@ int butterfly(const QStringList &argumenty, Vystup &v)
         volby.sirkaRotace = 1 << *z;
     volby.vyskaStupne = o.cislo(parser, vyska, 1, graphs::maxVyskaStupne).value_or(0);
     volby.H = o.cislo(parser, posun, 0, std::numeric_limits<int>::max()).value_or(0);
-    volby.pismo = graphs::pismoMotylku(o.cislo(parser, skala, 100, 400).value_or(100));
+    // By default the labels are as the window's, whose scale comes from the screen and Zvetsit.zve.
+    const int procent = parser.isSet(skala) ? o.cislo(parser, skala, 100, 400).value_or(100)
+                                            : app::skalaPro(app::vyskaObrazovkyExportu,
+                                                            app::ctiZvetseni(d->store.adresar()).faktorZvetseni);
+    volby.pismo = graphs::pismoMotylku(procent);
     const std::optional<QSize> rozmer = parser.isSet(velikost) ? o.rozmer(parser, velikost, {10, 10}, {40000, 8000}) : std::nullopt;
     if (!o.ok())
         return o.konec(QStringLiteral("expected DIR --out FILE.png|.jpg|.pdf, a zoom of 1, 2, 4, 8 or 16, a height 1..9,"

@@ -312,7 +312,7 @@ int kfactor(const QStringList &argumenty, Vystup &v)
     const auto d = nactiAdresar(a[0], v);
     if (!d)
         return SpatneZadani;
-    const app::SidcData sidc = app::nactiSidc(d->store.adresar(), QDate::currentDate().year());
+    const app::SidcData sidc = app::nactiSidc(d->store.adresar(), QDate::currentDate().year(), app::prvniRokZaznamu(d->store));
     const app::KoeficientK k = app::spocitejK(astro::zaznamyStore(d->store), sidc, obdobi, app::SlozkaK(*cast));
     if (!k.reference) {
         v.err << "helvarek-export kfactor: " << duvodK(k) << Qt::endl;

@@ -96,7 +96,7 @@ int table(const QStringList &argumenty, Vystup &v)
     QString chyba;
     const int k = graphs::meritkoStranky(*px);
     const bool ok = pripona == QLatin1String("pdf")
-                        ? ulozPdf(soubor, [&](QPainter &malir, QSize st) { graphs::kresliTabulku(malir, s, graphs::meritkoStranky(st.width()), 0); }, chyba)
+                        ? ulozPdf(soubor, [&](QPainter &malir, QSize st) { graphs::kresliTabulku(malir, s, graphs::meritkoTisku(st), 0); }, chyba)
                         : ulozObrazek(graphs::obrazekTabulky(s, k, 0, QSize(900 * k / 16, 1000 * k / 16)), soubor, 90, chyba);
     return ohlasZapis("table", ok, chyba, soubor, v);
 }

@@ -393,12 +393,13 @@ bool zapisPdf(const QString &cesta, const std::function<void(QPdfWriter &)> &str
     return bool(s);
 }
 
-bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba)
+bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba,
+             QPageLayout::Orientation orientace)
 {
-    const auto a4 = [](QPdfWriter &pdf) {
+    const auto a4 = [orientace](QPdfWriter &pdf) {
         pdf.setResolution(graphs::rozliseniTisku);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setPageOrientation(orientace);
     };
     return zapisPdf(cesta, a4, kresli, chyba);
 }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -119,8 +120,9 @@ int ohlasZapis(const QString &prikaz, bool ok, const QString &chyba, const QStri
 // A PDF of one page set up by stranka and painted by kresli.
 bool zapisPdf(const QString &cesta, const std::function<void(QPdfWriter &)> &stranka,
               const std::function<void(QPainter &, QSize)> &kresli, QString &chyba);
-// A PDF of one page, A4 landscape at the resolution of printed pages.
-bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba);
+// A PDF of one page, A4 (landscape unless asked) at the resolution of printed pages.
+bool ulozPdf(const QString &cesta, const std::function<void(QPainter &, QSize)> &kresli, QString &chyba,
+             QPageLayout::Orientation orientace = QPageLayout::Landscape);
 
 // Writes each file where the results window writes it and names it.
 int zapisSoubory(const QString &prikaz, const std::vector<std::pair<QString, QByteArray>> &soubory, Vystup &v);

@@ -3,7 +3,9 @@
 #include "geometrie.h"
 #include "polygon.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPolygon>
 
 #include <cstring>
 
@@ -44,10 +46,29 @@ void doRastru(QImage &rastr, const Polygony &polygony)
         });
 }
 
+// On paper the polygons are lines and fills of the page itself, not a raster.
+void naPapir(QPainter &p, const Polygony &polygony, quint16 S)
+{
+    p.save();
+    p.setPen(QPen(QColor(peroFakule), 1));
+    p.setBrush(QColor(vyplnFakule));
+    for (const auto &body : polygony) {
+        QPolygon px;
+        for (const QPoint &b : body)
+            px << naPixely(b, S);
+        p.drawPolygon(px);
+    }
+    p.restore();
+}
+
 // Pink polygons with their outline, filled one after the other on a transparent layer laid
 // over the painter in one piece.
 void naObrazovku(QPainter &p, const Polygony &polygony, quint16 S)
 {
+    if (dynamic_cast<const QPagedPaintDevice *>(p.device())) {
+        naPapir(p, polygony, S);
+        return;
+    }
     Polygony px = polygony;
     QRect oblast;
     for (auto &body : px)

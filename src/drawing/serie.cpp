@@ -94,18 +94,20 @@ QImage obrazekZakresu(const data::TZaznam &z, const VolbyKresby &v, QSize klient
     return namaluj(z, v, QSize(klient.width() - drawing::orezVpravo, klient.height()));
 }
 
-// The page is painted as an image, the renderer's texts being drawn for an unscaled painter;
-// the image is drawn up to 4 times the client size so that the page is not coarser than the
-// screen.
-void kresliStranu(QPainter &p, const data::TZaznam &z, const VolbyKresby &v, QSize klient, int sirkaStranky)
+void kresliStranu(QPainter &p, const data::TZaznam &z, const VolbyKresby &v, QSize klient, QSize stranka)
 {
-    if (klient.width() <= drawing::orezVpravo || klient.height() <= 0)
+    const int sirka = klient.width() - drawing::orezVpravo;
+    if (sirka <= 0 || klient.height() <= 0 || stranka.isEmpty())
         return;
-    const int f = std::clamp(sirkaStranky / klient.width(), 1, 4);
-    VolbyKresby vetsi = v;
-    vetsi.meritko = quint16(v.meritko * f);
-    const QImage obrazek = namaluj(z, vetsi, QSize((klient.width() - drawing::orezVpravo) * f, klient.height() * f));
-    p.drawImage(QRect(0, 0, sirkaStranky, int(qint64(sirkaStranky) * klient.height() / klient.width())), obrazek);
+    // Page pixels per window pixel, as a fraction n / sirka that fits width and height.
+    const qint64 n = std::min<qint64>(stranka.width(), qint64(stranka.height()) * sirka / klient.height());
+    VolbyKresby naStrane = v;
+    naStrane.meritko = quint16(std::clamp<qint64>(v.meritko * n / sirka, 1, 65535));
+    naStrane.posunH = int(qint64(v.posunH) * n / sirka);
+    p.save();
+    p.setClipRect(QRect(0, 0, int(n), int(n * klient.height() / sirka)));
+    kresliZakres(p, z, naStrane);
+    p.restore();
 }
 
 data::Status ulozObrazekZakresu(const QImage &obrazek, const QString &cesta, FormatSerie format, int kvalita)

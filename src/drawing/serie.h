@@ -43,9 +43,9 @@ QString bezpecnaPredpona(const QString &predpona);
 QImage obrazekZakresu(const data::TZaznam &z, const VolbyKresby &v, QSize klient);
 
 // The drawing of z on a printer page: the client area klient without its 5 rightmost
-// columns stretched over the page width, its height in proportion; drawn at a multiple of
-// the scale so that the page keeps the printer's sharpness.
-void kresliStranu(QPainter &p, const data::TZaznam &z, const VolbyKresby &v, QSize klient, int sirkaStranky);
+// columns over the page's width (or its height, when that is the tighter), painted by the
+// renderer at the page's scale so that a PDF holds lines and selectable text.
+void kresliStranu(QPainter &p, const data::TZaznam &z, const VolbyKresby &v, QSize klient, QSize stranka);
 
 // Saves a drawing picture: BMP in 8 bits per pixel or JPEG of the given quality. The file is
 // written whole or not at all.

@@ -521,7 +521,7 @@ void TForm2::Button4Click()
     for (int k = 0; k < *pocet; ++k) {
         if (k > 0)
             tiskarna->newPage();
-        kresliStranu(p, store_.zaznam(store_.aktualni + k), v, size(), tiskarna->width());
+        kresliStranu(p, store_.zaznam(store_.aktualni + k), v, size(), QSize(tiskarna->width(), tiskarna->height()));
     }
     p.end();
 }

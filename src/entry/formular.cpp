@@ -4,6 +4,8 @@
 #include "astro/prevody.h"
 #include "data/zarovnani.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace entry {
@@ -15,16 +17,15 @@ using data::zaokrouhli;
 
 namespace {
 
-const QString zpravaPocet = QStringLiteral("Maximálni počet skupin je 40 !");
-const QString zpravaTyp = QStringLiteral("Špatně zadaný typ skupiny");
-const QString zpravaDatum = QStringLiteral("Bylo špatně zadáno datum\rzáznam nebude zapsán");
-const QString zpravaExistuje = QStringLiteral("Záznam již exisistuje !!! ");
-const QString zpravaPozorovatel = QStringLiteral("Není zadáno jméno pozorovatele");
-const QString zprava198 =
-    QStringLiteral("Již bylo uloženo 198 záktresů , pro jistotu zavři program a znona sputit ");
-const QString zpravaUhel = QStringLiteral("Úhel je maximálně 360 stupňů ");
-const QString zpravaOtocka = QStringLiteral("Maximální číslo v otočce je 70");
-const QString zpravaBezData = QStringLiteral(" Neni zadané datum !!!!");
+QString zpravaPocet() { return QCoreApplication::translate("entry::TForm3", "Maximálni počet skupin je 40 !"); }
+QString zpravaTyp() { return QCoreApplication::translate("entry::TForm3", "Špatně zadaný typ skupiny"); }
+QString zpravaDatum() { return QCoreApplication::translate("entry::TForm3", "Bylo špatně zadáno datum\rzáznam nebude zapsán"); }
+QString zpravaExistuje() { return QCoreApplication::translate("entry::TForm3", "Záznam již exisistuje !!! "); }
+QString zpravaPozorovatel() { return QCoreApplication::translate("entry::TForm3", "Není zadáno jméno pozorovatele"); }
+QString zprava198() { return QCoreApplication::translate("entry::TForm3", "Již bylo uloženo 198 záktresů , pro jistotu zavři program a znona sputit "); }
+QString zpravaUhel() { return QCoreApplication::translate("entry::TForm3", "Úhel je maximálně 360 stupňů "); }
+QString zpravaOtocka() { return QCoreApplication::translate("entry::TForm3", "Maximální číslo v otočce je 70"); }
+QString zpravaBezData() { return QCoreApplication::translate("entry::TForm3", " Neni zadané datum !!!!"); }
 
 QString formatR(double R)
 {
@@ -37,12 +38,12 @@ QString formatR(double R)
 
 QString zpravaVzdSkupin(double R)
 {
-    return QStringLiteral("Špatně zadaná vzdálenst u skupin max. ") + formatR(R);
+    return QCoreApplication::translate("entry::TForm3", "Špatně zadaná vzdálenst u skupin max. ") + formatR(R);
 }
 
 QString zpravaVzdFakuli(double R)
 {
-    return QStringLiteral("Špatně zadaná vzdálenost u fakulí max. ") + formatR(R);
+    return QCoreApplication::translate("entry::TForm3", "Špatně zadaná vzdálenost u fakulí max. ") + formatR(R);
 }
 
 QString bezMist(double v)
@@ -151,7 +152,7 @@ std::optional<QString> nastavPocet(QString &text, QList<QStringList> &radky, boo
     std::optional<QString> zprava;
     int n = *pocet;
     if (n > data::maxSlotu) {
-        zprava = zpravaPocet;
+        zprava = zpravaPocet();
         text = QStringLiteral("40");
         n = data::maxSlotu;
     }
@@ -175,17 +176,17 @@ int pocetRadku(const QString &text)
 std::optional<astro::Efemeridy> efemeridyFormulare(const Formular &f, Chyba &chyba)
 {
     if (f.datum == prazdneDatum || f.datum.trimmed().isEmpty()) {
-        chyba.zprava = zpravaBezData;
+        chyba.zprava = zpravaBezData();
         return std::nullopt;
     }
     const auto d = data::ctiDatum(data::cp1250::encode(f.datum));
     if (!d) {
-        chyba = {zpravaDatum, {}, true};
+        chyba = {zpravaDatum(), {}, true};
         return std::nullopt;
     }
     const auto cas = celeCislo(f.cas);
     if (!cas) {
-        chyba.zprava = QStringLiteral("Čas \"%1\" není celé číslo.").arg(f.cas);
+        chyba.zprava = QCoreApplication::translate("entry::TForm3", "Čas \"%1\" není celé číslo.").arg(f.cas);
         return std::nullopt;
     }
     return astro::efemeridy(*d, quint16(*cas));
@@ -198,7 +199,7 @@ QString nazevSloupce(int c)
 
 Chyba neniCislo(int radek, int sloupec, const QString &text, const QString &coJe)
 {
-    return {QStringLiteral("Skupina %1, sloupec \"%2\": \"%3\" není %4.")
+    return {QCoreApplication::translate("entry::TForm3", "Skupina %1, sloupec \"%2\": \"%3\" není %4.")
                 .arg(radek)
                 .arg(nazevSloupce(sloupec), text, coJe),
             {radek, sloupec}};
@@ -208,8 +209,18 @@ Chyba neniCislo(int radek, int sloupec, const QString &text, const QString &coJe
 
 QStringList zahlaviSkupin(const Kontext &k, bool lb)
 {
-    QStringList z = {"Typ", "poč", "s pen.", "úhel", "vzd.", "plocha.", "mal.s.", "č.sk1",
-                     "č.sk2", "úhel1", "vzd.1", "plo.1", "úhel2", "vzd.2", "plo.2"};
+    static const char *const nazvy[] = {
+        QT_TRANSLATE_NOOP("entry::TForm3", "Typ"), QT_TRANSLATE_NOOP("entry::TForm3", "poč"),
+        QT_TRANSLATE_NOOP("entry::TForm3", "s pen."), QT_TRANSLATE_NOOP("entry::TForm3", "úhel"),
+        QT_TRANSLATE_NOOP("entry::TForm3", "vzd."), QT_TRANSLATE_NOOP("entry::TForm3", "plocha."),
+        QT_TRANSLATE_NOOP("entry::TForm3", "mal.s."), QT_TRANSLATE_NOOP("entry::TForm3", "č.sk1"),
+        QT_TRANSLATE_NOOP("entry::TForm3", "č.sk2"), QT_TRANSLATE_NOOP("entry::TForm3", "úhel1"),
+        QT_TRANSLATE_NOOP("entry::TForm3", "vzd.1"), QT_TRANSLATE_NOOP("entry::TForm3", "plo.1"),
+        QT_TRANSLATE_NOOP("entry::TForm3", "úhel2"), QT_TRANSLATE_NOOP("entry::TForm3", "vzd.2"),
+        QT_TRANSLATE_NOOP("entry::TForm3", "plo.2")};
+    QStringList z;
+    for (const char *n : nazvy)
+        z << QCoreApplication::translate("entry::TForm3", n);
     if (k.heliograficke) {
         z[sUhel - 1] = QStringLiteral("    l ");
         z[sVzd - 1] = QStringLiteral("   b ");
@@ -234,18 +245,18 @@ QStringList zahlaviFakuli()
 
 QString napovedaSkupin(const Kontext &k)
 {
-    QStringList radky = {"Typ   = Typ skupiny", "poč.  = počet skvrn ve skupině", "s pen = počet skvrn s penumbrou"};
+    QStringList radky = {QCoreApplication::translate("entry::TForm3", "Typ   = Typ skupiny"), QCoreApplication::translate("entry::TForm3", "poč.  = počet skvrn ve skupině"), QCoreApplication::translate("entry::TForm3", "s pen = počet skvrn s penumbrou")};
     if (k.heliograficke)
-        radky << "  l        = heliografická délka" << "  b       = heliografická šířka"
-              << " plocha= plocha skvrn ve skupině - miliontiny" << " mal.s = počet malých skvrn menší než 20 mili."
-              << "č.sk1. = číslo skupiny globalní" << "č.sk2. = číslo skupiny v rotaci( důležité)";
+        radky << QCoreApplication::translate("entry::TForm3", "  l        = heliografická délka") << QCoreApplication::translate("entry::TForm3", "  b       = heliografická šířka")
+              << QCoreApplication::translate("entry::TForm3", " plocha= plocha skvrn ve skupině - miliontiny") << QCoreApplication::translate("entry::TForm3", " mal.s = počet malých skvrn menší než 20 mili.")
+              << QCoreApplication::translate("entry::TForm3", "č.sk1. = číslo skupiny globalní") << QCoreApplication::translate("entry::TForm3", "č.sk2. = číslo skupiny v rotaci( důležité)");
     else
-        radky << " úhel = polární souřadnice  úhel" << " vzd.  = polární souřadnice  vzdálenost"
-              << " plocha= plocha skvrn ve skupině" << " mal.s = počet malých skvrn menší než 1 mm2"
-              << "č.sk1. = číslo skupiny globalní" << "č.sk2. = číslo skupiny v rotaci( důležité)"
-              << "uhel1  = úhel 1. pomocné skvrny" << " vzd1. = vzdálenost 1. pomocné skvrny"
-              << " plo.1 = plocha 1. pomocné skvrny" << "uhel2  = úhel 2. pomocné skvrny"
-              << " vzd2. = vzdálenost 2. pomocné skvrny" << " plo.2 = plocha 2. pomocné skvrny";
+        radky << QCoreApplication::translate("entry::TForm3", " úhel = polární souřadnice  úhel") << QCoreApplication::translate("entry::TForm3", " vzd.  = polární souřadnice  vzdálenost")
+              << QCoreApplication::translate("entry::TForm3", " plocha= plocha skvrn ve skupině") << QCoreApplication::translate("entry::TForm3", " mal.s = počet malých skvrn menší než 1 mm2")
+              << QCoreApplication::translate("entry::TForm3", "č.sk1. = číslo skupiny globalní") << QCoreApplication::translate("entry::TForm3", "č.sk2. = číslo skupiny v rotaci( důležité)")
+              << QCoreApplication::translate("entry::TForm3", "uhel1  = úhel 1. pomocné skvrny") << QCoreApplication::translate("entry::TForm3", " vzd1. = vzdálenost 1. pomocné skvrny")
+              << QCoreApplication::translate("entry::TForm3", " plo.1 = plocha 1. pomocné skvrny") << QCoreApplication::translate("entry::TForm3", "uhel2  = úhel 2. pomocné skvrny")
+              << QCoreApplication::translate("entry::TForm3", " vzd2. = vzdálenost 2. pomocné skvrny") << QCoreApplication::translate("entry::TForm3", " plo.2 = plocha 2. pomocné skvrny");
     return radky.join(u'\r');
 }
 
@@ -313,16 +324,16 @@ std::optional<Chyba> prepniSouradnice(Formular &f, const Kontext &k)
         QStringList &r = skupiny[radek - 1];
         const auto plocha = desetinne(r[sPlocha]);
         if (!plocha)
-            return neniCislo(radek, sPlocha, r[sPlocha], QStringLiteral("číslo"));
+            return neniCislo(radek, sPlocha, r[sPlocha], QCoreApplication::translate("entry::TForm3", "číslo"));
         r[sPlocha] = f.lb ? jednoMisto(*plocha / (2550 / k.R)) : bezMist(*plocha * 20.4 * 125 / k.R);
         if (jeSever(r[sUhel]) || jeJih(r[sUhel]))
             continue;  // a hemisphere without a position has nothing to convert
         const auto a = desetinne(r[sUhel]);
         if (!a)
-            return neniCislo(radek, sUhel, r[sUhel], QStringLiteral("číslo"));
+            return neniCislo(radek, sUhel, r[sUhel], QCoreApplication::translate("entry::TForm3", "číslo"));
         const auto b = desetinne(r[sVzd]);
         if (!b)
-            return neniCislo(radek, sVzd, r[sVzd], QStringLiteral("číslo"));
+            return neniCislo(radek, sVzd, r[sVzd], QCoreApplication::translate("entry::TForm3", "číslo"));
         if (f.lb) {
             astro::Polarni p = astro::heliopolarni(float(*b), float(*a), k.R, *e);
             if (p.uhelPol > 360)
@@ -351,13 +362,13 @@ std::optional<Chyba> kontrolaMrizek(const Formular &f, const Kontext &k)
     for (int radek = 1; radek <= n; ++radek) {
         const QStringList &r = f.skupiny[radek - 1];
         if (hodnotaNeboNula(r[sUhel]) > 360)
-            return Chyba {zpravaUhel, {radek, sUhel}};
+            return Chyba {zpravaUhel(), {radek, sUhel}};
         for (const int c : {sVzd, sVzd1, sVzd2})
             if (hodnotaNeboNula(r[c]) > k.R)
                 return Chyba {zpravaVzdSkupin(k.R), {radek, c}};
         const double otocka = hodnotaNeboNula(r[sCislorot]);
         if (otocka > 70 || otocka < 0)
-            return Chyba {zpravaOtocka, {radek, sCislorot}};
+            return Chyba {zpravaOtocka(), {radek, sCislorot}};
     }
     const int m = pocetRadku(f.pocfakuli);
     for (int radek = 1; radek <= m; ++radek)
@@ -374,10 +385,10 @@ struct Hlavicka {
 
 // Header edits read as integers, with the labels the messages name.
 const Hlavicka hlavicky[] = {
-    {"Čas    UT", &Formular::cas}, {"PP", &Formular::pp}, {"Obr.", &Formular::obr},
-    {"Q", &Formular::q}, {"qc", &Formular::gc}, {"fc", &Formular::fc}, {"rc", &Formular::rc},
-    {"F", &Formular::fpole}, {"Počet skupin", &Formular::pocskupin},
-    {"Počet fakulí pro kreslení", &Formular::pocfakuli},
+    {QT_TRANSLATE_NOOP("entry::TForm3", "Čas    UT"), &Formular::cas}, {QT_TRANSLATE_NOOP("entry::TForm3", "PP"), &Formular::pp}, {QT_TRANSLATE_NOOP("entry::TForm3", "Obr."), &Formular::obr},
+    {QT_TRANSLATE_NOOP("entry::TForm3", "Q"), &Formular::q}, {QT_TRANSLATE_NOOP("entry::TForm3", "qc"), &Formular::gc}, {QT_TRANSLATE_NOOP("entry::TForm3", "fc"), &Formular::fc}, {QT_TRANSLATE_NOOP("entry::TForm3", "rc"), &Formular::rc},
+    {QT_TRANSLATE_NOOP("entry::TForm3", "F"), &Formular::fpole}, {QT_TRANSLATE_NOOP("entry::TForm3", "Počet skupin"), &Formular::pocskupin},
+    {QT_TRANSLATE_NOOP("entry::TForm3", "Počet fakulí pro kreslení"), &Formular::pocfakuli},
 };
 
 // The first typed text with a character that code page 1250 lacks, which would be stored
@@ -385,19 +396,19 @@ const Hlavicka hlavicky[] = {
 std::optional<Chyba> kontrolaZnaku(const Formular &f)
 {
     const std::pair<QString, const QString *> texty[] = {
-        {QStringLiteral("Pozorovatel"), &f.pozorovatel}, {QStringLiteral("Datum"), &f.datum},
-        {QStringLiteral("Stanice"), &f.stanice}, {QStringLiteral("Zvláštní záznam"), &f.zvlastni}};
+        {QCoreApplication::translate("entry::TForm3", "Pozorovatel"), &f.pozorovatel}, {QCoreApplication::translate("entry::TForm3", "Datum"), &f.datum},
+        {QCoreApplication::translate("entry::TForm3", "Stanice"), &f.stanice}, {QCoreApplication::translate("entry::TForm3", "Zvláštní záznam"), &f.zvlastni}};
     for (const auto &[pole, text] : texty)
         if (auto z = data::cp1250::odmitnuti(*text, pole))
             return Chyba {*z, {}};
     for (const Hlavicka &h : hlavicky)
-        if (auto z = data::cp1250::odmitnuti(f.*h.text, QString::fromUtf8(h.pole)))
+        if (auto z = data::cp1250::odmitnuti(f.*h.text, QCoreApplication::translate("entry::TForm3", h.pole)))
             return Chyba {*z, {}};
     const auto vMrizce = [](const QList<QStringList> &radky, int n, bool fakule) -> std::optional<Chyba> {
         for (int radek = 1; radek <= n; ++radek)
             for (int c = 1; c < radky[radek - 1].size(); ++c) {
-                const QString pole = fakule ? QStringLiteral("Fakule %1, sloupec %2").arg(radek).arg(zahlaviFakuli().value(c - 1).trimmed())
-                                            : QStringLiteral("Skupina %1, sloupec %2").arg(radek).arg(nazevSloupce(c));
+                const QString pole = fakule ? QCoreApplication::translate("entry::TForm3", "Fakule %1, sloupec %2").arg(radek).arg(zahlaviFakuli().value(c - 1).trimmed())
+                                            : QCoreApplication::translate("entry::TForm3", "Skupina %1, sloupec %2").arg(radek).arg(nazevSloupce(c));
                 if (auto z = data::cp1250::odmitnuti(radky[radek - 1][c], pole))
                     return Chyba {*z, {radek, c, fakule}};
             }
@@ -414,10 +425,10 @@ std::optional<Chyba> sestavSkupinu(QStringList &r, int radek, TSkupina &s, const
     const auto cele = [&](int c) -> std::optional<int> { return celeCislo(r[c]); };
     for (const int c : {sPocet, sSpen, sMalych, sCislo, sCislorot, sUhel1, sVzd1, sUhel2, sVzd2})
         if (!cele(c))
-            return neniCislo(radek, c, r[c], QStringLiteral("celé číslo"));
+            return neniCislo(radek, c, r[c], QCoreApplication::translate("entry::TForm3", "celé číslo"));
     for (const int c : {sPlocha, sPlocha1, sPlocha2})
         if (!desetinne(r[c]))
-            return neniCislo(radek, c, r[c], QStringLiteral("číslo"));
+            return neniCislo(radek, c, r[c], QCoreApplication::translate("entry::TForm3", "číslo"));
 
     s.typ.setText(r[sTyp].left(1).toUpper() + r[sTyp].mid(1, 2).toLower());
     s.pocet = quint8(*cele(sPocet));
@@ -429,10 +440,10 @@ std::optional<Chyba> sestavSkupinu(QStringList &r, int radek, TSkupina &s, const
     } else {
         const auto a = desetinne(r[sUhel]);
         if (!a)
-            return neniCislo(radek, sUhel, r[sUhel], QStringLiteral("číslo"));
+            return neniCislo(radek, sUhel, r[sUhel], QCoreApplication::translate("entry::TForm3", "číslo"));
         const auto d = desetinne(r[sVzd]);
         if (!d)
-            return neniCislo(radek, sVzd, r[sVzd], QStringLiteral("číslo"));
+            return neniCislo(radek, sVzd, r[sVzd], QCoreApplication::translate("entry::TForm3", "číslo"));
         double uhel = double(float(*a));
         double vzd = double(float(*d));
         if (k.heliograficke || f.lb) {
@@ -462,8 +473,8 @@ std::optional<Chyba> sestav(Formular &f, TZaznam &z, const Kontext &k)
 {
     for (const Hlavicka &h : hlavicky)
         if (!celeCislo(f.*h.text))
-            return Chyba {QStringLiteral("Pole \"%1\" neobsahuje celé číslo: \"%2\".")
-                              .arg(QString::fromUtf8(h.pole), f.*h.text),
+            return Chyba {QCoreApplication::translate("entry::TForm3", "Pole \"%1\" neobsahuje celé číslo: \"%2\".")
+                              .arg(QCoreApplication::translate("entry::TForm3", h.pole), f.*h.text),
                           {}};
     const QDate datum = *data::ctiDatum(data::cp1250::encode(f.datum));
 
@@ -502,7 +513,7 @@ std::optional<Chyba> sestav(Formular &f, TZaznam &z, const Kontext &k)
             const auto stupne = vrcholove(2 * j - 1);
             const auto mm = vrcholove(2 * j);
             if (!stupne || !mm)
-                return Chyba {QStringLiteral("Fakule %1, vrchol %2: souřadnice nejsou celá čísla.")
+                return Chyba {QCoreApplication::translate("entry::TForm3", "Fakule %1, vrchol %2: souřadnice nejsou celá čísla.")
                                   .arg(radek)
                                   .arg(j),
                               {radek, stupne ? 2 * j : 2 * j - 1, true}};
@@ -530,14 +541,14 @@ Potvrzeni potvrd(Formular &f, data::Rezim rezim, const data::RecordStore &store,
     for (int radek = 1; radek <= n; ++radek)
         nejakyTyp = nejakyTyp || opravTyp(f.skupiny[radek - 1][sTyp]).has_value();
     if (n > 0 && !nejakyTyp && f.zvlastni != data::cp1250::decode(data::znackaZvlastni())) {
-        p.zpravy << zpravaTyp;
+        p.zpravy << zpravaTyp();
         lzeUlozit = false;
     }
     if (store.mnohoNovych())
-        p.zpravy << zprava198;
+        p.zpravy << zprava198();
     const auto datum = data::ctiDatum(data::cp1250::encode(f.datum));
     if (!datum) {
-        p.zpravy << zpravaDatum;
+        p.zpravy << zpravaDatum();
         p.fokusDatum = true;
         lzeUlozit = false;
     } else if (rezim != data::Rezim::Oprava && !store.jenZastupny()) {
@@ -545,11 +556,11 @@ Potvrzeni potvrd(Formular &f, data::Rezim rezim, const data::RecordStore &store,
         // whatever its date.
         for (int r = 1; r <= store.pocetZaznamu(); ++r)
             if (store.datumZaznamu(r) == datum)
-                p.zpravy << zpravaExistuje;
-        lzeUlozit = lzeUlozit && !p.zpravy.contains(zpravaExistuje);
+                p.zpravy << zpravaExistuje();
+        lzeUlozit = lzeUlozit && !p.zpravy.contains(zpravaExistuje());
     }
     if (f.pozorovatel.trimmed().isEmpty()) {
-        p.zpravy << zpravaPozorovatel;
+        p.zpravy << zpravaPozorovatel();
         lzeUlozit = false;
     }
     if (!lzeUlozit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,7 @@ namespace entry {
 // "%5d" record number and the date as "     dd mm yyyy", at most 24 characters.
 QString radekSeznamu(int k, QDate datum);
 
-inline const QString zpravaOpravy = QStringLiteral("Došlo k chybě zápisu data\rbube automaticky opraven");
+inline const QString zpravaOpravy = QStringLiteral(QT_TRANSLATE_NOOP("entry::TForm4", "Došlo k chybě zápisu data\rbube automaticky opraven"));
 
 enum class Pohyb { Nahoru, Dolu, StrankaNahoru, StrankaDolu, Zacatek, Konec };
 

@@ -30,7 +30,7 @@ TAboutBox::TAboutBox(int skala, const QImage &ikonaProgramu, QWidget *rodic)
 {
     const auto s = [skala](int n) { return ui::skaluj(n, skala); };
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Vývojáři"));
+    setWindowTitle(tr("Vývojáři"));
     setFixedSize(s(447), s(547));
 
     auto *ikona = new QLabel(this);
@@ -40,10 +40,10 @@ TAboutBox::TAboutBox(int skala, const QImage &ikonaProgramu, QWidget *rodic)
 
     auto *nazev = popisek(QStringLiteral("Helvarek"), s(20), true, this);
     nazev->setObjectName(QStringLiteral("ProductName"));
-    auto *podtitul = popisek(QStringLiteral("Zákresy sluneční fotosféry"), s(12), false, this);
-    auto *verze = popisek(QStringLiteral("Verze %1").arg(QString::fromLatin1(HELVAREK_VERZE)), s(9), false, this);
+    auto *podtitul = popisek(tr("Zákresy sluneční fotosféry"), s(12), false, this);
+    auto *verze = popisek(tr("Verze %1").arg(QString::fromLatin1(HELVAREK_VERZE)), s(9), false, this);
     verze->setObjectName(QStringLiteral("Version"));
-    auto *autori = popisek(QStringLiteral("Program Helvarek napsali a udržují jeho vývojáři\n"
+    auto *autori = popisek(tr("Program Helvarek napsali a udržují jeho vývojáři\n"
                                           "pro sluneční pozorovací program hvězdárny.\n\n"
                                           "Zákresy, indexy aktivity, grafy, synoptické mapy\n"
                                           "a zprávy pro datová centra."),

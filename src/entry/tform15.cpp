@@ -19,20 +19,20 @@ namespace entry {
 TForm15::TForm15(int skala, QWidget *rodic)
     : QDialog(rodic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , RadioGroup1_(new QButtonGroup(this))
-    , popisPolomeru_(new QLabel(QStringLiteral("Poloměr zákresu"), this))
+    , popisPolomeru_(new QLabel(tr("Poloměr zákresu"), this))
     , Edit1_(new QLineEdit(QStringLiteral("125"), this))
 {
     setObjectName(QStringLiteral("Form15"));
-    setWindowTitle(QStringLiteral("Zadání souřadnic"));
+    setWindowTitle(tr("Zadání souřadnic"));
     QFont f = font();
     f.setPointSize(ui::skaluj(10, skala));
     setFont(f);
 
-    auto *skupina = new QGroupBox(QStringLiteral("Zadej souřadnice skupin"), this);
+    auto *skupina = new QGroupBox(tr("Zadej souřadnice skupin"), this);
     skupina->setObjectName(QStringLiteral("RadioGroup1"));
     auto *polozky = new QVBoxLayout(skupina);
-    const QString popisy[] = {QStringLiteral("Metoda projekcí  - polární souřadnice"),
-                              QStringLiteral("Metoda vizuálně - heliografické souřadnice")};
+    const QString popisy[] = {tr("Metoda projekcí  - polární souřadnice"),
+                              tr("Metoda vizuálně - heliografické souřadnice")};
     for (int i = 0; i < 2; ++i) {
         auto *volba = new QRadioButton(popisy[i], skupina);
         volba->setObjectName(i == 0 ? QStringLiteral("polarni") : QStringLiteral("heliograficke"));
@@ -44,7 +44,7 @@ TForm15::TForm15(int skala, QWidget *rodic)
     popisPolomeru_->hide();
     Edit1_->hide();
 
-    auto *potvrdit = new QPushButton(QStringLiteral("Potvrdit"), this);
+    auto *potvrdit = new QPushButton(tr("Potvrdit"), this);
     potvrdit->setObjectName(QStringLiteral("Potvrdit"));
     potvrdit->setDefault(true);
     auto *napoveda = new QPushButton(QStringLiteral("?"), this);
@@ -68,7 +68,7 @@ TForm15::TForm15(int skala, QWidget *rodic)
 
     connect(RadioGroup1_, &QButtonGroup::idClicked, this, &TForm15::RadioGroup1Click);
     connect(potvrdit, &QPushButton::clicked, this, &TForm15::PotvrditClick);
-    connect(napoveda, &QPushButton::clicked, this, [] { ui::zprava(napovedaMetody); });
+    connect(napoveda, &QPushButton::clicked, this, [] { ui::zprava(tr(napovedaMetody.toUtf8().constData())); });
 }
 
 void TForm15::RadioGroup1Click(int index)
@@ -82,12 +82,12 @@ void TForm15::PotvrditClick()
 {
     const int index = RadioGroup1_->checkedId();
     if (index < 0) {
-        ui::zprava(zpravaBezMetody);
+        ui::zprava(tr(zpravaBezMetody.toUtf8().constData()));
         return;
     }
     const std::optional<double> R = ctiPolomer(Edit1_->text());
     if (!R) {
-        ui::zprava(chybaPolomeru);
+        ui::zprava(tr(chybaPolomeru.toUtf8().constData()));
         return;
     }
     metoda_ = {true, index == 1, *R};

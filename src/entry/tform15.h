@@ -34,10 +34,11 @@ private:
     QLineEdit *Edit1_;
 };
 
-inline const QString zpravaBezMetody = QStringLiteral("Nebyl zvolen typ souřednic");
+// Czech sources; the dialog shows them translated.
+inline const QString zpravaBezMetody = QStringLiteral(QT_TRANSLATE_NOOP("entry::TForm15", "Nebyl zvolen typ souřednic"));
 inline const QString napovedaMetody =
-    QStringLiteral("Polární souřadnice - zadává se  úhel a vzdálenost skvrny od středu. \r"
-                   "Vizuálně - zadávají se souřadnice l b  zjištěné z jiných zdrojů.");
+    QStringLiteral(QT_TRANSLATE_NOOP("entry::TForm15", "Polární souřadnice - zadává se  úhel a vzdálenost skvrny od středu. \r"
+                                                       "Vizuálně - zadávají se souřadnice l b  zjištěné z jiných zdrojů."));
 
 // Asks for the method and radius until the user confirms a choice.
 data::Metoda vyberMetody();

@@ -9,6 +9,7 @@
 #include "ui/vzhled.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,9 +33,9 @@ const QColor barvaHelios(220, 220, 220);
 const QColor barvaLb(150, 150, 225);
 const QColor sedePismo(200, 200, 200);
 const QColor svetlePevne(250, 250, 250);
-const QString textHeliosNaLb = QStringLiteral("Změna souřadnic na l  b");
-const QString textHeliosZpet = QStringLiteral("Změna souřadnic na l b");
-const QString textHeliosNaPolarni = QStringLiteral("Změna souřadnic na úhel vzdálenost ");
+QString textHeliosNaLb() { return QCoreApplication::translate("entry::TForm3", "Změna souřadnic na l  b"); }
+QString textHeliosZpet() { return QCoreApplication::translate("entry::TForm3", "Změna souřadnic na l b"); }
+QString textHeliosNaPolarni() { return QCoreApplication::translate("entry::TForm3", "Změna souřadnic na úhel vzdálenost "); }
 
 QLineEdit *pole(const QString &napoveda, int sirka)
 {
@@ -63,9 +64,9 @@ QLabel *popisek(const QString &text)
 QString TForm3::titulek(data::Rezim rezim)
 {
     switch (rezim) {
-    case data::Rezim::Novy: return QStringLiteral("Nový zákres");
-    case data::Rezim::Zvlastni: return QStringLiteral("Zvlášťní záznam");
-    case data::Rezim::Oprava: return QStringLiteral("Oprava dat");
+    case data::Rezim::Novy: return tr("Nový zákres");
+    case data::Rezim::Zvlastni: return tr("Zvlášťní záznam");
+    case data::Rezim::Oprava: return tr("Oprava dat");
     }
     return {};
 }
@@ -126,22 +127,22 @@ void TForm3::vytvorPole()
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
-    ComboBox1->setToolTip(QStringLiteral("Jméno pozorovatele"));
+    ComboBox1->setToolTip(tr("Jméno pozorovatele"));
     ComboBox1->setMinimumWidth(sk(120));
-    MaskEdit1 = pole(QStringLiteral("Datum zákresu"), sk(80));
+    MaskEdit1 = pole(tr("Datum zákresu"), sk(80));
     MaskEdit1->setInputMask(QStringLiteral("00.00.9999; "));
     MaskEdit1->installEventFilter(this);
-    Edit3 = pole(QStringLiteral("Zadat čas ve formátu  bez dvojtečky   7:05  =  705"), sk(50));
-    Edit4 = pole(QStringLiteral("Podmínky pozorování"), sk(30));
-    Edit5 = pole(QStringLiteral("Kvalita obrazu"), sk(30));
+    Edit3 = pole(tr("Zadat čas ve formátu  bez dvojtečky   7:05  =  705"), sk(50));
+    Edit4 = pole(tr("Podmínky pozorování"), sk(30));
+    Edit5 = pole(tr("Kvalita obrazu"), sk(30));
     Edit6 = pole(QString(), sk(30));
-    Edit7 = pole(QStringLiteral("Počet skupin v centrální oblasti"), sk(30));
-    Edit8 = pole(QStringLiteral("Počet skvrn v centrální oblasti"), sk(30));
-    Edit9 = pole(QStringLiteral("Relativní číslo centrální oblasti"), sk(30));
-    Edit10 = pole(QStringLiteral("Pčet falulových polí "), sk(30));
-    Edit11 = pole(QStringLiteral("Pčet skupin na zákresu"), sk(30));
-    Edit12 = pole(QStringLiteral("Počet fakulových polí pro jejich zakreslování"), sk(30));
-    Edit13 = pole(QStringLiteral("Místo pozorování"), sk(150));
+    Edit7 = pole(tr("Počet skupin v centrální oblasti"), sk(30));
+    Edit8 = pole(tr("Počet skvrn v centrální oblasti"), sk(30));
+    Edit9 = pole(tr("Relativní číslo centrální oblasti"), sk(30));
+    Edit10 = pole(tr("Pčet falulových polí "), sk(30));
+    Edit11 = pole(tr("Pčet skupin na zákresu"), sk(30));
+    Edit12 = pole(tr("Počet fakulových polí pro jejich zakreslování"), sk(30));
+    Edit13 = pole(tr("Místo pozorování"), sk(150));
     Edit25 = pole(QString(), sk(80));
     const std::pair<QLineEdit *, const char *> nazvy[] = {
         {Edit3, "Edit3"}, {Edit4, "Edit4"}, {Edit5, "Edit5"}, {Edit6, "Edit6"}, {Edit7, "Edit7"},
@@ -155,17 +156,17 @@ void TForm3::vytvorTlacitka()
 {
     Label16 = new QLabel;
     Label16->setObjectName(QStringLiteral("Label16"));
-    Label16->setToolTip(QStringLiteral("Počet vložených záznamů na jedno otevření programu"));
-    Label17 = new QLabel(QStringLiteral("Plocha se zadává v miliontinách "));
+    Label16->setToolTip(tr("Počet vložených záznamů na jedno otevření programu"));
+    Label17 = new QLabel(tr("Plocha se zadává v miliontinách "));
     Label17->setObjectName(QStringLiteral("Label17"));
     ui::obarvi(Label17, QPalette::WindowText, cervena);
     Label17->hide();
-    Helios = new QPushButton(textHeliosNaLb);
+    Helios = new QPushButton(textHeliosNaLb());
     Helios->setObjectName(QStringLiteral("Helios"));
-    ukoncit = new QPushButton(QStringLiteral("Potvrdit  zadávání"));
+    ukoncit = new QPushButton(tr("Potvrdit  zadávání"));
     ukoncit->setObjectName(QStringLiteral("ukoncit"));
     ukoncit->setAutoDefault(false);
-    Navrat = new QPushButton(QStringLiteral("Návrat"));
+    Navrat = new QPushButton(tr("Návrat"));
     Navrat->setObjectName(QStringLiteral("Navrat"));
     Navrat->setAutoDefault(false);
     Helios->setAutoDefault(false);
@@ -182,12 +183,12 @@ void TForm3::vytvorMrizky()
     StringGrid2 = mrizka(sloupcuFakuli, QStringLiteral("StringGrid2"));
     StringGrid2->horizontalHeader()->setDefaultSectionSize(sk(47));
     StringGrid2->verticalHeader()->setDefaultSectionSize(sk(24));
-    StringGrid2->setToolTip(QStringLiteral("Zde se zadávají souřednice  vrcholů\r jednotlivých fakulových polí. \r Na jedno pole max. 6 vrcholů")
+    StringGrid2->setToolTip(tr("Zde se zadávají souřednice  vrcholů\r jednotlivých fakulových polí. \r Na jedno pole max. 6 vrcholů")
                                 .replace(u'\r', u'\n'));
     StringGrid1->setToolTip(StringGrid1->toolTip().replace(u'\r', u'\n'));
     StringGrid2->setHorizontalHeaderLabels(zahlaviFakuli());
 
-    boxSkupin = new QGroupBox(QStringLiteral("Skupiny"));
+    boxSkupin = new QGroupBox(tr("Skupiny"));
     auto *skupiny = new QVBoxLayout(boxSkupin);
     skupiny->addWidget(StringGrid1);
     auto *pod = new QHBoxLayout;
@@ -195,7 +196,7 @@ void TForm3::vytvorMrizky()
     pod->addWidget(Label17);
     pod->addStretch();
     skupiny->addLayout(pod);
-    boxFakuli = new QGroupBox(QStringLiteral("Fakule"));
+    boxFakuli = new QGroupBox(tr("Fakule"));
     auto *fakule = new QVBoxLayout(boxFakuli);
     fakule->addWidget(StringGrid2);
 }
@@ -204,13 +205,13 @@ void TForm3::vytvorMrizky()
 QGridLayout *TForm3::rozvrhHlavy()
 {
     auto *hlava = new QGridLayout;
-    hlava->addWidget(popisek(QStringLiteral("Pozorovatel")), 0, 0);
+    hlava->addWidget(popisek(tr("Pozorovatel")), 0, 0);
     hlava->addWidget(ComboBox1, 1, 0);
-    hlava->addWidget(popisek(QStringLiteral("Datum")), 0, 1);
+    hlava->addWidget(popisek(tr("Datum")), 0, 1);
     hlava->addWidget(MaskEdit1, 1, 1);
-    hlava->addWidget(popisek(QStringLiteral("Čas    UT")), 0, 2);
+    hlava->addWidget(popisek(tr("Čas    UT")), 0, 2);
     hlava->addWidget(Edit3, 1, 2);
-    hlava->addWidget(popisek(QStringLiteral("Stanice")), 0, 3);
+    hlava->addWidget(popisek(tr("Stanice")), 0, 3);
     hlava->addWidget(Edit13, 1, 3);
     hlava->addWidget(Label16, 1, 4);
     hlava->addWidget(Edit25, 1, 5);
@@ -230,16 +231,17 @@ QGridLayout *TForm3::rozvrhHlavy()
 QHBoxLayout *TForm3::rozvrhPoctu()
 {
     const std::pair<const char *, QLineEdit *> cisla[] = {
-        {"PP", Edit4}, {"Obr.", Edit5}, {"Q", Edit6}, {"qc", Edit7}, {"fc", Edit8}, {"rc", Edit9}, {"F", Edit10},
-        {"Počet skupin", Edit11}};
+        {QT_TRANSLATE_NOOP("entry::TForm3", "PP"), Edit4}, {QT_TRANSLATE_NOOP("entry::TForm3", "Obr."), Edit5},
+        {"Q", Edit6}, {"qc", Edit7}, {"fc", Edit8}, {"rc", Edit9}, {"F", Edit10},
+        {QT_TRANSLATE_NOOP("entry::TForm3", "Počet skupin"), Edit11}};
     auto *radek = new QHBoxLayout;
     for (const auto &[text, e] : cisla) {
         auto *sloupecPole = new QVBoxLayout;
-        sloupecPole->addWidget(popisek(QString::fromUtf8(text)));
+        sloupecPole->addWidget(popisek(tr(text)));
         sloupecPole->addWidget(e);
         radek->addLayout(sloupecPole);
     }
-    labelFakuli = popisek(QStringLiteral("Počet fakulí pro kreslení"));
+    labelFakuli = popisek(tr("Počet fakulí pro kreslení"));
     auto *sloupecFakuli = new QVBoxLayout;
     sloupecFakuli->addWidget(labelFakuli);
     sloupecFakuli->addWidget(Edit12);
@@ -434,21 +436,21 @@ void TForm3::StringGrid1Click(int radek, int sloupec)
     if (const auto spravny = opravTyp(typ->text()))
         typ->setText(*spravny);
     else
-        ui::zprava(QStringLiteral("Špatně zadaný typ skupiny!"));
+        ui::zprava(tr("Špatně zadaný typ skupiny!"));
 }
 
 bool TForm3::MaskEdit1Exit()
 {
     const auto datum = data::ctiDatum(data::cp1250::encode(MaskEdit1->displayText()));
     if (!datum) {
-        ui::zprava(QStringLiteral("Bylo špatně zadáno datum\rzáznam nebude zapsán"));
+        ui::zprava(tr("Bylo špatně zadáno datum\rzáznam nebude zapsán"));
         MaskEdit1->setFocus();
         return false;
     }
     if (nastaveni_.rezim != data::Rezim::Oprava && !store_.jenZastupny())
         for (int k = 1; k <= store_.pocetZaznamu(); ++k)
             if (store_.datumZaznamu(k) == datum)
-                ui::zprava(QStringLiteral("Záznam již exisistuje !!! "));
+                ui::zprava(tr("Záznam již exisistuje !!! "));
     return true;
 }
 
@@ -470,7 +472,7 @@ void TForm3::HeliosClick()
         ui::zprava(chyba->zprava);
         return;
     }
-    Helios->setText(f_.lb ? textHeliosNaPolarni : textHeliosZpet);
+    Helios->setText(f_.lb ? textHeliosNaPolarni() : textHeliosZpet());
     ui::obarvi(Helios, QPalette::Button, f_.lb ? barvaLb : barvaHelios);
     ui::obarvi(boxSkupin, QPalette::Window, f_.lb ? barvaLb : palette().color(QPalette::Window));
     boxFakuli->setVisible(!f_.lb);
@@ -521,13 +523,13 @@ void TForm3::reject()
 {
     if (obsahOvladacu() != vychozi_) {
         QMessageBox otazka(QMessageBox::Question, windowTitle(),
-                           QStringLiteral("Formulář obsahuje zadání, které ještě není uloženo.\n"
+                           tr("Formulář obsahuje zadání, které ještě není uloženo.\n"
                                           "Uložit záznam, zahodit zadání, nebo se vrátit k zadávání?"),
                            QMessageBox::NoButton, this);
         otazka.setObjectName(QStringLiteral("otazkaNavratu"));
-        QPushButton *ulozit = otazka.addButton(QStringLiteral("Uložit"), QMessageBox::AcceptRole);
-        QPushButton *zahodit = otazka.addButton(QStringLiteral("Zahodit"), QMessageBox::DestructiveRole);
-        QPushButton *zpet = otazka.addButton(QStringLiteral("Zpět k zadávání"), QMessageBox::RejectRole);
+        QPushButton *ulozit = otazka.addButton(tr("Uložit"), QMessageBox::AcceptRole);
+        QPushButton *zahodit = otazka.addButton(tr("Zahodit"), QMessageBox::DestructiveRole);
+        QPushButton *zpet = otazka.addButton(tr("Zpět k zadávání"), QMessageBox::RejectRole);
         ulozit->setObjectName(QStringLiteral("Ulozit"));
         zahodit->setObjectName(QStringLiteral("Zahodit"));
         zpet->setObjectName(QStringLiteral("Zpet"));

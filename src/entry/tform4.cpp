@@ -89,7 +89,7 @@ TForm4::TForm4(data::RecordStore &store, int skala, QWidget *rodic)
     , ScrollBar1_(new QScrollBar(Qt::Vertical, this))
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Výběr datumu"));
+    setWindowTitle(tr("Výběr datumu"));
     ListBox1_->setObjectName(QStringLiteral("ListBox1"));
     ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
     const QFont f = ui::skalovanePismo(12, skala);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -45,6 +46,13 @@ struct CasovaOsa {
     qint64 rozsah() const { return posledni() + 200; }  // horizontal scroll range
 };
 CasovaOsa casovaOsa(Zaznamy zaznamy, int D);
+// Scroll positions run from 0 to the range less the visible width, so the right end of a
+// graph always shows data, never an empty canvas.
+inline qint64 nejvetsiPosun(qint64 rozsah, int sirka) { return std::max<qint64>(0, rozsah - sirka); }
+inline qint64 omezPosun(qint64 posun, qint64 rozsah, int sirka)
+{
+    return std::clamp<qint64>(posun, 0, nejvetsiPosun(rozsah, sirka));
+}
 // The scroll position of a window that opens on the last 750 pixels.
 inline qint64 pocatecniPosun(const CasovaOsa &osa) { return std::max<qint64>(0, osa.posledni() - 750); }
 

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDate>
+#include <QFontMetrics>
 #include <QPolygon>
 
 #include <algorithm>
@@ -21,7 +23,6 @@ const std::array<QString, 12> kratkeMesice {
     QStringLiteral("Led"), QStringLiteral("Úno"), QStringLiteral("Bře"), QStringLiteral("Dub"),
     QStringLiteral("Kvě"), QStringLiteral("Čer"), QStringLiteral("Čer"), QStringLiteral("Srp"),
     QStringLiteral("Zář"), QStringLiteral("Říj"), QStringLiteral("Lis"), QStringLiteral("Pro")};
-constexpr std::array<int, 12> dnuMesice {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 const QColor seda(200, 200, 200);
 
@@ -47,66 +48,140 @@ std::vector<Panel> panely(TypZobrazeni typ, const RozvrhDenni &r)
     return {{r.horniOkraj + 3 * r.P, int(typ) - 1}};
 }
 
-// Month lines with their names and, at every January, the year with the panel label.
-void kresliMesice(QPainter &p, QSize vel, const ModelDenni &m, const RozvrhDenni &r, qint64 posun, Panel pn, int K)
+// A month line of the axis: its x on the canvas, month 0..11 and year.
+struct MesicOsy {
+    int x;
+    int mesic;
+    int rok;
+    qint64 offset;   // pixels of its first day from day 0
+};
+
+// The months from the first year to the end of the scroll range (or of the page), their
+// lines placed from the calendar so that no month is lost on long stores.
+std::vector<MesicOsy> mesiceOsy(QSize vel, const ModelDenni &m, const RozvrhDenni &r, qint64 posun)
 {
     const int D = m.osa.D;
-    const QFont pismoMesicu = ui::pismoGrafu(r.pisemMesicu);
-    const QFont pismoRoku = ui::pismoGrafu(r.pisemRoku);
-    const qint64 mesicu = qint64(std::nearbyint(double(m.osa.posledni()) / (D * 30.6))) + D + 1;
-    qint64 offset = 0;
-    for (qint64 c = 0; c < mesicu; ++c) {
-        const int mesic = int(c % 12);
-        const int rok = m.osa.Y0 + int(c / 12);
-        if (mesic == 2 && rok % 4 == 0)
-            offset += D;
+    const qint64 konec = std::max(m.osa.rozsah(), r.tisk ? posun + vel.width() : 0);
+    std::vector<MesicOsy> out;
+    // No records: no year, no months.
+    for (QDate den(m.osa.Y0, 1, 1); den.isValid() && !m.osa.poloha.empty(); den = den.addMonths(1)) {
+        const qint64 offset = (den.toJulianDay() - m.osa.denNula) * D;
+        if (offset > konec)
+            break;
         const qint64 x = offset + r.xKrivek - posun;
         const bool viditelny = r.tisk ? (offset - posun > 0 && offset - posun < vel.width() + 400)
                                       : (x > -300 && x < vel.width() + 10);
-        if (viditelny) {
-            p.setPen(QPen(mesic == 0 ? QColor(Qt::black) : seda, r.tisk ? 3 : 1));
-            p.drawLine(int(x), pn.baze + r.podBazi, int(x), pn.baze - 10 * r.U * K);
-            p.setPen(Qt::black);
-            p.setFont(pismoMesicu);
-            if (D < 2)
-                ui::napis(p, int(x) + 3, pn.baze + 2, kratkeMesice[size_t(mesic)]);
-            else
-                ui::napis(p, int(x) + 10, pn.baze + 2, dlouheMesice[size_t(mesic)]);
-            if (mesic == 0) {
-                p.setFont(pismoRoku);
-                const int v = K == 1 ? 5 : -7;
-                const int y = r.tisk ? pn.baze - 11 * r.U * K : pn.baze - (11 * r.U + v) * K;
-                const int xRoku = r.tisk ? int(offset + 60 * D - posun) : int(x);
-                ui::napis(p, xRoku, y, QString::number(rok));
-                QString stitek = stitekPanelu(m.rada, pn.cislo);
-                int xStitku = int(x) + (m.rada == RadaDenni::svz ? 70 : 3 * r.U);
-                if (r.tisk)
-                    xStitku = int(offset + 105 * D - posun);
-                else
-                    stitek += QStringLiteral("   ") + popisDenni(m.rada).titul;
-                ui::napis(p, xStitku, y, stitek);
-            }
-        }
-        offset += qint64(dnuMesice[size_t(mesic)]) * D;
+        if (viditelny)
+            out.push_back({int(x), den.month() - 1, den.year(), offset});
     }
+    return out;
+}
+
+// Month names as long as fit between two lines: long names, short ones, then every second,
+// third, ... month.
+struct VolbaMesicu {
+    bool dlouhe;
+    int krok;
+    int odsazeni;
+};
+VolbaMesicu volbaMesicu(int D, int pismo)
+{
+    static constexpr std::array<int, 12> dnu {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const QFontMetrics fm(ui::pismoGrafu(pismo));
+    const int mezera = std::max(2, pismo / 4);
+    // Each labelled month's name ends before the next label starts, krok months on.
+    auto vejdou = [&](const std::array<QString, 12> &nazvy, int krok) {
+        for (int c = 0; c < 12; c += krok) {
+            int sirka = 0;
+            for (int i = c; i < c + krok; ++i)
+                sirka += dnu[size_t(i % 12)] * D;
+            if (fm.horizontalAdvance(nazvy[size_t(c)]) + mezera > sirka)
+                return false;
+        }
+        return true;
+    };
+    if (D >= 2 && vejdou(dlouheMesice, 1))
+        return {true, 1, 10};
+    for (int krok : {1, 2, 3, 6})
+        if (vejdou(kratkeMesice, krok))
+            return {false, krok, 3};
+    return {false, 12, 3};
+}
+
+// The labels of one panel's axis: month names under the base line and, at every January, the
+// year and the panel's label over the grid.
+void stitkyMesicu(std::vector<ui::StitekGrafu> &out, QSize vel, const ModelDenni &m, const RozvrhDenni &r,
+                  const std::vector<MesicOsy> &mesice, qint64 posun, Panel pn, int K)
+{
+    const int D = m.osa.D;
+    const VolbaMesicu vm = volbaMesicu(D, r.pisemMesicu);
+    const QRect stranka(QPoint(0, 0), vel);
+    auto pridej = [&](ui::StitekGrafu st) {
+        if (!r.tisk || stranka.contains(st.ram))
+            out.push_back(std::move(st));
+    };
+    for (const MesicOsy &mo : mesice) {
+        if (mo.mesic % vm.krok == 0)
+            pridej(ui::stitekGrafu(mo.x + vm.odsazeni, pn.baze + 2,
+                               (vm.dlouhe ? dlouheMesice : kratkeMesice)[size_t(mo.mesic)], r.pisemMesicu));
+        if (mo.mesic != 0)
+            continue;
+        const int v = K == 1 ? 5 : -7;
+        const int y = r.tisk ? pn.baze - 11 * r.U * K : pn.baze - (11 * r.U + v) * K;
+        const int xRoku = r.tisk ? int(mo.offset + 60 * D - posun) : mo.x;
+        const ui::StitekGrafu rok = ui::stitekGrafu(xRoku, y, QString::number(mo.rok), r.pisemRoku);
+        QString stitek = stitekPanelu(m.rada, pn.cislo);
+        int xStitku = mo.x + (m.rada == RadaDenni::svz ? 70 : 3 * r.U);
+        if (r.tisk)
+            xStitku = std::max(int(mo.offset + 105 * D - posun), rok.ram.right() + r.pisemRoku);
+        else
+            stitek += QStringLiteral("   ") + popisDenni(m.rada).titul;
+        pridej(rok);
+        pridej(ui::stitekGrafu(xStitku, y, stitek, r.pisemRoku));
+    }
+}
+
+void kresliMesice(QPainter &p, const RozvrhDenni &r, const std::vector<MesicOsy> &mesice, Panel pn, int K)
+{
+    for (const MesicOsy &mo : mesice) {
+        p.setPen(QPen(mo.mesic == 0 ? QColor(Qt::black) : seda, r.tisk ? 3 : 1));
+        p.drawLine(mo.x, pn.baze + r.podBazi, mo.x, pn.baze - 10 * r.U * K);
+    }
+}
+
+// Scale numbers over their lines; every second one when a line's step is lower than the font.
+bool kazdaDruha(const RozvrhDenni &r, int K)
+{
+    return QFontMetrics(ui::pismoGrafu(r.pisemMesicu)).height() > r.U * K;
+}
+
+void stitkyMrizky(std::vector<ui::StitekGrafu> &out, const ModelDenni &m, const RozvrhDenni &r, qint64 posun, Panel pn, int K)
+{
+    const int xStitku = int(r.tisk ? 10 : 10 - posun);
+    if (xStitku < -40)
+        return;
+    const int krok = popisDenni(m.rada).krok;
+    const bool druha = kazdaDruha(r, K);
+    for (int j = 1; j <= 10; ++j)
+        if (!druha || j % 2 == 0)
+            out.push_back(ui::stitekZarovnany(xStitku, pn.baze - j * r.U * K - r.nadCarou, QString::number(krok * j), 30, r.pisemMesicu));
 }
 
 void kresliMrizku(QPainter &p, const ModelDenni &m, const RozvrhDenni &r, qint64 posun, Panel pn, int K, int sirka)
 {
-    const int krok = popisDenni(m.rada).krok;
     const qint64 konec = (r.tisk ? sirka : m.osa.posledni()) + 200 - posun;
     for (int j = 0; j <= 10; ++j) {
         const int y = pn.baze - j * r.U * K;
         p.setPen(QPen(j == 0 ? QColor(Qt::black) : seda, r.tisk ? 3 : 1));
         p.drawLine(int(std::max<qint64>(r.x0Mrizky - posun, -10)), y, int(std::min<qint64>(konec, sirka + 10)), y);
     }
+}
+
+void napisVse(QPainter &p, const std::vector<ui::StitekGrafu> &stitky)
+{
     p.setPen(Qt::black);
-    p.setFont(ui::pismoGrafu(r.pisemMesicu));
-    const int xStitku = int(r.tisk ? 10 : 10 - posun);
-    if (xStitku < -40)
-        return;
-    for (int j = 1; j <= 10; ++j)
-        ui::napis(p, xStitku, pn.baze - j * r.U * K - r.nadCarou, ui::zarovnany(p, QString::number(krok * j), 30));
+    for (const ui::StitekGrafu &s : stitky)
+        ui::napis(p, s);
 }
 
 // The records whose points fall inside the picture, with one more at each side.
@@ -157,15 +232,28 @@ void kresliKrivku(QPainter &p, QSize vel, const ModelDenni &m, const RozvrhDenni
     p.drawPolyline(cara);
 }
 
+void stitkyStupnice(std::vector<ui::StitekGrafu> &out, QSize vel, const ModelDenni &m, const RozvrhDenni &r, Panel pn, int K)
+{
+    const int krok = popisDenni(m.rada).krok;
+    const bool druha = vel.width() < 620 || kazdaDruha(r, K);
+    for (int j = 1; j <= 10; ++j)
+        if (!druha || j % 2 == 0)
+            out.push_back(ui::stitekZarovnany(10, pn.baze - j * r.U * K - r.nadCarou, QString::number(krok * j), 30, r.pisemMesicu));
+}
+
 void kresliStupnici(QPainter &p, QSize vel, const ModelDenni &m, const RozvrhDenni &r, Panel pn, int K)
 {
     p.fillRect(QRect(QPoint(1, pn.baze - 11 * r.U * K), QPoint(20, pn.baze)), Qt::white);
-    p.setPen(Qt::black);
-    p.setFont(ui::pismoGrafu(r.pisemMesicu));
-    const int krok = popisDenni(m.rada).krok;
-    for (int j = 1; j <= 10; ++j)
-        if (vel.width() >= 620 || j % 2 == 0)
-            ui::napis(p, 10, pn.baze - j * r.U * K - r.nadCarou, ui::zarovnany(p, QString::number(krok * j), 30));
+    std::vector<ui::StitekGrafu> s;
+    stitkyStupnice(s, vel, m, r, pn, K);
+    napisVse(p, s);
+}
+
+ui::StitekGrafu titulStrany(QSize vel, const ModelDenni &m, int K)
+{
+    const int pismo = bodu300(15);
+    const QFontMetrics fm(ui::pismoGrafu(pismo));
+    return ui::stitekGrafu(vel.width() / 2 - 300, 250 + 10 * K - fm.height(), popisDenni(m.rada).titul, pismo);
 }
 
 } // namespace
@@ -190,27 +278,33 @@ RozvrhDenni rozvrhObrazovky(int vyskaKlienta, int D)
     return r;
 }
 
+// Fonts of a page are sized for the page (points at 300 dpi), whatever D; the three panels
+// with their labels share the page's height below the title.
 StrankaDenni rozvrhStranky(int sirka, int vyska)
 {
     StrankaDenni s;
     sirka = std::max(1, sirka);
     vyska = std::max(1, vyska);
-    const int P0 = vyska < sirka ? (vyska - vyska / 6) / 3 : (sirka * 3 / 4 - sirka / 6) / 3;
-    s.U = std::max(1, P0 / 11);
     s.D = std::max(1, sirka / 500);
     RozvrhDenni &r = s.rozvrh;
-    r.U = s.U;
-    r.P = std::max(11, P0 + P0 / 11);
     r.horniOkraj = 250;
     r.x0Mrizky = 140;
     r.xKrivek = 150;
     r.podBazi = 40;
     r.nadCarou = 20;
-    r.pisemMesicu = bodu300(s.D < 3 ? 9 : s.D * 9 / 2);
+    r.pisemMesicu = bodu300(9);
     r.pisemRoku = bodu300(10);
     r.tisk = true;
     r.peroCelku = 10;
     r.tenkePero = 5;
+    const int vyskaMesicu = QFontMetrics(ui::pismoGrafu(r.pisemMesicu)).height() + 2;
+    const int vyskaGrafu = vyska < sirka ? vyska : std::min(vyska, sirka * 3 / 4);
+    const int dolniOkraj = std::max(r.podBazi, vyskaMesicu) + 20;
+    // A panel's slot: the base line, the month names under it, then the next panel's year labels 11 U up.
+    const int slot = std::max(0, (vyskaGrafu - r.horniOkraj - dolniOkraj) / 3);
+    s.U = std::max(1, (slot - vyskaMesicu - 12) / 11);
+    r.U = s.U;
+    r.P = std::max(11, slot - 25);
     return s;
 }
 
@@ -221,19 +315,40 @@ void kresliDenniGraf(QPainter &p, QSize velikost, const ModelDenni &m, const Roz
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.fillRect(QRect(QPoint(0, 0), velikost), Qt::white);
     const int K = v.typ == TypZobrazeni::Vsechny ? 1 : 3;
-    if (r.tisk) {
-        p.setFont(ui::pismoGrafu(bodu300(15)));
-        p.setPen(Qt::black);
-        ui::napis(p, velikost.width() / 2 - 300, 250 + 10 * K - p.fontMetrics().height(), popisDenni(m.rada).titul);
-    }
+    if (r.tisk)
+        napisVse(p, {titulStrany(velikost, m, K)});
+    const std::vector<MesicOsy> mesice = mesiceOsy(velikost, m, r, v.posun);
     for (const Panel &pn : panely(v.typ, r)) {
-        kresliMesice(p, velikost, m, r, v.posun, pn, K);
+        std::vector<ui::StitekGrafu> s;
+        kresliMesice(p, r, mesice, pn, K);
+        stitkyMesicu(s, velikost, m, r, mesice, v.posun, pn, K);
+        napisVse(p, s);
         kresliMrizku(p, m, r, v.posun, pn, K, velikost.width());
+        s.clear();
+        stitkyMrizky(s, m, r, v.posun, pn, K);
+        napisVse(p, s);
         kresliKrivku(p, velikost, m, r, v.posun, pn, K);
         if (v.stupnice)
             kresliStupnici(p, velikost, m, r, pn, K);
     }
     p.restore();
+}
+
+std::vector<ui::StitekGrafu> stitkyDenniho(QSize velikost, const ModelDenni &m, const RozvrhDenni &r, const VolbyDenniho &v)
+{
+    const int K = v.typ == TypZobrazeni::Vsechny ? 1 : 3;
+    std::vector<ui::StitekGrafu> s;
+    if (r.tisk)
+        s.push_back(titulStrany(velikost, m, K));
+    const std::vector<MesicOsy> mesice = mesiceOsy(velikost, m, r, v.posun);
+    for (const Panel &pn : panely(v.typ, r)) {
+        stitkyMesicu(s, velikost, m, r, mesice, v.posun, pn, K);
+        if (v.stupnice)
+            stitkyStupnice(s, velikost, m, r, pn, K);
+        else
+            stitkyMrizky(s, m, r, v.posun, pn, K);
+    }
+    return s;
 }
 
 QString titulekDenniho(TypZobrazeni typ, RadaDenni rada)

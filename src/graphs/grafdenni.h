@@ -1,6 +1,7 @@
 #pragma once
 
 #include "denniserie.h"
+#include "ui/pismagrafu.h"
 
 #include <QPainter>
 #include <QSize>
@@ -50,6 +51,9 @@ struct VolbyDenniho {
 
 // Paints the graph into (0, 0, velikost) on white.
 void kresliDenniGraf(QPainter &p, QSize velikost, const ModelDenni &m, const RozvrhDenni &r, const VolbyDenniho &v);
+
+// The texts kresliDenniGraf writes, where it writes them.
+std::vector<ui::StitekGrafu> stitkyDenniho(QSize velikost, const ModelDenni &m, const RozvrhDenni &r, const VolbyDenniho &v);
 
 // The window caption: "Graf   " + display text + series title.
 QString titulekDenniho(TypZobrazeni typ, RadaDenni rada);

@@ -3,6 +3,7 @@
 #include "ui/pismagrafu.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPolygon>
 
 namespace graphs {
@@ -14,6 +15,7 @@ const QColor seda(200, 200, 200);
 struct Mira {
     int a, r, yb, d;
     qint64 posun;
+    qint64 konec = 0;   // grid lines and the time axis end there
 };
 
 Mira mira(int a, int W, qint64 posun)
@@ -22,22 +24,73 @@ Mira mira(int a, int W, qint64 posun)
     return {a, 2 * a, 40 * a, std::max(1, a * W / 22), posun};
 }
 
+// Year labels as many as fit between two year lines: four digits, two digits, then every
+// second, fifth, tenth ... year.
+struct VolbaRoku {
+    bool dveCislice;
+    int krok;
+};
+VolbaRoku volbaRoku(const QFontMetrics &fm, int d, int W)
+{
+    const int mezi = 12 * d - fm.horizontalAdvance(u' ');
+    const bool dve = W <= 2;
+    if (!dve && fm.horizontalAdvance(QStringLiteral("0000")) <= mezi)
+        return {false, 1};
+    for (int krok : {1, 2, 5, 10, 20, 50, 100})
+        if (fm.horizontalAdvance(QStringLiteral("00")) <= mezi * krok - fm.horizontalAdvance(u' ') * (krok - 1))
+            return {true, krok};
+    return {true, 100};
+}
+
+// The year lines' x and the labels written at them.
+struct RokOsy {
+    int x;
+    std::optional<ui::StitekGrafu> stitek;
+};
+std::vector<RokOsy> rokyOsy(QSize vel, const Mira &k, int Y0, int W, int pismo)
+{
+    const QFontMetrics fm(ui::pismoGrafu(pismo));
+    const VolbaRoku vr = volbaRoku(fm, k.d, W);
+    std::vector<RokOsy> out;
+    const qint64 roku = std::max<qint64>(100, (k.konec - 30) / (12 * k.d) + 1);
+    for (qint64 j = 0; j <= roku; ++j) {
+        const qint64 x = qint64(12) * k.d * j + 30 - k.posun;
+        if (x < -200 || x > vel.width() + 10)
+            continue;
+        const int rok = Y0 + int(j);
+        RokOsy ro {int(x), std::nullopt};
+        if (rok % vr.krok == 0)
+            ro.stitek = ui::stitekGrafu(int(x) + k.d, k.yb + 5, textRokuOsy(rok, vr.dveCislice ? 1 : W), pismo);
+        out.push_back(ro);
+    }
+    return out;
+}
+
+int pismoStitku(const Mira &k) { return std::max(1, k.a * 12 / 16); }
+
 int yPrumeru(const Mira &k, qint64 v, int krok) { return int(k.yb - v * k.yb / (qint64(krok) * 80)); }
 int yVyhlazene(const Mira &k, qint64 S, int krok) { return int(k.yb - S * k.yb / (qint64(krok) * 1920)); }
 int xMesice(const Mira &k, qint64 m) { return int(std::clamp<qint64>(m * k.d + 30 - k.posun, -100000, 100000)); }
 
+std::vector<ui::StitekGrafu> stitkyStupne(const Mira &k, int krok)
+{
+    std::vector<ui::StitekGrafu> out;
+    for (int j = 1; j <= 9; ++j)
+        out.push_back(ui::stitekZarovnany(1, k.yb - 2 * j * k.r - 8, QString::number(j * krok), 30, pismoStitku(k)));
+    return out;
+}
+
 void kresliStitky(QPainter &p, const Mira &k, int krok)
 {
     p.setPen(Qt::black);
-    p.setFont(ui::pismoGrafu(std::max(1, k.a * 12 / 16)));
-    for (int j = 1; j <= 9; ++j)
-        ui::napis(p, 1, k.yb - 2 * j * k.r - 8, ui::zarovnany(p, QString::number(j * krok), 30));
+    for (const ui::StitekGrafu &st : stitkyStupne(k, krok))
+        ui::napis(p, st);
 }
 
 // The grid, the labels of one scale step, the year lines, the axes and the title (S2 to S5).
 void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString &titul, const VolbyVyhlazeneho &v, int Y0)
 {
-    const qint64 konec = std::min<qint64>((v.celaMrizka ? 10000 : v.rozsah) - k.posun, vel.width() + 10);
+    const qint64 konec = std::min<qint64>(k.konec - k.posun, vel.width() + 10);
     p.setPen(seda);
     for (int j = 1; j <= 20; ++j)
         p.drawLine(int(std::max<qint64>(10 - k.posun, -10)), j * k.r, int(konec), j * k.r);
@@ -45,18 +98,15 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString
     p.fillRect(QRect(0, 0, 30, k.yb), Qt::white);
     kresliStitky(p, k, krok);
     const int dole = 42 * k.a - 15;
-    for (int j = 0; j <= 100; ++j) {
-        const qint64 x = qint64(12) * k.d * j + 30 - k.posun;
-        if (x < -200 || x > vel.width() + 10)
-            continue;
+    for (const RokOsy &ro : rokyOsy(vel, k, Y0, v.W, pismoStitku(k))) {
         p.setPen(seda);
-        p.drawLine(int(x), k.r, int(x), dole);
+        p.drawLine(ro.x, k.r, ro.x, dole);
         p.setPen(Qt::black);
-        const int rok = Y0 + j;
-        ui::napis(p, int(x) + k.d, k.yb + 5, textRokuOsy(rok, v.W));
+        if (ro.stitek)
+            ui::napis(p, *ro.stitek);
     }
     p.setPen(QPen(Qt::black, 2));
-    p.drawLine(int(std::max<qint64>(30 - k.posun, -10)), k.yb, int(std::min<qint64>(10000 - k.posun, vel.width() + 10)), k.yb);
+    p.drawLine(int(std::max<qint64>(30 - k.posun, -10)), k.yb, int(konec), k.yb);
     const qint64 osa = 30 - k.posun;
     if (osa > -10)
         p.drawLine(int(osa), k.r, int(osa), dole);
@@ -137,15 +187,81 @@ QColor barvaRady(int rada)
 
 // The reference curves, one per part drawn (both hemispheres for H = 4).
 template <typename Y>
-void kresliReferenci(QPainter &p, QSize vel, const Mira &k, const Vyhlazena &S, qint64 posunIndexu, Cast H, Y vyska,
+void kresliReferenci(QPainter &p, QSize vel, const Mira &k, const Vyhlazena &S, qint64 posunIndexu, Cast H, QColor barva, Y vyska,
                      const std::vector<bool> &carkovane = {})
 {
     if (H == Cast::SeverAJih) {
-        kresliSoucty(p, vel, k, S, posunIndexu, Sever, Qt::black, vyska, carkovane);
-        kresliSoucty(p, vel, k, S, posunIndexu, Jih, Qt::black, vyska, carkovane);
+        kresliSoucty(p, vel, k, S, posunIndexu, Sever, barva, vyska, carkovane);
+        kresliSoucty(p, vel, k, S, posunIndexu, Jih, barva, vyska, carkovane);
     } else {
-        kresliSoucty(p, vel, k, S, posunIndexu, int(H) - 1, Qt::black, vyska, carkovane);
+        kresliSoucty(p, vel, k, S, posunIndexu, int(H) - 1, barva, vyska, carkovane);
     }
+}
+
+const QColor barvaBruselR(Qt::black);
+const QColor barvaPloch(0, 140, 0);
+const QColor barvaToku(150, 75, 0);
+
+// The scale of a reference curve in its colour, in its own column from the right edge, so
+// that no scale writes over another.
+std::vector<ui::StitekGrafu> stitkyReference(QSize vel, const Mira &k, int krok, int sloupec)
+{
+    const int pismo = pismoStitku(k);
+    const int sirka = QFontMetrics(ui::pismoGrafu(pismo)).horizontalAdvance(QStringLiteral("00000"));
+    std::vector<ui::StitekGrafu> out;
+    for (int j = 1; j <= 9; ++j)
+        out.push_back(ui::stitekVpravo(vel.width() - 4 - sloupec * sirka, k.yb - 2 * j * k.r - 8, QString::number(j * krok), pismo));
+    return out;
+}
+
+// The legend of the reference curves: their names in their colours, top right, left of the scales.
+std::vector<ui::StitekGrafu> legenda(QSize vel, const Mira &k, const std::vector<QString> &nazvy, int sloupcu)
+{
+    const int pismo = pismoStitku(k);
+    const QFontMetrics fm(ui::pismoGrafu(pismo));
+    const int x = vel.width() - 8 - sloupcu * fm.horizontalAdvance(QStringLiteral("00000"));
+    std::vector<ui::StitekGrafu> out;
+    for (size_t i = 0; i < nazvy.size(); ++i)
+        out.push_back(ui::stitekVpravo(x, k.r + 4 + int(i) * fm.height(), nazvy[i], pismo));
+    return out;
+}
+
+struct Reference {
+    QString nazev;
+    QColor barva;
+    int krok = 0;   // its own scale's step; 0 for the observatory's scale
+};
+std::vector<Reference> reference(const Porovnani &po)
+{
+    std::vector<Reference> out;
+    if (po.bruselR && po.nasR)
+        out.push_back({QStringLiteral("Brusel R"), barvaBruselR, 0});
+    if (po.bruselPlochy)
+        out.push_back({QStringLiteral("Brusel plochy"), barvaPloch, 400});
+    if (po.tok)
+        out.push_back({QStringLiteral("Rádiový tok"), barvaToku, 40});
+    return out;
+}
+
+// The legend and the scales of the reference curves, with their colours.
+std::vector<std::pair<ui::StitekGrafu, QColor>> stitkyPorovnani(QSize vel, const Mira &k, const Porovnani &po)
+{
+    const std::vector<Reference> ref = reference(po);
+    std::vector<std::pair<ui::StitekGrafu, QColor>> out;
+    int sloupec = 0;
+    for (const Reference &r : ref)
+        if (r.krok > 0) {
+            for (ui::StitekGrafu &st : stitkyReference(vel, k, r.krok, sloupec))
+                out.emplace_back(std::move(st), r.barva);
+            ++sloupec;
+        }
+    std::vector<QString> nazvy;
+    for (const Reference &r : ref)
+        nazvy.push_back(r.nazev);
+    const std::vector<ui::StitekGrafu> l = legenda(vel, k, nazvy, sloupec);
+    for (size_t i = 0; i < l.size(); ++i)
+        out.emplace_back(l[i], ref[i].barva);
+    return out;
 }
 
 void kresliPorovnani(QPainter &p, QSize vel, const Mira &k, const Porovnani &po, const VolbyVyhlazeneho &v, int Y0)
@@ -155,18 +271,21 @@ void kresliPorovnani(QPainter &p, QSize vel, const Mira &k, const Porovnani &po,
         kresliRadu(p, vel, k, rv, v, false, barvaRady(rv.rada), Y0, QString());
     if (po.bruselR && po.nasR) {
         kresliRadu(p, vel, k, *po.nasR, v, false, barvaRady(3), Y0, QString());
-        const qint64 B = qint64(po.bruselR->prvniRok - Y0) * 12;
-        kresliReferenci(p, vel, k, po.bruselR->T, B, v.H,
+        // Brussels' month 0 is a January, the observatory's January is month 1.
+        const qint64 B = qint64(po.bruselR->prvniRok - Y0) * 12 + 1;
+        kresliReferenci(p, vel, k, po.bruselR->T, B, v.H, barvaBruselR,
                         [&](qint64 T) { return int(k.yb - std::nearbyint(double(T * k.yb / 9600) * po.c)); },
                         po.bruselR->predbezny);
     }
-    if (po.bruselPlochy) {
-        kresliMrizku(p, vel, k, 400, QString(), v, Y0);
-        kresliReferenci(p, vel, k, *po.bruselPlochy, 0, v.H, [&](qint64 T) { return int(k.yb - T * k.yb / (400 * 240)); });
-    }
-    if (po.tok) {
-        kresliMrizku(p, vel, k, 40, QString(), v, Y0);
-        kresliReferenci(p, vel, k, *po.tok, 0, v.H, [&](qint64 T) { return int(k.yb - T * k.yb / (40 * 2400)); });
+    if (po.bruselPlochy)
+        kresliReferenci(p, vel, k, *po.bruselPlochy, 0, v.H, barvaPloch, [&](qint64 T) { return int(k.yb - T * k.yb / (400 * 240)); });
+    if (po.tok)
+        kresliReferenci(p, vel, k, *po.tok, 0, v.H, barvaToku, [&](qint64 T) { return int(k.yb - T * k.yb / (40 * 2400)); });
+    // Each text on white, readable where a curve passes under it.
+    for (const auto &[st, barva] : stitkyPorovnani(vel, k, po)) {
+        p.fillRect(st.ram, Qt::white);
+        p.setPen(barva);
+        ui::napis(p, st);
     }
 }
 
@@ -199,7 +318,10 @@ void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazen
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.fillRect(QRect(QPoint(0, 0), velikost), Qt::white);
-    const Mira k = mira(a, v.W, v.posun);
+    Mira k = mira(a, v.W, v.posun);
+    k.konec = rozsahVyhlazeneho(m, a, v.W);
+    if (v.celaMrizka)
+        k.konec = std::max<qint64>(k.konec, 10000);
     const QString titul = m.porovnani ? QString() : popisVyhlazene(m.hlavni.rada).titul;
     if (m.porovnani)
         kresliPorovnani(p, velikost, k, *m.porovnani, v, m.Y0);
@@ -208,6 +330,41 @@ void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazen
     if (v.stupnice)
         kresliStupnici(p, velikost, k, popisVyhlazene(m.hlavni.rada).krok, titul);
     p.restore();
+}
+
+std::vector<ui::StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v)
+{
+    Mira k = mira(a, v.W, v.posun);
+    k.konec = rozsahVyhlazeneho(m, a, v.W);
+    const int krok = popisVyhlazene(m.porovnani ? 1 : m.hlavni.rada).krok;
+    std::vector<ui::StitekGrafu> out = stitkyStupne(k, krok);
+    for (const RokOsy &ro : rokyOsy(velikost, k, m.Y0, v.W, pismoStitku(k)))
+        if (ro.stitek)
+            out.push_back(*ro.stitek);
+    if (m.porovnani)
+        for (const auto &st : stitkyPorovnani(velikost, k, *m.porovnani))
+            out.push_back(st.first);
+    return out;
+}
+
+// The last month any curve of the graph reaches, one year more, in pixels.
+qint64 rozsahVyhlazeneho(const ModelVyhlazeny &m, int a, int W)
+{
+    qint64 posledni = m.hlavni.mesicni.posledni();
+    if (m.porovnani) {
+        const Porovnani &po = *m.porovnani;
+        for (const RadaVyhlazene &rv : po.rady)
+            posledni = std::max<qint64>(posledni, rv.mesicni.posledni());
+        if (po.nasR)
+            posledni = std::max<qint64>(posledni, po.nasR->mesicni.posledni());
+        if (po.bruselR)
+            posledni = std::max<qint64>(posledni, qint64(po.bruselR->prvniRok - m.Y0) * 12 + qint64(po.bruselR->M.size()));
+        for (const auto &S : {po.bruselPlochy, po.tok})
+            if (S)
+                posledni = std::max<qint64>(posledni, qint64(S->od) + qint64(S->S.size()));
+    }
+    const Mira k = mira(a, W, 0);
+    return (posledni + 12) * k.d + 30;
 }
 
 QString textRokuOsy(int rok, int W)

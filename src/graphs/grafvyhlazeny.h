@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pismagrafu.h"
 #include "vyhlazene.h"
 
 #include <QColor>
@@ -42,8 +43,7 @@ struct VolbyVyhlazeneho {
     Cast H = Cast::Celek;
     int W = 3;               // width factor
     qint64 posun = 0;        // horizontal scroll position
-    qint64 rozsah = 10000;   // horizontal scroll range; grid lines end there
-    bool celaMrizka = false; // picture or print: grid lines to x = 10 000
+    bool celaMrizka = false; // picture or print: grid lines to x = 10 000 at least
     bool stupnice = false;   // the fixed scale over the left edge
 };
 
@@ -53,6 +53,13 @@ inline int faktorStranky(int sirka) { return std::max(1, sirka / 64); }
 
 // Paints the graph into (0, 0, velikost) on white with size factor a.
 void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v);
+
+// The width in pixels the curves take at size factor a and width factor W, with a year to
+// spare: grid lines and the axis end there, the scroll range is this less the visible width.
+qint64 rozsahVyhlazeneho(const ModelVyhlazeny &m, int a, int W);
+// The scale numbers, the year labels and, in the comparison, the reference curves' legend and
+// scales that kresliVyhlazenyGraf writes, where it writes them.
+std::vector<ui::StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v);
 
 // A year label of the time axis: its last two digits when W ≤ 2.
 QString textRokuOsy(int rok, int W);

@@ -126,7 +126,8 @@ void kresliOsy(QPainter &p, const Geometrie &g, const PodkladMotylku &pod)
     p.setPen(osa);
     cara(p, osaX - v.H, g.rovnik - E, osaX - v.H, g.rovnik + E);
 
-    const int pocetStovek = std::max(20, g.rozsah / (100 * s));
+    // A store without rotations has no rotation numbers to label.
+    const int pocetStovek = pod.posledniRotace > 0 ? std::max(20, g.rozsah / (100 * s)) : 0;
     for (int i = 1; i <= pocetStovek; ++i) {
         const int x = 100 * i * s + osaX - v.H;
         if (x < -100 || x > g.platno.width() + 100)

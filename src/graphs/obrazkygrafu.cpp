@@ -33,7 +33,7 @@ QImage obrazekDenniho(Zaznamy zaznamy, const astro::PolohyVsech &polohy, const S
     const RozvrhDenni r = rozvrhObrazovky(klient.height(), s.D);
     const ModelDenni m = pripravDenni(zaznamy, polohy, s.rada, s.D, r.U);
     QPainter p(&obraz);
-    kresliDenniGraf(p, klient, m, r, {s.typ, s.posun, s.stupnice});
+    kresliDenniGraf(p, klient, m, r, {s.typ, omezPosun(s.posun, m.osa.rozsah(), klient.width()), s.stupnice});
     return obraz;
 }
 
@@ -47,7 +47,8 @@ StranaDenniho pripravStranuDenniho(QSize stranka, Zaznamy zaznamy, const astro::
 
 void kresliStranuDenniho(QPainter &p, QSize stranka, const StranaDenniho &strana, const StavDenniho &s)
 {
-    kresliDenniGraf(p, stranka, strana.model, strana.rozvrh.rozvrh, {s.typ, s.posun * strana.rozvrh.D / 2, false});
+    const qint64 posun = omezPosun(s.posun * strana.rozvrh.D / 2, strana.model.osa.rozsah(), stranka.width());
+    kresliDenniGraf(p, stranka, strana.model, strana.rozvrh.rozvrh, {s.typ, posun, false});
 }
 
 void kresliStranuDenniho(QPainter &p, QSize stranka, Zaznamy zaznamy, const astro::PolohyVsech &polohy, const StavDenniho &s)
@@ -83,18 +84,20 @@ data::Status ulozJednotlive(const QImage &obrazek, const QString &velikostText, 
                                        drawing::FormatSerie::Bmp, 0);
 }
 
-QImage obrazekVyhlazeneho(const ModelVyhlazeny &m, const VolbyVyhlazeneho &v, QSize klient)
+QImage obrazekVyhlazeneho(const ModelVyhlazeny &m, VolbyVyhlazeneho v, QSize klient)
 {
     QImage obraz = bilyObrazek(klient);
     QPainter p(&obraz);
-    kresliVyhlazenyGraf(p, klient, faktorObrazovky(klient.height()), m, v);
+    const int a = faktorObrazovky(klient.height());
+    v.posun = omezPosun(v.posun, rozsahVyhlazeneho(m, a, v.W), klient.width());
+    kresliVyhlazenyGraf(p, klient, a, m, v);
     return obraz;
 }
 
 void kresliStranuVyhlazeneho(QPainter &p, QSize stranka, const ModelVyhlazeny &m, VolbyVyhlazeneho v)
 {
     const int a = faktorStranky(stranka.width());
-    v.posun = v.posun * a / 11;
+    v.posun = omezPosun(v.posun * a / 11, rozsahVyhlazeneho(m, a, v.W), stranka.width());
     v.celaMrizka = true;
     kresliVyhlazenyGraf(p, stranka, a, m, v);
 }
@@ -110,10 +113,11 @@ data::Status ulozVyhlazenouStranku(const ModelVyhlazeny &m, VolbyVyhlazeneho v, 
     return drawing::ulozObrazekZakresu(obraz, adresar + u'/' + nazevVyhlazeneStranky, drawing::FormatSerie::Bmp, 0);
 }
 
-QImage obrazekAsymetrie(const ModelAsymetrie &m, const VolbyAsymetrie &v, QSize klient)
+QImage obrazekAsymetrie(const ModelAsymetrie &m, VolbyAsymetrie v, QSize klient)
 {
     QImage obraz = bilyObrazek(klient);
     QPainter p(&obraz);
+    v.posun = omezPosun(v.posun, rozsahAsymetrie(m, v.Z), klient.width());
     kresliAsymetrii(p, klient, m, v);
     return obraz;
 }

@@ -49,14 +49,14 @@ UlozeniSerie ulozVsechnyDenni(Zaznamy zaznamy, const astro::PolohyVsech &polohy,
 QString nazevJednotliveho(const QString &velikostText);
 data::Status ulozJednotlive(const QImage &obrazek, const QString &velikostText, const QString &adresar);
 
-QImage obrazekVyhlazeneho(const ModelVyhlazeny &m, const VolbyVyhlazeneho &v, QSize klient);
+QImage obrazekVyhlazeneho(const ModelVyhlazeny &m, VolbyVyhlazeneho v, QSize klient);
 void kresliStranuVyhlazeneho(QPainter &p, QSize stranka, const ModelVyhlazeny &m, VolbyVyhlazeneho v);
 // Key "s": the smoothed graph at the page's size factor as an 8-bit BMP " vyhlaS.bmp" in the
 // program directory, written whole or not at all.
 inline const QString nazevVyhlazeneStranky = QStringLiteral(" vyhlaS.bmp");
 data::Status ulozVyhlazenouStranku(const ModelVyhlazeny &m, VolbyVyhlazeneho v, QSize stranka, const QString &adresar);
 
-QImage obrazekAsymetrie(const ModelAsymetrie &m, const VolbyAsymetrie &v, QSize klient);
+QImage obrazekAsymetrie(const ModelAsymetrie &m, VolbyAsymetrie v, QSize klient);
 // The window's picture stretched onto the page from (h / 35, h / 25) to (page width, h).
 void kresliStranuAsymetrie(QPainter &p, QSize stranka, const QImage &okno);
 

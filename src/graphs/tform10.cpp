@@ -40,7 +40,7 @@ void PohledRocni::kresli(QPainter &p, const app::Platno &platno) const
         kresliTabulku(p, strana, k, a);
         return;
     }
-    const int c = meritkoStranky(platno.velikost.width());
+    const int c = meritkoTisku(platno.velikost);
     if (!tiskObrazku) {
         kresliTabulku(p, strana, c, 0);
         return;

@@ -62,13 +62,13 @@ void PohledMotylku::pripravKoronu()
 QRect PohledMotylku::oblast(const app::Platno &platno) const
 {
     const QRect cele(QPoint(0, 0), platno.velikost);
-    if (platno.tisk)
+    if (platno.tisk || platno.obrazek)
         return cele;
     const QRect r = cele.marginsRemoved(okraje);
     return r.isValid() ? r : QRect(0, okraje.top(), std::max(1, cele.width()), 1);
 }
 
-// On the screen and in pictures the diagram lies between the menu and the scroll bar; on
+// On the screen the diagram lies between the menu and the scroll bar, a picture is the diagram; on
 // paper the window's diagram without its 5 rightmost columns is stretched over the page's width.
 QSize PohledMotylku::pripravKresbu(QPainter &p, const app::Platno &platno) const
 {

@@ -29,8 +29,8 @@ public:
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
     const PodkladMotylku &podklad() const { return podklad_; }
-    // Where the diagram lies on a canvas: on the window and its picture between the window's
-    // menu and its scroll bar (okraje), on paper the whole page.
+    // Where the diagram lies on a canvas: on the window between the window's menu and its
+    // scroll bar (okraje); a picture (F8) and paper are the diagram only, the whole canvas.
     QRect oblast(const app::Platno &platno) const;
     // Sets p for the diagram's part of the canvas; the size the diagram is painted at.
     QSize pripravKresbu(QPainter &p, const app::Platno &platno) const;
@@ -65,6 +65,8 @@ public:
     QScrollBar *posuv() const { return posuv_; }
     // The diagram's part of the client area, between the menu and the scroll bar.
     QRect platno() const { return pohled_.oblast({size()}); }
+    // The F8 picture is the diagram's part only.
+    QSize velikostObrazku() const override { return platno().size(); }
 
 protected:
     void resizeEvent(QResizeEvent *udalost) override;

@@ -166,7 +166,7 @@ void TForm6::prepocti()
 
 void TForm6::nastavRozsah()
 {
-    posuv_->setRange(0, int(std::min<qint64>(pohled_.model.osa.rozsah(), INT_MAX)));
+    posuv_->setRange(0, int(std::min<qint64>(nejvetsiPosun(pohled_.model.osa.rozsah(), klient().width()), INT_MAX)));
     posuv_->setPageStep(std::max(1, klient().width()));
     posuv_->setSingleStep(std::max(1, klient().width() / 10));
 }
@@ -280,6 +280,8 @@ void TForm6::resizeEvent(QResizeEvent *udalost)
     pohled_.rozvrh = rozvrhObrazovky(pohled_.vyska, pohled_.graf.D);
     if (pohled_.rozvrh.U != pohled_.model.U)
         prepocti();
+    else
+        nastavRozsah();
     obnovTitulek();
 }
 

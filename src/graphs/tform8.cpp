@@ -64,7 +64,6 @@ VolbyVyhlazeneho PohledVyhlazeny::volbyVyhlazeneho(bool obrazek) const
     v.H = H;
     v.W = W;
     v.posun = posun;
-    v.rozsah = rozsah;
     v.celaMrizka = celaMrizka || obrazek;
     v.stupnice = stupnice;
     return v;
@@ -115,23 +114,45 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
         pohled_.posun = v;
         plocha()->update();
     });
-    connect(posuv_, &QScrollBar::rangeChanged, this, [this](int, int max) { pohled_.rozsah = max; });
     pridejObsluhyPanelu();
     vytvorKoeficient();
     vytvorPorovnani();
     vytvorZvetseni();
 
-    const bool vyhl = druh_ == Druh::Vyhlazeny;
-    titulekOtevreni_ = (vyhl ? tr("Vyhlazovací   grafy") : tr("Asymetrie    graf")).left(50);
     rady_->actions().first()->setChecked(true);
+    prepni(druh_, forma);
+}
+
+void TForm8::prepni(Druh druh, FormaAsymetrie forma)
+{
+    druh_ = druh;
+    const bool vyhl = druh_ == Druh::Vyhlazeny;
+    pohled_.vyhlazeny = vyhl;
+    pohled_.forma = forma;
+    titulekOtevreni_ = (vyhl ? tr("Vyhlazovací   grafy") : tr("Asymetrie    graf")).left(50);
+    for (const auto &[nazev, viditelna] : {std::pair {"porovnani", vyhl}, {"zvetsovat", vyhl}, {"typgrafu", !vyhl}})
+        if (QAction *a = findChild<QAction *>(QString::fromLatin1(nazev)))
+            a->setVisible(viditelna);
+    formy_->actions()[forma == FormaAsymetrie::Rozdilova ? 0 : 1]->setChecked(true);
+    if (!vyhl) {
+        porovnani_->hide();
+        zvetseni_->hide();
+        koeficient_->setVisible(false);
+    } else {
+        koeficient_->setVisible(pohled_.vyhlazenyModel.porovnani && pohled_.vyhlazenyModel.porovnani->bruselR);
+    }
     ukazPohled(&pohled_);
     nastavRozsah();
     obnovTitulek();
+    if (isVisible()) {
+        stavPanelu();
+        oznacFormuVHlavnimMenu();
+    }
 }
 
+// The items of both graphs; prepni shows those of the graph shown.
 QMenuBar *TForm8::vytvorMenu()
 {
-    const bool vyhl = druh_ == Druh::Vyhlazeny;
     auto *menu = new QMenuBar(this);
     QAction *zavrit = menu->addAction(QStringLiteral("Zavřít"));
     connect(zavrit, &QAction::triggered, this, [this] { zavri(); });
@@ -148,7 +169,6 @@ QMenuBar *TForm8::vytvorMenu()
     connect(tiskA, &QAction::triggered, this, &TForm8::tisk);
     QAction *por = menu->addAction(QStringLiteral("Porovnání"));
     por->setObjectName(QStringLiteral("porovnani"));
-    por->setVisible(vyhl);
     connect(por, &QAction::triggered, this, &TForm8::ukazPorovnani);
     return menu;
 }
@@ -169,7 +189,6 @@ void TForm8::pridejVyberGrafu(QMenuBar *menu)
     vyber->addSeparator();
     QAction *zvetsovat = vyber->addAction(QStringLiteral("Zvětšovat"));
     zvetsovat->setObjectName(QStringLiteral("zvetsovat"));
-    zvetsovat->setVisible(druh_ == Druh::Vyhlazeny);
     connect(zvetsovat, &QAction::triggered, this, &TForm8::ukazZvetseni);
 }
 
@@ -178,7 +197,6 @@ void TForm8::pridejTypGrafu(QMenuBar *menu)
 {
     QMenu *typ = menu->addMenu(QStringLiteral("Typ grafu"));
     typ->menuAction()->setObjectName(QStringLiteral("typgrafu"));
-    typ->menuAction()->setVisible(druh_ != Druh::Vyhlazeny);
     typy_ = new QActionGroup(this);
     const std::pair<QString, TypAsymetrie> typyMenu[] {{QStringLiteral("Záznamový"), TypAsymetrie::Zaznamovy},
                                                        {QStringLiteral("Měsíční"), TypAsymetrie::Mesicni},
@@ -211,10 +229,10 @@ void TForm8::pridejObsluhyPanelu()
     for (int h = 1; h <= 4; ++h)
         pridejObsluhy({{prikazyCasti[h - 1], [this, h] { vyberCast(Cast(h)); }}});
     pridejObsluhy({{Prikaz::zmensit, [this] { zmensit(); }}, {Prikaz::rozsirit, [this] { rozsirit(); }}});
-    // The main menu's forms reach the open asymmetry graph.
-    if (druh_ != Druh::Vyhlazeny)
-        pridejObsluhy({{Prikaz::asyroz, [this] { vyberFormu(FormaAsymetrie::Rozdilova); }},
-                       {Prikaz::asypo, [this] { vyberFormu(FormaAsymetrie::Podilova); }}});
+    // The main menu's graphs reach the open window, whichever graph it shows.
+    pridejObsluhy({{Prikaz::asyroz, [this] { prepni(Druh::Asymetrie, FormaAsymetrie::Rozdilova); }},
+                   {Prikaz::asypo, [this] { prepni(Druh::Asymetrie, FormaAsymetrie::Podilova); }},
+                   {Prikaz::vyhlazovaci, [this] { prepni(Druh::Vyhlazeny, pohled_.forma); }}});
 }
 
 // The Brussels coefficient's scroll bar at the canvas's right edge, shown with the comparison.
@@ -348,8 +366,10 @@ void TForm8::prepocti()
 
 void TForm8::nastavRozsah()
 {
-    const qint64 rozsah = druh_ == Druh::Vyhlazeny ? qint64(klient().width() + 200) * pohled_.W : rozsahAsymetrie(pohled_.asymetrie, pohled_.Z);
-    posuv_->setRange(0, int(std::clamp<qint64>(rozsah, 0, INT_MAX)));
+    const qint64 rozsah = druh_ == Druh::Vyhlazeny
+                              ? rozsahVyhlazeneho(pohled_.vyhlazenyModel, faktorObrazovky(klient().height()), pohled_.W)
+                              : rozsahAsymetrie(pohled_.asymetrie, pohled_.Z);
+    posuv_->setRange(0, int(std::clamp<qint64>(nejvetsiPosun(rozsah, klient().width()), 0, INT_MAX)));
     posuv_->setPageStep(std::max(1, klient().width()));
     posuv_->setSingleStep(std::max(1, klient().width() / 10));
 }
@@ -526,6 +546,13 @@ void TForm8::potvrdPorovnani()
     pohled_.vyhlazenyModel.porovnani = std::move(po);
     obnovTitulek();
     plocha()->update();
+    if (bruselR_->isChecked() && !start.sidc.chybiRoky.empty()) {
+        QStringList roky;
+        for (int rok : start.sidc.chybiRoky)
+            roky << QString::number(rok);
+        ui::zprava(tr("Ve složce SIDC chybí denní data za roky %1.")
+                          .arg(roky.join(QStringLiteral(", "))));
+    }
 }
 
 void TForm8::ukazZvetseni()

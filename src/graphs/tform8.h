@@ -39,7 +39,7 @@ public:
     // In pictures the grid runs to its full length (no size label there).
     VolbyVyhlazeneho volbyVyhlazeneho(bool obrazek = false) const;
 
-    const bool vyhlazeny;
+    bool vyhlazeny;
     int rada = 1;
     Cast H = Cast::Celek;
     int W = 3;
@@ -49,7 +49,6 @@ public:
     bool stupnice = false;
     bool celaMrizka = false;
     qint64 posun = 0;   // the scroll bar's value
-    qint64 rozsah = 0;  // and its maximum
     ModelVyhlazeny vyhlazenyModel;
     ModelAsymetrie asymetrie;
 
@@ -73,6 +72,9 @@ public:
     QString nazevObrazku() const override;
 
     Druh druh() const { return druh_; }
+    // The main menu's graph commands while the window is open: the smoothed graph, or the
+    // asymmetry graph of a form; the window switches to it.
+    void prepni(Druh druh, FormaAsymetrie forma);
     QImage obrazekKlienta() const { return obrazekPlochy(); }
     int W() const { return pohled_.W; }
     int Z() const { return pohled_.Z; }

@@ -1,5 +1,7 @@
 #include "exporty.h"
 
+#include <QCoreApplication>
+
 #include "astro/prevody.h"
 #include "data/atomicfile.h"
 #include "data/textfile.h"
@@ -86,7 +88,7 @@ ObsahExportu sestav(const data::RecordStore &store, const QString &hlavicka,
         const data::TZaznam &z = store.zaznam(k);
         const auto den = astro::denZaznamu(z);
         if (!den)
-            return {{}, data::Status::chyba(QStringLiteral("Záznam %1 má nečitelné datum „%2“, "
+            return {{}, data::Status::chyba(QCoreApplication::translate("app::TForm1", "Záznam %1 má nečitelné datum „%2“, "
                                                            "soubor nebyl uložen.")
                                                 .arg(k)
                                                 .arg(z.datum.text()))};
@@ -128,7 +130,7 @@ QString cestaAscii(const QString &adresar)
 
 QString zpravaAscii(const QString &adresar)
 {
-    return QStringLiteral("Data skvrn budou uložena do souboru ") + QDir::toNativeSeparators(cestaAscii(adresar));
+    return QCoreApplication::translate("app::TForm1", "Data skvrn budou uložena do souboru ") + QDir::toNativeSeparators(cestaAscii(adresar));
 }
 
 QString radekAscii(const data::TZaznam &z, int k, const astro::DenZaznamu &den)
@@ -200,7 +202,7 @@ QString cestaPolohFakuli(const QString &adresar)
 
 QString zpravaPolohyFakuli(const QString &adresar)
 {
-    return QStringLiteral("Pozice fakulí budou uloženy do adresáře ")
+    return QCoreApplication::translate("app::TForm1", "Pozice fakulí budou uloženy do adresáře ")
            + QDir::toNativeSeparators(adresarPolohFakuli(adresar));
 }
 

@@ -1,5 +1,7 @@
 #include "importsilso.h"
 
+#include <QCoreApplication>
+
 #include "sidc.h"
 
 #include "data/atomicfile.h"
@@ -73,26 +75,6 @@ data::Status ctiRady(const QStringList &soubory, data::Jazyk j, std::vector<data
     return {};
 }
 
-// Years past the fixed block of days that the start-up reads from the folder's first year.
-QStringList mimoBlok(const QDir &slozka, const std::vector<int> &roky, data::Jazyk j)
-{
-    const int prvni = prvniRokSidc(slozka.entryList(QDir::Files, QDir::Unsorted));
-    if (prvni <= 0 || roky.empty())
-        return {};
-    const qint64 dnu = QDate(prvni, 1, 1).daysTo(QDate(roky.back() + 1, 1, 1));
-    if (dnu <= velikostSidcDenni / 3)
-        return {};
-    const int posledni = QDate(prvni, 1, 1).addDays(velikostSidcDenni / 3).year() - 1;
-    return {hlaska(j,
-                   "Program čte ze složky SIDC nejvýše %1 dní od roku %2: roky po %3 se nenačtou. "
-                   "Pro pozdější roky odstraňte ze složky soubory starších let.",
-                   "the program reads at most %1 days of SIDC from %2 on: the years after %3 are not read; "
-                   "remove the files of earlier years to use later ones")
-                .arg(velikostSidcDenni / 3)
-                .arg(prvni)
-                .arg(posledni)};
-}
-
 } // namespace
 
 std::map<int, QByteArray> rokyDssn(const std::vector<data::RadaSilso> &rady)
@@ -150,7 +132,6 @@ ImportSilso importujSilso(const QString &adresar, const QStringList &soubory, da
         i.roky.push_back(z.rok);
         i.zapsanych += z.zmenen;
     }
-    i.upozorneni = mimoBlok(slozka, i.roky, j);
     return i;
 }
 
@@ -159,9 +140,9 @@ QString zpravaImportuSilso(const ImportSilso &i)
     if (!i.status) {
         if (i.roky.empty())
             return i.status.zprava;
-        return i.status.zprava + QStringLiteral(" Ostatní roky (%1) jsou zapsány.").arg(i.roky.size());
+        return i.status.zprava + QCoreApplication::translate("app::TForm1", " Ostatní roky (%1) jsou zapsány.").arg(i.roky.size());
     }
-    QString t = QStringLiteral("Roky %1–%2 ve složce SIDC: %3 dní s hodnotou, z toho %4 předběžných; "
+    QString t = QCoreApplication::translate("app::TForm1", "Roky %1–%2 ve složce SIDC: %3 dní s hodnotou, z toho %4 předběžných; "
                                "přepsáno souborů: %5, beze změny: %6.")
                     .arg(i.roky.front())
                     .arg(i.roky.back())
@@ -169,8 +150,6 @@ QString zpravaImportuSilso(const ImportSilso &i)
                     .arg(i.predbeznych)
                     .arg(i.zapsanych)
                     .arg(int(i.roky.size()) - i.zapsanych);
-    for (const QString &u : i.upozorneni)
-        t += QLatin1Char('\n') + u;
     return t;
 }
 

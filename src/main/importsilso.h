@@ -27,7 +27,6 @@ struct ImportSilso {
     int zapsanych = 0;        // of them written; the others held these bytes already
     int dnu = 0;              // days with a total
     int predbeznych = 0;      // provisional days
-    QStringList upozorneni;   // years written that the start-up cannot hold
 };
 
 // Reads every file (each at most data::nejvetsiSouborSilso bytes), then writes one year file

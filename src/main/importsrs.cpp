@@ -1,5 +1,7 @@
 #include "importsrs.h"
 
+#include <QCoreApplication>
+
 #include "astro/indexy.h"
 #include "astro/prevody.h"
 #include "astro/pruchod.h"
@@ -251,7 +253,7 @@ Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyIm
     for (int k = 1; k <= store.pocetZaznamu(); ++k)
         if (!store.datumZaznamu(k))
             vysledek.chyby << (volby.jazyk == data::Jazyk::Cesky
-                                   ? QStringLiteral("Záznam %1 má neplatné datum \"%2\"; oprav ho, než přidáš dny z SRS.")
+                                   ? QCoreApplication::translate("app::TForm1", "Záznam %1 má neplatné datum \"%2\"; oprav ho, než přidáš dny z SRS.")
                                    : QStringLiteral("Record %1 has an invalid date \"%2\"; repair it before adding SRS days."))
                                   .arg(k)
                                   .arg(store.zaznam(k).datum.text());
@@ -318,18 +320,18 @@ Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyIm
 QString zpravaImportu(const Import &i)
 {
     if (!i.provedeno)
-        return QStringLiteral("Z SRS nebylo uloženo nic:\n") + i.chyby.join(u'\n');
-    QString t = QStringLiteral("Z NOAA SRS uloženo dnů: %1").arg(i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen));
+        return QCoreApplication::translate("app::TForm1", "Z SRS nebylo uloženo nic:\n") + i.chyby.join(u'\n');
+    QString t = QCoreApplication::translate("app::TForm1", "Z NOAA SRS uloženo dnů: %1").arg(i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen));
     const int preskoceno = int(i.dny.size()) - i.pocet(StavDne::Ulozen) - i.pocet(StavDne::Nahrazen);
     if (preskoceno > 0)
-        t += QStringLiteral(", přeskočeno: %1").arg(preskoceno);
+        t += QCoreApplication::translate("app::TForm1", ", přeskočeno: %1").arg(preskoceno);
     t += u'.';
     int vypsano = 0;
     for (const DenImportu &d : i.dny) {
         if (d.stav == StavDne::Ulozen || d.stav == StavDne::Nahrazen)
             continue;
         if (++vypsano > nejviceVypsanych) {
-            t += QStringLiteral("\n… a dalších %1 dnů").arg(preskoceno - nejviceVypsanych);
+            t += QCoreApplication::translate("app::TForm1", "\n… a dalších %1 dnů").arg(preskoceno - nejviceVypsanych);
             break;
         }
         QString proc;
@@ -338,13 +340,13 @@ QString zpravaImportu(const Import &i)
         case StavDne::Nahrazen:
             continue;
         case StavDne::VeStore:
-            proc = QStringLiteral("den z SRS už v datech je");
+            proc = QCoreApplication::translate("app::TForm1", "den z SRS už v datech je");
             break;
         case StavDne::Vlastni:
-            proc = QStringLiteral("den má vlastní zákres, ten zůstává");
+            proc = QCoreApplication::translate("app::TForm1", "den má vlastní zákres, ten zůstává");
             break;
         case StavDne::Zdvojen:
-            proc = QStringLiteral("týž den přináší už jiný soubor");
+            proc = QCoreApplication::translate("app::TForm1", "týž den přináší už jiný soubor");
             break;
         }
         t += QStringLiteral("\n%1 (%2): %3").arg(data::textData(d.den), d.soubor.section(u'/', -1), proc);

@@ -1,6 +1,7 @@
 #include "sidc.h"
 
 #include "data/atomicfile.h"
+#include "data/recordstore.h"
 #include "data/zaznam.h"
 
 #include <QDate>
@@ -168,7 +169,16 @@ void ctiPevnySoubor(const QString &cesta, int delkaRadku, const int (&pozice)[3]
 
 } // namespace
 
-SidcData nactiSidc(const QString &adresar, int letosniRok)
+int prvniRokZaznamu(const data::RecordStore &store)
+{
+    int rok = 0;
+    for (int k = 1; !store.jenZastupny() && k <= store.pocetZaznamu(); ++k)
+        if (const auto d = store.datumZaznamu(k); d && (rok == 0 || d->year() < rok))
+            rok = d->year();
+    return rok;
+}
+
+SidcData nactiSidc(const QString &adresar, int letosniRok, int odRoku)
 {
     SidcData s;
     const QDir slozka(adresar + QStringLiteral("/SIDC"));
@@ -177,6 +187,8 @@ SidcData nactiSidc(const QString &adresar, int letosniRok)
         s.prvniRok = prvniRokSidc(nazvy);
         if (s.prvniRok == 0)
             s.zpravy << QStringLiteral("Z názvů souborů ve složce SIDC nelze určit první rok.");
+        else if (QDate(s.prvniRok, 1, 1).daysTo(QDate(letosniRok + 1, 1, 1)) > dnuVPameti)
+            s.prvniRok = std::max(s.prvniRok, odRoku);
 
         // File names are matched in any letter case, as on the file systems the data come from.
         QHash<QString, QString> podleMalych;
@@ -192,6 +204,7 @@ SidcData nactiSidc(const QString &adresar, int letosniRok)
                 s.zpravy << obsah.status.zprava;
             // A year without a readable file keeps its days, empty, so later years stay in place.
             if (nazev.isEmpty() || !obsah.status) {
+                s.chybiRoky.push_back(rok);
                 for (int d = den; d < den + dnuRoku && d < dnuVPameti; ++d)
                     s.znackyDnu[size_t(d)] = chybiVse;
                 den += dnuRoku;
@@ -201,6 +214,7 @@ SidcData nactiSidc(const QString &adresar, int letosniRok)
             ++s.pocetRokuSidc;
             s.posledniRokSidc = rok;
         }
+        std::erase_if(s.chybiRoky, [&](int rok) { return rok > s.posledniRokSidc; });
     }
     ctiPevnySoubor(slozka.filePath(QStringLiteral("Plochy.txt")), 31, {9, 16, 23}, 7, 1,
                    s.sidcPlochy, s.pocetPloch, s.zpravy);

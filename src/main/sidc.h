@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+namespace data {
+class RecordStore;
+}
+
 // Reference series of the Brussels data centre, read from the SIDC folder at start.
 namespace app {
 
@@ -30,6 +34,7 @@ struct SidcData {
     int prvniRok = 0;          // year of sidcDenni's first day
     int pocetRokuSidc = 0;     // year files read
     int posledniRokSidc = 0;   // last year whose file was read, 0 when none
+    std::vector<int> chybiRoky;  // years before posledniRokSidc without a readable file
     // ZnackaDne per day of sidcDenni; a missing value itself stays 0 in sidcDenni.
     std::vector<quint8> znackyDnu = std::vector<quint8>(velikostSidcDenni / 3, 0);
     std::vector<quint16> sidcPlochy;  // three words per line
@@ -39,7 +44,13 @@ struct SidcData {
     QStringList zpravy;        // problems met, for the user
 };
 
-SidcData nactiSidc(const QString &adresar, int letosniRok);
+// The block starts at the folder's first year; when the years from there to letosniRok do not
+// fit, at the later of that year and odRoku, so that a folder holding the series from its
+// beginning still covers the years of the records (see prvniRokZaznamu).
+SidcData nactiSidc(const QString &adresar, int letosniRok, int odRoku = 0);
+
+// The year of the store's earliest record, 0 when it holds none or only the stand-in record.
+int prvniRokZaznamu(const data::RecordStore &store);
 
 // The year of the first dssnYYYY.dat file among the folder's names; 0 when it cannot be read.
 int prvniRokSidc(const QStringList &nazvy);

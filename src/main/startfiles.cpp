@@ -5,6 +5,7 @@
 #include "data/zaznam.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -14,15 +15,12 @@ namespace {
 const QString zvetsitZve = QStringLiteral("Zvetsit.zve");
 }
 
-Zvetseni nactiZvetseni(const QString &adresar)
+Zvetseni ctiZvetseni(const QString &adresar)
 {
     Zvetseni z;
-    const QString cesta = adresar + u'/' + zvetsitZve;
-    const data::Obsah obsah = data::nactiSoubor(cesta, 256);
-    if (!obsah.existuje) {
-        z.status = data::zapisAtomicky(cesta, "120");
+    const data::Obsah obsah = data::nactiSoubor(adresar + u'/' + zvetsitZve, 256);
+    if (!obsah.existuje)
         return z;
-    }
     if (!obsah.status) {
         z.status = obsah.status;
         return z;
@@ -33,6 +31,17 @@ Zvetseni nactiZvetseni(const QString &adresar)
     if (ok && procenta >= 101 && procenta <= 199)
         z.faktorZvetseni = float(procenta) / 100;
     return z;
+}
+
+Zvetseni nactiZvetseni(const QString &adresar)
+{
+    const QString cesta = adresar + u'/' + zvetsitZve;
+    if (!QFileInfo::exists(cesta)) {
+        Zvetseni z;
+        z.status = data::zapisAtomicky(cesta, "120");
+        return z;
+    }
+    return ctiZvetseni(adresar);
 }
 
 int skalaPro(int vyskaObrazovky, float faktorZvetseni)

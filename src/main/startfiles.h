@@ -20,6 +20,10 @@ struct Zvetseni {
 };
 // Zvetsit.zve: a percentage 101..199, otherwise 1.2. Created holding "120" when missing.
 Zvetseni nactiZvetseni(const QString &adresar);
+// The same factor read without creating the file (for the companion program).
+Zvetseni ctiZvetseni(const QString &adresar);
+// The screen height the companion's pictures take their interface scale for.
+inline constexpr int vyskaObrazovkyExportu = 1080;
 
 // Interface scale in percent for a screen height in pixels.
 int skalaPro(int vyskaObrazovky, float faktorZvetseni);

@@ -7,6 +7,7 @@
 #include "data/recordstore.h"
 
 #include <QDate>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <functional>
@@ -34,7 +35,7 @@ void nastavMetodu(data::RecordStore &store, bool heliograficke, double R, bool z
 
 QString titulekOkna(bool heliograficke, double R);
 
-inline const QString otazkaZalohy = QStringLiteral("Vytvořit zálohový soubor dataxu bez nových dat ? ");
+inline const QString otazkaZalohy = QStringLiteral(QT_TRANSLATE_NOOP("app::TForm1", "Vytvořit zálohový soubor dataxu bez nových dat ? "));
 
 // Offers the backup of the records as loaded and saves datax.dat when records changed.
 // dotaz answers a yes / no question. Returns the problems met.

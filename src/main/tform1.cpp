@@ -89,7 +89,7 @@ TForm1::TForm1(Prostredi prostredi, Sestava sestava)
         {Prikaz::posledni1, [this] { posledni1Click(); }},
         {Prikaz::konec, [this] { close(); }},
         {Prikaz::About1, [this] { About1Click(); }},
-        {Prikaz::napoveda, [] { ui::zprava(seznamKlaves); }},
+        {Prikaz::napoveda, [] { ui::zprava(tr(seznamKlaves.toUtf8().constData())); }},
         {Prikaz::novy, [this] { zadavaniClick(Prikaz::novy); }},
         {Prikaz::zvlastni, [this] { zadavaniClick(Prikaz::zvlastni); }},
         {Prikaz::oprava, [this] { zadavaniClick(Prikaz::oprava); }},
@@ -158,7 +158,7 @@ void TForm1::FormCreate()
 void TForm1::poZobrazeni()
 {
     if (prostredi_.obrazovka.width() < nejmensiSirkaObrazovky) {
-        ui::zprava(zpravaMalaObrazovka);
+        ui::zprava(tr(zpravaMalaObrazovka.toUtf8().constData()));
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
@@ -172,7 +172,7 @@ void TForm1::poZobrazeni()
         zakres_->update();
     }
     for (int i = 0; i < opravenychDat_; ++i)
-        ui::zprava(entry::zpravaOpravy);
+        ui::zprava(QCoreApplication::translate("entry::TForm4", entry::zpravaOpravy.toUtf8().constData()));
 }
 
 // The caption and the "Foto" button follow the file's coordinate method; the entry form reads
@@ -286,10 +286,10 @@ void TForm1::vytvorPanely()
 
     auto *typ = typSkupin_ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
     typ->setObjectName(QStringLiteral("ComboBox1"));
-    typ->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                   QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("h"),
-                   QStringLiteral("J"), QStringLiteral("vše")});
-    typ->setCurrentText(QStringLiteral("vše"));
+    for (const QChar trida : QStringLiteral("ABCDEFGhJ"))
+        typ->addItem(QString(trida), QString(trida));
+    typ->addItem(tr("vše"), QStringLiteral("vše"));  // the results filter by the item's data
+    typ->setCurrentIndex(typ->count() - 1);
     rady.value(QStringLiteral("provysledky"))->addWidget(typ);
     connect(typ, &QComboBox::currentIndexChanged, this, [this] {
         if (OknoAnalyzy *o = oknoPanelu(QStringLiteral("provysledky")))
@@ -386,7 +386,7 @@ QToolButton *TForm1::tlacitko(const QString &panel, Prikaz prikaz) const
 
 QString TForm1::typSkupin() const
 {
-    return typSkupin_->currentText();
+    return typSkupin_->currentData().toString();
 }
 
 QAction *TForm1::polozka(Prikaz prikaz) const
@@ -544,7 +544,7 @@ void TForm1::smazatClick()
 {
     const int k = store_.aktualni;
     if (k < 1 || k > store_.pocetZaznamu() || store_.jenZastupny()) {
-        ui::zprava(QStringLiteral("Není vybrán žádný uložený záznam ke smazání."));
+        ui::zprava(tr("Není vybrán žádný uložený záznam ke smazání."));
         return;
     }
     if (!ui::dotaz(data::otazkaSmazani(store_.zaznam(k))))
@@ -564,8 +564,8 @@ void TForm1::zpetClick()
 
 void TForm1::importSrsClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Import NOAA SRS"), store_.adresar(),
-                       QStringLiteral("NOAA SRS (*SRS.txt *.txt);;Všechny soubory (*)"));
+    QFileDialog dialog(this, tr("Import NOAA SRS"), store_.adresar(),
+                       tr("NOAA SRS (*SRS.txt *.txt);;Všechny soubory (*)"));
     dialog.setObjectName(QStringLiteral("OpenDialogSrs"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -584,8 +584,8 @@ void TForm1::importSrsClick()
 // graphs and the coefficient k opened from now on compare with it.
 void TForm1::importSilsoClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Import SILSO"), store_.adresar(),
-                       QStringLiteral("SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;Všechny soubory (*)"));
+    QFileDialog dialog(this, tr("Import SILSO"), store_.adresar(),
+                       tr("SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;Všechny soubory (*)"));
     dialog.setObjectName(QStringLiteral("OpenDialogSilso"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -595,7 +595,7 @@ void TForm1::importSilsoClick()
         const ui::Cekani cekani;
         ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles());
         if (!vysledek.roky.empty())
-            start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year());
+            start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year(), prvniRokZaznamu(store_));
         return vysledek;
     }();
     ui::zprava(zpravaImportuSilso(i));
@@ -650,7 +650,7 @@ void TForm1::posledni1Click()
 void TForm1::jazykClick(Jazyk jazyk)
 {
     const data::Status s = ulozJazyk(prostredi_.adresar, jazyk);
-    ui::zprava(s ? QStringLiteral("Jazyk se změní při příštím spuštění programu.\r"
+    ui::zprava(s ? tr("Jazyk se změní při příštím spuštění programu.\r"
                                   "The language changes when the program starts next.")
                  : s.zprava);
 }
@@ -689,7 +689,7 @@ void TForm1::closeEvent(QCloseEvent *udalost)
     for (const QString &z : chyby)
         ui::zprava(z);
     // New records that could not be written are not given up without the user's word.
-    if (!chyby.isEmpty() && !ui::dotaz(otazkaZavritBezUlozeni)) {
+    if (!chyby.isEmpty() && !ui::dotaz(tr(otazkaZavritBezUlozeni.toUtf8().constData()))) {
         udalost->ignore();
         return;
     }

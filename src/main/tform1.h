@@ -39,16 +39,16 @@ struct Prostredi {
     Jazyk jazyk = Jazyk::Cestina;  // the one this start speaks, checked in the language menu
 };
 
-inline const QString zpravaMalaObrazovka = QStringLiteral("Program je určen pro rozlišení 1024x768 a větší");
+inline const QString zpravaMalaObrazovka = QStringLiteral(QT_TRANSLATE_NOOP("app::TForm1", "Program je určen pro rozlišení 1024x768 a větší"));
 inline constexpr int nejmensiSirkaObrazovky = 1020;
 inline const QString otazkaZavritBezUlozeni =
-    QStringLiteral("Data se nepodařilo uložit. Ukončit program přesto?");
+    QStringLiteral(QT_TRANSLATE_NOOP("app::TForm1", "Data se nepodařilo uložit. Ukončit program přesto?"));
 
 // The key list shown by "Nápověda".
 inline const QString seznamKlaves =
-    QStringLiteral(" F8   - Uloží bitmapu okna\r F9   - Podkreslí zákres magnetosférou\r"
-                   " F12  - Sloučení souborů dat pro fakule\r f      - Překreslování dat fakulí\r"
-                   " p      - Přepočet ploch fakulí\r z-v   - zap.vyp propojení skupiny\r");
+    QStringLiteral(QT_TRANSLATE_NOOP("app::TForm1", " F8   - Uloží bitmapu okna\r F9   - Podkreslí zákres magnetosférou\r"
+                                                    " F12  - Sloučení souborů dat pro fakule\r f      - Překreslování dat fakulí\r"
+                                                    " p      - Přepočet ploch fakulí\r z-v   - zap.vyp propojení skupiny\r"));
 
 // The date shown on the basic panel as the last change of the program.
 inline const QString posledniUprava = QStringLiteral("31.12.2026");

@@ -30,6 +30,7 @@ using astro::Oblast;
 struct KontextPohledu {
     const app::StavBehu &stav;  // the records, the start-up state, the derived tables
     const Popis &popis;         // the station description, Popis.txt
+    const data::Status &stavPopisu;  // why Popis.txt was refused; no report is made then
     Oblast oblast = Oblast::Celkova;  // views 5 and 6
     // Asks for a month until one with records is typed; nothing when the user gives up.
     // The month is the window's own (TForm9::zvolenyMesic), never the ephemeris date.

@@ -75,6 +75,10 @@ void PohledCv::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
 {
     if (prikaz != app::Prikaz::dosouboru)
         return;
+    if (!k.stavPopisu) {
+        ui::zprava(k.stavPopisu.zprava);
+        return;
+    }
     ui::zprava(zpravaPredZapisem(k.popis, true));
     const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());
     if (!z.prazdny())

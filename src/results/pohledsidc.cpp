@@ -38,6 +38,10 @@ void PohledSidc::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     }
     if (prikaz != app::Prikaz::dosouboru)
         return;
+    if (!k.stavPopisu) {
+        ui::zprava(k.stavPopisu.zprava);
+        return;
+    }
     ui::zprava(zpravaPredZapisem(k.popis, false));
     const ZaznamyMesice z = zaznamyMesice(k.stav.store, mesic());
     if (z.prazdny())

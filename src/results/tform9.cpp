@@ -97,7 +97,7 @@ const app::Prikaz tlacitkaPohledu[] = {app::Prikaz::asimtxt, app::Prikaz::polohy
 
 TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("provysledky"), rodic)
-    , popis_(nactiPopis(stav.store.adresar()).popis)
+    , popis_(nactiPopis(stav.store.adresar()))
     , MainMenu1_(new QMenuBar(this))
     , plocha_(vlastniPlocha())
     , posuv_(new QScrollBar(Qt::Vertical, this))
@@ -199,7 +199,8 @@ KontextPohledu TForm9::kontext(Oblast oblast, bool obnova) const
 {
     auto *okno = const_cast<TForm9 *>(this);
     return {stav(),
-            popis_,
+            popis_.popis,
+            popis_.status,
             oblast,
             [okno] { return okno->mesicSDaty(); },
             [okno](app::Prikaz tlacitko) {

@@ -37,7 +37,7 @@ public:
     int pohledCislo() const { return pohled_; }
     Oblast oblast() const { return oblast_; }
     PohledVysledku *pohledVysledku(int cislo) const;
-    const Popis &popis() const { return popis_; }
+    const Popis &popis() const { return popis_.popis; }
 
     // The month of the last answer to the month prompt (rok × 100 + mesic in zvolenyMesic()).
     std::optional<ZvolenyMesic> zvolenyMesic() const { return zvolenyMesic_; }
@@ -82,7 +82,7 @@ private:
     QSize velikostStrany() const;
     PohledVysledku *aktualni() const;
 
-    Popis popis_;
+    NactenyPopis popis_;
     int pohled_ = 0;
     Oblast oblast_ = Oblast::Celkova;
     std::optional<ZvolenyMesic> zvolenyMesic_;

@@ -140,9 +140,9 @@ void ohlasUlozeni(const QStringList &soubory, const data::Status &s, const QStri
         kde << QDir::toNativeSeparators(QDir(adresar).relativeFilePath(f));
     QString text;
     if (kde.size() == 1)
-        text = QStringLiteral("Uloženo do souboru %1").arg(kde.front());
+        text = TForm14::tr("Uloženo do souboru %1").arg(kde.front());
     else if (!kde.isEmpty())
-        text = QStringLiteral("Uloženo souborů: %1\r%2").arg(kde.size()).arg(kde.join(u'\r'));
+        text = TForm14::tr("Uloženo souborů: %1\r%2").arg(kde.size()).arg(kde.join(u'\r'));
     if (!s)
         text += (text.isEmpty() ? QString() : QStringLiteral("\r")) + s.zprava;
     if (!text.isEmpty())

@@ -39,7 +39,7 @@ bool zacniTisk(QPainter &p, QPrinter &tiskarna)
 {
     if (p.begin(&tiskarna))
         return true;
-    zprava(zpravaTiskNezahajen);
+    zprava(TForm14::tr(zpravaTiskNezahajen.toUtf8().constData()));
     return false;
 }
 

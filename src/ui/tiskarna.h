@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -25,7 +26,8 @@ std::unique_ptr<QPrinter> tiskarna(VolbaTiskarny volba, QWidget *rodic = nullptr
 using ZdrojTiskaren = std::function<std::unique_ptr<QPrinter>()>;
 void nastavZdrojTiskaren(ZdrojTiskaren zdroj);
 
-inline const QString zpravaTiskNezahajen = QStringLiteral("Tisk se nepodařilo zahájit.");
+// Czech source; shown translated.
+inline const QString zpravaTiskNezahajen = QStringLiteral(QT_TRANSLATE_NOOP("ui::TForm14", "Tisk se nepodařilo zahájit."));
 
 // Starts the print job on p. A printer that cannot be started shows zpravaTiskNezahajen and
 // gives false.

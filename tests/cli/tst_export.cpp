@@ -369,7 +369,6 @@ void TestExport::graphPaintsAsTheWindows()
         m.Y0 = 2024;
         graphs::VolbyVyhlazeneho v;
         v.H = graphs::Cast::SeverAJih;
-        v.rozsah = (900 + 200) * v.W;
         ocekavany = graphs::obrazekVyhlazeneho(m, v, klient);
     } else if (druh == 2) {
         const auto m = graphs::pripravAsymetrii(z, 1, graphs::TypAsymetrie::Zaznamovy, graphs::FormaAsymetrie::Podilova, {}, {});

@@ -102,14 +102,15 @@ void TestExportMotylku::sameAsTheWindow()
             m->findChild<QAction *>(t)->trigger();
     m->posuv()->setValue(posun);
     QCOMPARE(m->volby().H, posun);
-    const QImage ocekavany = m->obrazek().copy(m->platno()).convertToFormat(QImage::Format_RGB32);
+    const QImage ocekavany = m->obrazek().convertToFormat(QImage::Format_RGB32);
 
     const QString cesta = dir.filePath(QStringLiteral("motylek.png"));
     const Beh b = spust(QStringList {"butterfly", dir.path(), "--out", cesta, "--size",
                                      QStringLiteral("%1x%2").arg(m->platno().width()).arg(m->platno().height()), "--scroll",
-                                     QString::number(posun), "--scale", QString::number(okno.stav().skala)} +
+                                     QString::number(posun)} +
                         volby);
     QVERIFY2(b.konec == 0, qPrintable(b.err));
+    // No --scale: the labels take the window's scale from Zvetsit.zve and the screen.
     const QImage vyrobeny = QImage(cesta).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(vyrobeny.size(), ocekavany.size());
     QVERIFY(vyrobeny == ocekavany);

@@ -253,7 +253,7 @@ void TestSkripty::badArgumentNamed_data()
     QTest::newRow("ISO day 30 February") << QStringList {"render", "DIR", "2024-02-30", "--out", "x.png"}
                                          << "render: DATE: \"2024-02-30\" is not a date dd.mm.yyyy or yyyy-mm-dd\n";
     QTest::newRow("output of text") << QStringList {"render", "DIR", "1996-01-05", "--out", "x.txt"}
-                                    << "render: --out: x.txt is not a file .png, .bmp, .jpg or .jpeg\n";
+                                    << "render: --out: x.txt is not a file .png, .bmp, .jpg, .jpeg or .pdf\n";
     QTest::newRow("map rotation 0") << QStringList {"map", "DIR", "0", "--out", "m.png"} << "map: ROTATION: 0 is below 1\n";
     QTest::newRow("graph height") << QStringList {"graph", "DIR", "g", "--out", "g.png", "--height", "9000"}
                                   << "graph: --height: 9000 is above 8000\n";

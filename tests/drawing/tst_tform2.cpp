@@ -1,5 +1,6 @@
 #include "../support/datovysoubor.h"
 #include "../support/odpovedi.h"
+#include "../support/textpdf.h"
 #include "../support/tiskpdf.h"
 
 #include "drawing/geometrie.h"
@@ -230,8 +231,14 @@ void TestTForm2::printing()
     o.klikni("Button4");
     QCOMPARE(o.odpovedi.texty(), zpravy);
     QCOMPARE(QFile::exists(pdf), stran > 0);
-    if (stran > 0)
+    if (stran > 0) {
         QCOMPARE(zkouska::stranPdf(pdf), stran);
+        // Lines and text of the page itself, no picture of the window.
+        QVERIFY(!zkouska::obsah(pdf).contains("/Subtype /Image"));
+        const zkouska::TextPdf t = zkouska::textPdf(pdf);
+        if (t.precteno)
+            QVERIFY(std::any_of(t.slova.begin(), t.slova.end(), [](const auto &w) { return w.text.contains(u'.') && w.text.size() == 10; }));
+    }
     QCOMPARE(dialogu > 0, pocet.toInt() > 0);
     QCOMPARE(std::memcmp(&o.store.pracovni, &pred, sizeof pred), 0);
     QCOMPARE(o.store.aktualni, vybrany);

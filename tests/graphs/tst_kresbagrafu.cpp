@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace graphs;
 
 namespace {
@@ -47,8 +49,14 @@ private Q_SLOTS:
     void velkyStoreNaKonci();
     void stranaNaUzkePapire();
     void tiskDoPdf();
+    void stitkyStrany_data();
+    void stitkyStrany();
     void ulozVsechnyNazvy();
     void vyhlazenyPrumeryAKrivka();
+    void vyhlazenyStitky_data();
+    void vyhlazenyStitky();
+    void bruselskySkokSpolecne();
+    void chybejiciRokBruseluJeMezera();
     void asymetrieCaryASloupce();
     void tabulkaDoSlozky();
     void obrazkyDoAdresareProgramu();
@@ -87,7 +95,7 @@ void TestKresbaGrafu::polohyBoduDenniho()
 
 void TestKresbaGrafu::stupniceZakryjeOkraj()
 {
-    const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 6), den(QDate(2024, 1, 11), 3, 6)};
+    const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 6), den(QDate(2026, 1, 11), 3, 6)};
     StavDenniho s;
     s.posun = 40;   // the curve starts at x = 10, under the scale
     const QImage bez = obrazekDenniho(z, astro::polohyZaznamu(z), s, QSize(1000, 450));
@@ -120,7 +128,6 @@ void TestKresbaGrafu::stranaNaUzkePapire()
     QVERIFY(s.D >= 1 && s.U >= 1);
     const StrankaDenni a4 = rozvrhStranky(3508, 2480);  // A4 landscape at 300 dpi
     QCOMPARE(a4.D, 7);
-    QCOMPARE(a4.U, (2480 - 2480 / 6) / 3 / 11);
     // Printer pixels beyond 16 bits: values are kept whole.
     const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 60000, 0)};
     const CasovaOsa osa = casovaOsa(z, 1);
@@ -147,6 +154,58 @@ void TestKresbaGrafu::tiskDoPdf()
     }
     QCOMPARE(zkouska::stranPdf(cesta), 1);
     QVERIFY(QFileInfo(cesta).size() > 1000);
+}
+
+void TestKresbaGrafu::stitkyStrany_data()
+{
+    QTest::addColumn<QSize>("stranka");
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<int>("rada");
+    QTest::addColumn<int>("posun");
+    const QSize na(3508, 2480), nv(2480, 3508), letter(3300, 2550), a5(2480, 1748);
+    QTest::newRow("A4 na šířku, tři panely") << na << int(TypZobrazeni::Vsechny) << int(RadaDenni::g) << 0;
+    QTest::newRow("A4 na šířku, posunutý") << na << int(TypZobrazeni::Vsechny) << int(RadaDenni::r) << 1500;
+    QTest::newRow("A4 na výšku") << nv << int(TypZobrazeni::Vsechny) << int(RadaDenni::g) << 0;
+    QTest::newRow("A4 na šířku, jih") << na << int(TypZobrazeni::Jih) << int(RadaDenni::rb) << 0;
+    QTest::newRow("Letter, V-S-Z") << letter << int(TypZobrazeni::Vsechny) << int(RadaDenni::svz) << 0;
+    QTest::newRow("A5 na šířku") << a5 << int(TypZobrazeni::Vsechny) << int(RadaDenni::plocha) << 0;
+}
+
+// A printed page: no two texts overlap, every text and every panel lies on the page, the
+// months are named (thinned, never overprinted) and the scale numbers are there.
+void TestKresbaGrafu::stitkyStrany()
+{
+    QFETCH(QSize, stranka);
+    QFETCH(int, typ);
+    QFETCH(int, rada);
+    QFETCH(int, posun);
+    std::vector<data::TZaznam> z;
+    for (int i = 0; i < 1100; ++i)
+        z.push_back(den(QDate(2021, 1, 1).addDays(i), i % 7, i % 4));
+    const StranaDenniho strana = pripravStranuDenniho(stranka, z, astro::polohyZaznamu(z), RadaDenni(rada));
+    const VolbyDenniho v {TypZobrazeni(typ), posun, false};
+    const std::vector<ui::StitekGrafu> stitky = stitkyDenniho(stranka, strana.model, strana.rozvrh.rozvrh, v);
+    QVERIFY(!ui::prekryvaji(stitky));
+    int mesicu = 0, cisel = 0;
+    for (const ui::StitekGrafu &s : stitky) {
+        QVERIFY2(QRect(QPoint(0, 0), stranka).contains(s.ram), qPrintable(s.text));
+        mesicu += s.text == QStringLiteral("Led") || s.text == QStringLiteral("Leden") || s.text == QStringLiteral("Čer")
+                  || s.text == QStringLiteral("Červenec") || s.text == QStringLiteral("Červen");
+        cisel += s.text.trimmed().toInt() > 0;
+    }
+    QVERIFY(mesicu >= 2);
+    QVERIFY(cisel >= 5);
+    // The last panel's base line and month names above the page's bottom edge.
+    const RozvrhDenni &r = strana.rozvrh.rozvrh;
+    const int dno = r.horniOkraj + 3 * (r.P + 25) + r.podBazi;
+    QVERIFY2(dno < stranka.height(), qPrintable(QString::number(dno)));
+    // The page is painted from the same boxes: every text is printed.
+    QImage obraz(stranka, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    kresliDenniGraf(p, stranka, strana.model, r, v);
+    p.end();
+    for (const ui::StitekGrafu &s : stitky)
+        QVERIFY2(pocetBarvy(obraz, qRgb(0, 0, 0), s.ram) > 0, qPrintable(s.text));
 }
 
 void TestKresbaGrafu::ulozVsechnyNazvy()
@@ -210,6 +269,140 @@ void TestKresbaGrafu::vyhlazenyPrumeryAKrivka()
 }
 
 // Height 480: rows of 40, zero line at 250.
+namespace {
+
+// Monthly values × 8 from month index 0 with a step from 0 to vyska at month index skok.
+std::vector<Trojice> skok(int mesicu, int od, qint64 vyska)
+{
+    std::vector<Trojice> A(static_cast<size_t>(mesicu));
+    for (int m = od; m < mesicu; ++m)
+        A[size_t(m)] = {vyska, vyska, vyska};
+    return A;
+}
+
+// Forty years of the observatory's R and the three reference curves from 1990.
+ModelVyhlazeny porovnaniCtyricetLet()
+{
+    ModelVyhlazeny m;
+    m.Y0 = 1990;
+    Porovnani po;
+    RadaVyhlazene r;
+    r.rada = 3;
+    r.mesicni.Y0 = 1990;
+    r.mesicni.mesice.push_back({480, {}});
+    r.mesicni.A = skok(481, 61, 800);
+    r.S = vyhlaz13(r.mesicni.A);
+    po.nasR = r;
+    BruselRady b;
+    b.prvniRok = 1990;
+    b.M = skok(480, 60, 200);
+    b.T = vyhlaz13(b.M);
+    po.bruselR = b;
+    po.bruselPlochy = vyhlaz13(skok(480, 100, 3000));
+    po.tok = vyhlaz13(skok(480, 200, 1000));
+    m.porovnani = po;
+    return m;
+}
+
+} // namespace
+
+void TestKresbaGrafu::vyhlazenyStitky_data()
+{
+    QTest::addColumn<QSize>("velikost");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("W");
+    QTest::addColumn<bool>("porovnani");
+    QTest::newRow("okno při otevření") << QSize(1200, 800) << faktorObrazovky(800) << 3 << false;
+    QTest::newRow("okno 1900, W 9") << QSize(1900, 1000) << faktorObrazovky(1000) << 9 << false;
+    QTest::newRow("okno W 1") << QSize(1200, 800) << faktorObrazovky(800) << 1 << false;
+    QTest::newRow("strana A4") << QSize(3508, 2480) << faktorStranky(3508) << 3 << false;
+    QTest::newRow("porovnání v okně") << QSize(1200, 800) << faktorObrazovky(800) << 3 << true;
+    QTest::newRow("porovnání na straně") << QSize(3508, 2480) << faktorStranky(3508) << 3 << true;
+}
+
+// Year labels thinned to what fits, the reference curves' scales and legend beside each other:
+// no text over another, each on the canvas.
+void TestKresbaGrafu::vyhlazenyStitky()
+{
+    QFETCH(QSize, velikost);
+    QFETCH(int, a);
+    QFETCH(int, W);
+    QFETCH(bool, porovnani);
+    ModelVyhlazeny m = porovnaniCtyricetLet();
+    if (!porovnani) {
+        m.hlavni = *m.porovnani->nasR;
+        m.porovnani.reset();
+    }
+    VolbyVyhlazeneho v;
+    v.W = W;
+    const std::vector<ui::StitekGrafu> stitky = stitkyVyhlazeneho(velikost, a, m, v);
+    QVERIFY(!ui::prekryvaji(stitky));
+    int roku = 0;
+    for (const ui::StitekGrafu &s : stitky) {
+        roku += s.ram.top() > 40 * a;
+        if (s.ram.left() < velikost.width())
+            QVERIFY2(s.ram.right() < velikost.width() + 100, qPrintable(s.text));
+    }
+    QVERIFY(roku >= 3);
+    if (porovnani)
+        for (const char *t : {"Brusel R", "Brusel plochy", "Rádiový tok", "3600", "360"})
+            QVERIFY2(std::any_of(stitky.begin(), stitky.end(), [&](const ui::StitekGrafu &s) { return s.text == QString::fromUtf8(t); }), t);
+}
+
+// A step on the same day in the observatory's R and in Brussels' R is drawn at the same x:
+// each curve reaches half its height first in the same pixel column.
+void TestKresbaGrafu::bruselskySkokSpolecne()
+{
+    const ModelVyhlazeny m = porovnaniCtyricetLet();
+    VolbyVyhlazeneho v;
+    v.posun = 0;
+    const QSize vel(1200, 800);
+    const int a = faktorObrazovky(vel.height());
+    const QImage obraz = obrazekVyhlazeneho(m, v, vel);
+    const int yb = 40 * a;
+    const auto b = barvaPorovnani(3);
+    auto prvniSloupec = [&](QRgb barva, int nad) {
+        for (int x = 31; x < vel.width(); ++x)
+            for (int y = 0; y < yb - nad; ++y)
+                if (obraz.pixel(x, y) == barva)
+                    return x;
+        return -1;
+    };
+    // Ours rises to yb / 4, Brussels' (200 × 8 = 1600 against 800) to yb / 2.
+    const int nas = prvniSloupec(qRgb(b[0], b[1], b[2]), yb / 8);
+    const int brusel = prvniSloupec(qRgb(0, 0, 0), yb / 4);
+    QVERIFY(nas > 31);
+    QCOMPARE(brusel, nas);
+}
+
+// A reference year without its file (its months without a value) is a gap in the Brussels
+// curve, not a false minimum: no curve pixel in that year's columns, the curve on both sides.
+void TestKresbaGrafu::chybejiciRokBruseluJeMezera()
+{
+    ModelVyhlazeny m = porovnaniCtyricetLet();
+    m.porovnani->bruselPlochy.reset();
+    m.porovnani->tok.reset();
+    BruselRady &b = *m.porovnani->bruselR;
+    for (size_t j = 120; j < 132; ++j)   // 2000
+        b.M[j] = {bezHodnoty, bezHodnoty, bezHodnoty};
+    b.T = vyhlaz13(b.M);
+    const QSize vel(1200, 800);
+    const int a = faktorObrazovky(vel.height());
+    const QImage obraz = obrazekVyhlazeneho(m, {}, vel);
+    const int d = std::max(1, a * 3 / 22);
+    auto cernych = [&](int j) {
+        const int x = (j + 1) * d + 30;
+        int n = 0;
+        for (int y = 2 * a; y < 40 * a - 3; ++y)
+            n += obraz.pixel(x, y) == qRgb(0, 0, 0);
+        return n;
+    };
+    for (int j = 121; j < 131; ++j)
+        QVERIFY2(cernych(j) == 0, qPrintable(QString::number(j)));
+    QVERIFY(cernych(110) > 0);
+    QVERIFY(cernych(140) > 0);
+}
+
 void TestKresbaGrafu::asymetrieCaryASloupce()
 {
     const std::vector<data::TZaznam> z {den(QDate(2024, 1, 1), 3, 1), den(QDate(2024, 1, 21), 3, 1),

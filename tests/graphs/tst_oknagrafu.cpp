@@ -72,6 +72,7 @@ private Q_SLOTS:
     void denniOtevreniAPrikazy();
     void denniObrazekJakoOkno();
     void denniF8SOtazkou();
+    void denniKonecUkazujeData();
     void denniUlozVsechnyPodleTypu();
     void denniTiskDoPdf();
     void denniSpatnaPlochaFakuli();
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void vyhlazenySpocitatK();
     void vyhlazenyZvetseniAKlavesy();
     void asymetrieZAFormy();
+    void hlavniMenuPrepinaGraf();
     void tabulkaZadaniAObrazek();
     void tabulkaTiskANizkeOkno();
 };
@@ -91,8 +93,8 @@ void TestOknaGrafu::denniOtevreniAPrikazy()
     QCOMPARE(o.windowTitle(), QStringLiteral("Graf   Celkový   Sever   Jih  - Počet skupin"));
     const auto *posuv = o.findChild<QScrollBar *>(QStringLiteral("posuv"));
     const CasovaOsa osa = casovaOsa(p.vse(), 2);
-    QCOMPARE(posuv->maximum(), int(osa.rozsah()));
-    QCOMPARE(posuv->value(), int(osa.posledni() - 750));
+    QCOMPARE(posuv->maximum() + posuv->pageStep(), int(osa.rozsah()));
+    QCOMPARE(posuv->value(), std::min(int(osa.posledni() - 750), posuv->maximum()));
     QVERIFY(o.prikaz(app::Prikaz::rrelativni));
     QCOMPARE(o.windowTitle(), QStringLiteral("Graf   Celkový   Sever   Jih  - Relativní číslo"));
     QVERIFY(akce(o, "rrelativni")->isChecked());
@@ -120,6 +122,61 @@ void TestOknaGrafu::denniObrazekJakoOkno()
     auto *posuv = o.findChild<QScrollBar *>(QStringLiteral("posuv"));
     posuv->setValue(posuv->value() - 100);
     QVERIFY(o.stavGrafu().stupnice);
+}
+
+namespace {
+// Pixels of the curves (black total, red north, blue south) right of the scale column.
+int pixeluKrivek(const QImage &obraz)
+{
+    int n = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 40; x < obraz.width(); ++x) {
+            const QRgb c = obraz.pixel(x, y);
+            n += c == qRgb(255, 0, 0) || c == qRgb(0, 0, 255);
+        }
+    return n;
+}
+} // namespace
+
+// After a change of day width, of window size and after scrolling to the end, the picture
+// and the saved pictures show curves: the position stays inside range − visible width.
+void TestOknaGrafu::denniKonecUkazujeData()
+{
+    Prostredi p;
+    TForm6 o(p.stav);
+    ukaz(o, QSize(1000, 600));
+    auto *posuv = o.findChild<QScrollBar *>(QStringLiteral("posuv"));
+    posuv->setValue(posuv->maximum());
+    QVERIFY(pixeluKrivek(o.obrazekKlienta()) > 100);
+    const QImage konec = o.obrazekKlienta();
+    // The last point lies in the right part of the picture, not past it.
+    QVERIFY(pixeluKrivek(konec.copy(konec.width() / 2, 0, konec.width() / 2, konec.height())) > 20);
+    akce(o, "pet")->trigger();   // 500 × 500 at D = 1
+    QCOMPARE(o.stavGrafu().D, 1);
+    QVERIFY(posuv->value() <= posuv->maximum());
+    QVERIFY(pixeluKrivek(o.obrazekKlienta()) > 100);
+    akce(o, "ulozit")->trigger();
+    const QImage bmp(p.obrazek(QStringLiteral("Graf500x500.bmp")));
+    QVERIFY(!bmp.isNull());
+    QVERIFY(pixeluKrivek(bmp.convertToFormat(QImage::Format_RGB32)) > 100);
+    akce(o, "plneokno")->trigger();
+    posuv->setValue(posuv->maximum());
+    o.resize(600, 600);
+    QVERIFY(posuv->value() <= posuv->maximum());
+    QVERIFY(pixeluKrivek(o.obrazekKlienta()) > 100);
+    akce(o, "vsechnyobr")->trigger();
+    for (const char *n : {"Graf_g_C", "Graf_r_C", "Graf_Plo_C"}) {
+        const QImage jpg(p.obrazek(QString::fromLatin1(n) + QStringLiteral(".jpg")));
+        QVERIFY2(!jpg.isNull(), n);
+        // JPEG smears the thin curves: count pixels well redder or bluer than grey.
+        int barevnych = 0;
+        for (int y = 0; y < jpg.height(); ++y)
+            for (int x = 40; x < jpg.width(); ++x) {
+                const QColor c = jpg.pixelColor(x, y);
+                barevnych += c.red() > c.green() + 80 || c.blue() > c.green() + 80;
+            }
+        QVERIFY2(barevnych > 50, n);
+    }
 }
 
 void TestOknaGrafu::denniF8SOtazkou()
@@ -199,7 +256,10 @@ void TestOknaGrafu::vyhlazenyPorovnaniZustava()
     auto *brusel = o.findChild<QCheckBox *>(QStringLiteral("Bruselvy"));
     QVERIFY(brusel->isEnabled());
     brusel->setChecked(true);
+    p.stav.start.sidc.chybiRoky = {2021, 2022};
     o.findChild<QPushButton *>(QStringLiteral("potvrdp"))->click();
+    // The comparison names the reference years without their file.
+    QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Ve složce SIDC chybí denní data za roky 2021, 2022.")});
     o.findChild<QScrollBar *>(QStringLiteral("ScrollBar1"))->setValue(50);
     QVERIFY(o.windowTitle().endsWith(QStringLiteral("         0.667")));
     const QImage pred = o.obrazekKlienta();
@@ -277,6 +337,30 @@ void TestOknaGrafu::vyhlazenyZvetseniAKlavesy()
     akce(o, "ulozitvsechny")->trigger();
     for (const char *n : {"Vyhl_g", "Vyhl_CV", "Vyhl_Polo"})
         QVERIFY2(QFile::exists(p.obrazek(QString::fromLatin1(n) + QStringLiteral(".jpg"))), n);
+}
+
+// The main menu's asymmetry items and "Asymetrie grafy" switch an open smoothed graph to the
+// asymmetry graph of that form, and "Vyhlazovací" switches back.
+void TestOknaGrafu::hlavniMenuPrepinaGraf()
+{
+    Prostredi p;
+    TForm8 o(p.stav, TForm8::Druh::Vyhlazeny, FormaAsymetrie::Podilova);
+    ukaz(o, QSize(900, 600));
+    o.findChild<QWidget *>(QStringLiteral("rozmer"))->hide();
+    QVERIFY(o.prikaz(app::Prikaz::asyroz));
+    QCOMPARE(o.druh(), TForm8::Druh::Asymetrie);
+    QCOMPARE(o.windowTitle(), QStringLiteral("Asymetrie  sever-jih   graf  -  Počet skupin"));
+    QVERIFY(akce(o, "typgrafu")->isVisible());
+    QVERIFY(!akce(o, "porovnani")->isVisible());
+    const auto m = pripravAsymetrii(p.vse(), 1, TypAsymetrie::Zaznamovy, FormaAsymetrie::Rozdilova, {}, {});
+    QCOMPARE(o.obrazekKlienta(), obrazekAsymetrie(m, {4, 0, false}, o.klient()));
+    QVERIFY(o.prikaz(app::Prikaz::asypo));
+    QCOMPARE(o.druh(), TForm8::Druh::Asymetrie);
+    QVERIFY(o.prikaz(app::Prikaz::vyhlazovaci));
+    QCOMPARE(o.druh(), TForm8::Druh::Vyhlazeny);
+    QCOMPARE(o.windowTitle(), QStringLiteral("Vyhlazovací   grafy   celkový"));
+    QVERIFY(!akce(o, "typgrafu")->isVisible());
+    QVERIFY(akce(o, "porovnani")->isVisible());
 }
 
 void TestOknaGrafu::asymetrieZAFormy()

@@ -1,7 +1,11 @@
 #include "graphs/kreslitabulku.h"
 #include "graphs/rocnitabulka.h"
 
+#include "../support/textpdf.h"
+
 #include <QImage>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace graphs;
@@ -20,6 +24,8 @@ private Q_SLOTS:
     void zadani();
     void nazevObrazku();
     void kresbaMeritka();
+    void tiskNaStranu_data();
+    void tiskNaStranu();
 };
 
 void TestRocniTabulka::dnyMesicu_data()
@@ -142,6 +148,55 @@ void TestRocniTabulka::kresbaMeritka()
     const int x32 = prvniCernySloupec(32, 110, 140);
     QVERIFY(x16 >= 160 && x16 < 170);
     QVERIFY(x32 >= 320 && x32 < 340);
+}
+
+
+void TestRocniTabulka::tiskNaStranu_data()
+{
+    QTest::addColumn<bool>("naSirku");
+    QTest::newRow("A4 na šířku") << true;
+    QTest::newRow("A4 na výšku") << false;
+}
+
+// The printed page holds every day of its months and every rotation line, all on the page:
+// the row of the 31st has the day and L, B, P of October and December.
+void TestRocniTabulka::tiskNaStranu()
+{
+    QFETCH(bool, naSirku);
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("t.pdf"));
+    const StranaTabulky s = stranaTabulky(2024, 8);
+    {
+        QPdfWriter pdf(cesta);
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(naSirku ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QPainter p(&pdf);
+        kresliTabulku(p, s, meritkoTisku(QSize(pdf.width(), pdf.height())), 0);
+    }
+    const zkouska::TextPdf t = zkouska::textPdf(cesta);
+    if (!t.precteno)
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QRectF stranka(QPointF(0, 0), t.stranka);
+    QStringList slova;
+    for (const zkouska::SlovoPdf &w : t.slova) {
+        QVERIFY2(stranka.contains(w.ram), qPrintable(w.text));
+        slova << w.text;
+    }
+    QVERIFY(slova.contains(QStringLiteral("prosinec")));
+    int rotaci = 0;
+    for (const MesicTabulky &m : s.mesice)
+        for (const ZacatekRotace &z : m.rotace) {
+            QVERIFY2(slova.contains(z.text.split(u' ', Qt::SkipEmptyParts).last()), qPrintable(z.text));
+            ++rotaci;
+        }
+    QVERIFY(rotaci >= 4);
+    const auto den31 = std::find_if(t.slova.begin(), t.slova.end(), [](const auto &w) { return w.text == QStringLiteral("31"); });
+    QVERIFY(den31 != t.slova.end());
+    const auto naRadku = std::count_if(t.slova.begin(), t.slova.end(), [&](const auto &w) {
+        return std::abs(w.ram.center().y() - den31->ram.center().y()) < den31->ram.height() / 2;
+    });
+    QCOMPARE(naRadku, 7);
 }
 
 QTEST_MAIN(TestRocniTabulka)

@@ -302,7 +302,9 @@ void TestTform5::picture()
     p.odpovedi.kroky.push_back([](QDialog &d) { static_cast<QMessageBox &>(d).button(QMessageBox::Yes)->click(); });
     QTest::keyClick(m, Qt::Key_F8);
     const drawing::jpeg::Nacteny n = drawing::jpeg::nacti(p.cesta(QStringLiteral("Obrázek/Motýlek.jpg")));
-    QCOMPARE(n.obrazek.size(), QSize(m->width() - drawing::orezVpravo, m->height()));
+    // The diagram only: no strips where the menu and the scroll bar are.
+    QCOMPARE(n.obrazek.size(), QSize(m->platno().width() - drawing::orezVpravo, m->platno().height()));
+    QCOMPARE(m->obrazek(), m->obrazekPlochy().copy(m->platno()));
 }
 
 void TestTform5::printing()
@@ -352,7 +354,7 @@ void TestTform5::storeWithoutRotations()
                           "hranice", "vse", "podkresleni"}) {
         p.tlacitko(b)->click();
         const QImage o = m->obrazek();
-        QCOMPARE(o.size(), m->size());
+        QCOMPARE(o.size(), m->platno().size());
     }
     QCOMPARE(m->pohledMotylku().tabulky().kmax, 0);
     QVERIFY(m->pohledMotylku().podklad().skupiny.empty());

@@ -2,7 +2,9 @@
 
 #include "graphs/grafvyhlazeny.h"
 #include "main/importsilso.h"
+#include "main/koeficientk.h"
 #include "main/sidc.h"
+#include "main/startup.h"
 
 #include <QDir>
 #include <QImage>
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void yearThatCannotBeWrittenNamed();
     void importedYearDrawsAsOldLayout();
     void missingMonthsNotDrawnProvisionalDashed();
+    void wholeSeriesCoversLaterStore();
 
 private:
     QString cesta(const QString &nazev) const { return dir_->filePath(nazev); }
@@ -285,10 +288,11 @@ void TestImportSilso::missingMonthsNotDrawnProvisionalDashed()
     QCOMPARE(b.T.S[9 - b.T.od][0], graphs::bezHodnoty);
     QVERIFY(b.T.S[8 - b.T.od][0] > 0);
 
-    // The curve breaks at October 2023: no black pixel in the column of that month.
+    // The curve breaks at October 2023: no black pixel in the column of that month (the
+    // observatory's month index 10, where Brussels' month 9 is drawn).
     const QImage obraz = brusel(zaznamy_, s, graphs::Cast::Celek);
     const int d = std::max(1, 11 * 4 / 22);
-    const int x = 9 * d + 30;
+    const int x = (9 + 1) * d + 30;
     int cerne = 0;
     for (int y = 22; y < 40 * 11 - 2; ++y)
         cerne += obraz.pixel(x, y) == qRgb(0, 0, 0);
@@ -303,9 +307,51 @@ void TestImportSilso::missingMonthsNotDrawnProvisionalDashed()
     QCOMPARE(graphs::bruselRady(sp).predbezny[12 + 1], false);
     QCOMPARE(graphs::bruselRady(sp).predbezny[12 + 2], true);
     const QImage carkovany = brusel(zaznamy_, sp, graphs::Cast::Celek);
-    const int xUnor = 13 * d + 30 - 2;  // the dashes start at February's point
+    const int xUnor = (13 + 1) * d + 30 - 2;  // the dashes start at February's point
     QCOMPARE(carkovany.copy(0, 0, xUnor, obraz.height()), obraz.copy(0, 0, xUnor, obraz.height()));
     QVERIFY(carkovany != obraz);
+}
+
+// The whole series since 1818 is more days than the block holds; a store of 2000–2010 still
+// gets at start the same k and the same Brussels curve over its years as from a folder of
+// those years alone (the last six months of a curve take the months after them).
+void TestImportSilso::wholeSeriesCoversLaterStore()
+{
+    const std::vector<data::TZaznam> zaznamy = zkouska::vlastniRada(QDate(2000, 1, 1), 4018);
+    auto vlastni = zkouska::reference(zaznamy, {.predbeznychNaKonci = 0});
+    auto cela = vlastni;
+    for (QDate d(1818, 1, 1); d <= QDate(2026, 12, 31); d = d.addDays(1))
+        cela.try_emplace(d, zkouska::DenReference {80, 50, 30, false});
+    std::map<QString, SidcData> start;
+    for (const auto &[nazev, ref] : {std::pair {QStringLiteral("vse"), &cela}, std::pair {QStringLiteral("jen"), &vlastni}}) {
+        const QString adresar = cesta(nazev);
+        QVERIFY(QDir().mkpath(adresar));
+        QVERIFY(zkouska::zapis(adresar + QStringLiteral("/datax.dat"), zaznamy));
+        QVERIFY(zapisSoubor(adresar + QStringLiteral("/tot.csv"), zkouska::celkovySoubor(*ref, true)));
+        QVERIFY(importujSilso(adresar, {adresar + QStringLiteral("/tot.csv")}).status.ok);
+        data::RecordStore store;
+        start[nazev] = spustit(store, adresar, QDate(2026, 6, 1)).sidc;
+    }
+    const SidcData &vse = start[QStringLiteral("vse")], &jen = start[QStringLiteral("jen")];
+    QCOMPARE(vse.prvniRok, 2000);
+    QCOMPARE(jen.prvniRok, 2000);
+    QCOMPARE(nactiSidc(cesta(QStringLiteral("vse")), 2026).prvniRok, 1818);  // without records: the folder's first year
+
+    const KoeficientK kVse = spocitejK(zaznamy, vse), kJen = spocitejK(zaznamy, jen);
+    QVERIFY2(kJen.k, qPrintable(kJen.duvod));
+    QCOMPARE(kVse.dnu, kJen.dnu);
+    QCOMPARE(*kVse.k, *kJen.k);
+    QVERIFY(std::abs(*kVse.k - 0.8) < 0.005);
+
+    const graphs::BruselRady bVse = graphs::bruselRady(vse), bJen = graphs::bruselRady(jen);
+    QCOMPARE(std::vector(bVse.M.begin(), bVse.M.begin() + qsizetype(bJen.M.size())), bJen.M);
+    const qsizetype hladkych = qsizetype(bJen.T.S.size()) - 1;
+    QCOMPARE(bVse.T.od, bJen.T.od);
+    QCOMPARE(std::vector(bVse.T.S.begin(), bVse.T.S.begin() + hladkych), std::vector(bJen.T.S.begin(), bJen.T.S.begin() + hladkych));
+    const QImage obrazVse = brusel(zaznamy, vse, graphs::Cast::Celek), obrazJen = brusel(zaznamy, jen, graphs::Cast::Celek);
+    const int d = std::max(1, 11 * 4 / 22);
+    const int sirka = int(bJen.T.od + hladkych - 1) * d + 30 - 2;
+    QCOMPARE(obrazVse.copy(0, 0, sirka, obrazVse.height()), obrazJen.copy(0, 0, sirka, obrazJen.height()));
 }
 
 QTEST_MAIN(TestImportSilso)

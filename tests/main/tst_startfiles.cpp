@@ -243,6 +243,10 @@ void TestStartFiles::dailyYearsRunToCurrentAndSkipMissing()
     QCOMPARE(int(s.sidcDenni[3 * (730 + 365)]), 0);
     QCOMPARE(int(s.sidcDenni[3 * (730 + 366)]), 85);
     QVERIFY(s.zpravy.isEmpty());
+    // The years missing up to the last file read, for the comparison to name.
+    QCOMPARE(s.chybiRoky.size(), size_t(2025 - 1985 - 1 + 1));
+    QCOMPARE(s.chybiRoky.front(), 1984);
+    QCOMPARE(s.chybiRoky.back(), 2024);
 
     const SidcData zadne = nactiSidc(dir_->path() + QStringLiteral("/neni"), 2026);
     QCOMPARE(zadne.pocetRokuSidc, 0);

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void cvMrizka();
     void denZadanyDvakrat();
     void zpravyBezPopisu();
+    void odmitnutyPopisBezZpravy_data();
+    void odmitnutyPopisBezZpravy();
     void tiskDoPdf_data();
     void tiskDoPdf();
     void tiskCvBezTiskarny();
@@ -365,6 +367,38 @@ void TestVysledkyMesice::zpravyBezPopisu()
     QCOMPARE(p.odpovedi.texty().last(), QStringLiteral("       Neni soubor popis.txt\rdata se zapíší bez popisu, doplnit ručně"));
     QCOMPARE(zkouska::obsah(p.cesta(QStringLiteral("CVdata/CV-03_2001.Txt"))),
              zkouska::obsah(qEnvironmentVariable("HELVAREK_FIXTURES") + QStringLiteral("/CV-03_2001-bez-popisu.Txt")));
+}
+
+void TestVysledkyMesice::odmitnutyPopisBezZpravy_data()
+{
+    QTest::addColumn<QByteArray>("tlacitko");
+    QTest::addColumn<QString>("soubor");
+    QTest::addColumn<QByteArray>("obsah");
+    const QByteArray nul = QByteArray("obs@example.org\r\n") + QByteArray(3, '\0') + "\r\n";
+    const QByteArray velky(64 * 1024 + 1, 'x');
+    QTest::newRow("sidc, NUL bytes") << QByteArray("oficialv") << "Mesice/200103.txt" << nul;
+    QTest::newRow("cv, NUL bytes") << QByteArray("CVvysledky") << "CVdata/CV-03_2001.Txt" << nul;
+    QTest::newRow("sidc, over 64 KiB") << QByteArray("oficialv") << "Mesice/200103.txt" << velky;
+    QTest::newRow("cv, over 64 KiB") << QByteArray("CVvysledky") << "CVdata/CV-03_2001.Txt" << velky;
+}
+
+// A Popis.txt the reader refuses is named in the message, and no report is made.
+void TestVysledkyMesice::odmitnutyPopisBezZpravy()
+{
+    QFETCH(QByteArray, tlacitko);
+    QFETCH(QString, soubor);
+    QFETCH(QByteArray, obsah);
+    ProgramMesice p;
+    p.spust(QStringLiteral("Upice Observatory"), false);
+    QFile f(p.cesta(QStringLiteral("Popis.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(obsah) == obsah.size());
+    f.close();
+    p.otevriPohled(tlacitko.constData());
+    const qsizetype pred = p.odpovedi.texty().size();
+    p.polozka("dosouboru")->trigger();
+    QCOMPARE(p.odpovedi.texty().size(), pred + 1);
+    QVERIFY2(p.odpovedi.texty().last().contains(QStringLiteral("Popis.txt")), qPrintable(p.odpovedi.texty().last()));
+    QVERIFY(!QFileInfo::exists(p.cesta(soubor)));
 }
 
 void TestVysledkyMesice::tiskDoPdf_data()
