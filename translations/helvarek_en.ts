@@ -528,6 +528,293 @@
     </message>
 </context>
 <context>
+    <name>drawing::TForm2</name>
+    <message>
+        <source>Prázdný obrázek nelze uložit.</source>
+        <translation>An empty picture cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Obrázek %1 nelze zakódovat: %2</source>
+        <translation>Picture %1 cannot be encoded: %2</translation>
+    </message>
+    <message>
+        <source>Obrázek %1 je příliš velký (%2 × %3 bodů), nelze jej načíst.</source>
+        <translation>Picture %1 is too large (%2 × %3 pixels) to be loaded.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je poškozený nebo neúplný: %2</source>
+        <translation>File %1 is damaged or incomplete: %2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není čitelný obrázek JPEG: %2</source>
+        <translation>File %1 is not a readable JPEG picture: %2</translation>
+    </message>
+    <message>
+        <source>Nejsou data pro magnetosféru</source>
+        <translation>No data for the magnetosphere</translation>
+    </message>
+    <message>
+        <source>Obrázek %1 se nepodařilo zakódovat.</source>
+        <translation>Picture %1 could not be encoded.</translation>
+    </message>
+    <message>
+        <source>Okno je příliš malé, obrázek nebyl uložen.</source>
+        <translation>The window is too small; the picture was not saved.</translation>
+    </message>
+    <message>
+        <source>Záznam %1 přidávaného souboru má neplatné datum &quot;%2&quot;. Nic nebylo sloučeno.</source>
+        <translation>Record %1 of the file being added has an invalid date &quot;%2&quot;. Nothing was merged.</translation>
+    </message>
+    <message>
+        <source>Chyba při čtení %1: %2</source>
+        <translation>Error reading %1: %2</translation>
+    </message>
+    <message>
+        <source>Soubor přináší %1 nových dnů, najednou lze přidat nejvýše %2. Nic nebylo sloučeno.</source>
+        <translation>The file brings %1 new days; at most %2 can be added at once. Nothing was merged.</translation>
+    </message>
+    <message>
+        <source>Lze přidat jen 1999 zakresu !! </source>
+        <translation>Only 1999 drawings can be added !! </translation>
+    </message>
+    <message>
+        <source>V přidaných datech jsou shodné datumy %1x! Vyloučit je?</source>
+        <translation>The added data repeat dates already present %1 times! Leave them out?</translation>
+    </message>
+    <message>
+        <source>Shodné datumy !     </source>
+        <translation>Duplicate dates !     </translation>
+    </message>
+    <message>
+        <source>Čas UT</source>
+        <translation>Time UT</translation>
+    </message>
+    <message>
+        <source>Podmínky</source>
+        <translation>Seeing</translation>
+    </message>
+    <message>
+        <source>Obraz</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Kvalita</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Rotace</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Lt</source>
+        <translation>Lt</translation>
+    </message>
+    <message>
+        <source>Bo</source>
+        <translation>Bo</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>gc</source>
+        <translation>gc</translation>
+    </message>
+    <message>
+        <source>fc</source>
+        <translation>fc</translation>
+    </message>
+    <message>
+        <source>rc</source>
+        <translation>rc</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>CV</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>RB</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Polokoule</source>
+        <translation>Hemisph.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>p.skv.</source>
+        <translation>spots</translation>
+    </message>
+    <message>
+        <source>č. sku.</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>Datum :             </source>
+        <translation>Date :               </translation>
+    </message>
+    <message>
+        <source>Pozorovatel :   </source>
+        <translation>Observer :      </translation>
+    </message>
+    <message>
+        <source>Stanice :           </source>
+        <translation>Station :          </translation>
+    </message>
+    <message>
+        <source>Plocha fakulí</source>
+        <translation>Facular area</translation>
+    </message>
+    <message>
+        <source>Zákres    </source>
+        <translation>Drawing    </translation>
+    </message>
+    <message>
+        <source>Uložit zákresy  jako BMP od --- do </source>
+        <translation>Save drawings  as BMP from --- to </translation>
+    </message>
+    <message>
+        <source>Uložit zákresy   JPG  od --- do </source>
+        <translation>Save drawings   JPG  from --- to </translation>
+    </message>
+    <message>
+        <source>Uložit bitmapu zákresu</source>
+        <translation>Save the drawing as a bitmap</translation>
+    </message>
+    <message>
+        <source>Při oboustranném tisku , zapnout v panelu tiskárny. </source>
+        <translation>For double-sided printing, switch it on in the printer panel. </translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; není platné celé číslo.</source>
+        <translation>&quot;%1&quot; is not a valid whole number.</translation>
+    </message>
+    <message>
+        <source>Orientace</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Z - V</source>
+        <translation>W - E</translation>
+    </message>
+    <message>
+        <source>S - J</source>
+        <translation>N - S</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Kvalita jpg</source>
+        <translation>JPG quality</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Znaky před </source>
+        <translation>Prefix </translation>
+    </message>
+    <message>
+        <source>Tisk výce zákresů najednou od aktuálního</source>
+        <translation>Print several drawings from the current one</translation>
+    </message>
+    <message>
+        <source>Poly tisk</source>
+        <translation>Multi print</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source> Č. skupiny</source>
+        <translation> Group no.</translation>
+    </message>
+    <message>
+        <source>Vzdál. stup.</source>
+        <translation>Dist. deg.</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Slučování dataxů</source>
+        <translation>Merging datax files</translation>
+    </message>
+    <message>
+        <source>Vybrat soubor pro přidání</source>
+        <translation>Choose a file to add</translation>
+    </message>
+    <message>
+        <source>Sloučit</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>V - Z</source>
+        <translation>E - W</translation>
+    </message>
+    <message>
+        <source>J - S</source>
+        <translation>S - N</translation>
+    </message>
+    <message>
+        <source>Uložit změny do souboru datax?</source>
+        <translation>Save the changes to the datax file?</translation>
+    </message>
+    <message>
+        <source>Přepočet záznamů</source>
+        <translation>Recomputing records</translation>
+    </message>
+</context>
+<context>
     <name>entry::TAboutBox</name>
     <message>
         <source>Vývojáři</source>
@@ -995,293 +1282,6 @@ Save the record, discard the entry, or go back to entering?</translation>
     <message>
         <source>Výběr datumu</source>
         <translation>Choose a date</translation>
-    </message>
-</context>
-<context>
-    <name>drawing::TForm2</name>
-    <message>
-        <source>Prázdný obrázek nelze uložit.</source>
-        <translation>An empty picture cannot be saved.</translation>
-    </message>
-    <message>
-        <source>Obrázek %1 nelze zakódovat: %2</source>
-        <translation>Picture %1 cannot be encoded: %2</translation>
-    </message>
-    <message>
-        <source>Obrázek %1 je příliš velký (%2 × %3 bodů), nelze jej načíst.</source>
-        <translation>Picture %1 is too large (%2 × %3 pixels) to be loaded.</translation>
-    </message>
-    <message>
-        <source>Soubor %1 je poškozený nebo neúplný: %2</source>
-        <translation>File %1 is damaged or incomplete: %2</translation>
-    </message>
-    <message>
-        <source>Soubor %1 není čitelný obrázek JPEG: %2</source>
-        <translation>File %1 is not a readable JPEG picture: %2</translation>
-    </message>
-    <message>
-        <source>Nejsou data pro magnetosféru</source>
-        <translation>No data for the magnetosphere</translation>
-    </message>
-    <message>
-        <source>Obrázek %1 se nepodařilo zakódovat.</source>
-        <translation>Picture %1 could not be encoded.</translation>
-    </message>
-    <message>
-        <source>Okno je příliš malé, obrázek nebyl uložen.</source>
-        <translation>The window is too small; the picture was not saved.</translation>
-    </message>
-    <message>
-        <source>Záznam %1 přidávaného souboru má neplatné datum &quot;%2&quot;. Nic nebylo sloučeno.</source>
-        <translation>Record %1 of the file being added has an invalid date &quot;%2&quot;. Nothing was merged.</translation>
-    </message>
-    <message>
-        <source>Chyba při čtení %1: %2</source>
-        <translation>Error reading %1: %2</translation>
-    </message>
-    <message>
-        <source>Soubor přináší %1 nových dnů, najednou lze přidat nejvýše %2. Nic nebylo sloučeno.</source>
-        <translation>The file brings %1 new days; at most %2 can be added at once. Nothing was merged.</translation>
-    </message>
-    <message>
-        <source>Lze přidat jen 1999 zakresu !! </source>
-        <translation>Only 1999 drawings can be added !! </translation>
-    </message>
-    <message>
-        <source>V přidaných datech jsou shodné datumy %1x! Vyloučit je?</source>
-        <translation>The added data repeat dates already present %1 times! Leave them out?</translation>
-    </message>
-    <message>
-        <source>Shodné datumy !     </source>
-        <translation>Duplicate dates !     </translation>
-    </message>
-    <message>
-        <source>Čas UT</source>
-        <translation>Time UT</translation>
-    </message>
-    <message>
-        <source>Podmínky</source>
-        <translation>Seeing</translation>
-    </message>
-    <message>
-        <source>Obraz</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Kvalita</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <source>Rotace</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Lt</source>
-        <translation>Lt</translation>
-    </message>
-    <message>
-        <source>Bo</source>
-        <translation>Bo</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>gc</source>
-        <translation>gc</translation>
-    </message>
-    <message>
-        <source>fc</source>
-        <translation>fc</translation>
-    </message>
-    <message>
-        <source>rc</source>
-        <translation>rc</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>g</source>
-        <translation>g</translation>
-    </message>
-    <message>
-        <source>f</source>
-        <translation>f</translation>
-    </message>
-    <message>
-        <source>r</source>
-        <translation>r</translation>
-    </message>
-    <message>
-        <source>CV</source>
-        <translation>CV</translation>
-    </message>
-    <message>
-        <source>SN</source>
-        <translation>SN</translation>
-    </message>
-    <message>
-        <source>RB</source>
-        <translation>RB</translation>
-    </message>
-    <message>
-        <source>Plocha</source>
-        <translation>Area</translation>
-    </message>
-    <message>
-        <source>Polokoule</source>
-        <translation>Hemisph.</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>p.skv.</source>
-        <translation>spots</translation>
-    </message>
-    <message>
-        <source>č. sku.</source>
-        <translation>group</translation>
-    </message>
-    <message>
-        <source>Datum :             </source>
-        <translation>Date :               </translation>
-    </message>
-    <message>
-        <source>Pozorovatel :   </source>
-        <translation>Observer :      </translation>
-    </message>
-    <message>
-        <source>Stanice :           </source>
-        <translation>Station :          </translation>
-    </message>
-    <message>
-        <source>Plocha fakulí</source>
-        <translation>Facular area</translation>
-    </message>
-    <message>
-        <source>Zákres    </source>
-        <translation>Drawing    </translation>
-    </message>
-    <message>
-        <source>Uložit zákresy  jako BMP od --- do </source>
-        <translation>Save drawings  as BMP from --- to </translation>
-    </message>
-    <message>
-        <source>Uložit zákresy   JPG  od --- do </source>
-        <translation>Save drawings   JPG  from --- to </translation>
-    </message>
-    <message>
-        <source>Uložit bitmapu zákresu</source>
-        <translation>Save the drawing as a bitmap</translation>
-    </message>
-    <message>
-        <source>Při oboustranném tisku , zapnout v panelu tiskárny. </source>
-        <translation>For double-sided printing, switch it on in the printer panel. </translation>
-    </message>
-    <message>
-        <source>Storno</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; není platné celé číslo.</source>
-        <translation>&quot;%1&quot; is not a valid whole number.</translation>
-    </message>
-    <message>
-        <source>Orientace</source>
-        <translation>Orientation</translation>
-    </message>
-    <message>
-        <source>Z - V</source>
-        <translation>W - E</translation>
-    </message>
-    <message>
-        <source>S - J</source>
-        <translation>N - S</translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation>Q</translation>
-    </message>
-    <message>
-        <source>Kvalita jpg</source>
-        <translation>JPG quality</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Od</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <source>Do</source>
-        <translation>To</translation>
-    </message>
-    <message>
-        <source>Znaky před </source>
-        <translation>Prefix </translation>
-    </message>
-    <message>
-        <source>Tisk výce zákresů najednou od aktuálního</source>
-        <translation>Print several drawings from the current one</translation>
-    </message>
-    <message>
-        <source>Poly tisk</source>
-        <translation>Multi print</translation>
-    </message>
-    <message>
-        <source>počet</source>
-        <translation>count</translation>
-    </message>
-    <message>
-        <source>Tisk</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source> Č. skupiny</source>
-        <translation> Group no.</translation>
-    </message>
-    <message>
-        <source>Vzdál. stup.</source>
-        <translation>Dist. deg.</translation>
-    </message>
-    <message>
-        <source>Zrušit</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Slučování dataxů</source>
-        <translation>Merging datax files</translation>
-    </message>
-    <message>
-        <source>Vybrat soubor pro přidání</source>
-        <translation>Choose a file to add</translation>
-    </message>
-    <message>
-        <source>Sloučit</source>
-        <translation>Merge</translation>
-    </message>
-    <message>
-        <source>V - Z</source>
-        <translation>E - W</translation>
-    </message>
-    <message>
-        <source>J - S</source>
-        <translation>S - N</translation>
-    </message>
-    <message>
-        <source>Uložit změny do souboru datax?</source>
-        <translation>Save the changes to the datax file?</translation>
-    </message>
-    <message>
-        <source>Přepočet záznamů</source>
-        <translation>Recomputing records</translation>
     </message>
 </context>
 <context>
