@@ -69,7 +69,6 @@ void grafy(astro::Zaznamy z, const astro::PolohyVsech &polohy, int volba)
     m.Y0 = m.hlavni.mesicni.Y0;
     graphs::VolbyVyhlazeneho vv;
     vv.H = graphs::Cast(volba % 4 + 1);
-    vv.rozsah = qint64(platno.width() + 200) * vv.W;
     graphs::obrazekVyhlazeneho(m, vv, platno);
 
     const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(z);
