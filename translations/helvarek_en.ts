@@ -528,6 +528,293 @@
     </message>
 </context>
 <context>
+    <name>drawing::TForm2</name>
+    <message>
+        <source>Prázdný obrázek nelze uložit.</source>
+        <translation>An empty picture cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Obrázek %1 nelze zakódovat: %2</source>
+        <translation>Picture %1 cannot be encoded: %2</translation>
+    </message>
+    <message>
+        <source>Obrázek %1 je příliš velký (%2 × %3 bodů), nelze jej načíst.</source>
+        <translation>Picture %1 is too large (%2 × %3 pixels) to be loaded.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je poškozený nebo neúplný: %2</source>
+        <translation>File %1 is damaged or incomplete: %2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není čitelný obrázek JPEG: %2</source>
+        <translation>File %1 is not a readable JPEG picture: %2</translation>
+    </message>
+    <message>
+        <source>Nejsou data pro magnetosféru</source>
+        <translation>No data for the magnetosphere</translation>
+    </message>
+    <message>
+        <source>Obrázek %1 se nepodařilo zakódovat.</source>
+        <translation>Picture %1 could not be encoded.</translation>
+    </message>
+    <message>
+        <source>Okno je příliš malé, obrázek nebyl uložen.</source>
+        <translation>The window is too small; the picture was not saved.</translation>
+    </message>
+    <message>
+        <source>Záznam %1 přidávaného souboru má neplatné datum &quot;%2&quot;. Nic nebylo sloučeno.</source>
+        <translation>Record %1 of the file being added has an invalid date &quot;%2&quot;. Nothing was merged.</translation>
+    </message>
+    <message>
+        <source>Chyba při čtení %1: %2</source>
+        <translation>Error reading %1: %2</translation>
+    </message>
+    <message>
+        <source>Soubor přináší %1 nových dnů, najednou lze přidat nejvýše %2. Nic nebylo sloučeno.</source>
+        <translation>The file brings %1 new days; at most %2 can be added at once. Nothing was merged.</translation>
+    </message>
+    <message>
+        <source>Lze přidat jen 1999 zakresu !! </source>
+        <translation>Only 1999 drawings can be added !! </translation>
+    </message>
+    <message>
+        <source>V přidaných datech jsou shodné datumy %1x! Vyloučit je?</source>
+        <translation>The added data repeat dates already present %1 times! Leave them out?</translation>
+    </message>
+    <message>
+        <source>Shodné datumy !     </source>
+        <translation>Duplicate dates !     </translation>
+    </message>
+    <message>
+        <source>Čas UT</source>
+        <translation>Time UT</translation>
+    </message>
+    <message>
+        <source>Podmínky</source>
+        <translation>Seeing</translation>
+    </message>
+    <message>
+        <source>Obraz</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Kvalita</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Rotace</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Lt</source>
+        <translation>Lt</translation>
+    </message>
+    <message>
+        <source>Bo</source>
+        <translation>Bo</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>gc</source>
+        <translation>gc</translation>
+    </message>
+    <message>
+        <source>fc</source>
+        <translation>fc</translation>
+    </message>
+    <message>
+        <source>rc</source>
+        <translation>rc</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>CV</source>
+        <translation>CV</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>RB</source>
+        <translation>RB</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Polokoule</source>
+        <translation>Hemisph.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>p.skv.</source>
+        <translation>spots</translation>
+    </message>
+    <message>
+        <source>č. sku.</source>
+        <translation>group</translation>
+    </message>
+    <message>
+        <source>Datum :             </source>
+        <translation>Date :               </translation>
+    </message>
+    <message>
+        <source>Pozorovatel :   </source>
+        <translation>Observer :      </translation>
+    </message>
+    <message>
+        <source>Stanice :           </source>
+        <translation>Station :          </translation>
+    </message>
+    <message>
+        <source>Plocha fakulí</source>
+        <translation>Facular area</translation>
+    </message>
+    <message>
+        <source>Zákres    </source>
+        <translation>Drawing    </translation>
+    </message>
+    <message>
+        <source>Uložit zákresy  jako BMP od --- do </source>
+        <translation>Save drawings  as BMP from --- to </translation>
+    </message>
+    <message>
+        <source>Uložit zákresy   JPG  od --- do </source>
+        <translation>Save drawings   JPG  from --- to </translation>
+    </message>
+    <message>
+        <source>Uložit bitmapu zákresu</source>
+        <translation>Save the drawing as a bitmap</translation>
+    </message>
+    <message>
+        <source>Při oboustranném tisku , zapnout v panelu tiskárny. </source>
+        <translation>For double-sided printing, switch it on in the printer panel. </translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; není platné celé číslo.</source>
+        <translation>&quot;%1&quot; is not a valid whole number.</translation>
+    </message>
+    <message>
+        <source>Orientace</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Z - V</source>
+        <translation>W - E</translation>
+    </message>
+    <message>
+        <source>S - J</source>
+        <translation>N - S</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Kvalita jpg</source>
+        <translation>JPG quality</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Znaky před </source>
+        <translation>Prefix </translation>
+    </message>
+    <message>
+        <source>Tisk výce zákresů najednou od aktuálního</source>
+        <translation>Print several drawings from the current one</translation>
+    </message>
+    <message>
+        <source>Poly tisk</source>
+        <translation>Multi print</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source> Č. skupiny</source>
+        <translation> Group no.</translation>
+    </message>
+    <message>
+        <source>Vzdál. stup.</source>
+        <translation>Dist. deg.</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Slučování dataxů</source>
+        <translation>Merging datax files</translation>
+    </message>
+    <message>
+        <source>Vybrat soubor pro přidání</source>
+        <translation>Choose a file to add</translation>
+    </message>
+    <message>
+        <source>Sloučit</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>V - Z</source>
+        <translation>E - W</translation>
+    </message>
+    <message>
+        <source>J - S</source>
+        <translation>S - N</translation>
+    </message>
+    <message>
+        <source>Uložit změny do souboru datax?</source>
+        <translation>Save the changes to the datax file?</translation>
+    </message>
+    <message>
+        <source>Přepočet záznamů</source>
+        <translation>Recomputing records</translation>
+    </message>
+</context>
+<context>
     <name>entry::TAboutBox</name>
     <message>
         <source>Vývojáři</source>
@@ -1770,6 +2057,340 @@ Save the record, discard the entry, or go back to entering?</translation>
     <message>
         <source>Měření fakulí     </source>
         <translation>Facular measurement     </translation>
+    </message>
+    <message>
+        <source>Špatně zadaný typ skupiny</source>
+        <translation>Wrong group type</translation>
+    </message>
+    <message>
+        <source>Nabyl zadán typ nebo číslo skupiny  - povinné</source>
+        <translation>Group type or number not entered  - required</translation>
+    </message>
+    <message>
+        <source>Sloupec „%1“: „%2“ není číslo od %3 do %4.</source>
+        <translation>Column “%1”: “%2” is not a number from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Klik pravým tlačítkem myši -úvodní bod. Klik levým, vytvoří čáru - max 6. bodů. Vytvoří se <byte value="xd"/>obkreslení fakulového pole. Velkou fakuli možno rozdělit. Max počet na zákres je 40. </source>
+        <translation>Right click - first point. Left click draws a line - at most 6 points. This makes the <byte value="xd"/>outline of a facular field. A large facula can be split. At most 40 per drawing. </translation>
+    </message>
+    <message>
+        <source>Prvně je třeba zadat souřadnice skvrny<byte value="xd"/>              nebo druhotné skvrny !</source>
+        <translation>First enter the coordinates of the spot<byte value="xd"/>              or of the secondary spot !</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vybrat obrázek zákresu </source>
+        <translation>Choose a picture of a drawing </translation>
+    </message>
+    <message>
+        <source>Nový  zákres</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Param- Fakule</source>
+        <translation>Faculae</translation>
+    </message>
+    <message>
+        <source>Param skvrny</source>
+        <translation>Spots</translation>
+    </message>
+    <message>
+        <source>Zobrazit výběr</source>
+        <translation>Show list</translation>
+    </message>
+    <message>
+        <source>Lupa</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>Orientace zákresu</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Jas </source>
+        <translation>Bright. </translation>
+    </message>
+    <message>
+        <source>Kontr. </source>
+        <translation>Contr. </translation>
+    </message>
+    <message>
+        <source>Střed</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Určení středu</source>
+        <translation>Mark the centre</translation>
+    </message>
+    <message>
+        <source>Sever</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>Určení severu </source>
+        <translation>Mark north </translation>
+    </message>
+    <message>
+        <source> Určení osy Slunce místo určení severu. </source>
+        <translation> The Sun&apos;s axis instead of north. </translation>
+    </message>
+    <message>
+        <source>Zadávání fakulí</source>
+        <translation>Entering faculae</translation>
+    </message>
+    <message>
+        <source>Číslo fakule</source>
+        <translation>Facula no.</translation>
+    </message>
+    <message>
+        <source>Čára</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Konec zadání fakulí</source>
+        <translation>End of faculae</translation>
+    </message>
+    <message>
+        <source>Odstraní fakulové pole zvoleného čísla ze záznamu (po otázce, zapíše se s „Konec“)</source>
+        <translation>Removes the facular field of the chosen number from the record (after a question; stored with “End”)</translation>
+    </message>
+    <message>
+        <source>Měření skupin</source>
+        <translation>Measuring groups</translation>
+    </message>
+    <message>
+        <source>Zadání skupiny</source>
+        <translation>Group entry</translation>
+    </message>
+    <message>
+        <source>Pořadové číslo skup..</source>
+        <translation>Group number..</translation>
+    </message>
+    <message>
+        <source>Měřeni plochy skupiny</source>
+        <translation>Measure group area</translation>
+    </message>
+    <message>
+        <source>Zapiš skupinu</source>
+        <translation>Write group</translation>
+    </message>
+    <message>
+        <source>Zvolit  H -hlavní  1. vedlejší  2. vedlejší</source>
+        <translation>Choose  H - main  1V - first secondary  2V - second secondary</translation>
+    </message>
+    <message>
+        <source>skup</source>
+        <translation>grp</translation>
+    </message>
+    <message>
+        <source>Hlavní</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>1.ved</source>
+        <translation>1.sec</translation>
+    </message>
+    <message>
+        <source>2.ved</source>
+        <translation>2.sec</translation>
+    </message>
+    <message>
+        <source>uhl.</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>vzd.</source>
+        <translation>dist.</translation>
+    </message>
+    <message>
+        <source>Plo.</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Konec zadávání skvrn</source>
+        <translation>End of sunspots</translation>
+    </message>
+    <message>
+        <source>Hodnota plochy se zadává v mm^2 na průměr zákresu</source>
+        <translation>The area is entered in mm^2 for the drawing diameter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Prvně je třeba zadat souřadnice skvrny bebo druhotné skvrny !</source>
+        <translation>First enter the coordinates of the spot or of the secondary spot !</translation>
+    </message>
+    <message>
+        <source>Horizontálně</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikálně</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Skrýt výběr</source>
+        <translation>Hide list</translation>
+    </message>
+    <message>
+        <source>Pozice přesahuje poloměr zákresu, změnit</source>
+        <translation>The position lies beyond the drawing radius; change it</translation>
+    </message>
+    <message>
+        <source>Číslo fakule nula</source>
+        <translation>Facula number zero</translation>
+    </message>
+    <message>
+        <source>Počet fakulí jen 40 !</source>
+        <translation>At most 40 faculae !</translation>
+    </message>
+    <message>
+        <source>1  č.bodu</source>
+        <translation>1  point no.</translation>
+    </message>
+    <message>
+        <source>Max. 6 bodů</source>
+        <translation>Max. 6 points</translation>
+    </message>
+    <message>
+        <source>  č.bodu</source>
+        <translation>  point no.</translation>
+    </message>
+    <message>
+        <source>Fakulové pole %1 záznam nemá.</source>
+        <translation>The record has no facular field %1.</translation>
+    </message>
+    <message>
+        <source>Smazat fakulové pole %1 záznamu ze dne %2?<byte value="xd"/>Odstraní se při „Konec zadání fakulí“.</source>
+        <translation>Delete facular field %1 of the record of %2?<byte value="xd"/>It is removed at “End of faculae”.</translation>
+    </message>
+    <message>
+        <source> Není nutné zadávání středu a sevsru . Hodnoty jsou již zadány.</source>
+        <translation> No need to mark the centre and north. The values are already set.</translation>
+    </message>
+    <message>
+        <source>Bod je příliš blízko středu: klikněte na okraj disku.</source>
+        <translation>The point is too close to the centre: click on the limb of the disk.</translation>
+    </message>
+    <message>
+        <source>Musí být zadám daný záznam s datumen a časem do ktrého se data zapíšou !   </source>
+        <translation>A record with the date and time the data go into must be entered first !   </translation>
+    </message>
+    <message>
+        <source>Orientaci zákresu lze změnit jen před určením středu a severu (otevřete obrázek znovu).</source>
+        <translation>The drawing orientation can be changed only before the centre and north are marked (open the picture again).</translation>
+    </message>
+    <message>
+        <source>Otevřít obrázek zákresu</source>
+        <translation>Open a picture of a drawing</translation>
+    </message>
+    <message>
+        <source>Obrázek %1 se nepodařilo připravit (nedostatek paměti).</source>
+        <translation>Picture %1 could not be prepared (not enough memory).</translation>
+    </message>
+    <message>
+        <source>Vyber polohu středu</source>
+        <translation>Pick the centre</translation>
+    </message>
+    <message>
+        <source>Označ střed</source>
+        <translation>Mark centre</translation>
+    </message>
+    <message>
+        <source>Severní okraj</source>
+        <translation>North limb</translation>
+    </message>
+    <message>
+        <source>Označ sever</source>
+        <translation>Mark north</translation>
+    </message>
+    <message>
+        <source>Datum záznamu „%1“ nelze přečíst: osu Slunce nelze určit.</source>
+        <translation>The record&apos;s date “%1” cannot be read: the Sun&apos;s axis cannot be found.</translation>
+    </message>
+    <message>
+        <source>Vzdálenost skvrny přesahuje poloměr zákresu, změnit</source>
+        <translation>The spot distance exceeds the drawing radius; change it</translation>
+    </message>
+    <message>
+        <source>Maximální počet skupin je 40 !</source>
+        <translation>At most 40 groups !</translation>
+    </message>
+    <message>
+        <source>Špatně zadaný typ skupiny!</source>
+        <translation>Wrong group type!</translation>
+    </message>
+    <message>
+        <source>Souřadnice se zadají kliknutím na zákres</source>
+        <translation>Click on the drawing to enter the coordinates</translation>
+    </message>
+    <message>
+        <source>Ulož měření plochy</source>
+        <translation>Save area measurement</translation>
+    </message>
+    <message>
+        <source>Zapsano</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Není obkreslena ani smazána žádná fakule: záznam zůstává, jak byl.</source>
+        <translation>No facula outlined or deleted: the record stays as it was.</translation>
+    </message>
+    <message>
+        <source>Měření patří k záznamu ze dne %1, vybraný záznam je ze dne %2. Nic se nezapsalo; vyberte záznam ze dne %1 a zadejte měření znovu.</source>
+        <translation>The measurement belongs to the record of %1, the selected record is of %2. Nothing was written; select the record of %1 and measure again.</translation>
+    </message>
+    <message>
+        <source>Datum záznamu „%1“ nelze přečíst: skupiny se nezapíší.</source>
+        <translation>The record&apos;s date “%1” cannot be read: the groups are not written.</translation>
+    </message>
+</context>
+<context>
+    <name>measure::TForm12</name>
+    <message>
+        <source>Klik pravým tlačítkem myši, držet táhnout - vybarvit plochu včetně penumbry.</source>
+        <translation>Right click, hold and drag - paint the area including the penumbra.</translation>
+    </message>
+    <message>
+        <source>Okno pro měření plochy skupiny  - hodnoty mm^2</source>
+        <translation>Measuring the area of a group  - values in mm^2</translation>
+    </message>
+    <message>
+        <source>Hodnoty v mm^2 </source>
+        <translation>Values in mm^2 </translation>
+    </message>
+    <message>
+        <source>Průběžné</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Průběžná plocha </source>
+        <translation>Running area </translation>
+    </message>
+    <message>
+        <source>Ukončit vyplnění</source>
+        <translation>End filling</translation>
+    </message>
+    <message>
+        <source>Síla čary</source>
+        <translation>Line width</translation>
+    </message>
+</context>
+<context>
+    <name>measure::TForm13</name>
+    <message>
+        <source>Lupa</source>
+        <translation>Magnifier</translation>
     </message>
 </context>
 <context>

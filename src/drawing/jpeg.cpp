@@ -2,6 +2,7 @@
 
 #include "data/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -152,7 +153,7 @@ Dekodovani dekoduj(jpeg_decompress_struct &d, Chyba &ch, const QByteArray &bajty
 Vysledek uloz(const QImage &obrazek, const QString &cesta, int kvalita)
 {
     if (obrazek.isNull())
-        return {false, QStringLiteral("Prázdný obrázek nelze uložit.")};
+        return {false, QCoreApplication::translate("drawing::TForm2", "Prázdný obrázek nelze uložit.")};
     bool sede = false;
     const QImage data = proZapis(obrazek, sede);
 
@@ -167,7 +168,7 @@ Vysledek uloz(const QImage &obrazek, const QString &cesta, int kvalita)
     const QByteArray bajty(reinterpret_cast<const char *>(pamet), ok ? qsizetype(velikost) : 0);
     std::free(pamet);
     if (!ok)
-        return {false, QStringLiteral("Obrázek %1 nelze zakódovat: %2")
+        return {false, QCoreApplication::translate("drawing::TForm2", "Obrázek %1 nelze zakódovat: %2")
                            .arg(cesta, QString::fromLocal8Bit(ch.zprava))};
 
     // Through a temporary file beside the target: a failed write leaves an older picture whole.
@@ -195,7 +196,7 @@ Nacteny nacti(const QString &cesta)
     case Dekodovani::Hotovo:
         return n;
     case Dekodovani::PrilisVelky:
-        return {{}, QStringLiteral("Obrázek %1 je příliš velký (%2 × %3 bodů), nelze jej načíst.")
+        return {{}, QCoreApplication::translate("drawing::TForm2", "Obrázek %1 je příliš velký (%2 × %3 bodů), nelze jej načíst.")
                         .arg(cesta)
                         .arg(rozmer.width())
                         .arg(rozmer.height())};
@@ -203,8 +204,8 @@ Nacteny nacti(const QString &cesta)
         break;
     }
     if (ch.mgr.num_warnings > 0)  // a cut file or corrupt data
-        return {{}, QStringLiteral("Soubor %1 je poškozený nebo neúplný: %2").arg(cesta, QString::fromLocal8Bit(ch.zprava))};
-    return {{}, QStringLiteral("Soubor %1 není čitelný obrázek JPEG: %2").arg(cesta, QString::fromLocal8Bit(ch.zprava))};
+        return {{}, QCoreApplication::translate("drawing::TForm2", "Soubor %1 je poškozený nebo neúplný: %2").arg(cesta, QString::fromLocal8Bit(ch.zprava))};
+    return {{}, QCoreApplication::translate("drawing::TForm2", "Soubor %1 není čitelný obrázek JPEG: %2").arg(cesta, QString::fromLocal8Bit(ch.zprava))};
 }
 
 } // namespace drawing::jpeg

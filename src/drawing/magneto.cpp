@@ -6,6 +6,7 @@
 #include "data/atomicfile.h"
 #include "data/recordstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QtEndian>
 
@@ -75,7 +76,7 @@ NacteniMagneta nactiMagneto(const QString &adresar, QByteArrayView datum)
     NacteniMagneta n;
     if (!jeSlozkaMagneta(adresar)) {
         n.stav = NacteniMagneta::Stav::ChybiSlozka;
-        n.zprava = QStringLiteral("Nejsou data pro magnetosféru");
+        n.zprava = QCoreApplication::translate("drawing::TForm2", "Nejsou data pro magnetosféru");
     }
     return n;
 }
@@ -86,7 +87,7 @@ NacteniMagneta nactiMagneto(const QString &adresar, QDate den)
     const QDir slozka(adresar + QStringLiteral("/Magneto"));
     if (!slozka.exists()) {
         n.stav = NacteniMagneta::Stav::ChybiSlozka;
-        n.zprava = QStringLiteral("Nejsou data pro magnetosféru");
+        n.zprava = QCoreApplication::translate("drawing::TForm2", "Nejsou data pro magnetosféru");
         return n;
     }
     if (!den.isValid() || den.year() < 1950 || den.year() > 2049)

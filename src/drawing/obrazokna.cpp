@@ -5,6 +5,7 @@
 #include "data/atomicfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -162,7 +163,7 @@ data::Status zapisObrazek(const QImage &obrazek, const QString &cesta, const cha
     QBuffer b(&bajty);
     b.open(QIODevice::WriteOnly);
     if (!obrazek.save(&b, format))
-        return data::Status::chyba(QStringLiteral("Obrázek %1 se nepodařilo zakódovat.").arg(QDir::toNativeSeparators(cesta)));
+        return data::Status::chyba(QCoreApplication::translate("drawing::TForm2", "Obrázek %1 se nepodařilo zakódovat.").arg(QDir::toNativeSeparators(cesta)));
     return data::zapisAtomicky(cesta, bajty);
 }
 
@@ -170,7 +171,7 @@ data::Status ulozOknoJpg(const QImage &klientskaOblast, QStringView nazevObrazku
 {
     const QImage obrazek = obrazekOkna(klientskaOblast);
     if (obrazek.isNull())
-        return data::Status::chyba(QStringLiteral("Okno je příliš malé, obrázek nebyl uložen."));
+        return data::Status::chyba(QCoreApplication::translate("drawing::TForm2", "Okno je příliš malé, obrázek nebyl uložen."));
     const QString cesta = QDir(adresar).filePath(cestaObrazku(nazevObrazku));
     if (const data::Status s = data::vytvorAdresar(QFileInfo(cesta).path()); !s)
         return s;

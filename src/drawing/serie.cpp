@@ -5,6 +5,7 @@
 #include "data/atomicfile.h"
 #include "drawing/obrazokna.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -112,7 +113,7 @@ void kresliStranu(QPainter &p, const data::TZaznam &z, const VolbyKresby &v, QSi
 data::Status ulozObrazekZakresu(const QImage &obrazek, const QString &cesta, FormatSerie format, int kvalita)
 {
     if (obrazek.isNull())
-        return data::Status::chyba(QStringLiteral("Okno je příliš malé, obrázek nebyl uložen."));
+        return data::Status::chyba(QCoreApplication::translate("drawing::TForm2", "Okno je příliš malé, obrázek nebyl uložen."));
     return format == FormatSerie::Bmp ? ulozBmp(obrazek, cesta) : ulozJpg(obrazek, cesta, kvalita);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -25,7 +26,7 @@ QByteArray jednotneDatum(const data::TZaznam &z)
 
 QString zpravaNeplatneDatum(int i, const data::TZaznam &z)
 {
-    return QStringLiteral("Záznam %1 přidávaného souboru má neplatné datum \"%2\". Nic nebylo sloučeno.")
+    return QCoreApplication::translate("drawing::TForm2", "Záznam %1 přidávaného souboru má neplatné datum \"%2\". Nic nebylo sloučeno.")
         .arg(i + 1)
         .arg(z.datum.text());
 }
@@ -71,14 +72,14 @@ SouborZaznamu nactiZaznamy(const QString &cesta, int nejvice)
     }
     const qint64 pocet = f.size() / data::velikostZaznamu;
     if (nejvice > 0 && pocet > nejvice) {
-        s.status = data::Status::chyba(zpravaMocZaznamu);
+        s.status = data::Status::chyba(QCoreApplication::translate("drawing::TForm2", zpravaMocZaznamu.toUtf8().constData()));
         return s;
     }
     s.zaznamy.resize(size_t(pocet));
     const qint64 bajtu = pocet * data::velikostZaznamu;
     if (f.read(reinterpret_cast<char *>(s.zaznamy.data()), bajtu) != bajtu) {
         s.zaznamy.clear();
-        s.status = data::Status::chyba(QStringLiteral("Chyba při čtení %1: %2").arg(cesta, f.errorString()));
+        s.status = data::Status::chyba(QCoreApplication::translate("drawing::TForm2", "Chyba při čtení %1: %2").arg(cesta, f.errorString()));
         return s;
     }
     for (data::TZaznam &z : s.zaznamy)
@@ -143,7 +144,7 @@ SlouceniFakuli slucFakule(data::RecordStore &store, std::vector<data::TZaznam> z
         }
     }
     if (nove.size() > size_t(nejviceNovychDnu)) {
-        v.zpravy << QStringLiteral("Soubor přináší %1 nových dnů, najednou lze přidat nejvýše %2. "
+        v.zpravy << QCoreApplication::translate("drawing::TForm2", "Soubor přináší %1 nových dnů, najednou lze přidat nejvýše %2. "
                                    "Nic nebylo sloučeno.")
                         .arg(nove.size())
                         .arg(nejviceNovychDnu);

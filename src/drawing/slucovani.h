@@ -3,6 +3,7 @@
 #include "data/recordstore.h"
 #include "data/status.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,8 @@
 namespace drawing {
 
 inline constexpr int nejvicePridanych = 1999;
-inline const QString zpravaMocZaznamu = QStringLiteral("Lze přidat jen 1999 zakresu !! ");
+// Czech here; shown translated (context drawing::TForm2).
+inline const QString zpravaMocZaznamu = QString::fromUtf8(QT_TRANSLATE_NOOP("drawing::TForm2", "Lze přidat jen 1999 zakresu !! "));
 // The facular merge takes at most this many new days from one file.
 inline constexpr int nejviceNovychDnu = 200;
 
@@ -36,7 +38,7 @@ Shody najdiShody(const data::RecordStore &store, const std::vector<data::TZaznam
 
 inline QString otazkaShod(int pocet)
 {
-    return QStringLiteral("V přidaných datech jsou shodné datumy %1x! Vyloučit je?").arg(pocet);
+    return QCoreApplication::translate("drawing::TForm2", "V přidaných datech jsou shodné datumy %1x! Vyloučit je?").arg(pocet);
 }
 
 // Appends the file records, in file order, leaving out the marked ones when vynechat is given;
@@ -64,7 +66,7 @@ SlouceniFakuli slucFakule(data::RecordStore &store, std::vector<data::TZaznam> z
 
 inline QString zpravaShodnychDat(const data::TZaznam &z)
 {
-    return QStringLiteral("Shodné datumy !     ") + z.datum.text();
+    return QCoreApplication::translate("drawing::TForm2", "Shodné datumy !     ") + z.datum.text();
 }
 // Records 2..n−1 whose date equals that of the previous or the next record.
 std::vector<int> shodnaData(const data::RecordStore &store);

@@ -1,5 +1,6 @@
 #include "textzakresu.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 #include <array>
@@ -18,21 +19,29 @@ QString dveMista(double v)
 
 void popisky(std::vector<Napis> &blok)
 {
-    static const std::array<const char16_t *, 20> texty = {
-        u"Čas UT", u"Podmínky", u"Obraz", u"Kvalita", u"Rotace", u"Lt", u"Bo", u"P",
-        u"gc", u"fc", u"rc", u"F", u"g", u"f", u"r", u"CV", u"SN", u"RB", u"Plocha", u"Polokoule",
+    static constexpr std::array<const char *, 20> texty = {
+        QT_TRANSLATE_NOOP("drawing::TForm2", "Čas UT"), QT_TRANSLATE_NOOP("drawing::TForm2", "Podmínky"),
+        QT_TRANSLATE_NOOP("drawing::TForm2", "Obraz"), QT_TRANSLATE_NOOP("drawing::TForm2", "Kvalita"),
+        QT_TRANSLATE_NOOP("drawing::TForm2", "Rotace"), QT_TRANSLATE_NOOP("drawing::TForm2", "Lt"),
+        QT_TRANSLATE_NOOP("drawing::TForm2", "Bo"), QT_TRANSLATE_NOOP("drawing::TForm2", "P"),
+        QT_TRANSLATE_NOOP("drawing::TForm2", "gc"), QT_TRANSLATE_NOOP("drawing::TForm2", "fc"),
+        QT_TRANSLATE_NOOP("drawing::TForm2", "rc"), QT_TRANSLATE_NOOP("drawing::TForm2", "F"),
+        QT_TRANSLATE_NOOP("drawing::TForm2", "g"), QT_TRANSLATE_NOOP("drawing::TForm2", "f"),
+        QT_TRANSLATE_NOOP("drawing::TForm2", "r"), QT_TRANSLATE_NOOP("drawing::TForm2", "CV"),
+        QT_TRANSLATE_NOOP("drawing::TForm2", "SN"), QT_TRANSLATE_NOOP("drawing::TForm2", "RB"),
+        QT_TRANSLATE_NOOP("drawing::TForm2", "Plocha"), QT_TRANSLATE_NOOP("drawing::TForm2", "Polokoule"),
     };
     for (size_t i = 0; i < texty.size(); ++i)
-        blok.push_back({{570, 100 + 18 * int(i + 1)}, QString::fromUtf16(texty[i])});
+        blok.push_back({{570, 100 + 18 * int(i + 1)}, QCoreApplication::translate("drawing::TForm2", texty[i])});
 }
 
 void nadpisyTabulky(std::vector<Napis> &blok)
 {
-    blok.push_back({{20, 540}, QStringLiteral("Typ")});
+    blok.push_back({{20, 540}, QCoreApplication::translate("drawing::TForm2", "Typ")});
     blok.push_back({{20, 560}, QStringLiteral("b")});
     blok.push_back({{20, 580}, QStringLiteral("l")});
-    blok.push_back({{10, 600}, QStringLiteral("p.skv.")});
-    blok.push_back({{10, 630}, QStringLiteral("č. sku.")});
+    blok.push_back({{10, 600}, QCoreApplication::translate("drawing::TForm2", "p.skv.")});
+    blok.push_back({{10, 630}, QCoreApplication::translate("drawing::TForm2", "č. sku.")});
 }
 
 void hodnoty(std::vector<Napis> &blok, const data::TZaznam &z, const astro::Efemeridy &e)
@@ -93,9 +102,9 @@ TextyZakresu textyZakresu(const data::TZaznam &z, const astro::Efemeridy &e,
 {
     TextyZakresu t;
     t.hlavicka = {
-        {{540, 20}, QStringLiteral("Datum :             ") + z.datum.text()},
-        {{540, 45}, QStringLiteral("Pozorovatel :   ") + z.pozorovatel.text()},
-        {{540, 70}, QStringLiteral("Stanice :           ") + z.stanice.text()},
+        {{540, 20}, QCoreApplication::translate("drawing::TForm2", "Datum :             ") + z.datum.text()},
+        {{540, 45}, QCoreApplication::translate("drawing::TForm2", "Pozorovatel :   ") + z.pozorovatel.text()},
+        {{540, 70}, QCoreApplication::translate("drawing::TForm2", "Stanice :           ") + z.stanice.text()},
     };
     popisky(t.blok);
     nadpisyTabulky(t.blok);
@@ -103,7 +112,7 @@ TextyZakresu textyZakresu(const data::TZaznam &z, const astro::Efemeridy &e,
     const DruhZaznamu druh = druhZaznamu(z);
     radkyIndexu(t.blok, druh, souhrn);
     if (druh != DruhZaznamu::Zvlastni) {
-        t.blok.push_back({{570, 478}, QStringLiteral("Plocha fakulí")});
+        t.blok.push_back({{570, 478}, QCoreApplication::translate("drawing::TForm2", "Plocha fakulí")});
         t.blok.push_back({{699, 478}, QString::number(plochaFakuli)});
     }
     return t;

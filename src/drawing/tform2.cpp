@@ -35,18 +35,18 @@ namespace drawing {
 
 namespace {
 
-const QString titulekZakresu = QStringLiteral("Zákres    ");
-const QString titulekBmp = QStringLiteral("Uložit zákresy  jako BMP od --- do ");
-const QString titulekJpg = QStringLiteral("Uložit zákresy   JPG  od --- do ");
-const QString otazkaBitmapy = QStringLiteral("Uložit bitmapu zákresu");
-const QString napovedaTisku = QStringLiteral("Při oboustranném tisku , zapnout v panelu tiskárny. ");
+constexpr const char *titulekZakresu = QT_TRANSLATE_NOOP("drawing::TForm2", "Zákres    ");
+constexpr const char *titulekBmp = QT_TRANSLATE_NOOP("drawing::TForm2", "Uložit zákresy  jako BMP od --- do ");
+constexpr const char *titulekJpg = QT_TRANSLATE_NOOP("drawing::TForm2", "Uložit zákresy   JPG  od --- do ");
+constexpr const char *otazkaBitmapy = QT_TRANSLATE_NOOP("drawing::TForm2", "Uložit bitmapu zákresu");
+constexpr const char *napovedaTisku = QT_TRANSLATE_NOOP("drawing::TForm2", "Při oboustranném tisku , zapnout v panelu tiskárny. ");
 const QSize maleOkno(612, 535);
-const QString textStorno = QStringLiteral("Storno");
+constexpr const char *textStorno = QT_TRANSLATE_NOOP("drawing::TForm2", "Storno");
 constexpr int radkuPanelu = 31;
 
 QString zpravaNeniCislo(const QString &text)
 {
-    return QStringLiteral("\"%1\" není platné celé číslo.").arg(text);
+    return TForm2::tr("\"%1\" není platné celé číslo.").arg(text);
 }
 
 
@@ -95,10 +95,10 @@ TForm2::TForm2(data::RecordStore &store, int skala, QWidget *rodic)
 
 void TForm2::vytvorOrientaci()
 {
-    GroupBox1_ = box(this, "GroupBox1", QStringLiteral("Orientace"));
-    vyza_ = tlacitko(GroupBox1_, "vyza", QStringLiteral("Z - V"));
-    seji_ = tlacitko(GroupBox1_, "seji", QStringLiteral("S - J"));
-    auto *storno = tlacitko(GroupBox1_, "StornoOrientace", textStorno);
+    GroupBox1_ = box(this, "GroupBox1", tr("Orientace"));
+    vyza_ = tlacitko(GroupBox1_, "vyza", tr("Z - V"));
+    seji_ = tlacitko(GroupBox1_, "seji", tr("S - J"));
+    auto *storno = tlacitko(GroupBox1_, "StornoOrientace", tr(textStorno));
     auto *l = new QHBoxLayout(GroupBox1_);
     l->addWidget(vyza_);
     l->addWidget(seji_);
@@ -110,7 +110,7 @@ void TForm2::vytvorOrientaci()
 
 void TForm2::vytvorUlozeni()
 {
-    ulozzakresy_ = box(this, "ulozzakresy", titulekBmp);
+    ulozzakresy_ = box(this, "ulozzakresy", tr(titulekBmp));
     SpinEdit1_ = new QSpinBox(ulozzakresy_);
     SpinEdit1_->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit2_ = new QSpinBox(ulozzakresy_);
@@ -119,22 +119,22 @@ void TForm2::vytvorUlozeni()
         s->setMinimum(1);
     Edit2_ = new QLineEdit(ulozzakresy_);
     Edit2_->setObjectName(QStringLiteral("Edit2"));
-    LabelQ_ = new QLabel(QStringLiteral("Q"), ulozzakresy_);
+    LabelQ_ = new QLabel(tr("Q"), ulozzakresy_);
     Edit3_ = new QLineEdit(QStringLiteral("80"), ulozzakresy_);
     Edit3_->setObjectName(QStringLiteral("Edit3"));
-    Edit3_->setToolTip(QStringLiteral("Kvalita jpg"));
-    auto *ok = tlacitko(ulozzakresy_, "Button1", QStringLiteral("OK"));
+    Edit3_->setToolTip(tr("Kvalita jpg"));
+    auto *ok = tlacitko(ulozzakresy_, "Button1", tr("OK"));
     auto *l = new QGridLayout(ulozzakresy_);
-    l->addWidget(new QLabel(QStringLiteral("Od"), ulozzakresy_), 0, 0);
+    l->addWidget(new QLabel(tr("Od"), ulozzakresy_), 0, 0);
     l->addWidget(SpinEdit1_, 0, 1);
-    l->addWidget(new QLabel(QStringLiteral("Do"), ulozzakresy_), 0, 2);
+    l->addWidget(new QLabel(tr("Do"), ulozzakresy_), 0, 2);
     l->addWidget(SpinEdit2_, 0, 3);
-    l->addWidget(new QLabel(QStringLiteral("Znaky před "), ulozzakresy_), 1, 0);
+    l->addWidget(new QLabel(tr("Znaky před "), ulozzakresy_), 1, 0);
     l->addWidget(Edit2_, 1, 1, 1, 3);
     l->addWidget(LabelQ_, 2, 0);
     l->addWidget(Edit3_, 2, 1);
     l->addWidget(ok, 2, 3);
-    auto *storno = tlacitko(ulozzakresy_, "StornoUlozeni", textStorno);
+    auto *storno = tlacitko(ulozzakresy_, "StornoUlozeni", tr(textStorno));
     l->addWidget(storno, 3, 3);
     connect(ok, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(storno, &QPushButton::clicked, this, [this] { zavriBox(ulozzakresy_); });
@@ -142,16 +142,16 @@ void TForm2::vytvorUlozeni()
 
 void TForm2::vytvorTisk()
 {
-    GroupBox2_ = box(this, "GroupBox2", QStringLiteral("Tisk výce zákresů najednou od aktuálního"));
-    CheckBox1_ = new QCheckBox(QStringLiteral("Poly tisk"), GroupBox2_);
+    GroupBox2_ = box(this, "GroupBox2", tr("Tisk výce zákresů najednou od aktuálního"));
+    CheckBox1_ = new QCheckBox(tr("Poly tisk"), GroupBox2_);
     CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
     Edit1_ = new QLineEdit(QStringLiteral("1"), GroupBox2_);
     Edit1_->setObjectName(QStringLiteral("Edit1"));
-    StaticText1_ = new QLabel(QStringLiteral("počet"), GroupBox2_);
+    StaticText1_ = new QLabel(tr("počet"), GroupBox2_);
     StaticText1_->setObjectName(QStringLiteral("StaticText1"));
     Edit1_->hide();
     StaticText1_->hide();
-    auto *tisk = tlacitko(GroupBox2_, "Button4", QStringLiteral("Tisk"));
+    auto *tisk = tlacitko(GroupBox2_, "Button4", tr("Tisk"));
     auto *otaznik = tlacitko(GroupBox2_, "SpeedButton1", QStringLiteral("?"));
     auto *l = new QGridLayout(GroupBox2_);
     l->addWidget(CheckBox1_, 0, 0);
@@ -159,7 +159,7 @@ void TForm2::vytvorTisk()
     l->addWidget(StaticText1_, 0, 2);
     l->addWidget(tisk, 1, 0);
     l->addWidget(otaznik, 1, 2);
-    auto *storno = tlacitko(GroupBox2_, "StornoTisk", textStorno);
+    auto *storno = tlacitko(GroupBox2_, "StornoTisk", tr(textStorno));
     l->addWidget(storno, 2, 0);
     connect(storno, &QPushButton::clicked, this, [this] { zavriBox(GroupBox2_); });
     connect(CheckBox1_, &QCheckBox::toggled, this, [this](bool zapnuto) {
@@ -167,7 +167,7 @@ void TForm2::vytvorTisk()
         StaticText1_->setVisible(zapnuto);
     });
     connect(tisk, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(napovedaTisku); });
+    connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(tr(napovedaTisku)); });
 }
 
 void TForm2::vytvorPanel()
@@ -186,9 +186,9 @@ void TForm2::vytvorPanel()
     QFont f = font();
     f.setPointSize(ui::skaluj(16, skala_) * 3 / 4);
     StringGrid2_->setFont(f);
-    StringGrid2_->setItem(0, 0, new QTableWidgetItem(QStringLiteral(" Č. skupiny")));
-    StringGrid2_->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Vzdál. stup.")));
-    auto *navrat = tlacitko(panel_, "Navrat", QStringLiteral("Zrušit"));
+    StringGrid2_->setItem(0, 0, new QTableWidgetItem(tr(" Č. skupiny")));
+    StringGrid2_->setItem(0, 1, new QTableWidgetItem(tr("Vzdál. stup.")));
+    auto *navrat = tlacitko(panel_, "Navrat", tr("Zrušit"));
     auto *l = new QVBoxLayout(panel_);
     l->addWidget(StringGrid2_);
     l->addWidget(navrat);
@@ -206,16 +206,16 @@ void TForm2::vytvorPanel()
 
 void TForm2::vytvorSlucovani()
 {
-    slucovani_ = box(this, "slucovani", QStringLiteral("Slučování dataxů"));
-    auto *vyber = tlacitko(slucovani_, "vyberpri", QStringLiteral("Vybrat soubor pro přidání"));
+    slucovani_ = box(this, "slucovani", tr("Slučování dataxů"));
+    auto *vyber = tlacitko(slucovani_, "vyberpri", tr("Vybrat soubor pro přidání"));
     Label6_ = new QLabel(slucovani_);
     Label6_->setObjectName(QStringLiteral("Label6"));
     QFont f = font();
     f.setPointSize(ui::skaluj(10, skala_));
     Label6_->setFont(f);
-    potvrditpri_ = tlacitko(slucovani_, "potvrditpri", QStringLiteral("Sloučit"));
+    potvrditpri_ = tlacitko(slucovani_, "potvrditpri", tr("Sloučit"));
     potvrditpri_->setEnabled(false);
-    auto *zrusit = tlacitko(slucovani_, "zrusitpri", QStringLiteral("Zrušit"));
+    auto *zrusit = tlacitko(slucovani_, "zrusitpri", tr("Zrušit"));
     auto *l = new QVBoxLayout(slucovani_);
     l->addWidget(vyber);
     l->addWidget(Label6_);
@@ -273,7 +273,7 @@ VolbyKresby TForm2::volby() const
 
 void TForm2::nastavTitulek(const QString &pripona)
 {
-    setWindowTitle(titulekZakresu + store_.pracovni.datum.text() + pripona);
+    setWindowTitle(tr(titulekZakresu) + store_.pracovni.datum.text() + pripona);
 }
 
 void TForm2::paintEvent(QPaintEvent *)
@@ -399,7 +399,7 @@ void TForm2::SpeedButton2Click()
 void TForm2::vyzaClick()
 {
     orientaceZV_ = -orientaceZV_;
-    vyza_->setText(orientaceZV_ == 1 ? QStringLiteral("Z - V") : QStringLiteral("V - Z"));
+    vyza_->setText(orientaceZV_ == 1 ? tr("Z - V") : tr("V - Z"));
     update();
     GroupBox1_->hide();
 }
@@ -407,7 +407,7 @@ void TForm2::vyzaClick()
 void TForm2::sejiClick()
 {
     orientaceSJ_ = -orientaceSJ_;
-    seji_->setText(orientaceSJ_ == 1 ? QStringLiteral("S - J") : QStringLiteral("J - S"));
+    seji_->setText(orientaceSJ_ == 1 ? tr("S - J") : tr("J - S"));
     update();
     GroupBox1_->hide();
 }
@@ -485,7 +485,7 @@ void TForm2::ukazUlozeni(FormatSerie format)
 {
     formatSerie_ = format;
     const bool jpg = format == FormatSerie::Jpeg;
-    ulozzakresy_->setTitle(jpg ? titulekJpg : titulekBmp);
+    ulozzakresy_->setTitle(jpg ? tr(titulekJpg) : tr(titulekBmp));
     LabelQ_->setVisible(jpg);
     Edit3_->setVisible(jpg);
     for (QSpinBox *s : {SpinEdit1_, SpinEdit2_})
@@ -577,7 +577,7 @@ void TForm2::Button1Click()
 void TForm2::jedenObrazek()
 {
     const int k = store_.aktualni;
-    if (ui::dotaz(otazkaBitmapy) && k >= 1 && k <= store_.pocetZaznamu()) {
+    if (ui::dotaz(tr(otazkaBitmapy)) && k >= 1 && k <= store_.pocetZaznamu()) {
         ovaly_ = false;
         VolbyKresby v = volby();
         v.tisk = true;

@@ -20,7 +20,7 @@ namespace drawing {
 
 namespace {
 
-const QString otazkaUlozitDatax = QStringLiteral("Uložit změny do souboru datax?");
+constexpr const char *otazkaUlozitDatax = QT_TRANSLATE_NOOP("drawing::TForm2", "Uložit změny do souboru datax?");
 
 } // namespace
 
@@ -37,7 +37,7 @@ std::optional<QString> TForm2::vyberSoubor(const QString &titulek)
 
 void TForm2::vyberpriClick()
 {
-    const auto cesta = vyberSoubor(QStringLiteral("Vybrat soubor pro přidání"));
+    const auto cesta = vyberSoubor(tr("Vybrat soubor pro přidání"));
     if (!cesta)
         return;
     SouborZaznamu s = nactiZaznamy(*cesta, nejvicePridanych);
@@ -86,7 +86,7 @@ void TForm2::slouceniFakuli()
         ui::zprava(z);
     if (!v.provedeno)
         return;
-    if (ui::dotaz(otazkaUlozitDatax))
+    if (ui::dotaz(tr(otazkaUlozitDatax)))
         if (const data::Status st = store_.uloz(); !st)
             ui::zprava(st.zprava);
 }
@@ -94,7 +94,7 @@ void TForm2::slouceniFakuli()
 void TForm2::prepocet()
 {
     const ui::Cekani cekani;
-    QProgressDialog prubeh(QStringLiteral("Přepočet záznamů"), QString(), 0, store_.pocetZaznamu(), this);
+    QProgressDialog prubeh(tr("Přepočet záznamů"), QString(), 0, store_.pocetZaznamu(), this);
     prubeh.setObjectName(QStringLiteral("prubeh"));
     prubeh.setWindowModality(Qt::ApplicationModal);
     prubeh.setMinimumDuration(0);

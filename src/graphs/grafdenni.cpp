@@ -21,7 +21,7 @@ const std::array<QString, 12> dlouheMesice {
     QStringLiteral("Září"), QStringLiteral("Říjen"), QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
 const std::array<QString, 12> kratkeMesice {
     QStringLiteral("Led"), QStringLiteral("Úno"), QStringLiteral("Bře"), QStringLiteral("Dub"),
-    QStringLiteral("Kvě"), QStringLiteral("Čer"), QStringLiteral("Čer"), QStringLiteral("Srp"),
+    QStringLiteral("Kvě"), QStringLiteral("Čvn"), QStringLiteral("Čvc"), QStringLiteral("Srp"),
     QStringLiteral("Zář"), QStringLiteral("Říj"), QStringLiteral("Lis"), QStringLiteral("Pro")};
 
 const QColor seda(200, 200, 200);

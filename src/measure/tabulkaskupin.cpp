@@ -3,6 +3,8 @@
 #include "data/zarovnani.h"
 #include "entry/formular.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -14,8 +16,8 @@ using data::jednoMisto;
 
 namespace {
 
-const QString zpravaTyp = QStringLiteral("Špatně zadaný typ skupiny");
-const QString zpravaPovinne = QStringLiteral("Nabyl zadán typ nebo číslo skupiny  - povinné");
+constexpr const char *zpravaTyp = QT_TRANSLATE_NOOP("measure::TForm11", "Špatně zadaný typ skupiny");
+constexpr const char *zpravaPovinne = QT_TRANSLATE_NOOP("measure::TForm11", "Nabyl zadán typ nebo číslo skupiny  - povinné");
 
 // Areas: mm² of a drawing of radius R to stored units, as the entry form stores them.
 double plochaNaJednotky(double mm2, double R) { return mm2 * 20.4 * 125 / R; }
@@ -46,7 +48,7 @@ std::optional<int> cele(const QString &text)
 
 ChybaBunky mimoRozsah(int sloupec, const QString &text, double od, double po)
 {
-    return {sloupec, QStringLiteral("Sloupec „%1“: „%2“ není číslo od %3 do %4.")
+    return {sloupec, QCoreApplication::translate("measure::TForm11", "Sloupec „%1“: „%2“ není číslo od %3 do %4.")
                          .arg(entry::zahlaviSkupin({}, false).at(sloupec - 1), text.trimmed(), QString::number(od),
                               QString::number(po))};
 }
@@ -95,10 +97,10 @@ std::variant<TSkupina, ChybaBunky> ctiBunky(const QStringList &bunky, const TSku
 
     const QString typText = bunka(1).trimmed();
     if (typText.isEmpty() || bunka(9).trimmed().isEmpty())
-        return ChybaBunky {typText.isEmpty() ? 1 : 9, zpravaPovinne};
+        return ChybaBunky {typText.isEmpty() ? 1 : 9, QCoreApplication::translate("measure::TForm11", zpravaPovinne)};
     const std::optional<QString> typ = entry::opravTyp(typText);
     if (!typ)
-        return ChybaBunky {1, zpravaTyp};
+        return ChybaBunky {1, QCoreApplication::translate("measure::TForm11", zpravaTyp)};
 
     TSkupina s = puvodni;
     s.typ.setText(*typ);

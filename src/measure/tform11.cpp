@@ -34,11 +34,11 @@ namespace measure {
 
 namespace {
 
-const QString napovedaFakuli =
-    QStringLiteral("Klik pravým tlačítkem myši -úvodní bod. Klik levým, vytvoří čáru - max 6. bodů. Vytvoří se \r"
+constexpr const char *napovedaFakuli =
+    QT_TRANSLATE_NOOP("measure::TForm11", "Klik pravým tlačítkem myši -úvodní bod. Klik levým, vytvoří čáru - max 6. bodů. Vytvoří se \r"
                    "obkreslení fakulového pole. Velkou fakuli možno rozdělit. Max počet na zákres je 40. ");
-const QString textLabel10 =
-    QStringLiteral("Prvně je třeba zadat souřadnice skvrny\r              nebo druhotné skvrny !");
+constexpr const char *textLabel10 =
+    QT_TRANSLATE_NOOP("measure::TForm11", "Prvně je třeba zadat souřadnice skvrny\r              nebo druhotné skvrny !");
 
 // The picture area: paints the owner's picture and hands the mouse to it.
 class Plocha : public QWidget
@@ -149,8 +149,8 @@ void TForm11::vytvorNastroje()
     auto *r = new QHBoxLayout(ToolBar1_);
     r->setContentsMargins(2, 1, 2, 1);
     r->setSpacing(s(3));
-    Otevrit_ = tlacitko(QStringLiteral("Otevrit"), QStringLiteral("Otevřít"), ToolBar1_,
-                        QStringLiteral("Vybrat obrázek zákresu "));
+    Otevrit_ = tlacitko(QStringLiteral("Otevrit"), tr("Otevřít"), ToolBar1_,
+                        tr("Vybrat obrázek zákresu "));
     vet_ = tlacitko(QStringLiteral("vet"), QStringLiteral("+"), ToolBar1_);
     men_ = tlacitko(QStringLiteral("men"), QStringLiteral("-"), ToolBar1_);
     jas_ = new QScrollBar(Qt::Horizontal, ToolBar1_);
@@ -161,10 +161,10 @@ void TForm11::vytvorNastroje()
     kont_->setRange(10, 500);
     for (QScrollBar *b : {jas_, kont_})
         b->setFixedWidth(s(121));
-    novyzakres_ = tlacitko(QStringLiteral("novyzakres"), QStringLiteral("Nový  zákres"), ToolBar1_);
-    param_ = tlacitko(QStringLiteral("param"), QStringLiteral("Param- Fakule"), ToolBar1_);
-    paramskvr_ = tlacitko(QStringLiteral("paramskvr"), QStringLiteral("Param skvrny"), ToolBar1_);
-    zobraz_ = tlacitko(QStringLiteral("zobraz"), QStringLiteral("Zobrazit výběr"), ToolBar1_);
+    novyzakres_ = tlacitko(QStringLiteral("novyzakres"), tr("Nový  zákres"), ToolBar1_);
+    param_ = tlacitko(QStringLiteral("param"), tr("Param- Fakule"), ToolBar1_);
+    paramskvr_ = tlacitko(QStringLiteral("paramskvr"), tr("Param skvrny"), ToolBar1_);
+    zobraz_ = tlacitko(QStringLiteral("zobraz"), tr("Zobrazit výběr"), ToolBar1_);
     uhelL_ = popisek(QStringLiteral("uhelL"), QStringLiteral("0.0°"), ToolBar1_);
     vzdL_ = popisek(QStringLiteral("vzdL"), QStringLiteral("0.0"), ToolBar1_);
     for (QLabel *l : {uhelL_, vzdL_}) {
@@ -173,11 +173,11 @@ void TForm11::vytvorNastroje()
     }
     lupe_ = new QToolButton(ToolBar1_);
     lupe_->setObjectName(QStringLiteral("lupe"));
-    lupe_->setText(QStringLiteral("Lupa"));
+    lupe_->setText(tr("Lupa"));
     lupe_->setCheckable(true);
     lupe_->setFocusPolicy(Qt::NoFocus);
-    Button2_ = tlacitko(QStringLiteral("Button2"), QStringLiteral("Orientace zákresu"), ToolBar1_);
-    auto *zavrit = tlacitko(QStringLiteral("SpeedButton1"), QStringLiteral("X"), ToolBar1_, QStringLiteral("Zavřít"));
+    Button2_ = tlacitko(QStringLiteral("Button2"), tr("Orientace zákresu"), ToolBar1_);
+    auto *zavrit = tlacitko(QStringLiteral("SpeedButton1"), QStringLiteral("X"), ToolBar1_, tr("Zavřít"));
     connect(zavrit, &QPushButton::clicked, this, &TForm11::zavri);
     Otevrit_->setFixedWidth(s(75));
     vet_->setFixedWidth(s(23));
@@ -189,9 +189,9 @@ void TForm11::vytvorNastroje()
     r->addWidget(Otevrit_);
     r->addWidget(vet_);
     r->addWidget(men_);
-    r->addWidget(popisek(QStringLiteral("Label1"), QStringLiteral("Jas "), ToolBar1_));
+    r->addWidget(popisek(QStringLiteral("Label1"), tr("Jas "), ToolBar1_));
     r->addWidget(jas_);
-    r->addWidget(popisek(QStringLiteral("Label2"), QStringLiteral("Kontr. "), ToolBar1_));
+    r->addWidget(popisek(QStringLiteral("Label2"), tr("Kontr. "), ToolBar1_));
     r->addWidget(kont_);
     for (QWidget *w : std::initializer_list<QWidget *> {novyzakres_, param_, paramskvr_, zobraz_, uhelL_, vzdL_, lupe_, Button2_})
         r->addWidget(w);
@@ -215,10 +215,10 @@ void TForm11::vytvorNastroje()
 TForm11::Kalibrovani TForm11::vytvorKalibrovani(QWidget *box, const QString &pripona)
 {
     Kalibrovani k {};
-    k.stred = tlacitko(QStringLiteral("stred") + pripona, QStringLiteral("Střed"), box, QStringLiteral("Určení středu"));
-    k.sever = tlacitko(QStringLiteral("sever") + pripona, QStringLiteral("Sever"), box, QStringLiteral("Určení severu "));
+    k.stred = tlacitko(QStringLiteral("stred") + pripona, tr("Střed"), box, tr("Určení středu"));
+    k.sever = tlacitko(QStringLiteral("sever") + pripona, tr("Sever"), box, tr("Určení severu "));
     k.osa = tlacitko((pripona == QLatin1String("vv") ? QStringLiteral("dennipf") : QStringLiteral("Dennip")),
-                     QStringLiteral("Osa Slunce"), box, QStringLiteral(" Určení osy Slunce místo určení severu. "));
+                     QStringLiteral("Osa Slunce"), box, tr(" Určení osy Slunce místo určení severu. "));
     k.stredL = popisek(QStringLiteral("stredL") + pripona, nevyplneno, box);
     k.severL = popisek(QStringLiteral("severL") + pripona, nevyplneno, box);
     auto *mrizka = qobject_cast<QVBoxLayout *>(box->layout());
@@ -239,13 +239,13 @@ TForm11::Kalibrovani TForm11::vytvorKalibrovani(QWidget *box, const QString &pri
 
 QGroupBox *TForm11::vytvorBoxFakuli()
 {
-    auto *b = new QGroupBox(QStringLiteral("Zadávání fakulí"), this);
+    auto *b = new QGroupBox(tr("Zadávání fakulí"), this);
     b->setObjectName(QStringLiteral("box"));
     ui::obarvi(b, QPalette::Window, QColor(230, 230, 230));
     auto *l = new QVBoxLayout(b);
     kalF_ = vytvorKalibrovani(b, QStringLiteral("vv"));
     auto *r = new QHBoxLayout;
-    r->addWidget(popisek(QStringLiteral("Label5"), QStringLiteral("Číslo fakule"), b));
+    r->addWidget(popisek(QStringLiteral("Label5"), tr("Číslo fakule"), b));
     SpinEdit1_ = new QSpinBox(b);
     SpinEdit1_->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1_->setRange(0, 41);
@@ -254,7 +254,7 @@ QGroupBox *TForm11::vytvorBoxFakuli()
     bodyL_ = popisek(QStringLiteral("Label7"), QStringLiteral("0"), b);
     r->addWidget(bodyL_);
     l->addLayout(r);
-    auto *caraBox = new QGroupBox(QStringLiteral("Čára"), b);
+    auto *caraBox = new QGroupBox(tr("Čára"), b);
     caraBox->setObjectName(QStringLiteral("RadioGroup1"));
     auto *cr = new QHBoxLayout(caraBox);
     cara_ = new QButtonGroup(this);
@@ -275,9 +275,9 @@ QGroupBox *TForm11::vytvorBoxFakuli()
     tabxy_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabxy_->setFixedHeight(6 * s(20) + 4);
     l->addWidget(tabxy_);
-    konec_ = tlacitko(QStringLiteral("konec"), QStringLiteral("Konec zadání fakulí"), b);
+    konec_ = tlacitko(QStringLiteral("konec"), tr("Konec zadání fakulí"), b);
     smazPole_ = tlacitko(QStringLiteral("smazpole"), QStringLiteral("Smazat pole"), b);
-    smazPole_->setToolTip(QStringLiteral("Odstraní fakulové pole zvoleného čísla ze záznamu (po otázce, zapíše se s „Konec“)"));
+    smazPole_->setToolTip(tr("Odstraní fakulové pole zvoleného čísla ze záznamu (po otázce, zapíše se s „Konec“)"));
     auto *otaznik = tlacitko(QStringLiteral("SpeedButton2"), QStringLiteral("?"), b);
     auto *r3 = new QHBoxLayout;
     r3->addWidget(konec_);
@@ -285,7 +285,7 @@ QGroupBox *TForm11::vytvorBoxFakuli()
     r3->addWidget(otaznik);
     l->addLayout(r3);
     connect(smazPole_, &QPushButton::clicked, this, &TForm11::smazPoleClick);
-    connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(napovedaFakuli); });
+    connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(tr(napovedaFakuli)); });
     connect(SpinEdit1_, &QSpinBox::valueChanged, this, &TForm11::SpinEdit1Change);
     SpinEdit1_->setEnabled(false);
     b->setFixedWidth(s(250));
@@ -294,16 +294,16 @@ QGroupBox *TForm11::vytvorBoxFakuli()
 
 QGroupBox *TForm11::vytvorBoxSkupin()
 {
-    auto *b = new QGroupBox(QStringLiteral("Měření skupin"), this);
+    auto *b = new QGroupBox(tr("Měření skupin"), this);
     b->setObjectName(QStringLiteral("boxsk"));
     ui::obarvi(b, QPalette::Window, QColor(230, 230, 230));
     auto *l = new QVBoxLayout(b);
     kalS_ = vytvorKalibrovani(b, QStringLiteral("sk"));
-    GroupBox1_ = new QGroupBox(QStringLiteral("Zadání skupiny"), b);
+    GroupBox1_ = new QGroupBox(tr("Zadání skupiny"), b);
     GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
     auto *g = new QVBoxLayout(GroupBox1_);
     auto *r = new QHBoxLayout;
-    r->addWidget(popisek(QStringLiteral("Label11"), QStringLiteral("Pořadové číslo skup.."), GroupBox1_));
+    r->addWidget(popisek(QStringLiteral("Label11"), tr("Pořadové číslo skup.."), GroupBox1_));
     SpinEdit2_ = new QSpinBox(GroupBox1_);
     SpinEdit2_->setObjectName(QStringLiteral("SpinEdit2"));
     SpinEdit2_->setRange(0, 99);
@@ -313,20 +313,20 @@ QGroupBox *TForm11::vytvorBoxSkupin()
     Panel1_->setObjectName(QStringLiteral("Panel1"));
     auto *p1 = new QHBoxLayout(Panel1_);
     p1->setContentsMargins(3, 3, 3, 3);
-    merplochy_ = tlacitko(QStringLiteral("merplochy"), QStringLiteral("Měřeni plochy skupiny"), Panel1_);
+    merplochy_ = tlacitko(QStringLiteral("merplochy"), tr("Měřeni plochy skupiny"), Panel1_);
     p1->addWidget(merplochy_);
     g->addWidget(Panel1_);
-    zapskvrnu_ = tlacitko(QStringLiteral("zapskvrnu"), QStringLiteral("Zapiš skupinu"), GroupBox1_);
+    zapskvrnu_ = tlacitko(QStringLiteral("zapskvrnu"), tr("Zapiš skupinu"), GroupBox1_);
     g->addWidget(zapskvrnu_);
     jaka_ = new QComboBox(GroupBox1_);
     jaka_->setObjectName(QStringLiteral("jaka"));
     jaka_->addItems({QStringLiteral("H"), QStringLiteral("1V"), QStringLiteral("2V")});
-    jaka_->setToolTip(QStringLiteral("Zvolit  H -hlavní  1. vedlejší  2. vedlejší"));
+    jaka_->setToolTip(tr("Zvolit  H -hlavní  1. vedlejší  2. vedlejší"));
     g->addWidget(jaka_);
     tabskvrn_ = novaTabulka(QStringLiteral("tabskvrn"), 4, 4, GroupBox1_);
     tabskvrn_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const QStringList radky = {QStringLiteral("skup"), QStringLiteral("Hlavní"), QStringLiteral("1.ved"), QStringLiteral("2.ved")};
-    const QStringList sloupce = {QStringLiteral("uhl."), QStringLiteral("vzd."), QStringLiteral("Plo.")};
+    const QStringList radky = {tr("skup"), tr("Hlavní"), tr("1.ved"), tr("2.ved")};
+    const QStringList sloupce = {tr("uhl."), tr("vzd."), tr("Plo.")};
     for (int i = 0; i < 4; ++i)
         nastavBunku(tabskvrn_, i, 0, radky[i], true);
     for (int i = 0; i < 3; ++i)
@@ -334,7 +334,7 @@ QGroupBox *TForm11::vytvorBoxSkupin()
     tabskvrn_->hide();
     g->addWidget(tabskvrn_);
     l->addWidget(GroupBox1_);
-    konskvr_ = tlacitko(QStringLiteral("konskvr"), QStringLiteral("Konec zadávání skvrn"), b);
+    konskvr_ = tlacitko(QStringLiteral("konskvr"), tr("Konec zadávání skvrn"), b);
     l->addWidget(konskvr_);
     connect(SpinEdit2_, &QSpinBox::valueChanged, this, &TForm11::SpinEdit2Change);
     GroupBox1_->setEnabled(false);
@@ -349,7 +349,7 @@ QGroupBox *TForm11::vytvorBoxSkupin()
     connect(jinak_, &QTableWidget::currentCellChanged, this, [this](int, int sloupec) { jinakClick(sloupec); });
     napovedaL_ = popisek(QStringLiteral("napoveda"), QString(), this);
     napovedaL_->hide();
-    Label13_ = popisek(QStringLiteral("Label13"), QStringLiteral("Hodnota plochy se zadává v mm^2 na průměr zákresu"), this);
+    Label13_ = popisek(QStringLiteral("Label13"), tr("Hodnota plochy se zadává v mm^2 na průměr zákresu"), this);
     ui::obarvi(Label13_, QPalette::Window, QColor(255, 100, 100));
     Label13_->hide();
     return b;
@@ -361,25 +361,25 @@ void TForm11::vytvorPanely()
     Panel2_->setObjectName(QStringLiteral("Panel2"));
     ui::obarvi(Panel2_, QPalette::Window, Qt::cyan);
     auto *l = new QVBoxLayout(Panel2_);
-    Label10_ = popisek(QStringLiteral("Label10"), QString(textLabel10).replace(u'\r', u'\n'), Panel2_);
-    auto *ok = tlacitko(QStringLiteral("Button1"), QStringLiteral("OK"), Panel2_);
+    Label10_ = popisek(QStringLiteral("Label10"), QString(tr(textLabel10)).replace(u'\r', u'\n'), Panel2_);
+    auto *ok = tlacitko(QStringLiteral("Button1"), tr("OK"), Panel2_);
     l->addWidget(Label10_);
     l->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, [this] {
-        Label10_->setText(QStringLiteral("Prvně je třeba zadat souřadnice skvrny bebo druhotné skvrny !"));
+        Label10_->setText(tr("Prvně je třeba zadat souřadnice skvrny bebo druhotné skvrny !"));
         Panel2_->hide();
         merplochy_->setEnabled(false);
         resetPanel1();
     });
     Panel2_->hide();
 
-    GroupBox2_ = new QGroupBox(QStringLiteral("Orientace zákresu"), this);
+    GroupBox2_ = new QGroupBox(tr("Orientace zákresu"), this);
     GroupBox2_->setObjectName(QStringLiteral("GroupBox2"));
     ui::obarvi(GroupBox2_, QPalette::Window, QColor(230, 230, 230));
     auto *g = new QHBoxLayout(GroupBox2_);
-    auto *h = tlacitko(QStringLiteral("Horizont"), QStringLiteral("Horizontálně"), GroupBox2_);
-    auto *v = tlacitko(QStringLiteral("vertikal"), QStringLiteral("Vertikálně"), GroupBox2_);
-    auto *ok3 = tlacitko(QStringLiteral("Button3"), QStringLiteral("OK"), GroupBox2_);
+    auto *h = tlacitko(QStringLiteral("Horizont"), tr("Horizontálně"), GroupBox2_);
+    auto *v = tlacitko(QStringLiteral("vertikal"), tr("Vertikálně"), GroupBox2_);
+    auto *ok3 = tlacitko(QStringLiteral("Button3"), tr("OK"), GroupBox2_);
     g->addWidget(h);
     g->addWidget(v);
     g->addWidget(ok3);
@@ -452,13 +452,13 @@ void TForm11::zobrazClick()
             mdi->mdiArea()->setActiveSubWindow(mdi);
         else if (ramec)
             ramec->raise();
-        zobraz_->setText(QStringLiteral("Skrýt výběr"));
+        zobraz_->setText(tr("Skrýt výběr"));
         return;
     }
     if (auto *mdi = qobject_cast<QMdiSubWindow *>(parentWidget()))
         mdi->mdiArea()->setActiveSubWindow(mdi);
     plocha_->update();
-    zobraz_->setText(QStringLiteral("Zobrazit výběr"));
+    zobraz_->setText(tr("Zobrazit výběr"));
 }
 
 void TForm11::novyzakresClick()

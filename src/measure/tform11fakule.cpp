@@ -20,9 +20,9 @@ namespace measure {
 
 namespace {
 
-const QString zpravaPrekroceno = QStringLiteral("Pozice přesahuje poloměr zákresu, změnit");
-const QString zpravaFakuleNula = QStringLiteral("Číslo fakule nula");
-const QString zpravaFakuli40 = QStringLiteral("Počet fakulí jen 40 !");
+constexpr const char *zpravaPrekroceno = QT_TRANSLATE_NOOP("measure::TForm11", "Pozice přesahuje poloměr zákresu, změnit");
+constexpr const char *zpravaFakuleNula = QT_TRANSLATE_NOOP("measure::TForm11", "Číslo fakule nula");
+constexpr const char *zpravaFakuli40 = QT_TRANSLATE_NOOP("measure::TForm11", "Počet fakulí jen 40 !");
 
 } // namespace
 
@@ -45,18 +45,18 @@ void TForm11::zacniObrys(QPointF bod)
     if (n > poliFakuli)
         return;
     if (n <= 0) {
-        ui::zprava(zpravaFakuleNula);
+        ui::zprava(tr(zpravaFakuleNula));
         return;
     }
     if (!vrcholUvnitr(kalibrace_, bod)) {
-        ui::zprava(zpravaPrekroceno);
+        ui::zprava(tr(zpravaPrekroceno));
         return;
     }
     obrysy_[size_t(n - 1)] = {bod};
     otevrenyObrys_ = n;
     tabxy_->clearContents();
     vyplnRadekBodu(1, bod);
-    bodyL_->setText(QStringLiteral("1  č.bodu"));
+    bodyL_->setText(tr("1  č.bodu"));
     plocha_->update();
 }
 
@@ -64,19 +64,19 @@ void TForm11::pridejVrchol(QPointF bod)
 {
     Obrys &o = obrysy_[size_t(otevrenyObrys_ - 1)];
     if (int(o.size()) >= vrcholuFakule) {
-        bodyL_->setText(QStringLiteral("Max. 6 bodů"));
+        bodyL_->setText(tr("Max. 6 bodů"));
         return;
     }
     // The right click that opened the outline also ends here.
     if (o.size() == 1 && o.front() == bod)
         return;
     if (!vrcholUvnitr(kalibrace_, bod)) {
-        ui::zprava(zpravaPrekroceno);
+        ui::zprava(tr(zpravaPrekroceno));
         return;
     }
     o.push_back(bod);
     vyplnRadekBodu(int(o.size()), bod);
-    bodyL_->setText(QString::number(o.size()) + QStringLiteral("  č.bodu"));
+    bodyL_->setText(QString::number(o.size()) + tr("  č.bodu"));
     plocha_->update();
 }
 
@@ -94,16 +94,16 @@ void TForm11::smazPoleClick()
 {
     const int n = SpinEdit1_->value();
     if (n < 1 || n > poliFakuli) {
-        ui::zprava(zpravaFakuleNula);
+        ui::zprava(tr(zpravaFakuleNula));
         return;
     }
     const data::RecordStore &s = stav().store;
     const bool ulozene = cil_.index >= 1 && cil_.index <= s.pocetZaznamu() && n <= s.zaznam(cil_.index).pocfakuli;
     if (!ulozene && obrysy_[size_t(n - 1)].empty()) {
-        ui::zprava(QStringLiteral("Fakulové pole %1 záznam nemá.").arg(n));
+        ui::zprava(tr("Fakulové pole %1 záznam nemá.").arg(n));
         return;
     }
-    if (!ui::dotaz(QStringLiteral("Smazat fakulové pole %1 záznamu ze dne %2?\rOdstraní se při „Konec zadání fakulí“.")
+    if (!ui::dotaz(tr("Smazat fakulové pole %1 záznamu ze dne %2?\rOdstraní se při „Konec zadání fakulí“.")
                           .arg(n)
                           .arg(data::cp1250::decode(cil_.datum))))
         return;
@@ -120,7 +120,7 @@ void TForm11::SpinEdit1Change(int pole)
     otevrenyObrys_ = 0;
     bodyL_->setText(QStringLiteral("0"));
     if (pole > poliFakuli) {
-        ui::zprava(zpravaFakuli40);
+        ui::zprava(tr(zpravaFakuli40));
         SpinEdit1_->setValue(poliFakuli);
     }
 }

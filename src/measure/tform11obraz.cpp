@@ -30,14 +30,14 @@ namespace measure {
 
 namespace {
 
-const QString zpravaUzKalibrovano =
-    QStringLiteral(" Není nutné zadávání středu a sevsru . Hodnoty jsou již zadány.");
-const QString zpravaBlizkoStredu =
-    QStringLiteral("Bod je příliš blízko středu: klikněte na okraj disku.");
-const QString zpravaOsa =
-    QStringLiteral("Musí být zadám daný záznam s datumen a časem do ktrého se data zapíšou !   ");
-const QString zpravaOrientace =
-    QStringLiteral("Orientaci zákresu lze změnit jen před určením středu a severu (otevřete obrázek znovu).");
+constexpr const char *zpravaUzKalibrovano =
+    QT_TRANSLATE_NOOP("measure::TForm11", " Není nutné zadávání středu a sevsru . Hodnoty jsou již zadány.");
+constexpr const char *zpravaBlizkoStredu =
+    QT_TRANSLATE_NOOP("measure::TForm11", "Bod je příliš blízko středu: klikněte na okraj disku.");
+constexpr const char *zpravaOsa =
+    QT_TRANSLATE_NOOP("measure::TForm11", "Musí být zadám daný záznam s datumen a časem do ktrého se data zapíšou !   ");
+constexpr const char *zpravaOrientace =
+    QT_TRANSLATE_NOOP("measure::TForm11", "Orientaci zákresu lze změnit jen před určením středu a severu (otevřete obrázek znovu).");
 const QString filtrObrazku = QStringLiteral("All (*.jpg *.jpeg);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)");
 
 QString textBodu(QPointF b)
@@ -84,7 +84,7 @@ void TForm11::kresliObraz(QPainter &p, QSize velikost) const
 
 void TForm11::OtevritClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Otevřít obrázek zákresu"), adresarObrazku_, filtrObrazku);
+    QFileDialog dialog(this, tr("Otevřít obrázek zákresu"), adresarObrazku_, filtrObrazku);
     dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -109,7 +109,7 @@ void TForm11::otevriSoubor(const QString &cesta)
         const JasKontrast jk = vychoziJasKontrast(p.sirkaPoZmenseni);
         upraveny = upravObrazek(p.obrazek, jaskon(jk.jas, jk.kont));
         if (upraveny.isNull()) {
-            ui::zprava(QStringLiteral("Obrázek %1 se nepodařilo připravit (nedostatek paměti).").arg(cesta));
+            ui::zprava(tr("Obrázek %1 se nepodařilo připravit (nedostatek paměti).").arg(cesta));
             return;
         }
     }
@@ -189,7 +189,7 @@ void TForm11::orientace(bool horizontalne)
     if (puvodni_.isNull())
         return;
     if (kalibrace_.platna() || !stredBod_.isNull()) {
-        ui::zprava(zpravaOrientace);
+        ui::zprava(tr(zpravaOrientace));
         return;
     }
     puvodni_ = puvodni_.mirrored(horizontalne, !horizontalne);
@@ -203,10 +203,10 @@ void TForm11::nastavKalibracniTlacitka()
         k.stred->setEnabled(obrazek && !kalibrace_.platna());
         k.sever->setEnabled(obrazek && !kalibrace_.platna() && !stredBod_.isNull());
         k.osa->setEnabled(obrazek && !kalibrace_.platna() && !stredBod_.isNull());
-        k.stred->setText(krok_ == Krok::Stred ? (&k == &kalF_ ? QStringLiteral("Vyber polohu středu") : QStringLiteral("Označ střed"))
-                                              : QStringLiteral("Střed"));
-        k.sever->setText(krok_ == Krok::Sever ? (&k == &kalF_ ? QStringLiteral("Severní okraj") : QStringLiteral("Označ sever"))
-                                              : QStringLiteral("Sever"));
+        k.stred->setText(krok_ == Krok::Stred ? (&k == &kalF_ ? tr("Vyber polohu středu") : tr("Označ střed"))
+                                              : tr("Střed"));
+        k.sever->setText(krok_ == Krok::Sever ? (&k == &kalF_ ? tr("Severní okraj") : tr("Označ sever"))
+                                              : tr("Sever"));
     }
     SpinEdit1_->setEnabled(kalibrace_.platna());
     GroupBox1_->setEnabled(kalibrace_.platna());
@@ -215,7 +215,7 @@ void TForm11::nastavKalibracniTlacitka()
 void TForm11::stredClick()
 {
     if (kalibrace_.platna()) {
-        ui::zprava(zpravaUzKalibrovano);
+        ui::zprava(tr(zpravaUzKalibrovano));
         return;
     }
     krok_ = Krok::Stred;
@@ -236,7 +236,7 @@ void TForm11::stredClick()
 void TForm11::severClick(bool osa)
 {
     if (osa)
-        ui::zprava(zpravaOsa);
+        ui::zprava(tr(zpravaOsa));
     krok_ = osa ? Krok::Osa : Krok::Sever;
     nastavKalibracniTlacitka();
 }
@@ -256,7 +256,7 @@ void TForm11::kalibracniKlik(QPointF bod)
     if (krok_ == Krok::Osa) {
         const auto e = astro::efemeridyZaznamu(stav().store.pracovni);
         if (!e) {
-            ui::zprava(QStringLiteral("Datum záznamu „%1“ nelze přečíst: osu Slunce nelze určit.")
+            ui::zprava(tr("Datum záznamu „%1“ nelze přečíst: osu Slunce nelze určit.")
                               .arg(stav().store.pracovni.datum.text()));
             return;
         }
@@ -264,7 +264,7 @@ void TForm11::kalibracniKlik(QPointF bod)
     }
     const auto k = kalibruj(stredBod_, bod, P);
     if (!k) {
-        ui::zprava(zpravaBlizkoStredu);
+        ui::zprava(tr(zpravaBlizkoStredu));
         return;
     }
     kalibrace_ = *k;

@@ -22,9 +22,9 @@ namespace measure {
 
 namespace {
 
-const QString zpravaMimoDisk = QStringLiteral("Vzdálenost skvrny přesahuje poloměr zákresu, změnit");
-const QString zpravaSkupin40 = QStringLiteral("Maximální počet skupin je 40 !");
-const QString zpravaTyp = QStringLiteral("Špatně zadaný typ skupiny!");
+constexpr const char *zpravaMimoDisk = QT_TRANSLATE_NOOP("measure::TForm11", "Vzdálenost skvrny přesahuje poloměr zákresu, změnit");
+constexpr const char *zpravaSkupin40 = QT_TRANSLATE_NOOP("measure::TForm11", "Maximální počet skupin je 40 !");
+constexpr const char *zpravaTyp = QT_TRANSLATE_NOOP("measure::TForm11", "Špatně zadaný typ skupiny!");
 
 // Position columns of the grid by the spot they belong to (jaka 0, 1, 2), and its area column.
 struct Poloha {
@@ -61,7 +61,7 @@ void TForm11::paramskvrClick()
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c)
             nastavBunku(tabskvrn_, r, c, QString());
-    zapskvrnu_->setText(QStringLiteral("Zapiš skupinu"));
+    zapskvrnu_->setText(tr("Zapiš skupinu"));
     SpinEdit2_->setValue(0);
     SpinEdit2Change(0);
     boxsk_->show();
@@ -73,11 +73,11 @@ void TForm11::paramskvrClick()
 void TForm11::SpinEdit2Change(int k)
 {
     if (k > skupinTabulky) {
-        ui::zprava(zpravaSkupin40);
+        ui::zprava(tr(zpravaSkupin40));
         SpinEdit2_->setValue(skupinTabulky);
         return;
     }
-    zapskvrnu_->setText(QStringLiteral("Zapiš skupinu"));
+    zapskvrnu_->setText(tr("Zapiš skupinu"));
     if (k <= 0) {
         merplochy_->setEnabled(false);
         zapskvrnu_->setEnabled(false);
@@ -130,7 +130,7 @@ void TForm11::jinakClick(int sloupec)
 {
     const int poloha = polohaSloupce(sloupec);
     const int plocha = polohaPlochy(sloupec);
-    napovedaL_->setText(QStringLiteral("Souřadnice se zadají kliknutím na zákres"));
+    napovedaL_->setText(tr("Souřadnice se zadají kliknutím na zákres"));
     napovedaL_->setVisible(poloha >= 0 && jinak_->isVisible());
     if (poloha >= 0)
         jaka_->setCurrentIndex(poloha);
@@ -146,7 +146,7 @@ void TForm11::jinakClick(int sloupec)
             const QSignalBlocker b(jinak_);
             jinak_->item(1, 1)->setText(*t);
         } else {
-            ui::zprava(zpravaTyp);
+            ui::zprava(tr(zpravaTyp));
         }
     }
 }
@@ -157,7 +157,7 @@ void TForm11::bodSkupiny(QPointF bod)
     const int sloupec = aktualniSloupec();
     const int poloha = polohaSloupce(sloupec);
     if (p.r > kalibrace_.Rp && poloha >= 0) {
-        ui::zprava(zpravaMimoDisk);
+        ui::zprava(tr(zpravaMimoDisk));
         return;
     }
     posledniBod_ = bod;
@@ -192,7 +192,7 @@ void TForm11::merplochyClick()
     }
     GroupBox1_->hide();
     zapskvrnu_->setEnabled(false);
-    merplochy_->setText(QStringLiteral("Ulož měření plochy"));
+    merplochy_->setText(tr("Ulož měření plochy"));
     posledniBod_ = zPolarni(kalibrace_, *uhel, *vzd);
     TForm12 okno(upraveny_, posledniBod_, kalibrace_.Rp, this);
     ui::ukazModalne(okno);
@@ -204,7 +204,7 @@ void TForm11::merplochyClick()
         merplochy_->setEnabled(false);
         resetPanel1();
     }
-    merplochy_->setText(QStringLiteral("Měřeni plochy skupiny"));
+    merplochy_->setText(tr("Měřeni plochy skupiny"));
     zapskvrnu_->setEnabled(true);
     GroupBox1_->show();
 }
@@ -222,7 +222,7 @@ void TForm11::zapskvrnuClick()
     }
     tabulka_[size_t(k - 1)] = std::get<data::TSkupina>(v);
     ukazSkupinu();
-    zapskvrnu_->setText(QStringLiteral("Zapsano"));
+    zapskvrnu_->setText(tr("Zapsano"));
     merplochy_->setEnabled(false);
     resetPanel1();
 }

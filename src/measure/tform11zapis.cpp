@@ -14,7 +14,7 @@ namespace measure {
 
 namespace {
 
-const QString zpravaBezObrysu = QStringLiteral("Není obkreslena ani smazána žádná fakule: záznam zůstává, jak byl.");
+constexpr const char *zpravaBezObrysu = QT_TRANSLATE_NOOP("measure::TForm11", "Není obkreslena ani smazána žádná fakule: záznam zůstává, jak byl.");
 
 } // namespace
 
@@ -22,7 +22,7 @@ void TForm11::konecClick()
 {
     const auto f = zabalFakule(kalibrace_, obrysy_, odstranit_);
     if (!f) {
-        ui::zprava(zpravaBezObrysu);
+        ui::zprava(tr(zpravaBezObrysu));
     } else {
         const Zapis z = zapisFakule(stav().store, cil_, *f);
         ohlas(z);

@@ -19,8 +19,8 @@ namespace measure {
 
 namespace {
 
-const QString napovedaPlochy =
-    QStringLiteral("Klik pravým tlačítkem myši, držet táhnout - vybarvit plochu včetně penumbry.");
+constexpr const char *napovedaPlochy =
+    QT_TRANSLATE_NOOP("measure::TForm12", "Klik pravým tlačítkem myši, držet táhnout - vybarvit plochu včetně penumbry.");
 constexpr QPoint rohVyrezu {10, 40};
 constexpr int sirkaPosuvniku = 16;
 
@@ -40,7 +40,7 @@ TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
     , stopy_(vyrezNaOkne, QImage::Format_ARGB32_Premultiplied)
 {
     setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(QStringLiteral("Okno pro měření plochy skupiny  - hodnoty mm^2"));
+    setWindowTitle(tr("Okno pro měření plochy skupiny  - hodnoty mm^2"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont pismo = font();
     pismo.setPointSize(10);
@@ -58,22 +58,22 @@ TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
     Label1_ = new QLabel(QStringLiteral("0.00"), rada);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setMinimumWidth(90);
-    auto *Label2 = new QLabel(QStringLiteral("Hodnoty v mm^2 "), rada);
+    auto *Label2 = new QLabel(tr("Hodnoty v mm^2 "), rada);
     Label2->setObjectName(QStringLiteral("Label2"));
     auto *napoveda = new QPushButton(QStringLiteral("?"), rada);
     napoveda->setObjectName(QStringLiteral("SpeedButton1"));
     napoveda->setFixedWidth(30);
-    auto *Button2 = new QPushButton(QStringLiteral("Průběžné"), rada);
+    auto *Button2 = new QPushButton(tr("Průběžné"), rada);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setToolTip(QStringLiteral("Průběžná plocha "));
-    auto *Button1 = new QPushButton(QStringLiteral("Ukončit vyplnění"), rada);
+    Button2->setToolTip(tr("Průběžná plocha "));
+    auto *Button1 = new QPushButton(tr("Ukončit vyplnění"), rada);
     Button1->setObjectName(QStringLiteral("Button1"));
     // The brush sizes in one row beside their caption: the row above the excerpt is low.
     auto *RadioGroup1 = new QWidget(rada);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     auto *sila = new QHBoxLayout(RadioGroup1);
     sila->setContentsMargins(4, 0, 4, 0);
-    sila->addWidget(new QLabel(QStringLiteral("Síla čary"), RadioGroup1));
+    sila->addWidget(new QLabel(tr("Síla čary"), RadioGroup1));
     auto *skupina = new QButtonGroup(this);
     for (const int strana : {4, 8, 12, 16}) {
         auto *b = new QRadioButton(QString::number(strana), RadioGroup1);
@@ -99,7 +99,7 @@ TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
         connect(s, &QScrollBar::valueChanged, this, &TForm12::posunVyrez);
     }
 
-    connect(napoveda, &QPushButton::clicked, this, [] { ui::zprava(napovedaPlochy); });
+    connect(napoveda, &QPushButton::clicked, this, [] { ui::zprava(tr(napovedaPlochy)); });
     connect(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
     posunVyrez();

@@ -8,7 +8,7 @@ TForm13::TForm13(QWidget *rodic)
     : QWidget(rodic, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form13"));
-    setWindowTitle(QStringLiteral("Lupa"));
+    setWindowTitle(tr("Lupa"));
     setFixedSize(420, 420);
     lupaObraz_ = QImage(400, 400, QImage::Format_RGB888);
     lupaObraz_.fill(Qt::white);

@@ -3,6 +3,8 @@
 #include "astro/efemeridy.h"
 #include "astro/indexy.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace measure {
@@ -52,7 +54,7 @@ std::optional<QString> zmenenyCil(const data::RecordStore &store, const Cil &cil
     const Cil ted = cilMereni(store);
     if (cil.index >= 1 && ted.index == cil.index && ted.datum == cil.datum)
         return std::nullopt;
-    return QStringLiteral("Měření patří k záznamu ze dne %1, vybraný záznam je ze dne %2. "
+    return QCoreApplication::translate("measure::TForm11", "Měření patří k záznamu ze dne %1, vybraný záznam je ze dne %2. "
                           "Nic se nezapsalo; vyberte záznam ze dne %1 a zadejte měření znovu.")
         .arg(datumText(cil.datum), datumText(ted.datum));
 }
@@ -70,7 +72,7 @@ Zapis zapisSkupiny(data::RecordStore &store, const Cil &cil, const TabulkaSkupin
     return zapis(store, cil, [&](data::TZaznam &z) -> std::optional<QString> {
         const auto e = astro::efemeridyZaznamu(z);
         if (!e)
-            return QStringLiteral("Datum záznamu „%1“ nelze přečíst: skupiny se nezapíší.").arg(z.datum.text());
+            return QCoreApplication::translate("measure::TForm11", "Datum záznamu „%1“ nelze přečíst: skupiny se nezapíší.").arg(z.datum.text());
         zapisDoZaznamu(tabulka, z);
         z.souhrn = data::souhrnSHlavickou(astro::vypoctiIndexy(z, *e), z);
         return std::nullopt;

@@ -189,8 +189,8 @@ void TestKresbaGrafu::stitkyStrany()
     int mesicu = 0, cisel = 0;
     for (const ui::StitekGrafu &s : stitky) {
         QVERIFY2(QRect(QPoint(0, 0), stranka).contains(s.ram), qPrintable(s.text));
-        mesicu += s.text == QStringLiteral("Led") || s.text == QStringLiteral("Leden") || s.text == QStringLiteral("Čer")
-                  || s.text == QStringLiteral("Červenec") || s.text == QStringLiteral("Červen");
+        mesicu += s.text == QStringLiteral("Led") || s.text == QStringLiteral("Leden") || s.text == QStringLiteral("Čvn")
+                  || s.text == QStringLiteral("Čvc") || s.text == QStringLiteral("Červenec") || s.text == QStringLiteral("Červen");
         cisel += s.text.trimmed().toInt() > 0;
     }
     QVERIFY(mesicu >= 2);
