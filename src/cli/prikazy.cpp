@@ -2,6 +2,8 @@
 
 #include "spolecne.h"
 
+#include "data/atomicfile.h"
+
 #include <algorithm>
 
 namespace cli {
@@ -75,6 +77,7 @@ const std::vector<Prikaz> &prikazy()
 
 int spust(const QStringList &vse, Vystup &v)
 {
+    data::nastavJazykZprav(data::Jazyk::Anglicky);
     const bool tichy = jeTichy(vse);
     v.tichy = v.tichy || tichy;
     const QStringList argumenty = tichy ? vse.mid(1) : vse;

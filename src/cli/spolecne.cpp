@@ -228,7 +228,8 @@ std::unique_ptr<Data> nactiAdresar(const QString &adresar, Vystup &v)
         v.err << "helvarek-export: no such directory: " << adresar << Qt::endl;
         return nullptr;
     }
-    if (!QFileInfo::exists(adresar + QStringLiteral("/datax.dat"))) {
+    // A link to nothing is no missing file: the store's message names it and its target.
+    if (!data::jeObsazeno(adresar + QStringLiteral("/datax.dat"))) {
         v.err << "helvarek-export: no datax.dat in " << adresar << Qt::endl;
         return nullptr;
     }

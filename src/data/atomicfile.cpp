@@ -24,6 +24,8 @@ namespace {
 
 const QString priponaDocasneho = QStringLiteral(".ukladani-");
 
+Jazyk jazykZprav = Jazyk::Cesky;
+
 // A path as the messages show it: "./datax.dat" as "datax.dat".
 QString proZpravu(const QString &cesta)
 {
@@ -85,33 +87,48 @@ void nastavPrava(int fd, const QByteArray &cil)
 Status chybaZapisu(const QString &cesta, bool bylSoubor, int cislo)
 {
     if (bylSoubor)
-        return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen, předchozí obsah zůstal beze změny: %2.")
+        return Status::chyba(vJazyceZprav(QStringLiteral("Soubor %1 nebyl uložen, předchozí obsah zůstal beze změny: %2."),
+                                          QStringLiteral("File %1 was not saved, its previous content is unchanged: %2."))
                                  .arg(proZpravu(cesta), duvodChyby(cislo)));
-    return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen: %2.").arg(proZpravu(cesta), duvodChyby(cislo)));
+    return Status::chyba(vJazyceZprav(QStringLiteral("Soubor %1 nebyl uložen: %2."), QStringLiteral("File %1 was not saved: %2."))
+                             .arg(proZpravu(cesta), duvodChyby(cislo)));
 }
 
 } // namespace
+
+void nastavJazykZprav(Jazyk j)
+{
+    jazykZprav = j;
+}
+
+QString vJazyceZprav(const QString &cesky, const QString &anglicky)
+{
+    return jazykZprav == Jazyk::Cesky ? cesky : anglicky;
+}
 
 QString duvodChyby(int cislo)
 {
     switch (cislo) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("na disku není volné místo");
+        return vJazyceZprav(QStringLiteral("na disku není volné místo"), QStringLiteral("no space left on the disk"));
     case EROFS:
-        return QStringLiteral("disk je jen pro čtení");
+        return vJazyceZprav(QStringLiteral("disk je jen pro čtení"), QStringLiteral("the disk is read-only"));
     case EACCES:
     case EPERM:
-        return QStringLiteral("do složky nelze zapisovat (chybí oprávnění)");
+        return vJazyceZprav(QStringLiteral("do složky nelze zapisovat (chybí oprávnění)"),
+                            QStringLiteral("the folder does not allow saving (permission denied)"));
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("složka neexistuje");
+        return vJazyceZprav(QStringLiteral("složka neexistuje"), QStringLiteral("the folder does not exist"));
     case EFBIG:
-        return QStringLiteral("soubor by překročil největší povolenou velikost");
+        return vJazyceZprav(QStringLiteral("soubor by překročil největší povolenou velikost"),
+                            QStringLiteral("the file would exceed the largest size allowed"));
     case EISDIR:
-        return QStringLiteral("na místě souboru je složka");
+        return vJazyceZprav(QStringLiteral("na místě souboru je složka"), QStringLiteral("a folder stands at the file's name"));
     case ENODATA:
-        return QStringLiteral("načtený soubor mezitím zkrátil jiný program");
+        return vJazyceZprav(QStringLiteral("načtený soubor mezitím zkrátil jiný program"),
+                            QStringLiteral("another program shortened the loaded file meanwhile"));
     default:
         return QString::fromLocal8Bit(std::strerror(cislo));
     }
@@ -127,10 +144,14 @@ Status zapisPresDocasny(const QString &cesta, Zapis &&zapis)
     // A link at the name is neither written through (it may lead anywhere) nor replaced (a
     // store shared through it would fork unseen): the write is refused and names the target.
     if (const QFileInfo info(cesta); info.isSymLink())
-        return Status::chyba(QStringLiteral("Soubor %1 nebyl uložen: je to odkaz na %2%3; přes odkazy se nezapisuje "
-                                            "a odkaz zůstal beze změny.")
+        return Status::chyba(vJazyceZprav(QStringLiteral("Soubor %1 nebyl uložen: je to odkaz na %2%3; přes odkazy se nezapisuje "
+                                                         "a odkaz zůstal beze změny."),
+                                          QStringLiteral("File %1 was not saved: it is a link to %2%3; nothing is saved through "
+                                                         "links and the link is unchanged."))
                                  .arg(proZpravu(cesta), proZpravu(info.symLinkTarget()),
-                                      info.exists() ? QString() : QStringLiteral(" (cíl neexistuje)")));
+                                      info.exists() ? QString()
+                                                    : vJazyceZprav(QStringLiteral(" (cíl neexistuje)"),
+                                                                   QStringLiteral(" (the target does not exist)"))));
     odstranZbytkyZapisu(cesta);
     // Plain system calls on the encoded name: a relative path stays relative, so a folder
     // whose name is not valid text is never decoded.
@@ -198,19 +219,24 @@ Status otevriKCteni(QFile &f, qint64 nejvetsi)
 {
     const QFileInfo info(f.fileName());
     if (info.isSymLink() && !info.exists())
-        return Status::chyba(QStringLiteral("Položka %1 je odkaz na neexistující %2, nic se z ní nečte.")
+        return Status::chyba(vJazyceZprav(QStringLiteral("Položka %1 je odkaz na neexistující %2, nic se z ní nečte."),
+                                          QStringLiteral("Entry %1 is a link to %2, which does not exist; nothing is read from it."))
                                  .arg(proZpravu(f.fileName()), proZpravu(info.symLinkTarget())));
     if (!info.isFile())
-        return Status::chyba(QStringLiteral("Položka %1 není obyčejný soubor (je to složka, roura nebo zařízení), "
-                                            "nic se z ní nečte a nic se do ní nezapíše.")
+        return Status::chyba(vJazyceZprav(QStringLiteral("Položka %1 není obyčejný soubor (je to složka, roura nebo zařízení), "
+                                                         "nic se z ní nečte a nic se do ní nezapíše."),
+                                          QStringLiteral("Entry %1 is not a regular file (it is a folder, a pipe or a device); "
+                                                         "nothing is read from it or saved to it."))
                                  .arg(proZpravu(f.fileName())));
     if (info.size() > nejvetsi)
-        return Status::chyba(QStringLiteral("Soubor %1 je příliš velký (%2 bajtů, nejvýše %3), nepoužije se.")
+        return Status::chyba(vJazyceZprav(QStringLiteral("Soubor %1 je příliš velký (%2 bajtů, nejvýše %3), nepoužije se."),
+                                          QStringLiteral("File %1 is too large (%2 bytes, at most %3); it is not used."))
                                  .arg(proZpravu(f.fileName()))
                                  .arg(info.size())
                                  .arg(nejvetsi));
     if (!f.open(QIODevice::ReadOnly))
-        return Status::chyba(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(proZpravu(f.fileName()), f.errorString()));
+        return Status::chyba(vJazyceZprav(QStringLiteral("Soubor %1 nelze otevřít: %2"), QStringLiteral("File %1 cannot be opened: %2"))
+                                 .arg(proZpravu(f.fileName()), f.errorString()));
     return {};
 }
 
@@ -219,7 +245,7 @@ Status vytvorAdresar(const QString &cesta)
     std::error_code chyba;
     std::filesystem::create_directories(std::filesystem::path(cesta.toStdU16String()), chyba);
     if (chyba)
-        return Status::chyba(QStringLiteral("Adresář %1 nelze vytvořit: %2")
+        return Status::chyba(vJazyceZprav(QStringLiteral("Adresář %1 nelze vytvořit: %2"), QStringLiteral("Folder %1 cannot be created: %2"))
                                        .arg(QDir::toNativeSeparators(cesta),
                                             QString::fromStdString(chyba.message())));
     return {};
@@ -245,7 +271,8 @@ Obsah nacti(const QString &cesta, qint64 nejvetsi, qint64 nejvic)
     }
     o.bajty = f.read(std::min(nejvic, f.size()));
     if (f.error() != QFileDevice::NoError)
-        o.status = Status::chyba(QStringLiteral("Chyba při čtení %1: %2").arg(cesta, f.errorString()));
+        o.status = Status::chyba(vJazyceZprav(QStringLiteral("Chyba při čtení %1: %2"), QStringLiteral("Error reading %1: %2"))
+                                     .arg(cesta, f.errorString()));
     return o;
 }
 

@@ -9,6 +9,12 @@
 
 namespace data {
 
+// The language of the messages of file reading and writing and of the record store, set once
+// for the run (helvarek-export sets English); Czech until then.
+void nastavJazykZprav(Jazyk j);
+// The text of a message in that language.
+QString vJazyceZprav(const QString &cesky, const QString &anglicky);
+
 // Writes a whole file through a temporary file beside it, flushed and renamed over the old
 // one. On failure the previous file stays as it was and the message names the reason. A
 // symbolic link at the name is refused with a message naming its target (never written

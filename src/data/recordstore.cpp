@@ -112,7 +112,8 @@ int RecordStore::nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni 
             zprava.prvniPrazdne = zprava.datovanychZaPrazdnym = 0;
             zprava.nadLimit.clear();
             zprava.puvodniNormalizovanych.clear();
-            zprava.status = Status::chyba(QStringLiteral("Chyba při čtení %1: %2").arg(f.fileName(), f.errorString()));
+            zprava.status = Status::chyba(vJazyceZprav(QStringLiteral("Chyba při čtení %1: %2"), QStringLiteral("Error reading %1: %2"))
+                                              .arg(f.fileName(), f.errorString()));
             return 0;
         }
         projdiNactene(od, po, volby, zprava);
@@ -199,16 +200,20 @@ QStringList RecordStore::odstranZbytkyUkladani() const
 Status RecordStore::uloz()
 {
     if (nacteniSelhalo_)
-        return Status::chyba(QStringLiteral("Data se neukládají: soubor %1 se při startu nepodařilo "
-                                            "načíst a jeho obsah se nesmí přepsat.")
+        return Status::chyba(vJazyceZprav(QStringLiteral("Data se neukládají: soubor %1 se při startu nepodařilo "
+                                                         "načíst a jeho obsah se nesmí přepsat."),
+                                          QStringLiteral("The data are not saved: file %1 could not be loaded at the start "
+                                                         "and its content must not be overwritten."))
                                  .arg(nazevSouboru()));
     if (zastupny_)
         return {};
     if (!bocniKopie_.isEmpty()) {
         const Status s = kopirujAtomicky(adresar_ + u'/' + bocniKopie_, *nacteny_, nacteny_->size());
         if (!s)
-            return Status::chyba(QStringLiteral("Data se neuložila: soubor %1 se nepodařilo zkopírovat do %2, "
-                                                "bez kopie by se část jeho záznamů ztratila. %3")
+            return Status::chyba(vJazyceZprav(QStringLiteral("Data se neuložila: soubor %1 se nepodařilo zkopírovat do %2, "
+                                                             "bez kopie by se část jeho záznamů ztratila. %3"),
+                                              QStringLiteral("The data were not saved: file %1 could not be copied to %2; "
+                                                             "without the copy some of its records would be lost. %3"))
                                      .arg(nazevSouboru(), bocniKopie_, s.zprava));
         bocniKopie_.clear();
         if (bajtuZalohy_ == 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "status.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
@@ -42,9 +44,6 @@ struct CteniSrs {
 
 // The largest file taken as an SRS; a real one has a few kilobytes.
 inline constexpr qint64 nejvetsiSrs = 1 << 20;
-
-// The language of the reader's messages: Czech for the desktop, English for helvarek-export.
-enum class Jazyk { Cesky, Anglicky };
 
 // Reads the text of one SRS; nazev names it in the message.
 CteniSrs ctiSrs(QByteArrayView text, const QString &nazev, Jazyk j = Jazyk::Cesky);

@@ -4,6 +4,10 @@
 
 namespace data {
 
+// The language of the messages of the shared readers and writers: Czech for the desktop,
+// English for helvarek-export.
+enum class Jazyk { Cesky, Anglicky };
+
 // Outcome of an operation that can fail: on failure a message for the user.
 struct Status {
     bool ok = true;

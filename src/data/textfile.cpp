@@ -43,7 +43,8 @@ Text nactiText(const QString &cesta, qint64 nejvetsi)
     if (!o.status)
         t.status = std::move(o.status);
     else if (o.bajty.contains('\0'))
-        t.status = Status::chyba(QStringLiteral("Soubor %1 obsahuje nulové bajty, není to text; nepoužije se.")
+        t.status = Status::chyba(vJazyceZprav(QStringLiteral("Soubor %1 obsahuje nulové bajty, není to text; nepoužije se."),
+                                              QStringLiteral("File %1 holds NUL bytes, it is not text; it is not used."))
                                      .arg(QDir::toNativeSeparators(QDir::cleanPath(cesta))));
     else
         t.radky = dekoduj(o.bajty);

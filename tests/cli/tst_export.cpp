@@ -554,7 +554,7 @@ void TestExport::unreadableStoreLeavesOutputsAsTheyWere_data()
     QTest::addColumn<QString>("druh");
     QTest::addColumn<QString>("chyba");
     for (const char *prikaz : {"ascii", "faculae-csv", "info", "check"}) {
-        QTest::addRow("%s, folder named datax.dat", prikaz) << prikaz << "slozka" << "není obyčejný soubor";
+        QTest::addRow("%s, folder named datax.dat", prikaz) << prikaz << "slozka" << "is not a regular file";
         QTest::addRow("%s, empty datax.dat", prikaz) << prikaz << "prazdny" << "holds no record with a date";
         QTest::addRow("%s, first date empty", prikaz) << prikaz << "bezdata" << "holds no record with a date";
     }

@@ -569,7 +569,7 @@ void TestOdolnost::fullDiskKeepsThePreviousPicture()
     a.last().replace(u'#', disk.path());
     const Beh b = spust(a);
     QCOMPARE(b.konec, 2);
-    QVERIFY2(b.err.contains(QStringLiteral("na disku není volné místo")), qPrintable(b.err));
+    QVERIFY2(b.err.contains(QStringLiteral("no space left on the disk")), qPrintable(b.err));
     QVERIFY(!b.out.contains("written") && !b.err.contains("written"));
     QCOMPARE(zkouska::obsah(obr), predtim);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void badArgumentNamed();
     void importSrsCreatesTheDirectory();
     void exitCodesOneTable();
+    void damagedFilesInEnglish_data();
+    void damagedFilesInEnglish();
 
 private:
     QTemporaryDir srs_;  // the thirteen SRS days of the fixtures, imported
@@ -341,6 +343,64 @@ void TestSkripty::exitCodesOneTable()
         if (const auto m = radek.match(r); m.hasMatch())
             readme[m.captured(1).toInt()] = m.captured(2).remove(u'`');
     QCOMPARE(readme, napoveda);
+}
+
+void TestSkripty::damagedFilesInEnglish_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<QString>("poskozeni");
+    QTest::addColumn<QString>("zprava");
+    const QString neniSoubor = QStringLiteral("Entry DIR/datax.dat is not a regular file");
+    const QString odkazNaNic = QStringLiteral("Entry DIR/datax.dat is a link to DIR/chybi.dat, which does not exist");
+    for (const char *prikaz : {"info", "check", "ascii"}) {
+        QTest::addRow("%s, folder named datax.dat", prikaz) << QStringList {prikaz, "DIR"} << "slozka" << neniSoubor;
+        QTest::addRow("%s, datax.dat a dangling link", prikaz) << QStringList {prikaz, "DIR"} << "odkaz" << odkazNaNic;
+    }
+    QTest::newRow("render, --out a link") << QStringList {"render", "DIR", "1996-01-05", "--out", "DIR/den.jpg"} << "vystup odkaz"
+                                          << "File DIR/den.jpg was not saved: it is a link to DIR/chybi.dat (the target does not exist)";
+    QTest::newRow("table, --out a folder") << QStringList {"table", "DIR", "2024", "--out", "DIR/t.png"} << "vystup slozka"
+                                           << "File DIR/t.png was not saved, its previous content is unchanged: a folder stands";
+    QTest::newRow("ascii, SoubASCI.dat a link") << QStringList {"ascii", "DIR"} << "ascii odkaz"
+                                                << "File DIR/SoubASCI.dat was not saved: it is a link to DIR/chybi.dat";
+    QTest::newRow("ascii, unreadable date") << QStringList {"ascii", "DIR"} << "datum"
+                                            << "Record 2 has an unreadable date \"xx.03.2024\", the file was not saved.";
+}
+
+// The companion's messages on damaged inputs and refused outputs come from the readers, the
+// writer and the store it shares with the desktop: in English, naming the file, without a
+// Czech word, and with nothing written.
+void TestSkripty::damagedFilesInEnglish()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(QString, poskozeni);
+    QFETCH(QString, zprava);
+    QTemporaryDir dir;
+    const QString datax = dir.filePath("datax.dat");
+    const QString chybi = dir.filePath("chybi.dat");
+    if (poskozeni == QLatin1String("slozka"))
+        QVERIFY(QDir(dir.path()).mkdir("datax.dat"));
+    else if (poskozeni == QLatin1String("odkaz"))
+        QVERIFY(QFile::link(chybi, datax));
+    else if (poskozeni == QLatin1String("datum"))
+        QVERIFY(zkouska::zapis(datax, {zkouska::zaznam("02.03.2024"), zkouska::zaznam("xx.03.2024")}));
+    else
+        QVERIFY(QFile::copy(srs_.filePath("datax.dat"), datax));
+    if (poskozeni == QLatin1String("vystup odkaz"))
+        QVERIFY(QFile::link(chybi, dir.filePath("den.jpg")));
+    if (poskozeni == QLatin1String("ascii odkaz"))
+        QVERIFY(QFile::link(chybi, dir.filePath("SoubASCI.dat")));
+    if (poskozeni == QLatin1String("vystup slozka"))
+        QVERIFY(QDir(dir.path()).mkdir("t.png"));
+    argumenty.replaceInStrings("DIR", dir.path());
+    zprava.replace("DIR", dir.path());
+    const QStringList predtim = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    const Beh b = spust(argumenty);
+    QCOMPARE(b.konec, 2);
+    QVERIFY2(b.err.contains(zprava), qPrintable(b.err));
+    static const QRegularExpression cesky(QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
+    QVERIFY2(!b.err.contains(cesky) && !b.out.contains(cesky), qPrintable(b.err));
+    QVERIFY(!b.err.contains("written"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden), predtim);
 }
 
 QTEST_GUILESS_MAIN(TestSkripty)
