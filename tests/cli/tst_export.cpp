@@ -49,14 +49,6 @@ data::TZaznam ulozeny(data::TZaznam z)
     return z;
 }
 
-QString adresar(const QTemporaryDir &dir, const QByteArray &datax)
-{
-    QFile f(dir.filePath("datax.dat"));
-    f.open(QIODevice::WriteOnly);
-    f.write(datax);
-    return dir.path();
-}
-
 } // namespace
 
 class TestExport : public QObject
@@ -133,7 +125,7 @@ void TestExport::infoDescribesTheFile()
     z[2].zvlastni.setBytes(data::znackaZvlastni());
     z[1].pocskupin.raw = 44;
     const QByteArray datax = zkouska::bajty(z) + QByteArray(10, 'x');
-    const Beh b = spust({"info", adresar(dir, datax)});
+    const Beh b = spust({"info", zkouska::adresarSDaty(dir, datax)});
     QCOMPARE(b.konec, 0);
     QVERIFY2(b.out.contains("records: 3\n"), qPrintable(b.out));
     QVERIFY(b.out.contains("first date: 01.03.2024\n"));
@@ -150,7 +142,7 @@ void TestExport::infoDescribesTheFile()
 void TestExport::checkCleanData()
 {
     QTemporaryDir dir;
-    const Beh b = spust({"check", adresar(dir, zkouska::bajty({ulozeny(zaznam("01.03.2024", "A")), ulozeny(zaznam("02.03.2024", "A"))}))});
+    const Beh b = spust({"check", zkouska::adresarSDaty(dir, zkouska::bajty({ulozeny(zaznam("01.03.2024", "A")), ulozeny(zaznam("02.03.2024", "A"))}))});
     QCOMPARE(b.out, QStringLiteral("0 problems in 2 records\n"));
     QCOMPARE(b.konec, 0);
 }
@@ -165,7 +157,7 @@ void TestExport::checkFindsProblems()
     z[3].skupiny(1).vzd = 1300;
     z[4].l0 = quint16(z[4].l0 + 1);
     const QByteArray datax = zkouska::bajty(z);
-    const Beh b = spust({"check", adresar(dir, datax)});
+    const Beh b = spust({"check", zkouska::adresarSDaty(dir, datax)});
     QCOMPARE(b.konec, 1);
     for (const char *hledany : {"record 6: unreadable date \"32.13.2024\"", "record 2 (02.03.2024) is out of date order",
                                 "record 3 has the same date 05.03.2024 as record 1",
@@ -195,7 +187,7 @@ void TestExport::exportsMatchTheDesktop()
     const QByteArray datax = zkouska::bajty(z);
 
     QTemporaryDir prikazovy;
-    const Beh b = spust({prikaz, adresar(prikazovy, datax)});
+    const Beh b = spust({prikaz, zkouska::adresarSDaty(prikazovy, datax)});
     QCOMPARE(b.konec, 0);
     QCOMPARE(b.out, QString());
     QVERIFY(b.err.startsWith("written: "));
@@ -204,7 +196,7 @@ void TestExport::exportsMatchTheDesktop()
     // The desktop program's path: the store as loaded at start, the main window's export.
     QTemporaryDir okenni;
     data::RecordStore store;
-    store.nacti(adresar(okenni, datax), QDate(2026, 12, 31));
+    store.nacti(zkouska::adresarSDaty(okenni, datax), QDate(2026, 12, 31));
     QVERIFY(prikaz == QLatin1String("ascii") ? app::ulozAscii(store).ok : app::ulozPolohyFakuli(store).ok);
 
     const QByteArray ocekavany = zkouska::obsah(okenni.filePath(vystup));
@@ -233,14 +225,14 @@ void TestExport::recomputeMatchesKeyP()
 {
     const QByteArray datax = zkouska::bajty(opravovanaData());
     QTemporaryDir prikazovy;
-    const Beh b = spust({"recompute", adresar(prikazovy, datax)});
+    const Beh b = spust({"recompute", zkouska::adresarSDaty(prikazovy, datax)});
     QCOMPARE(b.konec, 0);
     QVERIFY2(b.err.contains("records changed; datax.dat saved"), qPrintable(b.out + b.err));
 
     // The desktop path: start, method from record 1, key P, save.
     QTemporaryDir okenni;
     data::RecordStore store;
-    store.nacti(adresar(okenni, datax), QDate(2026, 12, 31));
+    store.nacti(zkouska::adresarSDaty(okenni, datax), QDate(2026, 12, 31));
     const data::Metoda m = data::metodaZPolomeru(store.zaznam(1).polomer);
     app::nastavMetodu(store, m.heliograficke, m.R, false);
     drawing::prepocitejZaznamy(store, {});
@@ -260,7 +252,7 @@ void TestExport::recomputeDryRunWritesNothing()
 {
     QTemporaryDir dir;
     const QByteArray datax = zkouska::bajty(opravovanaData());
-    const Beh b = spust({"recompute", adresar(dir, datax), "--dry-run"});
+    const Beh b = spust({"recompute", zkouska::adresarSDaty(dir, datax), "--dry-run"});
     QCOMPARE(b.konec, 0);
     QVERIFY2(b.out.contains("record 1 (01.03.2024): indices, time 0 -> 1200"), qPrintable(b.out));
     QVERIFY(b.out.contains("record 2 (02.03.2024): facular area"));
@@ -273,7 +265,7 @@ void TestExport::recomputeRefusesToDropRecords()
 {
     QTemporaryDir dir;
     const QByteArray datax = zkouska::bajty(opravovanaData()) + QByteArray(100, 'x');
-    const Beh b = spust({"recompute", adresar(dir, datax)});
+    const Beh b = spust({"recompute", zkouska::adresarSDaty(dir, datax)});
     QCOMPARE(b.konec, 2);
     QVERIFY(b.err.contains("100 trailing bytes ignored"));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
@@ -299,7 +291,7 @@ void TestExport::renderPaintsAsTheWindow()
     std::vector<data::TZaznam> z = opravovanaData();
     z[1].skupiny(1).pomocna1 = data::zakodujVrchol(60, 70);
     const QString cesta = dir.filePath("den.png");
-    const Beh b = spust(QStringList {"render", adresar(dir, zkouska::bajty(z)), "02.03.2024", "--out", cesta} + volby);
+    const Beh b = spust(QStringList {"render", zkouska::adresarSDaty(dir, zkouska::bajty(z)), "02.03.2024", "--out", cesta} + volby);
     QCOMPARE(b.konec, 0);
     const QImage obrazek(cesta);
     QCOMPARE(obrazek.width(), sirka);
@@ -349,7 +341,7 @@ void TestExport::graphPaintsAsTheWindows()
     QTemporaryDir dir;
     const std::vector<data::TZaznam> z = grafovaData();
     const QString cesta = dir.filePath("graf.png");
-    const QString adr = adresar(dir, zkouska::bajty(z));
+    const QString adr = zkouska::adresarSDaty(dir, zkouska::bajty(z));
     const Beh b = spust(QStringList {"graph", adr} + volby + QStringList {"--out", cesta, "--width", "900", "--height", "600"});
     QCOMPARE(b.konec, 0);
     const QImage obrazek(cesta);
@@ -392,7 +384,7 @@ void TestExport::graphPdfIsOnePage()
 {
     QTemporaryDir dir;
     const QString cesta = dir.filePath("graf.pdf");
-    const Beh b = spust({"graph", adresar(dir, zkouska::bajty(grafovaData())), "r", "--out", cesta});
+    const Beh b = spust({"graph", zkouska::adresarSDaty(dir, zkouska::bajty(grafovaData())), "r", "--out", cesta});
     QCOMPARE(b.konec, 0);
     QCOMPARE(zkouska::stranPdf(cesta), 1);
 }
@@ -401,7 +393,7 @@ void TestExport::tablePaintsAsTheWindow()
 {
     QTemporaryDir dir;
     const QString cesta = dir.filePath("tabulka.png");
-    const Beh b = spust({"table", adresar(dir, zkouska::bajty(grafovaData())), "1992", "--months", "1", "--out", cesta});
+    const Beh b = spust({"table", zkouska::adresarSDaty(dir, zkouska::bajty(grafovaData())), "1992", "--months", "1", "--out", cesta});
     QCOMPARE(b.konec, 0);
     const graphs::StranaTabulky s = graphs::stranaTabulky(1992, 0);
     QCOMPARE(QImage(cesta).convertToFormat(QImage::Format_RGB32), graphs::obrazekTabulky(s, 16, 0, QSize(900, 1000)));
@@ -452,7 +444,7 @@ void TestExport::importSrsKeepsTheMethodOfTheStore()
     QTemporaryDir dir;
     data::TZaznam z = ulozeny(zaznam("01.03.2024", "Alfa"));
     z.polomer = 100;
-    adresar(dir, zkouska::bajty({z}));
+    zkouska::adresarSDaty(dir, zkouska::bajty({z}));
     const Beh b = spust({"import-srs", dir.path(), zkouska::souborSrs("20150906SRS.txt")});
     QCOMPARE(b.konec, 0);
     QVERIFY(spust({"info", dir.path()}).out.contains("method: polar (projection)\nradius: 100 mm\n"));
@@ -480,7 +472,7 @@ void TestExport::importSrsRefusesBadFiles()
 void TestExport::renderBitmapKeepsTheDiskColour()
 {
     QTemporaryDir dir;
-    const QString data = adresar(dir, zkouska::bajty(opravovanaData()));
+    const QString data = zkouska::adresarSDaty(dir, zkouska::bajty(opravovanaData()));
     const QString png = dir.filePath("den.png");
     const QString bmp = dir.filePath("den.bmp");
     QCOMPARE(spust({"render", data, "02.03.2024", "--out", png}).konec, 0);
@@ -569,7 +561,7 @@ void TestExport::unreadableStoreLeavesOutputsAsTheyWere()
     if (druh == QLatin1String("slozka"))
         QVERIFY(QDir(dir.path()).mkdir("datax.dat"));
     else
-        adresar(dir, druh == QLatin1String("prazdny") ? QByteArray() : zkouska::bajty({zaznam("", "A"), zaznam("02.03.2024", "A")}));
+        zkouska::adresarSDaty(dir, druh == QLatin1String("prazdny") ? QByteArray() : zkouska::bajty({zaznam("", "A"), zaznam("02.03.2024", "A")}));
     QVERIFY(QDir(dir.path()).mkdir("CSVsoubory"));
     for (const char *vystup : {"SoubASCI.dat", "CSVsoubory/Polohy fakuli.csv"}) {
         QFile f(dir.filePath(vystup));
@@ -590,7 +582,7 @@ void TestExport::recomputeLeavesUnreadableDates()
     z.push_back(zaznam("32.13.2024", "A"));
     const QByteArray datax = zkouska::bajty(z);
     QTemporaryDir dir;
-    const Beh zkouska = spust({"recompute", adresar(dir, datax), "--dry-run"});
+    const Beh zkouska = spust({"recompute", zkouska::adresarSDaty(dir, datax), "--dry-run"});
     QCOMPARE(zkouska.konec, 1);
     QVERIFY2(zkouska.out.contains("record 4: unreadable date \"32.13.2024\", left unchanged"), qPrintable(zkouska.out));
     QVERIFY(!zkouska.out.contains("record 4 ("));
@@ -614,7 +606,7 @@ void TestExport::recomputeRefusesFileWithoutReadableDate()
     z[0].polomer = 125;
     const QByteArray datax = zkouska::bajty(z);
     QTemporaryDir dir;
-    const Beh b = spust({"recompute", adresar(dir, datax)});
+    const Beh b = spust({"recompute", zkouska::adresarSDaty(dir, datax)});
     QCOMPARE(b.konec, 2);
     QVERIFY2(b.err.contains("no record of datax.dat has a readable date"), qPrintable(b.err));
     QCOMPARE(zkouska::obsah(dir.filePath("datax.dat")), datax);
@@ -628,7 +620,7 @@ void TestExport::recomputeRotation()
     z[1].l0 = quint16(l0 + 3);
     z[1].rotace = quint16(rotace - 1);
     QTemporaryDir dir;
-    const Beh pred = spust({"check", adresar(dir, zkouska::bajty(z))});
+    const Beh pred = spust({"check", zkouska::adresarSDaty(dir, zkouska::bajty(z))});
     QCOMPARE(pred.konec, 1);
     QVERIFY2(pred.out.contains("(recompute --rotation repairs them)"), qPrintable(pred.out));
 
@@ -651,7 +643,7 @@ void TestExport::recordTextsPrintedEscaped()
 {
     std::vector<data::TZaznam> z = {ulozeny(zaznam("01.03.2024", "\x1b]2;owned\x07")), zaznam("\x1b[2J.3.24", "A")};
     QTemporaryDir dir;
-    adresar(dir, zkouska::bajty(z));
+    zkouska::adresarSDaty(dir, zkouska::bajty(z));
     for (const char *prikaz : {"info", "check"}) {
         const Beh b = spust({prikaz, dir.path()});
         QVERIFY2(!b.out.contains(QChar(0x1b)) && !b.out.contains(QChar(0x07)), prikaz);
@@ -672,7 +664,7 @@ void TestExport::noSessionWarnings()
 {
     QFETCH(QStringList, argumenty);
     QTemporaryDir dir;
-    adresar(dir, zkouska::bajty({ulozeny(zaznam("01.03.2024", "A"))}));
+    zkouska::adresarSDaty(dir, zkouska::bajty({ulozeny(zaznam("01.03.2024", "A"))}));
     const QStringList a = argumenty[0] == QLatin1String("info")
                               ? QStringList {"info", dir.path()}
                               : QStringList {"render", dir.path(), "01.03.2024", "--out", dir.filePath("den.png")};
@@ -686,7 +678,7 @@ void TestExport::infoWithoutMethod()
     data::TZaznam z = ulozeny(zaznam("01.03.2024", "A"));
     z.polomer = 0;
     QTemporaryDir dir;
-    const Beh b = spust({"info", adresar(dir, zkouska::bajty({z}))});
+    const Beh b = spust({"info", zkouska::adresarSDaty(dir, zkouska::bajty({z}))});
     QCOMPARE(b.konec, 0);
     QVERIFY2(b.out.contains("method: not chosen\nradius: none chosen\n"), qPrintable(b.out));
 }

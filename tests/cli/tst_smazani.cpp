@@ -30,14 +30,6 @@ data::TZaznam zaznam(const char *datum, const char *pozorovatel)
     return z;
 }
 
-QString adresar(const QTemporaryDir &dir, const QByteArray &datax)
-{
-    QFile f(dir.filePath("datax.dat"));
-    f.open(QIODevice::WriteOnly);
-    f.write(datax);
-    return dir.path();
-}
-
 } // namespace
 
 class TestSmazani : public QObject
@@ -59,7 +51,7 @@ void TestSmazani::deleteKeepsTheRecordAndNeedsTheTimeOfADoubleDay()
     const std::vector<data::TZaznam> z = {zaznam("01.03.2024", "A"), zaznam("02.03.2024", "A"), odpoledne,
                                           zaznam("03.03.2024", "A")};
     const QByteArray puvodni = zkouska::bajty(z);
-    const QString d = adresar(dir, puvodni);
+    const QString d = zkouska::adresarSDaty(dir, puvodni);
     const QString smazane = dir.filePath("datax-smazane.dat");
     const auto zaznamy = [&puvodni](std::initializer_list<int> k) {
         QByteArray b;
@@ -100,7 +92,7 @@ void TestSmazani::importSrsPolarOnlyForANewStore()
     QTemporaryDir stary;
     data::TZaznam z = zaznam("01.03.2024", "Alfa");
     z.polomer = 100;
-    adresar(stary, zkouska::bajty({z}));
+    zkouska::adresarSDaty(stary, zkouska::bajty({z}));
     QTemporaryDir novy, knihovna;
     QCOMPARE(spust(QStringList {"import-srs", novy.path(), "--polar"} + zkouska::souboryFixturSrs()).konec, 0);
     QVERIFY(spust({"info", novy.path()}).out.contains("method: polar (projection)\nradius: 125 mm\n"));

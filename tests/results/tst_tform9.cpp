@@ -34,26 +34,6 @@ using namespace results;
 namespace {
 
 
-// Two records a month from January 2001 (the 5th and the 20th), g and f changing from month
-// to month, every seventh month's second record special.
-std::vector<data::TZaznam> mesice(int pocet)
-{
-    std::vector<data::TZaznam> v;
-    for (int m = 0; m < pocet; ++m)
-        for (int d : {5, 20}) {
-            const QByteArray datum = QDate(2001, 1, d).addMonths(m).toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
-            zkouska::Indexy n {1 + m % 3, 4 + m % 5, 0, m % 11, 3, 8, 40 + m, 20 + m};
-            zkouska::Indexy j {m % 2, 2 + d % 3, 0, 2, 1, 4, 10 + d, 6};
-            n.r = 10 * n.g + n.f;
-            j.r = 10 * j.g + j.f;
-            v.push_back(zkouska::statisticky(datum.constData(), n, j,
-                                             m % 7 == 3 && d == 20 ? zkouska::Zvlastni : zkouska::Obycejny));
-            v.back().gc = quint16(m % 2);
-            v.back().pp = quint8(2);
-        }
-    return v;
-}
-
 // Collects the texts painted on it and where, as a printer page of the given size would.
 class ZapisTextu : public QPaintDevice
 {
@@ -183,7 +163,7 @@ void TestTForm9::opensEmptyWithItsPanel()
     QVERIFY(popis.open(QIODevice::WriteOnly));
     popis.write(data::cp1250::encode(QStringLiteral("Hvězdárna Žďár\r\nř2\r\n3\r\n4\r\n5\r\n6\r\n7\r\nosmý\r\n")));
     popis.close();
-    p.spust(mesice(3));
+    p.spust(zkouska::dvaZaMesic(3));
     TForm9 *f = p.otevri();
     QVERIFY(f);
     QCOMPARE(f->windowTitle(), QStringLiteral("Výsledky"));
@@ -253,7 +233,7 @@ void TestTForm9::statisticsViews()
     QFETCH(QString, titulek);
     QFETCH(QStringList, volby);
     Program p;
-    p.spust(mesice(24));
+    p.spust(zkouska::dvaZaMesic(24));
     TForm9 *f = p.otevri();
     p.tlacitko(tlacitko.toLatin1().constData())->click();
     QCOMPARE(f->pohledCislo(), pohled);
@@ -291,7 +271,7 @@ void TestTForm9::statisticsViews()
 void TestTForm9::smoothedViewNeedsMoreThan400Days()
 {
     Program p;
-    p.spust(mesice(13));  // 05.01.2001 .. 20.01.2002: 380 days
+    p.spust(zkouska::dvaZaMesic(13));  // 05.01.2001 .. 20.01.2002: 380 days
     TForm9 *f = p.otevri();
     p.tlacitko("namersever")->click();
     p.tlacitko("vyhlcelek")->click();
@@ -309,7 +289,7 @@ void TestTForm9::smoothedViewNeedsMoreThan400Days()
 void TestTForm9::printPanel()
 {
     Program p;
-    p.spust(mesice(40));
+    p.spust(zkouska::dvaZaMesic(40));
     const QString pdf = p.cesta(QStringLiteral("tisk.pdf"));
     zkouska::TiskDoPdf tisk(pdf);
     TForm9 *f = p.otevri();
@@ -359,7 +339,7 @@ void TestTForm9::printRanges()
     QFETCH(int, prvni);
     QFETCH(int, posledni);
     Program p;
-    p.spust(mesice(100));
+    p.spust(zkouska::dvaZaMesic(100));
     const QString pdf = p.cesta(QStringLiteral("tisk.pdf"));
     zkouska::TiskDoPdf tisk(pdf);
     TForm9 *f = p.otevri();
@@ -405,7 +385,7 @@ void TestTForm9::printRanges()
 void TestTForm9::staysOpenWhenAnotherWindowIsActive()
 {
     Program p;
-    p.spust(mesice(3));
+    p.spust(zkouska::dvaZaMesic(3));
     TForm9 *f = p.otevri();
     p.tlacitko("namercelek")->click();
     QPointer<TForm9> hlidac(f);
@@ -419,7 +399,7 @@ void TestTForm9::staysOpenWhenAnotherWindowIsActive()
 void TestTForm9::closingFromTheMenuMakesTheLastRecordCurrent()
 {
     Program p;
-    p.spust(mesice(3));
+    p.spust(zkouska::dvaZaMesic(3));
     // Without Popis.txt the seven lines stay empty.
     QCOMPARE(p.otevri()->popis(), Popis {});
     p.okno->store().vyberZaznam(2);
@@ -436,7 +416,7 @@ void TestTForm9::closingFromTheMenuMakesTheLastRecordCurrent()
 void TestTForm9::monthPrompt()
 {
     Program p;
-    p.spust(mesice(3));
+    p.spust(zkouska::dvaZaMesic(3));
     TForm9 *f = p.otevri();
     // Closing the prompt ends it, and so does an empty answer.
     p.odpovez(QString());
@@ -471,7 +451,7 @@ void TestTForm9::monthPrompt()
 // Key P in the drawing window recomputes the stored indices: the tables follow at once.
 void TestTForm9::asymmetryRebuiltAfterKeyP()
 {
-    std::vector<data::TZaznam> z = mesice(3);
+    std::vector<data::TZaznam> z = zkouska::dvaZaMesic(3);
     for (data::TZaznam &r : z) {
         r.souhrn = {};
         r.zvlastni.clear();
@@ -497,12 +477,12 @@ void TestTForm9::asymmetryRebuiltAfterKeyP()
 void TestTForm9::asymmetryRebuiltAfterMerge()
 {
     Program p;
-    p.spust(mesice(3));
+    p.spust(zkouska::dvaZaMesic(3));
     QCOMPARE(p.asymetrie().asymetrieMesicni[2][16], 0.0f);
     p.otevri();
     p.tlacitko("namercelek")->click();
     QCOMPARE(p.mrizka()->model()->rowCount(), 3);
-    std::vector<data::TZaznam> nove = mesice(5);
+    std::vector<data::TZaznam> nove = zkouska::dvaZaMesic(5);
     nove.erase(nove.begin(), nove.begin() + 6);
     QVERIFY(zkouska::zapis(p.cesta(QStringLiteral("nove.dat")), nove));
     p.odpovedi.kroky.push_back([&p](QDialog &d) {

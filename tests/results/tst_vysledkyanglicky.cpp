@@ -13,26 +13,6 @@
 
 using namespace results;
 
-namespace {
-
-// Two records a month from January 2001, with groups in both hemispheres.
-std::vector<data::TZaznam> mesice(int pocet)
-{
-    std::vector<data::TZaznam> v;
-    for (int m = 0; m < pocet; ++m)
-        for (int d : {5, 20}) {
-            const QByteArray datum = QDate(2001, 1, d).addMonths(m).toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
-            zkouska::Indexy n {1 + m % 3, 4 + m % 5, 0, m % 11, 3, 8, 40 + m, 20 + m};
-            zkouska::Indexy j {m % 2, 2 + d % 3, 0, 2, 1, 4, 10 + d, 6};
-            n.r = 10 * n.g + n.f;
-            j.r = 10 * j.g + j.f;
-            v.push_back(zkouska::statisticky(datum.constData(), n, j, zkouska::Obycejny));
-        }
-    return v;
-}
-
-} // namespace
-
 // The results window in English: its menu, the captions of its views, the grid headers and the
 // panels; the tables the files are written from keep their Czech texts.
 class TestVysledkyAnglicky : public QObject
@@ -55,7 +35,7 @@ void TestVysledkyAnglicky::initTestCase()
 void TestVysledkyAnglicky::menuSpeaksEnglish()
 {
     Program p;
-    p.spust(mesice(3));
+    p.spust(zkouska::dvaZaMesic(3));
     TForm9 *f = p.otevri();
     QCOMPARE(f->windowTitle(), QStringLiteral("Results"));
     QStringList nabidka;
@@ -88,7 +68,7 @@ void TestVysledkyAnglicky::viewsSpeakEnglish()
     QFETCH(QString, hlavicka);
     QFETCH(QString, cesky);
     Program p;
-    p.spust(mesice(24));
+    p.spust(zkouska::dvaZaMesic(24));
     TForm9 *f = p.otevri();
     p.polozka(polozka.toLatin1().constData())->trigger();
     QCOMPARE(f->pohledCislo(), pohled);
@@ -112,7 +92,7 @@ void TestVysledkyAnglicky::viewsSpeakEnglish()
 void TestVysledkyAnglicky::panelsSpeakEnglish()
 {
     Program p;
-    p.spust(mesice(24));
+    p.spust(zkouska::dvaZaMesic(24));
     TForm9 *f = p.otevri();
     p.polozka("pristroj")->trigger();
     QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Observatory"));

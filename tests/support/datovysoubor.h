@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -76,6 +77,15 @@ inline bool zapis(const QString &cesta, const std::vector<data::TZaznam> &zaznam
 {
     QFile f(cesta);
     return f.open(QIODevice::WriteOnly) && f.write(bajty(zaznamy)) == qint64(zaznamy.size()) * data::velikostZaznamu;
+}
+
+// A program directory in dir holding datax as its datax.dat.
+inline QString adresarSDaty(const QTemporaryDir &dir, const QByteArray &datax)
+{
+    QFile f(dir.filePath(QStringLiteral("datax.dat")));
+    f.open(QIODevice::WriteOnly);
+    f.write(datax);
+    return dir.path();
 }
 
 inline QByteArray obsah(const QString &cesta)

@@ -4,6 +4,9 @@
 
 #include "data/zaznam.h"
 
+#include <QDate>
+#include <vector>
+
 // Records for the statistics tests: a date and stored hemisphere indices.
 namespace zkouska {
 
@@ -54,6 +57,26 @@ inline data::TZaznam sG(const char *datum, int gSever, int gJih, Druh druh = Oby
     n.g = gSever;
     j.g = gJih;
     return statisticky(datum, n, j, druh, znacka);
+}
+
+// Two records a month from January 2001 (the 5th and the 20th), g and f changing from month
+// to month, every seventh month's second record special.
+inline std::vector<data::TZaznam> dvaZaMesic(int pocet)
+{
+    std::vector<data::TZaznam> v;
+    for (int m = 0; m < pocet; ++m)
+        for (int d : {5, 20}) {
+            const QByteArray datum = QDate(2001, 1, d).addMonths(m).toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+            Indexy n {1 + m % 3, 4 + m % 5, 0, m % 11, 3, 8, 40 + m, 20 + m};
+            Indexy j {m % 2, 2 + d % 3, 0, 2, 1, 4, 10 + d, 6};
+            n.r = 10 * n.g + n.f;
+            j.r = 10 * j.g + j.f;
+            v.push_back(statisticky(datum.constData(), n, j,
+                                             m % 7 == 3 && d == 20 ? Zvlastni : Obycejny));
+            v.back().gc = quint16(m % 2);
+            v.back().pp = quint8(2);
+        }
+    return v;
 }
 
 } // namespace zkouska
