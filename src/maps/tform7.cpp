@@ -50,8 +50,8 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
         const int r = astro::znamaRotace(store.zaznam(k));
         pohled_.nastaveni.R = r > 0 ? r : pohled_.index().posledniRotace();
     }
-    if (store.pocetZaznamu() >= 1)
-        souhrn_ = nactiSouhrn(store.adresar(), pohled_.index().posledniRotace());
+    // magn.dat is not read here: no view reads the summary, and at a rotation per block it
+    // would hold about 10 KiB per rotation of the store for nothing.
 
     app::PlochaPohledu *platno = vlastniPlocha();  // placed over plocha() on each resize
     platno->tlo = QColor(Qt::white);
