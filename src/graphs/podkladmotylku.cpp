@@ -159,7 +159,7 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVs
             continue;
         const astro::Orientace o(den->e);
         const int k = z.rotace - rotace1 + 1;
-        const std::span<const astro::Helio> polohySkupin = polohy.skupiny(i);
+        const astro::SkupinyZaznamu polohySkupin = polohy.skupiny(i);
         for (int g = 1; g <= z.pocskupin; ++g) {
             const data::TSkupina &s = z.skupiny(g);
             if (s.cislorot < 1 || s.cislorot > maxCislaRotace || data::jenPolokoule(s) != data::Polokoule::Neznama)
