@@ -10,6 +10,7 @@
 #include "synth.h"
 
 #include "ui/modalni.h"
+#include "main/pamet.h"
 #include "main/startup.h"
 #include "main/tform1.h"
 
@@ -96,6 +97,7 @@ void pockej(int ms)
 
 int main(int argc, char **argv)
 {
+    app::nastavPridelovaniPameti();  // as the program's main does first
     QTemporaryDir docasny;
     QString adresar = argc > 1 ? QString::fromLocal8Bit(argv[1]) : docasny.path();
     if (argc <= 1 && !zapisSynteticky(adresar)) {
