@@ -15,6 +15,7 @@ void nastavPridelovaniPameti()
     constexpr int vlastniMapovani = 1 << 20;
     ::mallopt(M_MMAP_THRESHOLD, vlastniMapovani);
     ::mallopt(M_TRIM_THRESHOLD, 4 * vlastniMapovani);
+    ::mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
