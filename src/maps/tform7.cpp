@@ -43,6 +43,7 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     , pohled_(stav.store, app::polohyBehu(stav, vlastniPolohy_), stav.start.korona, stav.store.adresar())
 {
     setWindowTitle(tr("Mapa"));
+    drziTabulku<astro::PolohyVsech>();  // the view keeps a reference to it
     const data::RecordStore &store = stav.store;
     // The map's rotation is the window's own; the working record is left alone.
     const int k = store.aktualni >= 1 && store.aktualni <= store.pocetZaznamu() ? store.aktualni : store.pocetZaznamu();
