@@ -62,9 +62,25 @@ private:
     double L0_ = 0;
 };
 
+// A record's date and orientation, or nothing when its date cannot be read: read as
+// std::optional<DenZaznamu>, without the optional's flag (an invalid date stands for nothing).
+class MoznyDen
+{
+public:
+    MoznyDen() = default;
+    MoznyDen(const std::optional<DenZaznamu> &den) : den_(den ? *den : DenZaznamu {}) {}
+    bool has_value() const { return den_.datum.isValid(); }
+    explicit operator bool() const { return has_value(); }
+    const DenZaznamu &operator*() const { return den_; }
+    const DenZaznamu *operator->() const { return &den_; }
+
+private:
+    DenZaznamu den_;
+};
+
 struct PolohyVsech {
     // Record k's date and orientation at entry k − 1; nothing when its date cannot be read.
-    std::vector<std::optional<DenZaznamu>> dny;
+    std::vector<MoznyDen> dny;
     // Entries prvni[k − 1] .. prvni[k] − 1 of helio belong to record k's groups.
     std::vector<int> prvni;
     std::vector<PolohaSkupiny> helio;
