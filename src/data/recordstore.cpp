@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <numeric>
 
@@ -391,7 +392,51 @@ std::optional<RecordStore::Predchozi> RecordStore::predchozi() const
 {
     if (zastupny_)
         return std::nullopt;
-    return Predchozi {std::vector<TZaznam>(zaznamy_.get(), zaznamy_.get() + pocet_), aktualni, pracovni};
+    Predchozi p;
+    p.aktualni = aktualni;
+    p.pracovni = pracovni;
+    return p;
+}
+
+bool RecordStore::ostatniZustanou(int vyjma) const
+{
+    qint64 predchozi = std::numeric_limits<qint64>::min();
+    for (int k = 1; k <= pocet_; ++k) {
+        if (k == vyjma)
+            continue;
+        const auto d = datumZaznamu(k);
+        if (!d)
+            return true;  // a date that cannot be read: the sort moves nothing
+        if (d->toJulianDay() < predchozi)
+            return false;
+        predchozi = d->toJulianDay();
+    }
+    return true;
+}
+
+int RecordStore::mistoPoSerazeni(int k) const
+{
+    const auto den = datumZaznamu(k);
+    if (!den)
+        return k;
+    int pred = 0;
+    for (int i = 1; i <= pocet_; ++i) {
+        if (i == k)
+            continue;
+        const auto d = datumZaznamu(i);
+        if (!d)
+            return k;
+        if (*d < *den || (*d == *den && i < k))
+            ++pred;
+    }
+    return pred + 1;
+}
+
+void RecordStore::vlozNaMisto(int k, const TZaznam &z)
+{
+    std::copy_backward(zaznamy_.get() + k - 1, zaznamy_.get() + pocet_, zaznamy_.get() + pocet_ + 1);
+    ++pocet_;
+    zaznam(k) = z;
 }
 
 Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
@@ -400,22 +445,32 @@ Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
     std::optional<Predchozi> pred = predchozi();
     if (vypocty.efemeridy)
         vypocty.efemeridy(pracovni);
-    if (rezim == Rezim::Oprava) {
-        if (aktualni < 1 || aktualni > pocet_) {
-            u.zpravy << QStringLiteral("Není vybrán žádný záznam k opravě.");
-            return u;
-        }
+    const bool oprava = rezim == Rezim::Oprava;
+    if (oprava && (aktualni < 1 || aktualni > pocet_)) {
+        u.zpravy << QStringLiteral("Není vybrán žádný záznam k opravě.");
+        return u;
+    }
+    // A stable sort moves only the edited record when the others are in date order.
+    if (pred && !ostatniZustanou(oprava ? aktualni : 0))
+        pred->zaznamy.assign(zaznamy_.get(), zaznamy_.get() + pocet_);
+    if (pred && oprava) {
+        pred->mistoOdebraneho = aktualni;
+        pred->odebrany = zaznam(aktualni);
+    }
+    if (oprava) {
         nahrad();
     } else if (Status s = vlozNovy(); !s) {
         u.zpravy << s.zprava;
         return u;
     }
     u.vlozeno = true;
-    zpet_ = std::move(pred);
 
     const TSouhrn souhrn = souhrnSHlavickou(vypocty.indexy ? vypocty.indexy(pracovni) : TSouhrn {}, pracovni);
     zaznam(aktualni).souhrn = souhrn;
+    if (pred)
+        pred->vlozeny = mistoPoSerazeni(aktualni);
     u.zpravy << serad();
+    zpet_ = std::move(pred);
     if (const int k = najdiPodleData())
         aktualni = k;
     else if (aktualni == 0)
@@ -432,6 +487,10 @@ Ulozeni RecordStore::nahradZaznam(int k, const TZaznam &z, Ukladani ukladani)
         return u;
     }
     zpet_ = predchozi();
+    if (zpet_) {
+        zpet_->vlozeny = zpet_->mistoOdebraneho = k;
+        zpet_->odebrany = zaznam(k);
+    }
     zaznam(k) = z;
     if (k == aktualni)
         pracovni = z;
@@ -536,6 +595,10 @@ Ulozeni RecordStore::smaz(int k, Ukladani ukladani)
         return u;
     }
     zpet_ = predchozi();
+    if (zpet_) {
+        zpet_->mistoOdebraneho = k;
+        zpet_->odebrany = zaznam(k);
+    }
     odstran(k);
     vyberZaznam(std::min(k, pocet_));
     u.vlozeno = true;
@@ -552,9 +615,20 @@ Ulozeni RecordStore::vratZpet()
     }
     Predchozi p = std::move(*zpet_);
     zpet_.reset();
-    zvetsiKapacitu(int(p.zaznamy.size()));
-    std::copy(p.zaznamy.begin(), p.zaznamy.end(), zaznamy_.get());
-    pocet_ = int(p.zaznamy.size());
+    if (!p.zaznamy.empty()) {
+        zvetsiKapacitu(int(p.zaznamy.size()));
+        std::copy(p.zaznamy.begin(), p.zaznamy.end(), zaznamy_.get());
+        pocet_ = int(p.zaznamy.size());
+    } else if (p.vlozeny != 0 && p.vlozeny == p.mistoOdebraneho) {
+        zaznam(p.vlozeny) = p.odebrany;
+    } else {
+        if (p.vlozeny != 0) {  // the edit added it, so at least one other record stays
+            std::copy(zaznamy_.get() + p.vlozeny, zaznamy_.get() + pocet_, zaznamy_.get() + p.vlozeny - 1);
+            --pocet_;
+        }
+        if (p.mistoOdebraneho != 0)
+            vlozNaMisto(p.mistoOdebraneho, p.odebrany);
+    }
     aktualni = p.aktualni;
     pracovni = p.pracovni;
     u.vlozeno = true;
