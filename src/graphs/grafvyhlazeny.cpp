@@ -235,11 +235,11 @@ std::vector<Reference> reference(const Porovnani &po)
 {
     std::vector<Reference> out;
     if (po.bruselR && po.nasR)
-        out.push_back({QStringLiteral("Brusel R"), barvaBruselR, 0});
+        out.push_back({QCoreApplication::translate("graphs::TForm8", "Brusel R"), barvaBruselR, 0});
     if (po.bruselPlochy)
-        out.push_back({QStringLiteral("Brusel plochy"), barvaPloch, 400});
+        out.push_back({QCoreApplication::translate("graphs::TForm8", "Brusel plochy"), barvaPloch, 400});
     if (po.tok)
-        out.push_back({QStringLiteral("Rádiový tok"), barvaToku, 40});
+        out.push_back({QCoreApplication::translate("graphs::TForm8", "Rádiový tok"), barvaToku, 40});
     return out;
 }
 
@@ -322,7 +322,7 @@ void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazen
     k.konec = rozsahVyhlazeneho(m, a, v.W);
     if (v.celaMrizka)
         k.konec = std::max<qint64>(k.konec, 10000);
-    const QString titul = m.porovnani ? QString() : popisVyhlazene(m.hlavni.rada).titul;
+    const QString titul = m.porovnani ? QString() : titulVyhlazene(m.hlavni.rada);
     if (m.porovnani)
         kresliPorovnani(p, velikost, k, *m.porovnani, v, m.Y0);
     else
@@ -365,6 +365,11 @@ qint64 rozsahVyhlazeneho(const ModelVyhlazeny &m, int a, int W)
     }
     const Mira k = mira(a, W, 0);
     return (posledni + 12) * k.d + 30;
+}
+
+QString titulVyhlazene(int rada)
+{
+    return QCoreApplication::translate("graphs::TForm8", popisVyhlazene(rada).titul.toUtf8().constData());
 }
 
 QString textRokuOsy(int rok, int W)

@@ -61,6 +61,8 @@ qint64 rozsahVyhlazeneho(const ModelVyhlazeny &m, int a, int W);
 // scales that kresliVyhlazenyGraf writes, where it writes them.
 std::vector<ui::StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v);
 
+// The series title over the graph in the program's language (Czech in the companion).
+QString titulVyhlazene(int rada);
 // A year label of the time axis: its last two digits when W ≤ 2.
 QString textRokuOsy(int rok, int W);
 
