@@ -1856,7 +1856,7 @@ Save the record, discard the entry, or go back to entering?</translation>
     </message>
     <message>
         <source>Asymetrie  sever-jih   graf  -  </source>
-        <translation>North-south  asymmetry   graph  -  </translation>
+        <translation>N-S  asymmetry   graph  -  </translation>
     </message>
     <message>
         <source>Brusel R</source>

@@ -243,9 +243,11 @@ std::vector<Reference> reference(const Porovnani &po)
     return out;
 }
 
-// The legend and the scales of the reference curves, with their colours.
-std::vector<std::pair<ui::StitekGrafu, QColor>> stitkyPorovnani(QSize vel, const Mira &k, const Porovnani &po)
+// The legend and the scales of the reference curves, with their colours, left of the right
+// edge's free strip.
+std::vector<std::pair<ui::StitekGrafu, QColor>> stitkyPorovnani(QSize vel, const Mira &k, const Porovnani &po, int vpravo)
 {
+    vel.rwidth() -= vpravo;
     const std::vector<Reference> ref = reference(po);
     std::vector<std::pair<ui::StitekGrafu, QColor>> out;
     int sloupec = 0;
@@ -282,7 +284,7 @@ void kresliPorovnani(QPainter &p, QSize vel, const Mira &k, const Porovnani &po,
     if (po.tok)
         kresliReferenci(p, vel, k, *po.tok, 0, v.H, barvaToku, [&](qint64 T) { return int(k.yb - T * k.yb / (40 * 2400)); });
     // Each text on white, readable where a curve passes under it.
-    for (const auto &[st, barva] : stitkyPorovnani(vel, k, po)) {
+    for (const auto &[st, barva] : stitkyPorovnani(vel, k, po, v.vpravo)) {
         p.fillRect(st.ram, Qt::white);
         p.setPen(barva);
         ui::napis(p, st);
@@ -342,7 +344,7 @@ std::vector<ui::StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const Mode
         if (ro.stitek)
             out.push_back(*ro.stitek);
     if (m.porovnani)
-        for (const auto &st : stitkyPorovnani(velikost, k, *m.porovnani))
+        for (const auto &st : stitkyPorovnani(velikost, k, *m.porovnani, v.vpravo))
             out.push_back(st.first);
     return out;
 }

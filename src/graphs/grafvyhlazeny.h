@@ -45,6 +45,7 @@ struct VolbyVyhlazeneho {
     qint64 posun = 0;        // horizontal scroll position
     bool celaMrizka = false; // picture or print: grid lines to x = 10 000 at least
     bool stupnice = false;   // the fixed scale over the left edge
+    int vpravo = 0;          // pixels at the right edge kept free of the comparison's texts
 };
 
 // Size factor a: screen height div 45, page width div 64 (at least 1).
