@@ -247,13 +247,14 @@ void TForm8::pridejObsluhyPanelu()
 }
 
 // The Brussels coefficient's scroll bar at the canvas's right edge, in the strip the graph
-// leaves free of texts, and "Spočítat k" at the top left, where the comparison paints no title;
+// leaves free of texts, beside the grid and above the year axis, and "Spočítat k" at the top left, where the comparison paints no title;
 // both shown with a comparison to Brussels on the smoothed graph.
 void TForm8::ukazKoeficient()
 {
     const bool ukazat = pohled_.sKoeficientem();
-    koeficient_->setGeometry(std::max(0, plocha()->width() - sirkaKoeficientu), 30, sirkaKoeficientu,
-                             std::max(40, plocha()->height() - 60));
+    // Beside the graph's height, above the year axis.
+    const int a = faktorObrazovky(plocha()->height());
+    koeficient_->setGeometry(std::max(0, plocha()->width() - sirkaKoeficientu), 2 * a, sirkaKoeficientu, std::max(40, 38 * a));
     spocitatK_->adjustSize();
     spocitatK_->move(36, 4);
     koeficient_->setVisible(ukazat);
