@@ -55,6 +55,8 @@ private Q_SLOTS:
     void vyhlazenyPrumeryAKrivka();
     void vyhlazenyStitky_data();
     void vyhlazenyStitky();
+    void vyhlazenaStupniceVedleOsy_data();
+    void vyhlazenaStupniceVedleOsy();
     void bruselskySkokSpolecne();
     void chybejiciRokBruseluJeMezera();
     void asymetrieCaryASloupce();
@@ -347,6 +349,77 @@ void TestKresbaGrafu::vyhlazenyStitky()
     if (porovnani)
         for (const char *t : {"Brusel R", "Brusel plochy", "Rádiový tok", "3600", "360"})
             QVERIFY2(std::any_of(stitky.begin(), stitky.end(), [&](const ui::StitekGrafu &s) { return s.text == QString::fromUtf8(t); }), t);
+}
+
+void TestKresbaGrafu::vyhlazenaStupniceVedleOsy_data()
+{
+    QTest::addColumn<QSize>("velikost");
+    QTest::addColumn<bool>("strana");
+    QTest::addColumn<int>("rada");
+    QTest::addColumn<bool>("stupnice");
+    for (const auto &[nazev, velikost, strana] : {std::tuple {"okno 1024", QSize(988, 624), false},
+                                                  {"okno 1920", QSize(1884, 911), false},
+                                                  {"okno 2160", QSize(3800, 1990), false},
+                                                  {"A4 na výšku", QSize(2480, 3508), true},
+                                                  {"A4 na šířku", QSize(3508, 2480), true}})
+        for (int rada : {1, 3, 7})
+            for (bool stupnice : {false, true})
+                QTest::addRow("%s, řada %d%s", nazev, rada, stupnice ? ", stupnice" : "") << velikost << strana << rada << stupnice;
+}
+
+// The scale's numbers stand clear of the value axis: no number's box reaches the axis line's
+// columns, each lies on the canvas, and with the fixed scale nothing of the wider numbers
+// under it shows beside it.
+void TestKresbaGrafu::vyhlazenaStupniceVedleOsy()
+{
+    QFETCH(QSize, velikost);
+    QFETCH(bool, strana);
+    QFETCH(int, rada);
+    QFETCH(bool, stupnice);
+    ModelVyhlazeny m = porovnaniCtyricetLet();
+    m.hlavni = *m.porovnani->nasR;
+    m.hlavni.rada = rada;
+    m.porovnani.reset();
+    VolbyVyhlazeneho v;
+    v.stupnice = stupnice;
+    const int a = strana ? faktorStranky(velikost.width()) : faktorObrazovky(velikost.height());
+    QImage obraz(velikost, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+        QPainter p(&obraz);
+        if (strana)
+            kresliStranuVyhlazeneho(p, velikost, m, v);
+        else
+            kresliVyhlazenyGraf(p, velikost, a, m, v);
+    }
+    // The axis: the first column black from the top grid line down to the base line.
+    const int yb = 40 * a;
+    int osa = -1;
+    for (int x = 0; x < velikost.width() / 4 && osa < 0; ++x) {
+        bool cela = true;
+        for (int y = 2 * a; y < yb && cela; ++y)
+            cela = obraz.pixel(x, y) == qRgb(0, 0, 0);
+        if (cela)
+            osa = x;
+    }
+    QVERIFY(osa > 0);
+    const int krok = popisVyhlazene(rada).krok;
+    int cisel = 0;
+    for (const ui::StitekGrafu &s : stitkyVyhlazeneho(velikost, a, m, v)) {
+        if (s.ram.top() >= yb || s.text.toInt() % krok != 0)
+            continue;   // year labels
+        ++cisel;
+        QVERIFY2(s.ram.left() >= 0 && s.ram.right() < osa - 1, qPrintable(s.text + QStringLiteral(" at ") + QString::number(s.ram.right())));
+    }
+    QCOMPARE(cisel, 9);
+    if (stupnice) {
+        // Right of the fixed scale's band up to the grid, only white and the grid's grey.
+        for (int y = 2 * a; y < yb - 2 * a; ++y)
+            for (int x = osa + 2; x < osa + 8; ++x)
+                QVERIFY2(obraz.pixel(x, y) == qRgb(255, 255, 255) || obraz.pixel(x, y) == qRgb(200, 200, 200) ||
+                             qRed(obraz.pixel(x, y)) > 150,
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
 }
 
 // A step on the same day in the observatory's R and in Brussels' R is drawn at the same x:
