@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void bruselskySkokSpolecne();
     void chybejiciRokBruseluJeMezera();
     void asymetrieCaryASloupce();
+    void asymetrieStitky_data();
+    void asymetrieStitky();
     void tabulkaDoSlozky();
     void obrazkyDoAdresareProgramu();
 };
@@ -496,6 +499,72 @@ void TestKresbaGrafu::asymetrieCaryASloupce()
     // February: from (31 + 29 − 30) div 2 + 50 = 65 to 80, 2 rows down.
     QCOMPARE(sloupce.pixel(72, 250 + 60), modra);
     QCOMPARE(sloupce.pixel(72, 250 - 20), qRgb(255, 255, 255));
+}
+
+void TestKresbaGrafu::asymetrieStitky_data()
+{
+    QTest::addColumn<bool>("anglicky");
+    QTest::addColumn<QSize>("velikost");
+    QTest::addColumn<int>("Z");
+    QTest::addColumn<int>("T");
+    QTest::addColumn<int>("rada");
+    QTest::addColumn<bool>("stupnice");
+    for (bool en : {false, true})
+        for (const QSize vel : {QSize(988, 624), QSize(1884, 911), QSize(800, 480)})
+            for (int Z : {1, 4, 8, 16})
+                for (int T : {1, 2, 3})
+                    for (int rada : {1, 8})
+                        QTest::addRow("%s %dx%d Z%d T%d řada %d", en ? "en" : "cs", vel.width(), vel.height(), Z, T, rada)
+                            << en << vel << Z << T << rada << (Z == 16 && rada == 8);
+}
+
+// The asymmetry graph's texts in either language at every zoom: no two boxes meet, month
+// numbers keep a gap, every box lies on the canvas, and no year line crosses the title.
+void TestKresbaGrafu::asymetrieStitky()
+{
+    QFETCH(bool, anglicky);
+    QFETCH(QSize, velikost);
+    QFETCH(int, Z);
+    QFETCH(int, T);
+    QFETCH(int, rada);
+    QFETCH(bool, stupnice);
+    QTranslator en;
+    if (anglicky) {
+        QVERIFY(en.load(QStringLiteral(":/i18n/helvarek_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&en));
+    }
+    std::vector<data::TZaznam> z;
+    for (int d = 0; d < 9 * 365; d += 3)
+        z.push_back(den(QDate(2015, 1, 1).addDays(d), d % 7, d % 5));
+    auto mesicni = [](int, int) { return 20.0f; };
+    const ModelAsymetrie m = pripravAsymetrii(z, rada, TypAsymetrie(T), FormaAsymetrie::Podilova, mesicni, mesicni);
+    const VolbyAsymetrie v {Z, 0, stupnice};
+    const std::vector<ui::StitekGrafu> stitky = stitkyAsymetrie(velikost, m, v);
+    QVERIFY(!ui::prekryvaji(stitky));
+    const ui::StitekGrafu &titul = stitky.front();
+    QCOMPARE(titul.text, titulekAsymetrie(rada));
+    std::vector<QRect> mesice;
+    int roku = 0;
+    for (const ui::StitekGrafu &s : stitky) {
+        QVERIFY2(QRect(QPoint(0, 0), velikost).contains(s.ram), qPrintable(s.text));
+        if (s.ram.top() > velikost.height() / 2 + 10 + 5 * (velikost.height() / 12))   // below the grid
+            mesice.push_back(s.ram);
+        roku += s.text.size() == 4 && s.text.startsWith(u'2');
+    }
+    for (size_t i = 1; i < mesice.size(); ++i)
+        QVERIFY2(mesice[i].left() - mesice[i - 1].right() > 2, qPrintable(QString::number(mesice[i].left())));
+    QVERIFY(T == 3 || mesice.size() >= 6);
+    QVERIFY(Z < 4 || roku >= 1);
+    const QImage obraz = obrazekAsymetrie(m, v, velikost);
+    // The title's box holds the title alone, as written on white.
+    QImage samotny(velikost, QImage::Format_RGB32);
+    samotny.fill(Qt::white);
+    {
+        QPainter p(&samotny);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        ui::napis(p, titul);
+    }
+    QCOMPARE(obraz.copy(titul.ram), samotny.copy(titul.ram));
 }
 
 void TestKresbaGrafu::tabulkaDoSlozky()
