@@ -65,14 +65,15 @@ Rozmisteni rozmisti(QSize vel, const Mira &k, const ModelAsymetrie &m, bool stup
     r.pasTitulu = QRect(QPoint(10, r.titul.ram.top()), QPoint(std::max(500, r.titul.ram.right() + 4), std::max(20, r.titul.ram.bottom())));
     const QRect platno(QPoint(0, 0), vel);
     const QRect pasStupnice = stupnice ? QRect(0, 0, 36, vel.height() - 20) : QRect();
-    auto pridej = [&](std::vector<ui::StitekGrafu> &kam, ui::StitekGrafu s) {
-        if (platno.contains(s.ram) && !s.ram.intersects(pasStupnice) && !s.ram.intersects(r.pasTitulu))
+    // The fixed scale's numbers stand on its band; the graph's own keep clear of it.
+    auto pridej = [&](std::vector<ui::StitekGrafu> &kam, ui::StitekGrafu s, bool naPasuStupnice = false) {
+        if (platno.contains(s.ram) && !s.ram.intersects(r.pasTitulu) && (naPasuStupnice || !s.ram.intersects(pasStupnice)))
             kam.push_back(std::move(s));
     };
     for (int j = -5; j <= 5; ++j) {
         const QString cislo = QString::number(j * krok);
         if (stupnice)
-            r.stupne.push_back(ui::stitekGrafu(10, vel.height() / 2 - j * k.r + 3, cislo, (7 * 96 + 36) / 72));
+            pridej(r.stupne, ui::stitekGrafu(10, vel.height() / 2 - j * k.r + 3, cislo, (7 * 96 + 36) / 72), true);
         else
             pridej(r.stupne, ui::stitekGrafu(int(10 - k.posun), k.y0 - j * k.r - 7, cislo, pismoMesicu));
     }
