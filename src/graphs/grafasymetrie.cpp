@@ -48,10 +48,12 @@ int krokRoku(const Mira &k)
     return 100;
 }
 
-// The texts of the graph and the white band behind the title that hides the year lines there.
+// The texts of the graph, the white band behind the title that hides the year lines there and
+// the band of the fixed scale over the left edge (empty without it).
 struct Rozmisteni {
     ui::StitekGrafu titul;
     QRect pasTitulu;
+    QRect pasStupnice;
     std::vector<ui::StitekGrafu> stupne;   // the grid's scale, or the fixed scale over the left edge
     std::vector<ui::StitekGrafu> mesice;
     std::vector<ui::StitekGrafu> roky;
@@ -64,10 +66,10 @@ Rozmisteni rozmisti(QSize vel, const Mira &k, const ModelAsymetrie &m, bool stup
     r.titul = ui::stitekGrafu(35, 0, titulekAsymetrie(m.rada), pismoTitulu);
     r.pasTitulu = QRect(QPoint(10, r.titul.ram.top()), QPoint(std::max(500, r.titul.ram.right() + 4), std::max(20, r.titul.ram.bottom())));
     const QRect platno(QPoint(0, 0), vel);
-    const QRect pasStupnice = stupnice ? QRect(0, 0, 36, vel.height() - 20) : QRect();
+    r.pasStupnice = stupnice ? QRect(0, 0, 36, vel.height() - 20) : QRect();
     // The fixed scale's numbers stand on its band; the graph's own keep clear of it.
     auto pridej = [&](std::vector<ui::StitekGrafu> &kam, ui::StitekGrafu s, bool naPasuStupnice = false) {
-        if (platno.contains(s.ram) && !s.ram.intersects(r.pasTitulu) && (naPasuStupnice || !s.ram.intersects(pasStupnice)))
+        if (platno.contains(s.ram) && !s.ram.intersects(r.pasTitulu) && (naPasuStupnice || !s.ram.intersects(r.pasStupnice)))
             kam.push_back(std::move(s));
     };
     for (int j = -5; j <= 5; ++j) {
@@ -228,7 +230,7 @@ void kresliAsymetrii(QPainter &p, QSize velikost, const ModelAsymetrie &m, const
     kresliCary(p, velikost, k, m, krok);
     kresliSloupce(p, velikost, k, m, krok);
     if (v.stupnice) {
-        p.fillRect(QRect(0, 0, 36, velikost.height() - 20), Qt::white);
+        p.fillRect(r.pasStupnice, Qt::white);
         napisVse(p, r.stupne);
     }
     p.fillRect(r.pasTitulu, Qt::white);
