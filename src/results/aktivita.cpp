@@ -15,9 +15,9 @@ namespace results {
 std::vector<QDate> bezAktivity(Zaznamy zaznamy)
 {
     std::vector<QDate> dny;
-    for (const data::TZaznam &z : zaznamy)
-        if (z.souhrn.sever.r == 0 && z.souhrn.jih.r == 0)
-            if (const std::optional<QDate> d = data::ctiDatum(z.datum.bytes()))
+    for (size_t i = 0; i < zaznamy.size(); ++i)
+        if (zaznamy[i].souhrn.sever.r == 0 && zaznamy[i].souhrn.jih.r == 0)
+            if (const std::optional<QDate> d = zaznamy.datum(i))
                 dny.push_back(*d);
     return dny;
 }
