@@ -83,8 +83,9 @@ public:
     QImage obrazek();
     // The canvas as the screen shows it now.
     QImage obrazekPlochy() const;
-    // The picture's name in "Obrázek", the caption unless the window says otherwise.
-    virtual QString nazevObrazku() const { return windowTitle(); }
+    // The picture's name in "Obrázek": a file name, so Czech in every language (the caption
+    // is translated).
+    virtual QString nazevObrazku() const = 0;
 
     // Where the window goes in the main window's client area of that size.
     virtual QRect umisteni(QSize klient) const { return QRect(QPoint(0, 0), klient); }

@@ -92,11 +92,18 @@ QTableWidget *novaTabulka(const QString &nazev, int radku, int sloupcu, QWidget 
     return t;
 }
 
+const char *const textTitulku = QT_TRANSLATE_NOOP("measure::TForm11", "Měření fakulí     ");
+
 } // namespace
 
 QString TForm11::titulek(const data::TZaznam &z)
 {
-    return tr("Měření fakulí     ") + z.datum.text();
+    return tr(textTitulku) + z.datum.text();
+}
+
+QString TForm11::nazevObrazku() const
+{
+    return QString::fromUtf8(textTitulku) + stav().store.pracovni.datum.text();
 }
 
 TForm11::TForm11(app::StavBehu &stav)

@@ -50,6 +50,8 @@ public:
     void kresliObraz(QPainter &p, QSize velikost) const;
 
     static QString titulek(const data::TZaznam &z);
+    // The caption's Czech text with the date in every language.
+    QString nazevObrazku() const override;
     QRect umisteni(QSize klient) const override { return {1, 1, klient.width() - 10, klient.height() - 5}; }
 
 protected:

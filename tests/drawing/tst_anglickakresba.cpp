@@ -101,6 +101,9 @@ void TestAnglickaKresba::captionsAreEnglish()
     };
     QVERIFY2(zacina(QStringLiteral("Form2:Drawing    ")), qPrintable(titulky.join(u'|')));
     QVERIFY2(zacina(QStringLiteral("Form11:Facular measurement")), qPrintable(titulky.join(u'|')));
+    // The F8 picture's name is a file name: Czech in every language.
+    const auto *mereni = okno_->findChild<measure::TForm11 *>();
+    QCOMPARE(mereni->nazevObrazku(), QStringLiteral("Měření fakulí     ") + zkouska::denni(3).datum.text());
 }
 
 void TestAnglickaKresba::paintedTextsAreEnglish()

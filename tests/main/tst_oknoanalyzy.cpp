@@ -56,6 +56,7 @@ public:
 class ZkusebniOkno : public OknoAnalyzy
 {
 public:
+    QString nazevObrazku() const override { return QStringLiteral("Výsledky"); }
     PulenyPohled pohled;
     QList<Prikaz> spustene;
     std::function<void()> vObsluze;  // what the handler of celkovynam does

@@ -76,6 +76,7 @@ struct Program : zkouska::Program {
 class NahradniOkno : public OknoAnalyzy
 {
 public:
+    QString nazevObrazku() const override { return QStringLiteral("Zkouška"); }
     NahradniOkno(StavBehu &stav, const QString &panel)
         : OknoAnalyzy(stav, panel)
     {
