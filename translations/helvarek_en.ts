@@ -2445,6 +2445,14 @@ Save the record, discard the entry, or go back to entering?</translation>
         <source>Datum záznamu „%1“ nelze přečíst: skupiny se nezapíší.</source>
         <translation>The record&apos;s date “%1” cannot be read: the groups are not written.</translation>
     </message>
+    <message>
+        <source>Osa Slunce</source>
+        <translation>Sun&apos;s axis</translation>
+    </message>
+    <message>
+        <source>Smazat pole</source>
+        <translation>Delete field</translation>
+    </message>
 </context>
 <context>
     <name>measure::TForm12</name>
