@@ -4,6 +4,7 @@
 
 #include "astro/pruchod.h"
 #include "results/aktivita.h"
+#include "results/kalendar.h"
 
 #include "main/jazyk.h"
 #include "main/prekladyqt.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void viewsSpeakEnglish();
     void panelsSpeakEnglish();
     void classFilterAllInEnglish();
+    void calendarMonthsInTheirColumns_data();
+    void calendarMonthsInTheirColumns();
 };
 
 void TestVysledkyAnglicky::initTestCase()
@@ -135,6 +138,31 @@ void TestVysledkyAnglicky::classFilterAllInEnglish()
     QCOMPARE(vyber(QStringLiteral("D")), tabulka(QStringLiteral("D")));
     QCOMPARE(vyber(QStringLiteral("all")), tabulka(vsechnyTridy));
     QVERIFY(tabulka(vsechnyTridy) != tabulka(QStringLiteral("D")));
+}
+
+void TestVysledkyAnglicky::calendarMonthsInTheirColumns_data()
+{
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("skala");
+    QTest::newRow("window at 1024") << 976 << 100;
+    QTest::newRow("window at 1920") << 1880 << 100;
+    QTest::newRow("narrow") << 600 << 100;
+    QTest::newRow("enlarged") << 1880 << 150;
+}
+
+// The spotless days' calendar writes every English month name inside its own column.
+void TestVysledkyAnglicky::calendarMonthsInTheirColumns()
+{
+    QFETCH(int, sirka);
+    QFETCH(int, skala);
+    const std::vector<ui::StitekGrafu> nazvy = nazvyKalendare(QSize(sirka, 800), skala);
+    QCOMPARE(nazvy.size(), size_t(12));
+    QCOMPARE(nazvy[8].text, QStringLiteral("September"));
+    const int c = sirka / 15;
+    for (size_t m = 0; m < nazvy.size(); ++m) {
+        const int levo = int(m + 2) * c;
+        QVERIFY2(nazvy[m].ram.left() > levo && nazvy[m].ram.right() < levo + c, qPrintable(nazvy[m].text));
+    }
 }
 
 QTEST_MAIN(TestVysledkyAnglicky)
