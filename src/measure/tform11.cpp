@@ -295,7 +295,6 @@ QGroupBox *TForm11::vytvorBoxFakuli()
     connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(tr(napovedaFakuli)); });
     connect(SpinEdit1_, &QSpinBox::valueChanged, this, &TForm11::SpinEdit1Change);
     SpinEdit1_->setEnabled(false);
-    b->setFixedWidth(std::max(s(250), b->sizeHint().width()));  // the buttons' texts whole
     return b;
 }
 
@@ -345,7 +344,6 @@ QGroupBox *TForm11::vytvorBoxSkupin()
     l->addWidget(konskvr_);
     connect(SpinEdit2_, &QSpinBox::valueChanged, this, &TForm11::SpinEdit2Change);
     GroupBox1_->setEnabled(false);
-    b->setFixedWidth(std::max(s(250), b->sizeHint().width()));  // the buttons' texts whole
 
     jinak_ = novaTabulka(QStringLiteral("jinak"), 2, sloupcuMrizky + 1, this);
     const QStringList zahlavi = entry::zahlaviSkupin({}, false);
@@ -404,10 +402,12 @@ void TForm11::rozmisti()
     plocha_->setGeometry(0, nahore, width() - sirka, height() - nahore - sirka);
     hory_->setGeometry(0, height() - sirka, width() - sirka, sirka);
     very_->setGeometry(width() - sirka, nahore, sirka, height() - nahore - sirka);
-    box_->move(2, nahore + 2);
-    box_->adjustSize();
-    boxsk_->move(2, nahore + 2);
-    boxsk_->adjustSize();
+    // The boxes as wide as their buttons' texts need in the font the window has by now.
+    for (QWidget *b : {box_, boxsk_}) {
+        b->setFixedWidth(std::max(s(250), b->sizeHint().width()));
+        b->move(2, nahore + 2);
+        b->adjustSize();
+    }
     const int vlevo = boxsk_->width() + 5;
     // Each column as wide as its header or a five-digit value in the grid's font; a grid wider
     // than the room scrolls sideways.

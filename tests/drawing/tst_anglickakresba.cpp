@@ -51,7 +51,8 @@ private Q_SLOTS:
     void windowsSpeakEnglish();
     void captionsAreEnglish();
     void paintedTextsAreEnglish();
-    void measurementControlsFitAt1024();
+    void measurementControlsFit_data();
+    void measurementControlsFit();
 };
 
 void TestAnglickaKresba::initTestCase()
@@ -118,20 +119,28 @@ void TestAnglickaKresba::paintedTextsAreEnglish()
         QVERIFY2(blok.contains(QLatin1String(s)), s);
 }
 
-// On a 1024-pixel screen the measurement window's tool row and its facular and group boxes show
-// every button's English text whole, and no two controls of the tool row cover each other.
-void TestAnglickaKresba::measurementControlsFitAt1024()
+void TestAnglickaKresba::measurementControlsFit_data()
 {
+    QTest::addColumn<QSize>("obrazovka");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+}
+
+// The measurement window's tool row and its facular and group boxes show every button's
+// English text whole, and no two controls of the tool row cover each other.
+void TestAnglickaKresba::measurementControlsFit()
+{
+    QFETCH(QSize, obrazovka);
     QTemporaryDir adresar;
     QVERIFY(zkouska::zapis(adresar.filePath(QStringLiteral("datax.dat")), zkouska::denni(1, 3)));
-    TForm1 w(Prostredi {adresar.path(), dnes, QSize(1024, 768), Jazyk::Anglictina});
-    w.resize(1024, 740);
+    TForm1 w(Prostredi {adresar.path(), dnes, obrazovka, Jazyk::Anglictina});
+    w.resize(obrazovka.width(), obrazovka.height() - 28);
     w.show();
     w.spust(Prikaz::zfota);
     auto *m = w.findChild<measure::TForm11 *>();
     QVERIFY(m);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY2(m->width() <= 1024, qPrintable(QString::number(m->width())));
+    QVERIFY2(m->width() <= obrazovka.width(), qPrintable(QString::number(m->width())));
     const QWidget *rada = m->findChild<QWidget *>(QStringLiteral("ToolBar1"));
     QList<QRect> obsazeno;
     for (const QWidget *c : rada->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
