@@ -21,7 +21,7 @@ inline constexpr int pocetRadDenni = 10;
 
 struct PopisDenni {
     QString polozka;    // menu item of the window
-    QString titul;      // series title in the caption
+    QString titul;      // series title in the caption and over the graph, Czech (graphs::TForm6)
     int krok;           // value of one grid step
     QString obrazek;    // picture name of "Uložit všechny obrázky", empty when not saved there
     QString export_;    // KIND of helvarek-export graph

@@ -1,7 +1,10 @@
 #include "grafasymetrie.h"
 
+#include "grafvyhlazeny.h"
 #include "ui/pismagrafu.h"
 #include "vyhlazene.h"
+
+#include <QCoreApplication>
 
 namespace graphs {
 
@@ -133,7 +136,7 @@ qint64 rozsahAsymetrie(const ModelAsymetrie &m, int Z)
 
 QString titulekAsymetrie(int rada)
 {
-    return QStringLiteral("Asymetrie  sever-jih   graf  -  ") + popisVyhlazene(rada).titul;
+    return QCoreApplication::translate("graphs::TForm8", "Asymetrie  sever-jih   graf  -  ") + titulVyhlazene(rada);
 }
 
 void kresliAsymetrii(QPainter &p, QSize velikost, const ModelAsymetrie &m, const VolbyAsymetrie &v)

@@ -24,7 +24,8 @@ ModelAsymetrie pripravAsymetrii(Zaznamy zaznamy, int rada, TypAsymetrie typ, For
 int krokAsymetrie(const ModelAsymetrie &m);
 // Horizontal range in pixels at compression Z.
 qint64 rozsahAsymetrie(const ModelAsymetrie &m, int Z);
-// "Asymetrie  sever-jih   graf  -  " + series title.
+// "Asymetrie  sever-jih   graf  -  " + series title, in the program's language: the window
+// caption and the title painted over the graph.
 QString titulekAsymetrie(int rada);
 
 struct VolbyAsymetrie {

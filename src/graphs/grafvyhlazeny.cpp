@@ -235,17 +235,19 @@ std::vector<Reference> reference(const Porovnani &po)
 {
     std::vector<Reference> out;
     if (po.bruselR && po.nasR)
-        out.push_back({QStringLiteral("Brusel R"), barvaBruselR, 0});
+        out.push_back({QCoreApplication::translate("graphs::TForm8", "Brusel R"), barvaBruselR, 0});
     if (po.bruselPlochy)
-        out.push_back({QStringLiteral("Brusel plochy"), barvaPloch, 400});
+        out.push_back({QCoreApplication::translate("graphs::TForm8", "Brusel plochy"), barvaPloch, 400});
     if (po.tok)
-        out.push_back({QStringLiteral("Rádiový tok"), barvaToku, 40});
+        out.push_back({QCoreApplication::translate("graphs::TForm8", "Rádiový tok"), barvaToku, 40});
     return out;
 }
 
-// The legend and the scales of the reference curves, with their colours.
-std::vector<std::pair<ui::StitekGrafu, QColor>> stitkyPorovnani(QSize vel, const Mira &k, const Porovnani &po)
+// The legend and the scales of the reference curves, with their colours, left of the right
+// edge's free strip.
+std::vector<std::pair<ui::StitekGrafu, QColor>> stitkyPorovnani(QSize vel, const Mira &k, const Porovnani &po, int vpravo)
 {
+    vel.rwidth() -= vpravo;
     const std::vector<Reference> ref = reference(po);
     std::vector<std::pair<ui::StitekGrafu, QColor>> out;
     int sloupec = 0;
@@ -282,7 +284,7 @@ void kresliPorovnani(QPainter &p, QSize vel, const Mira &k, const Porovnani &po,
     if (po.tok)
         kresliReferenci(p, vel, k, *po.tok, 0, v.H, barvaToku, [&](qint64 T) { return int(k.yb - T * k.yb / (40 * 2400)); });
     // Each text on white, readable where a curve passes under it.
-    for (const auto &[st, barva] : stitkyPorovnani(vel, k, po)) {
+    for (const auto &[st, barva] : stitkyPorovnani(vel, k, po, v.vpravo)) {
         p.fillRect(st.ram, Qt::white);
         p.setPen(barva);
         ui::napis(p, st);
@@ -322,7 +324,7 @@ void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazen
     k.konec = rozsahVyhlazeneho(m, a, v.W);
     if (v.celaMrizka)
         k.konec = std::max<qint64>(k.konec, 10000);
-    const QString titul = m.porovnani ? QString() : popisVyhlazene(m.hlavni.rada).titul;
+    const QString titul = m.porovnani ? QString() : titulVyhlazene(m.hlavni.rada);
     if (m.porovnani)
         kresliPorovnani(p, velikost, k, *m.porovnani, v, m.Y0);
     else
@@ -342,7 +344,7 @@ std::vector<ui::StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const Mode
         if (ro.stitek)
             out.push_back(*ro.stitek);
     if (m.porovnani)
-        for (const auto &st : stitkyPorovnani(velikost, k, *m.porovnani))
+        for (const auto &st : stitkyPorovnani(velikost, k, *m.porovnani, v.vpravo))
             out.push_back(st.first);
     return out;
 }
@@ -365,6 +367,11 @@ qint64 rozsahVyhlazeneho(const ModelVyhlazeny &m, int a, int W)
     }
     const Mira k = mira(a, W, 0);
     return (posledni + 12) * k.d + 30;
+}
+
+QString titulVyhlazene(int rada)
+{
+    return QCoreApplication::translate("graphs::TForm8", popisVyhlazene(rada).titul.toUtf8().constData());
 }
 
 QString textRokuOsy(int rok, int W)
