@@ -14,7 +14,7 @@
 // and the records' places on the time axis. Everything is sized from the records given.
 namespace graphs {
 
-using Zaznamy = std::span<const data::TZaznam>;
+using Zaznamy = data::Zaznamy;
 
 enum class RadaDenni { g = 1, f, r, cv, sn, rb, plocha, plochak, fakule, svz };
 inline constexpr int pocetRadDenni = 10;

@@ -2,6 +2,8 @@
 
 #include "asymetrie.h"
 
+#include "ui/pismagrafu.h"
+
 #include <QPainter>
 #include <QSize>
 
@@ -35,5 +37,8 @@ struct VolbyAsymetrie {
 };
 
 void kresliAsymetrii(QPainter &p, QSize velikost, const ModelAsymetrie &m, const VolbyAsymetrie &v);
+// The texts kresliAsymetrii writes, where it writes them: the title, the scale's numbers and the
+// month and year numbers, thinned to what fits and each wholly on the canvas.
+std::vector<ui::StitekGrafu> stitkyAsymetrie(QSize velikost, const ModelAsymetrie &m, const VolbyAsymetrie &v);
 
 } // namespace graphs

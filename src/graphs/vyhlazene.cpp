@@ -93,8 +93,9 @@ MesicniRady mesicniRady(Zaznamy zaznamy, int rada)
         qint64 pocet = 0;
     };
     std::map<int, Soucet> podleMesice;
-    for (const data::TZaznam &z : zaznamy) {
-        const auto d = data::ctiDatum(z.datum.bytes());
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        const data::TZaznam &z = zaznamy[i];
+        const auto d = zaznamy.datum(i);
         if (!d)
             continue;
         Soucet &m = podleMesice[d->year() * 12 + d->month() - 1];

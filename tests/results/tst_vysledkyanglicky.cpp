@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 
 using namespace results;
 
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void classFilterAllInEnglish();
     void calendarMonthsInTheirColumns_data();
     void calendarMonthsInTheirColumns();
+    void pictureNameStaysCzech_data();
+    void pictureNameStaysCzech();
 };
 
 void TestVysledkyAnglicky::initTestCase()
@@ -163,6 +167,33 @@ void TestVysledkyAnglicky::calendarMonthsInTheirColumns()
         const int levo = int(m + 2) * c;
         QVERIFY2(nazvy[m].ram.left() > levo && nazvy[m].ram.right() < levo + c, qPrintable(nazvy[m].text));
     }
+}
+
+void TestVysledkyAnglicky::pictureNameStaysCzech_data()
+{
+    QTest::addColumn<QString>("polozka");   // empty: no view chosen
+    QTest::addColumn<QString>("soubor");
+    QTest::newRow("no view") << "" << "Výsledky.jpg";
+    QTest::newRow("measured north") << "severnam" << "Výsledky    statistika - nam.jpg";
+    QTest::newRow("observers") << "pozorovatele" << "Výsledky    pozorovatelé.jpg";
+    QTest::newRow("largest groups") << "veliky" << "Výsledky    velikost skupin.jpg";
+}
+
+// F8 names the picture after the window's Czech caption in English too: a file name is no
+// text to translate.
+void TestVysledkyAnglicky::pictureNameStaysCzech()
+{
+    QFETCH(QString, polozka);
+    QFETCH(QString, soubor);
+    Program p;
+    p.spust(zkouska::dvaZaMesic(24));
+    TForm9 *f = p.otevri();
+    if (!polozka.isEmpty())
+        p.polozka(polozka.toLatin1().constData())->trigger();
+    QVERIFY(!f->windowTitle().startsWith(QStringLiteral("Výsledky")));
+    p.odpovedi.kroky.push_back([](QDialog &d) { static_cast<QMessageBox &>(d).button(QMessageBox::Yes)->click(); });
+    QTest::keyClick(f, Qt::Key_F8);
+    QCOMPARE(QDir(p.cesta(QStringLiteral("Obrázek"))).entryList(QDir::Files), QStringList {soubor});
 }
 
 QTEST_MAIN(TestVysledkyAnglicky)
