@@ -403,10 +403,6 @@
         <translation>Shrink</translation>
     </message>
     <message>
-        <source>Záznam %1 má nečitelné datum „%2“, soubor nebyl uložen.</source>
-        <translation>Record %1 has an unreadable date “%2”; the file was not saved.</translation>
-    </message>
-    <message>
         <source>Data skvrn budou uložena do souboru </source>
         <translation>The sunspot data will be saved to the file </translation>
     </message>
@@ -421,10 +417,6 @@
     <message>
         <source>Roky %1–%2 ve složce SIDC: %3 dní s hodnotou, z toho %4 předběžných; přepsáno souborů: %5, beze změny: %6.</source>
         <translation>Years %1–%2 in the SIDC folder: %3 days with a value, %4 of them provisional; files rewritten: %5, unchanged: %6.</translation>
-    </message>
-    <message>
-        <source>Záznam %1 má neplatné datum &quot;%2&quot;; oprav ho, než přidáš dny z SRS.</source>
-        <translation>Record %1 has an invalid date &quot;%2&quot;; repair it before adding SRS days.</translation>
     </message>
     <message>
         <source>Z SRS nebylo uloženo nic:
@@ -525,6 +517,105 @@
     <message>
         <source>vše</source>
         <translation>all</translation>
+    </message>
+    <message>
+        <source>            Uložit bitmapu okna </source>
+        <translation>Save a picture of the window?</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nemá očekávaný tvar (řádky po %2 znacích s čísly), jeho data nebudou použita.</source>
+        <translation>File %1 does not have the expected form (lines of %2 characters with numbers); its data will not be used.</translation>
+    </message>
+    <message>
+        <source>Z názvů souborů ve složce SIDC nelze určit první rok.</source>
+        <translation>The first year cannot be told from the names of the files in the SIDC folder.</translation>
+    </message>
+</context>
+<context>
+    <name>data</name>
+    <message>
+        <source>Znak „%1“ (U+%2) v poli „%3“ nelze uložit: kódová stránka 1250 jej nemá. Opravte jej prosím.</source>
+        <translation>The character “%1” (U+%2) in the field “%3” cannot be saved: code page 1250 does not have it. Please correct it.</translation>
+    </message>
+    <message>
+        <source>%1, řádek %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>Koronová data se nenačtou</source>
+        <translation>The corona data are not loaded</translation>
+    </message>
+    <message>
+        <source>Koronová data končí rokem %1</source>
+        <translation>The corona data end with the year %1</translation>
+    </message>
+    <message>
+        <source>%1: %2/%3 %4, další roky se nečtou.</source>
+        <translation>%1: %2/%3 %4; the later years are not read.</translation>
+    </message>
+    <message>
+        <source>je odkaz na neexistující soubor</source>
+        <translation>is a link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>není obyčejný soubor (je to složka, roura nebo zařízení)</source>
+        <translation>is not a regular file (it is a folder, a pipe or a device)</translation>
+    </message>
+    <message>
+        <source>%1: soubor %2/HR%3.csv chybí, další roky (%4 a dál) se nečtou.</source>
+        <translation>%1: the file %2/HR%3.csv is missing; the later years (%4 on) are not read.</translation>
+    </message>
+    <message>
+        <source>V koronových datech nelze přečíst %1 %2 (první: %3); vynechávají se.</source>
+        <translation>%1 %2 of the corona data cannot be read (the first: %3); they are left out.</translation>
+    </message>
+    <message>
+        <source>řádek</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>řádky</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>řádků</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>Záznam nelze přidat: místo pro %1 záznamů je plné. Ulož data a spusť program znovu.</source>
+        <translation>The record cannot be added: the room for %1 records is full. Save the data and start the program again.</translation>
+    </message>
+    <message>
+        <source>Data nelze seřadit: datum záznamu %1 (&quot;%2&quot;) není platné.</source>
+        <translation>The data cannot be sorted: the date of record %1 (&quot;%2&quot;) is not valid.</translation>
+    </message>
+    <message>
+        <source>Není vybrán žádný záznam k opravě.</source>
+        <translation>No record is chosen for correction.</translation>
+    </message>
+    <message>
+        <source>Záznam %1 není v datech.</source>
+        <translation>Record %1 is not in the data.</translation>
+    </message>
+    <message>
+        <source>Záznamy nelze přidat: místo pro %1 záznamů nestačí na dalších %2. Ulož data a spusť program znovu.</source>
+        <translation>The records cannot be added: the room for %1 records is not enough for %2 more. Save the data and start the program again.</translation>
+    </message>
+    <message>
+        <source>Jediný záznam dat nelze smazat; opravte jej („Oprava dat“).</source>
+        <translation>The only record of the data cannot be deleted; correct it (“Data correction”).</translation>
+    </message>
+    <message>
+        <source>Není co vrátit zpět.</source>
+        <translation>There is nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nemá celé záznamy (%2 bajtů), záznam do něj nelze přidat; nic se nesmazalo.</source>
+        <translation>File %1 does not hold whole records (%2 bytes); the record cannot be added to it; nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>Smazat záznam ze dne %1, čas %2:%3 UT, pozorovatel %4?<byte value="xd"/>Záznam se uloží do souboru %5, odkud jej lze vrátit sloučením dat.</source>
+        <translation>Delete the record of %1, time %2:%3 UT, observer %4?<byte value="xd"/>The record is kept in the file %5; merging that file brings it back.</translation>
     </message>
 </context>
 <context>
@@ -2562,6 +2653,14 @@ Save the record, discard the entry, or go back to entering?</translation>
         <source>Datum záznamu „%1“ nelze přečíst: skupiny se nezapíší.</source>
         <translation>The record&apos;s date “%1” cannot be read: the groups are not written.</translation>
     </message>
+    <message>
+        <source>Osa Slunce</source>
+        <translation>Sun&apos;s axis</translation>
+    </message>
+    <message>
+        <source>Smazat pole</source>
+        <translation>Delete field</translation>
+    </message>
 </context>
 <context>
     <name>measure::TForm12</name>
@@ -3273,6 +3372,18 @@ Save the record, discard the entry, or go back to entering?</translation>
     <message>
         <source>Prům.</source>
         <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Chybí referenční řada: ve složce SIDC není žádný soubor dssnRRRR.dat.</source>
+        <translation>The reference series is missing: the SIDC folder holds no file dssnYYYY.dat.</translation>
+    </message>
+    <message>
+        <source>Společných dní s referenční řadou je jen %1, k potřebuje nejméně %2.</source>
+        <translation>Only %1 days are common with the reference series; k needs at least %2.</translation>
+    </message>
+    <message>
+        <source>Ve společných dnech je vlastní relativní číslo 0, k nelze spočítat.</source>
+        <translation>The own relative number is 0 on the common days; k cannot be computed.</translation>
     </message>
 </context>
 <context>

@@ -176,7 +176,7 @@ int stats(const QStringList &argumenty, Vystup &v)
     const QCommandLineOption seskupeni(QStringLiteral("grouping"), QStringLiteral("positions: drawing (default), month or year."),
                                        QStringLiteral("G"), QStringLiteral("drawing"));
     const QCommandLineOption trida(QStringLiteral("class"), QStringLiteral("positions: the class filter, a letter or vše (default)."),
-                                   QStringLiteral("X"), QStringLiteral("vše"));
+                                   QStringLiteral("X"), results::vsechnyTridy);
     const QCommandLineOption format = volbaFormatu(true);
     parser.addOptions({rocni, seskupeni, trida, format});
     int konec = Uspech;

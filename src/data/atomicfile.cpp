@@ -24,7 +24,7 @@ namespace {
 
 const QString priponaDocasneho = QStringLiteral(".ukladani-");
 
-Jazyk jazykZprav = Jazyk::Cesky;
+Jazyk zvolenyJazyk = Jazyk::Cesky;
 
 // A path as the messages show it: "./datax.dat" as "datax.dat".
 QString proZpravu(const QString &cesta)
@@ -98,12 +98,17 @@ Status chybaZapisu(const QString &cesta, bool bylSoubor, int cislo)
 
 void nastavJazykZprav(Jazyk j)
 {
-    jazykZprav = j;
+    zvolenyJazyk = j;
+}
+
+Jazyk jazykZprav()
+{
+    return zvolenyJazyk;
 }
 
 QString vJazyceZprav(const QString &cesky, const QString &anglicky)
 {
-    return jazykZprav == Jazyk::Cesky ? cesky : anglicky;
+    return zvolenyJazyk == Jazyk::Cesky ? cesky : anglicky;
 }
 
 QString duvodChyby(int cislo)

@@ -10,8 +10,12 @@
 namespace data {
 
 // The language of the messages of file reading and writing and of the record store, set once
-// for the run (helvarek-export sets English); Czech until then.
+// for the run (helvarek-export sets English, and so does the desktop in English); Czech until
+// then. Messages written here only in Czech are QCoreApplication::translate texts of the
+// context "data" instead: the desktop's translation gives their English, the companion, which
+// loads no translation, keeps them Czech.
 void nastavJazykZprav(Jazyk j);
+Jazyk jazykZprav();
 // The text of a message in that language.
 QString vJazyceZprav(const QString &cesky, const QString &anglicky);
 

@@ -1,5 +1,7 @@
 #include "cp1250.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -79,7 +81,7 @@ std::optional<QString> odmitnuti(QStringView text, const QString &pole)
     if (znak.isEmpty())
         return std::nullopt;
     const char32_t kod = znak.size() == 2 ? QChar::surrogateToUcs4(znak[0], znak[1]) : znak[0].unicode();
-    return QStringLiteral("Znak „%1“ (U+%2) v poli „%3“ nelze uložit: kódová stránka 1250 jej nemá. Opravte jej prosím.")
+    return QCoreApplication::translate("data", "Znak „%1“ (U+%2) v poli „%3“ nelze uložit: kódová stránka 1250 jej nemá. Opravte jej prosím.")
         .arg(znak, QString::number(uint(kod), 16).toUpper().rightJustified(4, u'0'), pole);
 }
 

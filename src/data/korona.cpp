@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "jadra.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -141,7 +142,7 @@ void ctiSoubor(const QByteArray &text, const QString &nazev, qint64 dnu, Precten
         const QDate den = datum ? QDate(1900 + h(1), h(2), h(3)) : QDate();
         if (r.chyba || r.poli < nejmeneHodnot || !den.isValid()) {
             if (c.spatnych++ == 0)
-                c.prvniSpatny = QStringLiteral("%1, řádek %2").arg(nazev).arg(radek);
+                c.prvniSpatny = QCoreApplication::translate("data", "%1, řádek %2").arg(nazev).arg(radek);
             continue;
         }
         const qint64 d = KoronaData::cisloDne(den);
@@ -193,19 +194,19 @@ QStringList rokyKorony(const QDir &slozka, const QString &nazevSlozky, QStringLi
     }
     if (rok >= KoronaData::prvniRok + KoronaData::nejvicRoku)
         return nazvy;
-    const QString konec = nazvy.isEmpty() ? QStringLiteral("Koronová data se nenačtou")
-                                          : QStringLiteral("Koronová data končí rokem %1").arg(rok - 1);
+    const QString konec = nazvy.isEmpty() ? QCoreApplication::translate("data", "Koronová data se nenačtou")
+                                          : QCoreApplication::translate("data", "Koronová data končí rokem %1").arg(rok - 1);
     if (const QString n = polozky.value(nazev(rok)); !n.isEmpty()) {
         const QFileInfo info(slozka.filePath(n));
-        zpravy << QStringLiteral("%1: %2/%3 %4, další roky se nečtou.")
+        zpravy << QCoreApplication::translate("data", "%1: %2/%3 %4, další roky se nečtou.")
                       .arg(konec, nazevSlozky, n,
-                           info.isSymLink() && !info.exists() ? QStringLiteral("je odkaz na neexistující soubor")
-                                                              : QStringLiteral("není obyčejný soubor (je to složka, roura nebo zařízení)"));
+                           info.isSymLink() && !info.exists() ? QCoreApplication::translate("data", "je odkaz na neexistující soubor")
+                                                              : QCoreApplication::translate("data", "není obyčejný soubor (je to složka, roura nebo zařízení)"));
         return nazvy;
     }
     for (int dalsi = rok + 1; dalsi < KoronaData::prvniRok + KoronaData::nejvicRoku; ++dalsi)
         if (polozky.contains(nazev(dalsi))) {
-            zpravy << QStringLiteral("%1: soubor %2/HR%3.csv chybí, další roky (%4 a dál) se nečtou.")
+            zpravy << QCoreApplication::translate("data", "%1: soubor %2/HR%3.csv chybí, další roky (%4 a dál) se nečtou.")
                           .arg(konec, nazevSlozky)
                           .arg(rok)
                           .arg(dalsi);
@@ -249,10 +250,11 @@ KoronaData nactiKoronu(const QString &adresar)
               QString::number(nazvy.size());
     k.zpravy = chyby;
     if (spatnych > 0)
-        k.zpravy << QStringLiteral("V koronových datech nelze přečíst %1 %2 (první: %3); vynechávají se.")
+        k.zpravy << QCoreApplication::translate("data", "V koronových datech nelze přečíst %1 %2 (první: %3); vynechávají se.")
                         .arg(spatnych)
-                        .arg(spatnych == 1 ? QStringLiteral("řádek") : spatnych < 5 ? QStringLiteral("řádky")
-                                                                                   : QStringLiteral("řádků"))
+                        .arg(spatnych == 1  ? QCoreApplication::translate("data", "řádek")
+                             : spatnych < 5 ? QCoreApplication::translate("data", "řádky")
+                                            : QCoreApplication::translate("data", "řádků"))
                         .arg(prvniSpatny);
     return k;
 }

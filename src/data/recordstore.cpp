@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "smazane.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -213,8 +214,8 @@ Status RecordStore::ulozZalohu() const
 Status RecordStore::vlozNovy()
 {
     if (pocet_ >= kapacita_)
-        return Status::chyba(QStringLiteral("Záznam nelze přidat: místo pro %1 záznamů je plné. "
-                                            "Ulož data a spusť program znovu.")
+        return Status::chyba(QCoreApplication::translate("data", "Záznam nelze přidat: místo pro %1 záznamů je plné. "
+                                                                 "Ulož data a spusť program znovu.")
                                  .arg(kapacita_));
     if (zastupny_)
         zastupny_ = false;  // the placeholder gives its place to the first entry
@@ -373,7 +374,7 @@ void RecordStore::dokonci(Ukladani ukladani, QStringList &zpravy)
 QStringList RecordStore::serad()
 {
     if (const int necitelny = seraditdata())
-        return {QStringLiteral("Data nelze seřadit: datum záznamu %1 (\"%2\") není platné.")
+        return {QCoreApplication::translate("data", "Data nelze seřadit: datum záznamu %1 (\"%2\") není platné.")
                     .arg(necitelny)
                     .arg(zaznam(necitelny).datum.text())};
     return {};
@@ -437,7 +438,7 @@ Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
         vypocty.efemeridy(pracovni);
     const bool oprava = rezim == Rezim::Oprava;
     if (oprava && (aktualni < 1 || aktualni > pocet_)) {
-        u.zpravy << QStringLiteral("Není vybrán žádný záznam k opravě.");
+        u.zpravy << QCoreApplication::translate("data", "Není vybrán žádný záznam k opravě.");
         return u;
     }
     // A stable sort moves only the edited record when the others are in date order.
@@ -473,7 +474,7 @@ Ulozeni RecordStore::nahradZaznam(int k, const TZaznam &z, Ukladani ukladani)
 {
     Ulozeni u;
     if (k < 1 || k > pocet_) {
-        u.zpravy << QStringLiteral("Záznam %1 není v datech.").arg(k);
+        u.zpravy << QCoreApplication::translate("data", "Záznam %1 není v datech.").arg(k);
         return u;
     }
     zpet_ = predchozi();
@@ -508,8 +509,8 @@ std::optional<QString> RecordStore::bezMista(qint64 pridat) const
 {
     if (pocet_ + pridat <= kapacita_)
         return std::nullopt;
-    return QStringLiteral("Záznamy nelze přidat: místo pro %1 záznamů nestačí na dalších %2. "
-                          "Ulož data a spusť program znovu.")
+    return QCoreApplication::translate("data", "Záznamy nelze přidat: místo pro %1 záznamů nestačí na dalších %2. "
+                                               "Ulož data a spusť program znovu.")
         .arg(kapacita_)
         .arg(pridat);
 }
@@ -575,11 +576,11 @@ Ulozeni RecordStore::smaz(int k, Ukladani ukladani)
 {
     Ulozeni u;
     if (k < 1 || k > pocet_ || zastupny_) {
-        u.zpravy << QStringLiteral("Záznam %1 není v datech.").arg(k);
+        u.zpravy << QCoreApplication::translate("data", "Záznam %1 není v datech.").arg(k);
         return u;
     }
     if (pocet_ == 1) {
-        u.zpravy << QStringLiteral("Jediný záznam dat nelze smazat; opravte jej („Oprava dat“).");
+        u.zpravy << QCoreApplication::translate("data", "Jediný záznam dat nelze smazat; opravte jej („Oprava dat“).");
         return u;
     }
     if (const Status s = pripojSmazany(adresar_, zaznam(k)); !s) {
@@ -602,7 +603,7 @@ Ulozeni RecordStore::vratZpet()
 {
     Ulozeni u;
     if (!zpet_) {
-        u.zpravy << QStringLiteral("Není co vrátit zpět.");
+        u.zpravy << QCoreApplication::translate("data", "Není co vrátit zpět.");
         return u;
     }
     Predchozi p = std::move(*zpet_);

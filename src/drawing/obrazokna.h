@@ -16,7 +16,8 @@ inline constexpr int delkaNazvuObrazku = 28;
 // The rightmost pixels of the client area are left out of the picture.
 inline constexpr int orezVpravo = 5;
 
-inline const QString otazkaUlozitOkno = QStringLiteral("            Uložit bitmapu okna ");
+// The main window asks it (its translation context) before saving the front window's picture.
+inline const QString otazkaUlozitOkno = QStringLiteral(QT_TRANSLATE_NOOP("app::TForm1", "            Uložit bitmapu okna "));
 enum class Odpoved { Ano, Ne, Zrusit };
 
 // The file name, without extension, for a picture name taken from a window caption or name:

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -298,7 +299,12 @@ void TForm3::FormCreate()
         boxFakuli->hide();
         Edit12->hide();
         labelFakuli->hide();
-        StringGrid1->setFixedWidth(sk(410));
+        // The nine columns shown whole beside the row numbers.
+        int sirka = 2 * StringGrid1->frameWidth() + StringGrid1->verticalHeader()->sizeHint().width() +
+                    StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (int c = 0; c < StringGrid1->columnCount(); ++c)
+            sirka += StringGrid1->isColumnHidden(c) ? 0 : StringGrid1->columnWidth(c);
+        StringGrid1->setFixedWidth(std::max(sk(410), sirka));
         resize(width(), sk(365));
     }
     if (nastaveni_.zFotografie) {
@@ -374,6 +380,14 @@ void TForm3::nastavZahlaviSkupin()
     const bool kratka = kontext().heliograficke || f_.lb;
     for (int c = sUhel1; c < sloupcuSkupin; ++c)
         StringGrid1->setColumnHidden(c - 1, kratka);
+    // Each column as wide as its header or a five-digit value (NOAA numbers, angles to tenths)
+    // in the grid's fonts, so that neither is cut in either language.
+    const QFontMetrics hlavicka = StringGrid1->horizontalHeader()->fontMetrics();
+    const int hodnota = StringGrid1->fontMetrics().horizontalAdvance(QStringLiteral("00000"));
+    for (int c = 0; c < StringGrid1->columnCount(); ++c) {
+        const int text = std::max(hlavicka.horizontalAdvance(StringGrid1->horizontalHeaderItem(c)->text()), hodnota);
+        StringGrid1->setColumnWidth(c, std::max(sk(38), text + sk(10)));
+    }
 }
 
 void TForm3::nastavVzhledMrizky(QTableWidget *m, bool aktivni)

@@ -88,8 +88,8 @@ ObsahExportu sestav(const data::RecordStore &store, const QString &hlavicka,
         const data::TZaznam &z = store.zaznam(k);
         const auto den = astro::denZaznamu(z, store.datumZaznamu(k));
         if (!den)
-            return {{}, data::Status::chyba(data::vJazyceZprav(QCoreApplication::translate("app::TForm1", "Záznam %1 má nečitelné datum „%2“, "
-                                                                                             "soubor nebyl uložen."),
+            return {{}, data::Status::chyba(data::vJazyceZprav(QStringLiteral("Záznam %1 má nečitelné datum „%2“, "
+                                                                              "soubor nebyl uložen."),
                                                                QStringLiteral("Record %1 has an unreadable date \"%2\", "
                                                                               "the file was not saved."))
                                                 .arg(k)

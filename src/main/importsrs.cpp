@@ -253,7 +253,7 @@ Import importujSrs(data::RecordStore &store, const QStringList &soubory, VolbyIm
     for (int k = 1; k <= store.pocetZaznamu(); ++k)
         if (!store.datumZaznamu(k))
             vysledek.chyby << (volby.jazyk == data::Jazyk::Cesky
-                                   ? QCoreApplication::translate("app::TForm1", "Záznam %1 má neplatné datum \"%2\"; oprav ho, než přidáš dny z SRS.")
+                                   ? QStringLiteral("Záznam %1 má neplatné datum \"%2\"; oprav ho, než přidáš dny z SRS.")
                                    : QStringLiteral("Record %1 has an invalid date \"%2\"; repair it before adding SRS days."))
                                   .arg(k)
                                   .arg(store.zaznam(k).datum.text());

@@ -5,6 +5,7 @@
 
 #include "data/recordstore.h"
 
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,7 @@ KoeficientK spocitejK(data::Zaznamy zaznamy, const SidcData &sidc, ObdobiK obdob
     KoeficientK v;
     v.reference = sidc.pocetRokuSidc > 0;
     if (!v.reference) {
-        v.duvod = QStringLiteral("Chybí referenční řada: ve složce SIDC není žádný soubor dssnRRRR.dat.");
+        v.duvod = QCoreApplication::translate("results::TForm9", "Chybí referenční řada: ve složce SIDC není žádný soubor dssnRRRR.dat.");
         return v;
     }
     std::map<int, Soucty> mesice;  // year × 12 + month − 1
@@ -137,9 +138,9 @@ KoeficientK spocitejK(data::Zaznamy zaznamy, const SidcData &sidc, ObdobiK obdob
     if (v.k)
         v.median = median(std::move(pomery));
     else if (celkem.dnu < nejmeneDnuK)
-        v.duvod = QStringLiteral("Společných dní s referenční řadou je jen %1, k potřebuje nejméně %2.").arg(celkem.dnu).arg(nejmeneDnuK);
+        v.duvod = QCoreApplication::translate("results::TForm9", "Společných dní s referenční řadou je jen %1, k potřebuje nejméně %2.").arg(celkem.dnu).arg(nejmeneDnuK);
     else
-        v.duvod = QStringLiteral("Ve společných dnech je vlastní relativní číslo 0, k nelze spočítat.");
+        v.duvod = QCoreApplication::translate("results::TForm9", "Ve společných dnech je vlastní relativní číslo 0, k nelze spočítat.");
     statistikaMesicu(v);
     return v;
 }

@@ -5,6 +5,7 @@
 #include "ui/tform14.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -225,7 +226,8 @@ void ulozObrazekOkna(const QImage &klientskaOblast, const QString &nazevObrazku,
     drawing::Odpoved odpoved = drawing::Odpoved::Ano;
     if (sOtazkou) {
         QMessageBox otazka(QMessageBox::Question, rodic ? rodic->window()->windowTitle() : QString(),
-                           drawing::otazkaUlozitOkno, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                           QCoreApplication::translate("app::TForm1", drawing::otazkaUlozitOkno.toUtf8().constData()),
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                            rodic);
         ui::ukazModalne(otazka);
         const auto tlacitko = otazka.standardButton(otazka.clickedButton());

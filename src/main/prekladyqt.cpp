@@ -1,5 +1,7 @@
 #include "prekladyqt.h"
 
+#include "data/atomicfile.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -8,6 +10,8 @@ namespace app {
 
 bool nactiPreklady(QCoreApplication &aplikace, Jazyk jazyk)
 {
+    // The data layer's messages that carry their English for the companion give it here too.
+    data::nastavJazykZprav(jazyk == Jazyk::Anglictina ? data::Jazyk::Anglicky : data::Jazyk::Cesky);
     auto *preklad = new QTranslator(&aplikace);
     // The program's translation is built into it (translations/); Qt's comes with Qt.
     const bool nacteno = jazyk == Jazyk::Anglictina

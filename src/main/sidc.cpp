@@ -4,6 +4,7 @@
 #include "data/recordstore.h"
 #include "data/zaznam.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QHash>
@@ -158,8 +159,8 @@ void ctiPevnySoubor(const QString &cesta, int delkaRadku, const int (&pozice)[3]
     }
     if (!ctiPevneRadky(obsah.bajty, delkaRadku, pozice, sirka, nasobek, hodnoty)) {
         hodnoty.clear();
-        zpravy << QStringLiteral("Soubor %1 nemá očekávaný tvar (řádky po %2 znacích s čísly), "
-                                 "jeho data nebudou použita.")
+        zpravy << QCoreApplication::translate("app::TForm1", "Soubor %1 nemá očekávaný tvar (řádky po %2 znacích s čísly), "
+                                                             "jeho data nebudou použita.")
                       .arg(cesta)
                       .arg(delkaRadku - 2);
         return;
@@ -186,7 +187,7 @@ SidcData nactiSidc(const QString &adresar, int letosniRok, int odRoku)
         const QStringList nazvy = slozka.entryList(QDir::Files, QDir::Unsorted);
         s.prvniRok = prvniRokSidc(nazvy);
         if (s.prvniRok == 0)
-            s.zpravy << QStringLiteral("Z názvů souborů ve složce SIDC nelze určit první rok.");
+            s.zpravy << QCoreApplication::translate("app::TForm1", "Z názvů souborů ve složce SIDC nelze určit první rok.");
         else if (QDate(s.prvniRok, 1, 1).daysTo(QDate(letosniRok + 1, 1, 1)) > dnuVPameti)
             s.prvniRok = std::max(s.prvniRok, odRoku);
 

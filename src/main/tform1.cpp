@@ -13,6 +13,7 @@
 #include "main/exporty.h"
 #include "main/importsilso.h"
 #include "main/importsrs.h"
+#include "data/atomicfile.h"
 #include "data/pozorovatele.h"
 #include "data/smazane.h"
 #include "main/obrazky.h"
@@ -288,7 +289,7 @@ void TForm1::vytvorPanely()
     typ->setObjectName(QStringLiteral("ComboBox1"));
     for (const QChar trida : QStringLiteral("ABCDEFGhJ"))
         typ->addItem(QString(trida), QString(trida));
-    typ->addItem(tr("vše"), QStringLiteral("vše"));  // the results filter by the item's data
+    typ->addItem(tr("vše"));  // every class: no letter (typSkupin gives the item's data)
     typ->setCurrentIndex(typ->count() - 1);
     rady.value(QStringLiteral("provysledky"))->addWidget(typ);
     connect(typ, &QComboBox::currentIndexChanged, this, [this] {
@@ -573,7 +574,7 @@ void TForm1::importSrsClick()
         return;
     const Import i = [&] {
         const ui::Cekani cekani;
-        return importujSrs(store_, dialog.selectedFiles(), {});
+        return importujSrs(store_, dialog.selectedFiles(), {.jazyk = data::jazykZprav()});
     }();
     if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0)
         start_.pozorovatele = data::seznamPozorovatelu(store_);
@@ -593,7 +594,7 @@ void TForm1::importSilsoClick()
         return;
     const ImportSilso i = [&] {
         const ui::Cekani cekani;
-        ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles());
+        ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles(), data::jazykZprav());
         if (!vysledek.roky.empty())
             start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year(), prvniRokZaznamu(store_));
         return vysledek;

@@ -76,6 +76,12 @@ QPushButton *tlacitko(const QString &nazev, const QString &text, QWidget *rodic,
     return b;
 }
 
+// A button as wide as its text in its own font, so that a longer translation is not cut.
+void sirkaPodleTextu(QPushButton *b, int okraj)
+{
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 2 * okraj);
+}
+
 QLabel *popisek(const QString &nazev, const QString &text, QWidget *rodic)
 {
     auto *l = new QLabel(text, rodic);
@@ -166,8 +172,11 @@ void TForm11::vytvorNastroje()
     kont_ = new QScrollBar(Qt::Horizontal, ToolBar1_);
     kont_->setObjectName(QStringLiteral("kont"));
     kont_->setRange(10, 500);
-    for (QScrollBar *b : {jas_, kont_})
-        b->setFixedWidth(s(121));
+    // The two sliders give way when the row is short of room, so that no control covers another.
+    for (QScrollBar *b : {jas_, kont_}) {
+        b->setMinimumWidth(s(40));
+        b->setMaximumWidth(s(121));
+    }
     novyzakres_ = tlacitko(QStringLiteral("novyzakres"), tr("Nový  zákres"), ToolBar1_);
     param_ = tlacitko(QStringLiteral("param"), tr("Param- Fakule"), ToolBar1_);
     paramskvr_ = tlacitko(QStringLiteral("paramskvr"), tr("Param skvrny"), ToolBar1_);
@@ -176,7 +185,7 @@ void TForm11::vytvorNastroje()
     vzdL_ = popisek(QStringLiteral("vzdL"), QStringLiteral("0.0"), ToolBar1_);
     for (QLabel *l : {uhelL_, vzdL_}) {
         l->setFont(ui::skalovanePismo(12, stav().skala));
-        l->setMinimumWidth(s(70));
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000.0° ")));
     }
     lupe_ = new QToolButton(ToolBar1_);
     lupe_->setObjectName(QStringLiteral("lupe"));
@@ -186,23 +195,21 @@ void TForm11::vytvorNastroje()
     Button2_ = tlacitko(QStringLiteral("Button2"), tr("Orientace zákresu"), ToolBar1_);
     auto *zavrit = tlacitko(QStringLiteral("SpeedButton1"), QStringLiteral("X"), ToolBar1_, tr("Zavřít"));
     connect(zavrit, &QPushButton::clicked, this, &TForm11::zavri);
-    Otevrit_->setFixedWidth(s(75));
+    for (QPushButton *b : {Otevrit_, novyzakres_, param_, paramskvr_, zobraz_, Button2_})
+        sirkaPodleTextu(b, s(8));
     vet_->setFixedWidth(s(23));
     men_->setFixedWidth(s(23));
-    novyzakres_->setFixedWidth(s(120));
-    for (QPushButton *b : {param_, paramskvr_, zobraz_})
-        b->setFixedWidth(s(100));
     zavrit->setFixedWidth(s(23));
     r->addWidget(Otevrit_);
     r->addWidget(vet_);
     r->addWidget(men_);
     r->addWidget(popisek(QStringLiteral("Label1"), tr("Jas "), ToolBar1_));
-    r->addWidget(jas_);
+    r->addWidget(jas_, 1);
     r->addWidget(popisek(QStringLiteral("Label2"), tr("Kontr. "), ToolBar1_));
-    r->addWidget(kont_);
+    r->addWidget(kont_, 1);
     for (QWidget *w : std::initializer_list<QWidget *> {novyzakres_, param_, paramskvr_, zobraz_, uhelL_, vzdL_, lupe_, Button2_})
         r->addWidget(w);
-    r->addStretch();
+    r->addStretch(1);
     r->addWidget(zavrit);
 
     connect(vet_, &QPushButton::clicked, this, [this] { zoomClick(1); });
@@ -225,7 +232,7 @@ TForm11::Kalibrovani TForm11::vytvorKalibrovani(QWidget *box, const QString &pri
     k.stred = tlacitko(QStringLiteral("stred") + pripona, tr("Střed"), box, tr("Určení středu"));
     k.sever = tlacitko(QStringLiteral("sever") + pripona, tr("Sever"), box, tr("Určení severu "));
     k.osa = tlacitko((pripona == QLatin1String("vv") ? QStringLiteral("dennipf") : QStringLiteral("Dennip")),
-                     QStringLiteral("Osa Slunce"), box, tr(" Určení osy Slunce místo určení severu. "));
+                     tr("Osa Slunce"), box, tr(" Určení osy Slunce místo určení severu. "));
     k.stredL = popisek(QStringLiteral("stredL") + pripona, nevyplneno, box);
     k.severL = popisek(QStringLiteral("severL") + pripona, nevyplneno, box);
     auto *mrizka = qobject_cast<QVBoxLayout *>(box->layout());
@@ -283,7 +290,7 @@ QGroupBox *TForm11::vytvorBoxFakuli()
     tabxy_->setFixedHeight(6 * s(20) + 4);
     l->addWidget(tabxy_);
     konec_ = tlacitko(QStringLiteral("konec"), tr("Konec zadání fakulí"), b);
-    smazPole_ = tlacitko(QStringLiteral("smazpole"), QStringLiteral("Smazat pole"), b);
+    smazPole_ = tlacitko(QStringLiteral("smazpole"), tr("Smazat pole"), b);
     smazPole_->setToolTip(tr("Odstraní fakulové pole zvoleného čísla ze záznamu (po otázce, zapíše se s „Konec“)"));
     auto *otaznik = tlacitko(QStringLiteral("SpeedButton2"), QStringLiteral("?"), b);
     auto *r3 = new QHBoxLayout;
@@ -295,7 +302,6 @@ QGroupBox *TForm11::vytvorBoxFakuli()
     connect(otaznik, &QPushButton::clicked, this, [] { ui::zprava(tr(napovedaFakuli)); });
     connect(SpinEdit1_, &QSpinBox::valueChanged, this, &TForm11::SpinEdit1Change);
     SpinEdit1_->setEnabled(false);
-    b->setFixedWidth(s(250));
     return b;
 }
 
@@ -345,7 +351,6 @@ QGroupBox *TForm11::vytvorBoxSkupin()
     l->addWidget(konskvr_);
     connect(SpinEdit2_, &QSpinBox::valueChanged, this, &TForm11::SpinEdit2Change);
     GroupBox1_->setEnabled(false);
-    b->setFixedWidth(s(250));
 
     jinak_ = novaTabulka(QStringLiteral("jinak"), 2, sloupcuMrizky + 1, this);
     const QStringList zahlavi = entry::zahlaviSkupin({}, false);
@@ -404,20 +409,29 @@ void TForm11::rozmisti()
     plocha_->setGeometry(0, nahore, width() - sirka, height() - nahore - sirka);
     hory_->setGeometry(0, height() - sirka, width() - sirka, sirka);
     very_->setGeometry(width() - sirka, nahore, sirka, height() - nahore - sirka);
-    box_->move(2, nahore + 2);
-    box_->adjustSize();
-    boxsk_->move(2, nahore + 2);
-    boxsk_->adjustSize();
+    // The boxes as wide as their buttons' texts need in the font the window has by now.
+    for (QWidget *b : {box_, boxsk_}) {
+        b->setFixedWidth(std::max(s(250), b->sizeHint().width()));
+        b->move(2, nahore + 2);
+        b->adjustSize();
+    }
     const int vlevo = boxsk_->width() + 5;
-    const int sirkaMrizky = std::max(16 * 10, std::min(width() - vlevo - sirka - 5, s(16 * 48 + 26)));
-    jinak_->setGeometry(vlevo, nahore, sirkaMrizky, s(52));
-    const int sloupec = std::max(10, (sirkaMrizky - 4) / 16 - 1);
-    for (int c = 0; c <= sloupcuMrizky; ++c)
-        jinak_->setColumnWidth(c, sloupec);
+    // Each column as wide as its header or a five-digit value in the grid's font; a grid wider
+    // than the room scrolls sideways.
+    const QFontMetrics fm = jinak_->fontMetrics();
+    int sloupce = 2 * jinak_->frameWidth();
+    for (int c = 0; c <= sloupcuMrizky; ++c) {
+        const int text = std::max(fm.horizontalAdvance(jinak_->item(0, c)->text()), fm.horizontalAdvance(QStringLiteral("00000")));
+        jinak_->setColumnWidth(c, text + s(8));
+        sloupce += jinak_->columnWidth(c);
+    }
+    const int sirkaMrizky = std::max(16 * 10, std::min(width() - vlevo - sirka - 5, sloupce));
+    const int vyskaMrizky = s(52) + (sloupce > sirkaMrizky ? sirka : 0);
+    jinak_->setGeometry(vlevo, nahore, sirkaMrizky, vyskaMrizky);
     jinak_->setRowHeight(0, s(24));
     jinak_->setRowHeight(1, s(24));
-    napovedaL_->setGeometry(vlevo, nahore + s(54), sirkaMrizky, s(20));
-    Label13_->setGeometry(vlevo, nahore + s(54), sirkaMrizky, s(20));
+    napovedaL_->setGeometry(vlevo, nahore + vyskaMrizky + s(2), sirkaMrizky, s(20));
+    Label13_->setGeometry(vlevo, nahore + vyskaMrizky + s(2), sirkaMrizky, s(20));
     Panel2_->adjustSize();
     Panel2_->move((width() - Panel2_->width()) / 2, (height() - Panel2_->height()) / 2);
     GroupBox2_->adjustSize();

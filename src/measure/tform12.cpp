@@ -7,13 +7,17 @@
 #include "ui/vzhled.h"
 
 #include <QButtonGroup>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace measure {
 
@@ -23,15 +27,21 @@ constexpr const char *napovedaPlochy =
     QT_TRANSLATE_NOOP("measure::TForm12", "Klik pravým tlačítkem myši, držet táhnout - vybarvit plochu včetně penumbry.");
 constexpr QPoint rohVyrezu {10, 40};
 constexpr int sirkaPosuvniku = 16;
+constexpr int rezervaTitulku = 40;  // the window manager's title bar and frame
 
 } // namespace
 
-QRect TForm12::oblastVyrezu()
+QRect TForm12::oblastVyrezu() const
 {
-    return {rohVyrezu, vyrezNaOkne};
+    return {rohVyrezu, (QSizeF(vyrezNaOkne) * meritko_).toSize()};
 }
 
-TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
+QRect TForm12::naOkno(const QRect &vRastru) const
+{
+    return QRectF(QPointF(vRastru.topLeft()) * meritko_ + rohVyrezu, QSizeF(vRastru.size()) * meritko_).toAlignedRect();
+}
+
+TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic, int vyskaPlochy)
     : QDialog(rodic)
     , obrazek_(obrazek)
     , stred_(stred)
@@ -45,14 +55,17 @@ TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
     QFont pismo = font();
     pismo.setPointSize(10);
     setFont(pismo);
-    // The excerpt, its two scroll bars and the row of controls above it, all unscaled: the
-    // excerpt's pixels are the area's unit.
-    setFixedSize(rohVyrezu.x() + vyrezNaOkne.width() + sirkaPosuvniku + 7,
-                 rohVyrezu.y() + vyrezNaOkne.height() + sirkaPosuvniku + 4);
+    // The excerpt, its two scroll bars and the row of controls above it, unscaled: the
+    // excerpt's pixels are the area's unit. A screen too low for them (1024 × 768) gets the
+    // excerpt smaller, with room for the title bar; the raster keeps its points.
+    if (vyskaPlochy <= 0)
+        vyskaPlochy = (rodic ? rodic->screen() : QGuiApplication::primaryScreen())->availableGeometry().height();
+    const int mistoVyrezu = vyskaPlochy - rezervaTitulku - rohVyrezu.y() - sirkaPosuvniku - 4;
+    meritko_ = std::clamp(double(mistoVyrezu) / vyrezNaOkne.height(), 0.5, 1.0);
+    const QSize zobrazeno = oblastVyrezu().size();
     stopy_.fill(Qt::transparent);
 
     auto *rada = new QWidget(this);
-    rada->setGeometry(rohVyrezu.x(), 2, vyrezNaOkne.width(), rohVyrezu.y() - 4);
     auto *l = new QHBoxLayout(rada);
     l->setContentsMargins(0, 0, 0, 0);
     Label1_ = new QLabel(QStringLiteral("0.00"), rada);
@@ -86,13 +99,17 @@ TForm12::TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic)
     for (QWidget *w : std::initializer_list<QWidget *> {Label1_, Label2, napoveda, Button2, Button1, RadioGroup1})
         l->addWidget(w);
     l->addStretch();
+    const int sirkaRady = std::max(zobrazeno.width(), rada->sizeHint().width());
+    rada->setGeometry(rohVyrezu.x(), 2, sirkaRady, rohVyrezu.y() - 4);
+    setFixedSize(rohVyrezu.x() + std::max(sirkaRady, zobrazeno.width() + sirkaPosuvniku + 2) + 5,
+                 rohVyrezu.y() + zobrazeno.height() + sirkaPosuvniku + 4);
 
     ScrollBar1_ = new QScrollBar(Qt::Vertical, this);
     ScrollBar1_->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1_->setGeometry(rohVyrezu.x() + vyrezNaOkne.width() + 2, rohVyrezu.y(), sirkaPosuvniku, vyrezNaOkne.height());
+    ScrollBar1_->setGeometry(rohVyrezu.x() + zobrazeno.width() + 2, rohVyrezu.y(), sirkaPosuvniku, zobrazeno.height());
     ScrollBar2_ = new QScrollBar(Qt::Horizontal, this);
     ScrollBar2_->setObjectName(QStringLiteral("ScrollBar2"));
-    ScrollBar2_->setGeometry(rohVyrezu.x(), rohVyrezu.y() + vyrezNaOkne.height() + 2, vyrezNaOkne.width(), sirkaPosuvniku);
+    ScrollBar2_->setGeometry(rohVyrezu.x(), rohVyrezu.y() + zobrazeno.height() + 2, zobrazeno.width(), sirkaPosuvniku);
     for (QScrollBar *s : {ScrollBar1_, ScrollBar2_}) {
         s->setRange(-200, 200);
         s->setValue(0);
@@ -120,16 +137,16 @@ void TForm12::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawImage(oblastVyrezu(), vyrez_);
-    p.drawImage(rohVyrezu, stopy_);
+    p.drawImage(oblastVyrezu(), stopy_);
 }
 
 void TForm12::tahni(QPoint okno)
 {
-    const QPoint bod = okno - rohVyrezu;
+    const QPoint bod = (QPointF(okno - rohVyrezu) / meritko_).toPoint();
     measure::tahni(rastr_, bod, sirkaStetce_);
     QPainter p(&stopy_);
     p.fillRect(stopaStetce(bod, sirkaStetce_), QColor(255, 0, 0));
-    update(stopaStetce(okno, sirkaStetce_));
+    update(naOkno(stopaStetce(bod, sirkaStetce_)));
 }
 
 void TForm12::mousePressEvent(QMouseEvent *udalost)

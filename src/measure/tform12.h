@@ -22,7 +22,8 @@ class TForm12 : public QDialog
 
 public:
     // obrazek: the shown picture in picture pixels, stred: the spot on it, Rp: the disk radius.
-    TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic = nullptr);
+    // vyskaPlochy: the height the window may take, 0 for the available height of its screen.
+    TForm12(const QImage &obrazek, QPointF stred, int Rp, QWidget *rodic = nullptr, int vyskaPlochy = 0);
 
     // The area written by "Ukončit vyplnění"; nothing when the window was closed otherwise.
     std::optional<double> plocha() const { return plocha_; }
@@ -31,8 +32,9 @@ public:
     int sirkaStetce() const { return sirkaStetce_; }
     const QImage &rastr() const { return rastr_; }
 
-    // Where the excerpt is drawn in the window.
-    static QRect oblastVyrezu();
+    // Where the excerpt is drawn in the window: 800 × 800 pixels, smaller on a screen too low
+    // for them. The area raster keeps its 800 × 800 points whatever the size shown.
+    QRect oblastVyrezu() const;
 
 protected:
     void paintEvent(QPaintEvent *udalost) override;
@@ -43,6 +45,7 @@ protected:
 private:
     enum class Stav { Pripraveno, Maluje };
     void tahni(QPoint okno);
+    QRect naOkno(const QRect &vRastru) const;
     void posunVyrez();
     void Button2Click();
     void Button1Click();
@@ -50,6 +53,7 @@ private:
     QImage obrazek_;
     QPointF stred_;
     int Rp_;
+    double meritko_ = 1;  // window pixels per raster point
     QImage vyrez_;
     QImage rastr_;
     QImage stopy_;  // the painted strokes in red, the raster's own footprint

@@ -81,7 +81,7 @@ QString souborAsymetrie(bool mesicni)
 
 bool tridaVybrana(const data::TSkupina &s, const QString &filtr)
 {
-    if (filtr == QStringLiteral("vše"))
+    if (filtr == vsechnyTridy)
         return true;
     // The list offers class H as "h"; stored types are upper case.
     const QString trida = filtr == QStringLiteral("h") ? QStringLiteral("H") : filtr;

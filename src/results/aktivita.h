@@ -30,7 +30,9 @@ QString souborAsymetrie(bool mesicni);
 
 // View 13: groups and their spots in the six 30° bands of longitude from the central meridian.
 enum class Seskupeni { Den, Mesic, Rok };
-// The class filter of ComboBox1: "vše" or a letter; "h" means class H.
+// The class filter: vsechnyTridy or a letter; "h" means class H. vsechnyTridy is also the
+// default of helvarek-export stats --class.
+inline const QString vsechnyTridy = QStringLiteral("vše");
 bool tridaVybrana(const data::TSkupina &s, const QString &filtr);
 struct Polohy {
     Tabulka tabulka;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pismagrafu.h"
+
 #include <QDate>
 #include <QSize>
 
@@ -11,6 +13,10 @@ class QPainter;
 // filled red.
 namespace results {
 
+// The month names over the columns, in the program's language, with their boxes: each name
+// inside its own column, the text in bold Arial of the label's pismo pixels. kresliKalendar
+// writes exactly these.
+std::vector<ui::StitekGrafu> nazvyKalendare(QSize plocha, int skala);
 void kresliKalendar(QPainter &p, QSize plocha, int skala, int rok, const std::vector<QDate> &bezAktivity);
 
 } // namespace results

@@ -45,7 +45,8 @@ struct KontextPohledu {
     bool obnova = false;
     // Makes record k current; the date list and the drawing window follow.
     std::function<void(int k)> vyberZaznam;
-    // The group type chosen in the box of the main window's panel provysledky (ComboBox1).
+    // The group class chosen in the box of the main window's panel provysledky (ComboBox1):
+    // a letter, or empty for every class.
     std::function<QString()> typSkupin;
     // Sets a button of the panel provysledky down; the others of its radio group come up.
     std::function<void(app::Prikaz tlacitko)> stiskni;

@@ -29,7 +29,7 @@ std::optional<Tabulka> PohledPolohy::sestav(const KontextPohledu &k)
     const QString filtr = k.typSkupin ? k.typSkupin() : QString();
     astro::PolohyVsech vlastni;
     Polohy p = tabulkaPoloh(zaznamyStore(k.stav.store), app::polohyBehu(k.stav, vlastni), *s,
-                            filtr.isEmpty() ? QStringLiteral("vše") : filtr);
+                            filtr.isEmpty() ? vsechnyTridy : filtr);
     seskupeni_ = s;
     zapsanych_ = p.zapsanych;
     return std::move(p.tabulka);

@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void windowsSpeakEnglish();
     void captionsAreEnglish();
     void paintedTextsAreEnglish();
+    void measurementControlsFit_data();
+    void measurementControlsFit();
 };
 
 void TestAnglickaKresba::initTestCase()
@@ -116,6 +120,47 @@ void TestAnglickaKresba::paintedTextsAreEnglish()
         blok << n.text;
     for (const char *s : {"Time UT", "Seeing", "Rotation", "Hemisph.", "Facular area", "CV"})
         QVERIFY2(blok.contains(QLatin1String(s)), s);
+}
+
+void TestAnglickaKresba::measurementControlsFit_data()
+{
+    QTest::addColumn<QSize>("obrazovka");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+}
+
+// The measurement window's tool row and its facular and group boxes show every button's
+// English text whole, and no two controls of the tool row cover each other.
+void TestAnglickaKresba::measurementControlsFit()
+{
+    QFETCH(QSize, obrazovka);
+    QTemporaryDir adresar;
+    QVERIFY(zkouska::zapis(adresar.filePath(QStringLiteral("datax.dat")), zkouska::denni(1, 3)));
+    TForm1 w(Prostredi {adresar.path(), dnes, obrazovka, Jazyk::Anglictina});
+    w.resize(obrazovka.width(), obrazovka.height() - 28);
+    w.show();
+    w.spust(Prikaz::zfota);
+    auto *m = w.findChild<measure::TForm11 *>();
+    QVERIFY(m);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY2(m->width() <= obrazovka.width(), qPrintable(QString::number(m->width())));
+    const QWidget *rada = m->findChild<QWidget *>(QStringLiteral("ToolBar1"));
+    QList<QRect> obsazeno;
+    for (const QWidget *c : rada->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!c->isVisibleTo(rada))
+            continue;
+        for (const QRect &r : obsazeno)
+            QVERIFY2(!r.intersects(c->geometry()), qPrintable(c->objectName()));
+        obsazeno << c->geometry();
+        QVERIFY2(c->geometry().right() < rada->width(), qPrintable(c->objectName()));
+    }
+    for (const char *nazev : {"box", "boxsk", "ToolBar1"}) {
+        auto *box = m->findChild<QWidget *>(QLatin1String(nazev));
+        box->show();  // the boxes open with their modes; laid out here as they appear
+        box->layout()->activate();
+        for (const QPushButton *b : box->findChildren<QPushButton *>())
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < b->width(), qPrintable(b->text()));
+    }
 }
 
 QTEST_MAIN(TestAnglickaKresba)

@@ -77,6 +77,13 @@ void TestAnglickyVstup::entryFormSpeaksEnglish()
     QCOMPARE(skupiny->horizontalHeaderItem(0)->text(), QStringLiteral("Type"));
     QCOMPARE(skupiny->horizontalHeaderItem(3)->text(), QStringLiteral("angle"));
     QVERIFY2(skupiny->toolTip().startsWith(QStringLiteral("Type   = type of the group\n")), qPrintable(skupiny->toolTip()));
+    // Every header and a five-digit NOAA number fit their columns.
+    const int cislo = skupiny->fontMetrics().horizontalAdvance(QStringLiteral("12409"));
+    for (int c = 0; c < skupiny->columnCount(); ++c) {
+        const QString t = skupiny->horizontalHeaderItem(c)->text();
+        QVERIFY2(skupiny->horizontalHeader()->fontMetrics().horizontalAdvance(t) < skupiny->columnWidth(c), qPrintable(t));
+        QVERIFY2(cislo < skupiny->columnWidth(c), qPrintable(t));
+    }
 }
 
 // The form's own messages and the messages of the checks it runs.

@@ -6,11 +6,13 @@
 #include "main/oknoanalyzy.h"
 #include "main/prekladyqt.h"
 #include "main/tform1.h"
+#include "data/smazane.h"
 #include "ui/tform14.h"
 
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -47,6 +49,8 @@ private Q_SLOTS:
     void mainWindowSpeaksEnglish();
     void analysisWindowsSpeakEnglish();
     void messageWindowSpeaksEnglish();
+    void recordMessagesSpeakEnglish();
+    void pictureQuestionSpeaksEnglish();
     void languageMenuKeepsTheChoice();
 };
 
@@ -101,6 +105,66 @@ void TestAnglicky::messageWindowSpeaksEnglish()
     const ui::TForm14 dotaz(ui::RezimZpravy::Dotaz, QStringLiteral("x"), {}, 100, 1000);
     QCOMPARE(dotaz.windowTitle(), QStringLiteral("Choice"));
     QCOMPARE(dotaz.findChild<QPushButton *>(QStringLiteral("Ne"))->text(), QStringLiteral("No"));
+}
+
+// The record store's messages in the desktop: the delete question and the store's own texts
+// through the translation, a save error from the English the companion gives as well.
+void TestAnglicky::recordMessagesSpeakEnglish()
+{
+    zkouska::Odpovedi odpovedi;
+    QTemporaryDir adresar;
+    data::TZaznam druhy = zkouska::zaznam("02.03.2024", "Beta");
+    druhy.cas = 1400;
+    QVERIFY(zkouska::zapis(adresar.filePath(QStringLiteral("datax.dat")),
+                           {zkouska::zaznam("01.03.2024"), druhy, zkouska::zaznam("03.03.2024")}));
+    TForm1 w({adresar.path(), dnes, obrazovka, Jazyk::Anglictina});
+    w.show();
+    odpovedi.videne.clear();
+    w.store().vyberZaznam(2);
+    odpovedi.dotazy = {false};
+    w.polozka(Prikaz::smazat)->trigger();
+    const QString otazka = QStringLiteral("Delete the record of 02.03.2024, time 14:00 UT, observer Beta?\r"
+                                          "The record is kept in the file datax-smazane.dat; merging that file brings it back.");
+    QCOMPARE(odpovedi.texty(), QStringList {otazka});
+    QCOMPARE(w.store().pocetZaznamu(), 3);
+
+    // A file of deleted records that does not hold whole records stops the removal.
+    QFile smazane(adresar.filePath(data::nazevSmazanych()));
+    QVERIFY(smazane.open(QIODevice::WriteOnly) && smazane.write(QByteArray(10, 'x')) == 10);
+    smazane.close();
+    odpovedi.dotazy = {true};
+    w.polozka(Prikaz::smazat)->trigger();
+    QCOMPARE(odpovedi.texty().mid(1), (QStringList {otazka, QStringLiteral("File datax-smazane.dat does not hold whole records (10 bytes); the record "
+                                                                          "cannot be added to it; nothing was deleted.")}));
+    QCOMPARE(w.store().pocetZaznamu(), 3);
+    w.polozka(Prikaz::zpet)->trigger();
+    QCOMPARE(odpovedi.texty().constLast(), QStringLiteral("There is nothing to undo."));
+
+    // datax.dat become a link: the save refuses and says so in English.
+    QVERIFY(QFile::rename(adresar.filePath(QStringLiteral("datax.dat")), adresar.filePath(QStringLiteral("jinde.dat"))));
+    QVERIFY(QFile::link(adresar.filePath(QStringLiteral("jinde.dat")), adresar.filePath(QStringLiteral("datax.dat"))));
+    w.polozka(Prikaz::ulozitdat)->trigger();
+    const QString chyba = odpovedi.texty().constLast();
+    QVERIFY2(chyba.startsWith(QStringLiteral("File ")) && chyba.contains(QStringLiteral(" was not saved: it is a link to ")) &&
+                 chyba.endsWith(QStringLiteral("nothing is saved through links and the link is unchanged.")),
+             qPrintable(chyba));
+}
+
+void TestAnglicky::pictureQuestionSpeaksEnglish()
+{
+    zkouska::Odpovedi odpovedi;
+    QTemporaryDir adresar;
+    QString otazka;
+    odpovedi.kroky.push_back([&](QDialog &d) {
+        auto &box = static_cast<QMessageBox &>(d);
+        otazka = box.text();
+        box.button(QMessageBox::No)->click();
+    });
+    QImage obraz(20, 10, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    ulozObrazekOkna(obraz, QStringLiteral("Okno"), adresar.path(), true, nullptr);
+    QCOMPARE(otazka, QStringLiteral("Save a picture of the window?"));
+    QVERIFY(!QFileInfo::exists(adresar.filePath(QStringLiteral("Obrázek"))));
 }
 
 void TestAnglicky::languageMenuKeepsTheChoice()

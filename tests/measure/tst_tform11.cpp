@@ -617,7 +617,7 @@ void TestTForm11::areaWindowWritesItsAreaOrNothing()
     p.odpovedi.kroky.push_back([&](QDialog &d) {
         auto &okno = static_cast<TForm12 &>(d);
         okno.findChild<QAbstractButton *>(QStringLiteral("sila16"))->click();
-        const QPoint bod = TForm12::oblastVyrezu().topLeft() + QPoint(400, 300);
+        const QPoint bod = okno.oblastVyrezu().topLeft() + QPoint(400, 300);
         QTest::mousePress(&okno, Qt::RightButton, {}, bod);
         QTest::mouseRelease(&okno, Qt::RightButton, {}, bod);
         cekana = okno.prubezna();

@@ -1,11 +1,17 @@
 #include "../support/zaznamystatistiky.h"
+#include "mesice.h"
 #include "programvysledku.h"
+
+#include "astro/pruchod.h"
+#include "results/aktivita.h"
+#include "results/kalendar.h"
 
 #include "main/jazyk.h"
 #include "main/prekladyqt.h"
 #include "results/paneltisku.h"
 #include "results/pohledtabulky.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +33,9 @@ private Q_SLOTS:
     void viewsSpeakEnglish_data();
     void viewsSpeakEnglish();
     void panelsSpeakEnglish();
+    void classFilterAllInEnglish();
+    void calendarMonthsInTheirColumns_data();
+    void calendarMonthsInTheirColumns();
     void pictureNameStaysCzech_data();
     void pictureNameStaysCzech();
 };
@@ -103,6 +112,61 @@ void TestVysledkyAnglicky::panelsSpeakEnglish()
     QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Eyepiece mm"));
     QCOMPARE(f->findChild<PanelTisku *>()->title(), QStringLiteral("Print panel"));
     QCOMPARE(f->findChild<QGroupBox *>(QStringLiteral("RadioGroup1"))->title(), QStringLiteral("What to print"));
+}
+
+// The class box of the results panel in English: "all" shows every class, as the companion's
+// default does, and a letter still filters.
+void TestVysledkyAnglicky::classFilterAllInEnglish()
+{
+    std::vector<data::TZaznam> v;
+    for (int i = 0; i < 20; ++i) {
+        data::TZaznam z = mesice::den(QDate(2002, 12, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData(),
+                                      {}, {{"Dkc", 5, 450, 600, 200}, {"Hsx", 1, 2900, 300, 40}});
+        z.rotace = 1997;
+        z.l0 = quint16(359 - i * 13);
+        v.push_back(z);
+    }
+    Program p;
+    p.spust(v);
+    TForm9 *f = p.otevri();
+    auto *typ = p.okno->findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    QCOMPARE(typ->itemText(typ->count() - 1), QStringLiteral("all"));
+    const auto vyber = [&](const QString &text) {
+        typ->setCurrentIndex(typ->findText(text));
+        p.tlacitko("polohy")->click();
+        return static_cast<PohledTabulky *>(f->pohledVysledku(13))->tabulka().bunky;
+    };
+    const auto tabulka = [&](const QString &trida) {
+        return tabulkaPoloh(zaznamyStore(p.okno->store()), astro::polohyVsech(p.okno->store()), Seskupeni::Den, trida).tabulka.bunky;
+    };
+    QCOMPARE(vyber(QStringLiteral("D")), tabulka(QStringLiteral("D")));
+    QCOMPARE(vyber(QStringLiteral("all")), tabulka(vsechnyTridy));
+    QVERIFY(tabulka(vsechnyTridy) != tabulka(QStringLiteral("D")));
+}
+
+void TestVysledkyAnglicky::calendarMonthsInTheirColumns_data()
+{
+    QTest::addColumn<int>("sirka");
+    QTest::addColumn<int>("skala");
+    QTest::newRow("window at 1024") << 976 << 100;
+    QTest::newRow("window at 1920") << 1880 << 100;
+    QTest::newRow("narrow") << 600 << 100;
+    QTest::newRow("enlarged") << 1880 << 150;
+}
+
+// The spotless days' calendar writes every English month name inside its own column.
+void TestVysledkyAnglicky::calendarMonthsInTheirColumns()
+{
+    QFETCH(int, sirka);
+    QFETCH(int, skala);
+    const std::vector<ui::StitekGrafu> nazvy = nazvyKalendare(QSize(sirka, 800), skala);
+    QCOMPARE(nazvy.size(), size_t(12));
+    QCOMPARE(nazvy[8].text, QStringLiteral("September"));
+    const int c = sirka / 15;
+    for (size_t m = 0; m < nazvy.size(); ++m) {
+        const int levo = int(m + 2) * c;
+        QVERIFY2(nazvy[m].ram.left() > levo && nazvy[m].ram.right() < levo + c, qPrintable(nazvy[m].text));
+    }
 }
 
 void TestVysledkyAnglicky::pictureNameStaysCzech_data()
