@@ -220,14 +220,26 @@ private:
     bool nacteniSelhalo_ = false;  // never overwrite a datax.dat that could not be read
     bool zastupny_ = false;
     QString bocniKopie_;           // still to be made before the next save
-    // The records, the current one and the working copy before the last edit "Zpět" undoes.
+    // What the last edit "Zpět" undoes changed: the record it left at vlozeny is taken out and
+    // odebrany goes back to its place (0: none of either), and the current record and the
+    // working copy come back. A copy of every record only where an entry sorted records that
+    // were out of date order among themselves, which a copy alone can put back.
     struct Predchozi {
+        int vlozeny = 0;
+        int mistoOdebraneho = 0;
+        TZaznam odebrany {};
         std::vector<TZaznam> zaznamy;
         int aktualni = 0;
         TZaznam pracovni {};
     };
     std::optional<Predchozi> zpet_;
+    // Nothing for the placeholder store, whose first entry cannot be undone.
     std::optional<Predchozi> predchozi() const;
+    // Whether sorting leaves the records other than vyjma (0: every record) in their order.
+    bool ostatniZustanou(int vyjma) const;
+    // Where the stable sort by date takes record k when the others stay in their order.
+    int mistoPoSerazeni(int k) const;
+    void vlozNaMisto(int k, const TZaznam &z);
     bool zmenaDat_ = false;
     std::function<void()> oznam_;
 };

@@ -2,6 +2,8 @@
 
 #include "recordstore.h"
 
+#include <utility>
+
 namespace data {
 
 ZmenyZaznamu::ZmenyZaznamu(RecordStore &store)
@@ -18,9 +20,32 @@ ZmenyZaznamu::~ZmenyZaznamu()
 void ZmenyZaznamu::oznam()
 {
     for (const Tabulka &t : tabulky_)
-        if (t.postavena)
+        if (t.stav->postavena)
             t.prepocti(store_);
     Q_EMIT zmeneno();
+}
+
+ZmenyZaznamu::Drzeni::Drzeni(const std::shared_ptr<StavTabulky> &stav)
+    : stav_(stav)
+{
+    ++stav->drzeni;
+}
+
+ZmenyZaznamu::Drzeni &ZmenyZaznamu::Drzeni::operator=(Drzeni &&o) noexcept
+{
+    Drzeni drive(std::move(o));
+    std::swap(stav_, drive.stav_);  // the one held before is let go with drive
+    return *this;
+}
+
+ZmenyZaznamu::Drzeni::~Drzeni()
+{
+    const std::shared_ptr<StavTabulky> s = stav_.lock();
+    stav_.reset();
+    if (s && --s->drzeni == 0 && s->postavena) {
+        s->vyprazdni();
+        s->postavena = false;
+    }
 }
 
 } // namespace data

@@ -16,7 +16,8 @@ class RecordStore;
 // for, as long as it lives. The tables derived from the records are kept here for the run:
 // each is built when it is first asked for and from then on rebuilt on every notice before
 // any window hears of it, so no table is ever stale, and one that no window has asked for
-// costs neither time at start or after an edit nor memory. Asked for on the windows' thread.
+// costs neither time at start or after an edit nor memory; one that windows hold (Drzeni) is
+// freed when the last of them closes. Asked for on the windows' thread.
 class ZmenyZaznamu : public QObject
 {
     Q_OBJECT
@@ -31,9 +32,11 @@ public:
     void pridejTabulku(std::function<T(const RecordStore &)> spocti)
     {
         auto tabulka = std::make_shared<T>();
+        auto stav = std::make_shared<StavTabulky>();
+        stav->vyprazdni = [tabulka] { *tabulka = T {}; };
         tabulky_.push_back({typeid(T), tabulka, [tabulka, spocti = std::move(spocti)](const RecordStore &s) {
                                 *tabulka = spocti(s);
-                            }, false});
+                            }, std::move(stav)});
     }
 
     // The table T, built here when it is asked for the first time; nothing when no table T
@@ -43,13 +46,53 @@ public:
     {
         for (const Tabulka &t : tabulky_)
             if (t.typ == typeid(T)) {
-                if (!t.postavena) {
+                if (!t.stav->postavena) {
                     t.prepocti(store_);
-                    t.postavena = true;
+                    t.stav->postavena = true;
                 }
                 return static_cast<const T *>(t.hodnota.get());
             }
         return nullptr;
+    }
+
+    // What a table shares with those who hold it.
+    struct StavTabulky {
+        bool postavena = false;
+        int drzeni = 0;
+        std::function<void()> vyprazdni;  // frees the table's memory, leaving an empty one
+    };
+    // While one lives, table T stays built; when the last of them goes, T is freed and built
+    // again the next time it is asked for. A window holds one of each table it reads, so a
+    // table costs memory only while a window that reads it is open. Safe to outlive this.
+    class Drzeni
+    {
+    public:
+        Drzeni() = default;
+        explicit Drzeni(const std::shared_ptr<StavTabulky> &stav);
+        Drzeni(Drzeni &&o) noexcept = default;
+        Drzeni &operator=(Drzeni &&o) noexcept;
+        ~Drzeni();
+
+    private:
+        std::weak_ptr<StavTabulky> stav_;
+    };
+    // Nothing is held when no table T was added.
+    template <class T>
+    Drzeni drz() const
+    {
+        for (const Tabulka &t : tabulky_)
+            if (t.typ == typeid(T))
+                return Drzeni(t.stav);
+        return {};
+    }
+    // Whether table T is built now (for checks).
+    template <class T>
+    bool postavena() const
+    {
+        for (const Tabulka &t : tabulky_)
+            if (t.typ == typeid(T))
+                return t.stav->postavena;
+        return false;
     }
 
     // The records changed: rebuilds every table built so far, in the order added, then emits
@@ -67,7 +110,7 @@ private:
         std::type_index typ;
         std::shared_ptr<void> hodnota;
         std::function<void(const RecordStore &)> prepocti;
-        mutable bool postavena = false;
+        std::shared_ptr<StavTabulky> stav;  // shared with the holders
     };
     RecordStore &store_;
     std::vector<Tabulka> tabulky_;

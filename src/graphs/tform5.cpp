@@ -102,6 +102,8 @@ Tform5::Tform5(app::StavBehu &stav)
     , pohled_(stav, volby_)
 {
     setObjectName(QStringLiteral("Form5"));
+    drziTabulku<astro::PolohyVsech>();
+    drziTabulku<astro::Motylek>();
     volby_.pismo = pismoMotylku(stav.skala);
     titulek_ = titulekZobrazeni(Zobrazeni::Skvrny);
     setWindowTitle(titulek_);

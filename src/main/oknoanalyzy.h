@@ -18,6 +18,7 @@ class QToolButton;
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -102,6 +103,13 @@ protected:
     QToolButton *tlacitkoPrikazu(Prikaz prikaz) const;
 
     void pridejObsluhy(std::initializer_list<std::pair<Prikaz, Obsluha>> obsluhy);
+    // The window reads the run's table T: it stays built while the window is open and is
+    // freed when the last window that reads it closes.
+    template <class T>
+    void drziTabulku()
+    {
+        drzeni_.push_back(stav_.zmeny.drz<T>());
+    }
     // Runs a handler of the window's own controls as prikaz does: a close waits for it.
     void obsluz(const Obsluha &obsluha);
 
@@ -135,6 +143,7 @@ protected:
 
 private:
     StavBehu &stav_;
+    std::vector<data::ZmenyZaznamu::Drzeni> drzeni_;
     QString panel_;
     std::map<Prikaz, Obsluha> obsluhy_;
     Pohled *pohled_ = nullptr;
