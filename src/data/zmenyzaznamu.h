@@ -57,6 +57,16 @@ public:
         return nullptr;
     }
 
+    // The parts the table T reads (every part when no table T was added).
+    template <class T>
+    Casti cte() const
+    {
+        for (const Tabulka &t : tabulky_)
+            if (t.typ == typeid(T))
+                return t.cte;
+        return vsechnyCasti;
+    }
+
     // The parts zmeneno of the records changed: rebuilds every table built so far that reads
     // one of them, in the order added, then emits zmeneno when anything changed. The store's
     // edits call it; a test that sets records up by hand calls it itself.
