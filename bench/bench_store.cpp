@@ -57,12 +57,18 @@ void prostyZapis(const QString &cesta, const QByteArray &obsah)
 }
 
 // The file read with read() into fresh memory, 2 MiB-aligned with transparent huge pages
-// asked for (velkeStranky) or on small pages, freed again.
+// asked for (velkeStranky) or on small pages, unmapped again. The memory is mapped here, not
+// taken from malloc: after the first free of a few MiB malloc keeps such blocks, and a read
+// into memory already faulted in would be no read into fresh pages.
 void prosteCteni(const QByteArray &soubor, qint64 velikost, bool velkeStranky)
 {
     constexpr size_t velka = size_t(2) << 20;
     const size_t delka = (size_t(velikost) + velka - 1) / velka * velka;
-    char *p = static_cast<char *>(std::aligned_alloc(velkeStranky ? velka : 4096, delka));
+    void *mapa = ::mmap(nullptr, delka + velka, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapa == MAP_FAILED)
+        return;
+    const auto zacatek = reinterpret_cast<uintptr_t>(mapa);
+    char *p = reinterpret_cast<char *>((zacatek + velka - 1) / velka * velka);
     if (velkeStranky)
         ::madvise(p, delka, MADV_HUGEPAGE);
     const int fd = ::open(soubor.constData(), O_RDONLY);
@@ -74,7 +80,7 @@ void prosteCteni(const QByteArray &soubor, qint64 velikost, bool velkeStranky)
     }
     ::close(fd);
     benchmark::DoNotOptimize(p[velikost / 2]);
-    std::free(p);
+    ::munmap(mapa, delka + velka);
 }
 
 void BM_LoadVsPlainRead(benchmark::State &state)

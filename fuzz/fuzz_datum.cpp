@@ -1,5 +1,6 @@
 // Dates and the ephemeris: any text read as a record date is a real date that reads back
-// from its own text; the ephemeris of any day numbers and time is finite.
+// from its own text, and its day number is that date's; the ephemeris of any day numbers and
+// time is finite.
 #include "fuzz.h"
 
 #include "astro/efemeridy.h"
@@ -11,11 +12,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView b = fuzz::bajty(data, size);
-    if (const auto d = data::ctiDatum(b)) {
+    const auto d = data::ctiDatum(b);
+    if (d) {
         fuzz::over(d->isValid(), "an invalid date read");
         if (d->year() >= 1000)
             fuzz::over(data::ctiDatum(data::textData(*d).toLatin1()) == d, "a date does not read back");
     }
+    fuzz::over(data::denData(b) == (d ? qint32(d->toJulianDay()) : data::bezData), "a day number is not its date's");
     data::TZaznam z {};
     z.datum.setBytes(b);
     if (size >= 2)

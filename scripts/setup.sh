@@ -6,8 +6,8 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
-    libjpeg-dev
-    libbenchmark-dev
+    libjpeg-dev zlib1g-dev
+    libbenchmark-dev python3-numpy
     clang libclang-rt-dev ninja-build
     xvfb xauth
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation

@@ -1332,6 +1332,62 @@ Save the record, discard the entry, or go back to entering?</translation>
         <source>Měřítko musí být celé číslo od 1 do 160 (16 = skutečná velikost).</source>
         <translation>The scale must be a whole number from 1 to 160 (16 = actual size).</translation>
     </message>
+    <message>
+        <source>Heliografické souřadnice pro rok  %1</source>
+        <translation>Heliographic coordinates for the year  %1</translation>
+    </message>
+    <message>
+        <source>Rotace  </source>
+        <translation>Rotation  </translation>
+    </message>
+    <message>
+        <source>leden</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>únor</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>březen</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>duben</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>květen</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>červen</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>červenec</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>srpen</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>září</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>říjen</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>listopad</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>prosinec</source>
+        <translation>December</translation>
+    </message>
 </context>
 <context>
     <name>graphs::TForm6</name>
@@ -1494,6 +1550,126 @@ Save the record, discard the entry, or go back to entering?</translation>
     <message>
         <source>Uloží se všechny grafy</source>
         <translation>All graphs will be saved</translation>
+    </message>
+    <message>
+        <source>Leden</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Únor</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Březen</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Duben</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Květen</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Červen</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Červenec</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Srpen</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Září</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Říjen</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Listopad</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Prosinec</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Led</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Úno</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Bře</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Dub</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Kvě</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Čvn</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Čvc</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Srp</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Zář</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Říj</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Lis</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>SEVER + JIH</source>
+        <translation>NORTH + SOUTH</translation>
+    </message>
+    <message>
+        <source>SEVER</source>
+        <translation>NORTH</translation>
+    </message>
+    <message>
+        <source>JIH</source>
+        <translation>SOUTH</translation>
+    </message>
+    <message>
+        <source>Východ</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>Střed</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Západ</source>
+        <translation>West</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1853,38 @@ Save the record, discard the entry, or go back to entering?</translation>
     <message>
         <source>Zvětšení</source>
         <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>Asymetrie  sever-jih   graf  -  </source>
+        <translation>N-S  asymmetry   graph  -  </translation>
+    </message>
+    <message>
+        <source>Brusel R</source>
+        <translation>Brussels R</translation>
+    </message>
+    <message>
+        <source>Relativní číslo</source>
+        <translation>Relative number</translation>
+    </message>
+    <message>
+        <source> CV  (McIntoshovo číslo)</source>
+        <translation> CV  (McIntosh number)</translation>
+    </message>
+    <message>
+        <source> SN  (Pettisovo číslo)</source>
+        <translation> SN  (Pettis number)</translation>
+    </message>
+    <message>
+        <source> RB  (Beckovo číslo)</source>
+        <translation> RB  (Beck number)</translation>
+    </message>
+    <message>
+        <source> Plocha  skvrn  disk</source>
+        <translation> Sunspot  area,  disk</translation>
+    </message>
+    <message>
+        <source> Plocha skvrn  polokoule</source>
+        <translation> Sunspot area,  hemisphere</translation>
     </message>
 </context>
 <context>

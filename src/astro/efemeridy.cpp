@@ -79,7 +79,11 @@ Efemeridy efemeridy(QDate datum, quint16 cas)
 
 std::optional<DenZaznamu> denZaznamu(const data::TZaznam &z)
 {
-    const auto datum = data::ctiDatum(z.datum.bytes());
+    return denZaznamu(z, data::ctiDatum(z.datum.bytes()));
+}
+
+std::optional<DenZaznamu> denZaznamu(const data::TZaznam &z, std::optional<QDate> datum)
+{
     if (!datum)
         return std::nullopt;
     return DenZaznamu {*datum, efemeridy(*datum, z.cas)};

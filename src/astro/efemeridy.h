@@ -34,6 +34,8 @@ struct DenZaznamu {
 };
 // Of a record's datum and cas; nothing when its datum is not a readable date.
 std::optional<DenZaznamu> denZaznamu(const data::TZaznam &z);
+// The same of a record whose date is already read (datum, nothing when it cannot be).
+std::optional<DenZaznamu> denZaznamu(const data::TZaznam &z, std::optional<QDate> datum);
 std::optional<Efemeridy> efemeridyZaznamu(const data::TZaznam &z);
 
 // The stored rotace of a record when its date can give it (within 2 of the rotation of its

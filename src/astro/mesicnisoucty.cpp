@@ -1,25 +1,21 @@
 #include "mesicnisoucty.h"
 
+#include <cstring>
+
 namespace astro {
 
 namespace {
 
-// Quantity q = 1..8 of a hemisphere block, read as an unsigned word.
-qint32 hodnota(const data::TPolokoule &h, int q)
+// The eight quantities of a hemisphere block in the order of TPolokoule, as unsigned words.
+std::array<qint32, pocetVelicin> hodnoty(const data::TPolokoule &h)
 {
-    const quint16_le *slova[] = {&h.g, &h.f, &h.r, &h.cv, &h.sn, &h.rb, &h.plocha, &h.plochak};
-    return qint32(quint16(*slova[q - 1]));
-}
-
-void pricistVelicinu(MesicniSoucty &s, const data::TSouhrn &souhrn, int q, bool polokoule)
-{
-    const qint32 n = hodnota(souhrn.sever, q);
-    const qint32 j = hodnota(souhrn.jih, q);
-    s[3 * q - 2] += n + j;
-    if (polokoule) {
-        s[3 * q - 1] += n;
-        s[3 * q] += j;
-    }
+    std::array<quint16, pocetVelicin> slova;
+    static_assert(sizeof slova == sizeof h);
+    std::memcpy(slova.data(), &h, sizeof h);
+    std::array<qint32, pocetVelicin> v;
+    for (size_t i = 0; i < slova.size(); ++i)
+        v[i] = qFromLittleEndian(slova[i]);
+    return v;
 }
 
 } // namespace
@@ -38,11 +34,20 @@ bool znamaPolokoule(const data::TZaznam &z)
 void pricistZaznam(MesicniSoucty &s, const data::TZaznam &z)
 {
     const bool polokoule = znamaPolokoule(z);
-    for (int q = Velicina::g; q <= Velicina::rb; ++q)
-        pricistVelicinu(s, z.souhrn, q, polokoule);
-    if (!data::jeZvlastni(z)) {
-        pricistVelicinu(s, z.souhrn, Velicina::plocha, true);
-        pricistVelicinu(s, z.souhrn, Velicina::plochak, true);
+    const bool plochy = !data::jeZvlastni(z);
+    const std::array<qint32, pocetVelicin> n = hodnoty(z.souhrn.sever);
+    const std::array<qint32, pocetVelicin> j = hodnoty(z.souhrn.jih);
+    for (int q = Velicina::g; q <= Velicina::plochak; ++q) {
+        // Areas of special records are never added; the areas of an ordinary one count for
+        // the hemispheres too.
+        if (q >= Velicina::plocha && !plochy)
+            continue;
+        const size_t i = size_t(q - 1);
+        s[3 * q - 2] += n[i] + j[i];
+        if (polokoule || q >= Velicina::plocha) {
+            s[3 * q - 1] += n[i];
+            s[3 * q] += j[i];
+        }
     }
     s[25] += z.gc;
     s[26] += z.fc;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/dny.h"
 #include "data/zaznam.h"
 
 #include <array>
@@ -10,7 +11,7 @@
 // read the sums and the asymmetry tables built on them.
 namespace astro {
 
-using Zaznamy = std::span<const data::TZaznam>;
+using Zaznamy = data::Zaznamy;
 
 // Which part of the Sun a statistic shows.
 enum class Oblast { Celkova = 1, Sever = 2, Jih = 3 };

@@ -101,7 +101,7 @@ int krajniPlatnyZaznam(const data::RecordStore &store, bool posledni)
     int k = 0;
     QDate datum;
     for (int i = 1; i <= store.pocetZaznamu(); ++i) {
-        const auto den = denZaznamu(store.zaznam(i));
+        const auto den = denZaznamu(store.zaznam(i), store.datumZaznamu(i));
         if (!den || znamaRotace(store.zaznam(i), den->e) == 0)
             continue;
         if (k == 0 || (posledni ? den->datum >= datum : den->datum < datum)) {

@@ -1,6 +1,7 @@
 #include "obdobi.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace astro {
 
@@ -36,11 +37,11 @@ std::vector<Obdobi> Rozsah::roky() const
 
 std::vector<int> poradiPodleData(Zaznamy zaznamy)
 {
-    std::vector<std::pair<qint64, int>> dny;
+    std::vector<std::pair<qint32, int>> dny;
     dny.reserve(zaznamy.size());
     for (int i = 0; i < int(zaznamy.size()); ++i)
-        if (const auto d = data::ctiDatum(zaznamy[size_t(i)].datum.bytes()))
-            dny.emplace_back(d->toJulianDay(), i);
+        if (const qint32 d = zaznamy.den(size_t(i)); d != data::bezData)
+            dny.emplace_back(d, i);
     const auto podleData = [](const auto &a, const auto &b) { return a.first < b.first; };
     if (!std::is_sorted(dny.begin(), dny.end(), podleData))
         std::stable_sort(dny.begin(), dny.end(), podleData);
@@ -54,10 +55,10 @@ std::vector<int> poradiPodleData(Zaznamy zaznamy)
 int mimoPoradi(Zaznamy zaznamy)
 {
     int n = 0;
-    std::optional<QDate> predchozi;
-    for (const data::TZaznam &z : zaznamy)
-        if (const auto d = data::ctiDatum(z.datum.bytes())) {
-            n += predchozi && *d < *predchozi;
+    qint32 predchozi = data::bezData;
+    for (const qint32 d : zaznamy.dny())
+        if (d != data::bezData) {
+            n += predchozi != data::bezData && d < predchozi;
             predchozi = d;
         }
     return n;
@@ -65,17 +66,16 @@ int mimoPoradi(Zaznamy zaznamy)
 
 std::optional<RozpetiDat> rozpetiDat(Zaznamy zaznamy)
 {
-    std::optional<RozpetiDat> r;
-    for (const data::TZaznam &z : zaznamy) {
-        const auto d = data::ctiDatum(z.datum.bytes());
-        if (!d)
-            continue;
-        if (!r)
-            r = RozpetiDat {*d, *d};
-        r->prvni = std::min(r->prvni, *d);
-        r->posledni = std::max(r->posledni, *d);
-    }
-    return r;
+    qint32 prvni = std::numeric_limits<qint32>::max();
+    qint32 posledni = data::bezData;
+    for (const qint32 d : zaznamy.dny())
+        if (d != data::bezData) {
+            prvni = std::min(prvni, d);
+            posledni = std::max(posledni, d);
+        }
+    if (posledni == data::bezData)
+        return std::nullopt;
+    return RozpetiDat {QDate::fromJulianDay(prvni), QDate::fromJulianDay(posledni)};
 }
 
 Rozsah rozsahZaznamu(Zaznamy zaznamy)
@@ -84,7 +84,7 @@ Rozsah rozsahZaznamu(Zaznamy zaznamy)
     const std::vector<int> poradi = poradiPodleData(zaznamy);
     r.poradi.reserve(poradi.size());
     for (const int i : poradi) {
-        const QDate d = *data::ctiDatum(zaznamy[size_t(i)].datum.bytes());
+        const QDate d = QDate::fromJulianDay(zaznamy.den(size_t(i)));
         r.poradi.push_back({i, d.year(), d.month(), d.toJulianDay()});
     }
     r.vynechano = int(zaznamy.size() - poradi.size());

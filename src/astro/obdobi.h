@@ -33,7 +33,7 @@ inline constexpr int maxRoku = 200;
 
 inline Zaznamy zaznamyStore(const data::RecordStore &s)
 {
-    return s.pocetZaznamu() > 0 ? Zaznamy(&s.zaznam(1), size_t(s.pocetZaznamu())) : Zaznamy();
+    return s.zaznamy();
 }
 
 struct DatovanyZaznam {

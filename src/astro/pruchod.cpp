@@ -25,7 +25,7 @@ PolohyVsech polohyVsech(const data::RecordStore &store)
     return polohyZaznamu(zaznamyStore(store));
 }
 
-PolohyVsech polohyZaznamu(std::span<const data::TZaznam> zaznamy)
+PolohyVsech polohyZaznamu(data::Zaznamy zaznamy)
 {
     const int n = int(zaznamy.size());
     PolohyVsech p;
@@ -37,7 +37,7 @@ PolohyVsech polohyZaznamu(std::span<const data::TZaznam> zaznamy)
     data::rozdelNaJadra(n, zaznamuNaJadro, [&](int od, int po) {
         for (int i = od; i < po; ++i) {
             const data::TZaznam &z = zaznamy[size_t(i)];
-            auto &den = p.dny[size_t(i)] = denZaznamu(z);
+            auto &den = p.dny[size_t(i)] = denZaznamu(z, zaznamy.datum(size_t(i)));
             if (!den)
                 continue;
             const Orientace orientace(den->e);

@@ -37,6 +37,6 @@ int rotacePruchodu(const Efemeridy &e, const Helio &h);
 // the same as efemeridyZaznamu and polarnahelio record by record.
 PolohyVsech polohyVsech(const data::RecordStore &store);
 // The same over records in an array, record k being zaznamy[k − 1].
-PolohyVsech polohyZaznamu(std::span<const data::TZaznam> zaznamy);
+PolohyVsech polohyZaznamu(data::Zaznamy zaznamy);
 
 } // namespace astro

@@ -107,7 +107,7 @@ struct VolbyGrafu {
 
 int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &soubor, Vystup &v)
 {
-    const graphs::Zaznamy z(&s.zaznam(1), size_t(s.pocetZaznamu()));
+    const graphs::Zaznamy z = s.zaznamy();
     const bool pdf = QFileInfo(soubor).suffix().toLower() == QLatin1String("pdf");
     std::function<void(QPainter &, QSize)> stranka;
     QImage obrazek;

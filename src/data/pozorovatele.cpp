@@ -23,13 +23,20 @@ QStringList seznamPozorovatelu(const data::RecordStore &store)
 {
     // Views of the stored names: nothing is allocated per record.
     std::vector<QByteArrayView> jmena;
+    // A programme has a few observers: their names are compared in turn, and a set of them is
+    // made only when there are many.
+    constexpr size_t bezMnoziny = 16;
     QSet<QByteArrayView> videna;
     for (int k = 1; k <= store.pocetZaznamu() && jmena.size() < maxPozorovatelu - 1; ++k) {
         const QByteArrayView j = store.zaznam(k).pozorovatel.bytes();
-        if (!videna.contains(j)) {
+        const bool nove = jmena.size() < bezMnoziny ? std::find(jmena.begin(), jmena.end(), j) == jmena.end() : !videna.contains(j);
+        if (!nove)
+            continue;
+        jmena.push_back(j);
+        if (jmena.size() == bezMnoziny)
+            videna = QSet<QByteArrayView>(jmena.begin(), jmena.end());
+        else if (jmena.size() > bezMnoziny)
             videna.insert(j);
-            jmena.push_back(j);
-        }
     }
     QStringList seznam;
     for (const QByteArrayView j : jmena)

@@ -29,37 +29,7 @@ QByteArrayView jakoBajty(const TZaznam *z, int pocet)
 constexpr size_t velkaStranka = size_t(2) << 20;
 constexpr std::align_val_t zarovnaniStranky {velkaStranka};
 
-bool jeCislo(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
-
-std::optional<QDate> ctiDatum(QByteArrayView text)
-{
-    int casti[3] = {0, 0, 0};
-    int cast = 0;
-    int cislic = 0;
-    for (const char c : text.trimmed()) {
-        if (jeCislo(c)) {
-            if (++cislic > 4)
-                return std::nullopt;
-            casti[cast] = casti[cast] * 10 + (c - '0');
-        } else if (c == '.' && cislic > 0 && cast < 2) {
-            ++cast;
-            cislic = 0;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (cast != 2 || cislic == 0)
-        return std::nullopt;
-    const QDate d(casti[2], casti[1], casti[0]);
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
-}
 
 void RecordStore::UvolniStranky::operator()(TZaznam *z) const
 {
@@ -102,6 +72,7 @@ int RecordStore::nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni 
     const int vSouboru = int(velikost / velikostZaznamu);
     zprava.prebytecneBajty = velikost % velikostZaznamu;
     alokuj(vSouboru + rezerva);
+    dny_.resize(size_t(vSouboru));
     // Read in pieces that stay in the cache while their records are looked over.
     constexpr int kus = 128;
     for (int od = 1; od <= vSouboru; od += kus) {
@@ -125,12 +96,14 @@ void RecordStore::projdiNactene(int od, int po, const VolbyNacteni &volby, Zprav
 {
     for (int k = od; k <= po; ++k) {
         const bool prazdne = zaznam(k).datum.isEmpty();
-        if (zprava.prvniPrazdne == 0 && !prazdne)
+        if (zprava.prvniPrazdne == 0 && !prazdne) {
             normalizujNacteny(k, volby, zprava);
-        else if (zprava.prvniPrazdne == 0)
+            dny_[size_t(k - 1)] = denData(zaznam(k).datum.bytes());
+        } else if (zprava.prvniPrazdne == 0) {
             zprava.prvniPrazdne = k;
-        else if (!prazdne && zprava.datovanychZaPrazdnym++ == 0)
+        } else if (!prazdne && zprava.datovanychZaPrazdnym++ == 0) {
             zprava.prvniDatumZaPrazdnym = zaznam(k).datum.text();
+        }
     }
 }
 
@@ -163,11 +136,14 @@ ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes, VolbyNacten
         // No usable record: start as without a file, one record dated today.
         if (!zaznamy_)
             alokuj(rezerva);
-        zaznamy_[0] = pracovni;
-        normalizuj(zaznamy_[0]);
+        TZaznam z = pracovni;
+        normalizuj(z);
         pocet_ = 1;
+        dny_.resize(1);
+        zapis(1, z);
     } else {
         pocet_ = platnych;
+        dny_.resize(size_t(platnych));
         if (volby.zaloha)
             bajtuZalohy_ = qint64(platnych) * velikostZaznamu;
     }
@@ -245,7 +221,8 @@ Status RecordStore::vlozNovy()
     else
         ++pocet_;
     aktualni = pocet_;
-    zaznam(pocet_) = pracovni;
+    dny_.resize(size_t(pocet_));
+    zapis(pocet_, pracovni);
     return {};
 }
 
@@ -253,7 +230,7 @@ void RecordStore::zvetsiKapacitu(int kapacita)
 {
     if (kapacita <= kapacita_)
         return;
-    Zaznamy stare = std::move(zaznamy_);
+    Pamet stare = std::move(zaznamy_);
     alokuj(kapacita);
     std::copy(stare.get(), stare.get() + pocet_, zaznamy_.get());
 }
@@ -262,40 +239,50 @@ void RecordStore::nahrad()
 {
     if (aktualni < 1 || aktualni > pocet_)
         return;
-    zaznam(aktualni) = pracovni;
+    zapis(aktualni, pracovni);
     zastupny_ = false;
+}
+
+void RecordStore::zapis(int k, const TZaznam &z)
+{
+    zaznam(k) = z;
+    dny_[size_t(k - 1)] = denData(z.datum.bytes());
+}
+
+void RecordStore::prectiDny()
+{
+    dny_.resize(size_t(pocet_));
+    for (int k = 1; k <= pocet_; ++k)
+        dny_[size_t(k - 1)] = denData(zaznam(k).datum.bytes());
 }
 
 std::optional<QDate> RecordStore::datumZaznamu(int k) const
 {
-    return ctiDatum(zaznam(k).datum.bytes());
+    return datumDne(den(k));
 }
 
 int RecordStore::seraditdata()
 {
-    std::vector<qint64> dny(static_cast<size_t>(pocet_));
-    for (int k = 1; k <= pocet_; ++k) {
-        const auto d = datumZaznamu(k);
-        if (!d)
-            return k;
-        dny[size_t(k - 1)] = d->toJulianDay();
-    }
-    const auto neserazeny = std::is_sorted_until(dny.begin(), dny.end());
-    if (neserazeny == dny.end())
+    const auto konec = dny_.begin() + pocet_;
+    if (const auto necitelny = std::find(dny_.begin(), konec, bezData); necitelny != konec)
+        return int(necitelny - dny_.begin()) + 1;
+    const auto neserazeny = std::is_sorted_until(dny_.begin(), konec);
+    if (neserazeny == konec)
         return 0;
-    if (dny.end() - neserazeny <= 16)
-        vlozSerazene(dny, int(neserazeny - dny.begin()));
+    if (konec - neserazeny <= 16)
+        vlozSerazene(int(neserazeny - dny_.begin()));
     else
-        seradPermutaci(dny);
+        seradPermutaci();
     return 0;
 }
 
 // Insertion of the few records after a sorted run (the usual case: one record entered):
 // each goes after all earlier records of the same date.
-void RecordStore::vlozSerazene(std::vector<qint64> &dny, int od)
+void RecordStore::vlozSerazene(int od)
 {
+    auto &dny = dny_;
     for (int i = od; i < pocet_; ++i) {
-        const qint64 d = dny[size_t(i)];
+        const qint32 d = dny[size_t(i)];
         const auto j = int(std::upper_bound(dny.begin(), dny.begin() + i, d) - dny.begin());
         if (j == i)
             continue;
@@ -309,12 +296,16 @@ void RecordStore::vlozSerazene(std::vector<qint64> &dny, int od)
 
 // A stable sort gives the same order as the insertion; the permutation is applied in place,
 // cycle by cycle, through one record buffer.
-void RecordStore::seradPermutaci(const std::vector<qint64> &dny)
+void RecordStore::seradPermutaci()
 {
     std::vector<int> odkud(static_cast<size_t>(pocet_));
     std::iota(odkud.begin(), odkud.end(), 0);
     std::stable_sort(odkud.begin(), odkud.end(),
-                     [&dny](int a, int b) { return dny[size_t(a)] < dny[size_t(b)]; });
+                     [this](int a, int b) { return dny_[size_t(a)] < dny_[size_t(b)]; });
+    std::vector<qint32> serazene(dny_.size());
+    for (size_t i = 0; i < odkud.size(); ++i)
+        serazene[i] = dny_[size_t(odkud[i])];
+    dny_ = std::move(serazene);
     std::vector<bool> hotovo(static_cast<size_t>(pocet_), false);
     for (int i = 0; i < pocet_; ++i) {
         if (hotovo[size_t(i)] || odkud[size_t(i)] == i)
@@ -357,6 +348,7 @@ void RecordStore::odstran(int k)
     if (k < 1 || k > pocet_ || pocet_ <= 1)
         return;
     std::copy(zaznamy_.get() + k, zaznamy_.get() + pocet_, zaznamy_.get() + k - 1);
+    dny_.erase(dny_.begin() + (k - 1));
     --pocet_;
     aktualni = std::clamp(aktualni > k ? aktualni - 1 : aktualni, 1, pocet_);
 }
@@ -433,7 +425,7 @@ Ulozeni RecordStore::nahradZaznam(int k, const TZaznam &z, Ukladani ukladani)
     }
     zpet_ = predchozi();
     Casti zmeneno = rozdil(zaznam(k), z);
-    zaznam(k) = z;
+    zapis(k, z);
     if (k == aktualni) {
         zmeneno.setFlag(Cast::Pracovni, rozdil(pracovni, z) != Casti());
         pracovni = z;
@@ -454,6 +446,7 @@ Ulozeni RecordStore::prepisPole(const std::function<void(int k, TZaznam &z)> &zm
         zmen(k, zaznam(k));
         zmeneno |= rozdil(pred, zaznam(k));
     }
+    prectiDny();
     if (aktualni >= 1 && aktualni <= pocet_) {
         zmeneno.setFlag(Cast::Pracovni, rozdil(pracovni, zaznam(aktualni)) != Casti());
         pracovni = zaznam(aktualni);
@@ -483,13 +476,14 @@ Ulozeni RecordStore::sluc(const Davka &davka, Ukladani ukladani)
     zpet_.reset();
     for (const auto &[k, z] : davka.nahradit)
         if (k >= 1 && k <= pocet_)
-            zaznam(k) = z;
+            zapis(k, z);
     for (const TZaznam &z : davka.pridat) {
         if (zastupny_)
             zastupny_ = false;  // the placeholder gives its place to the first record
         else
             ++pocet_;
-        zaznam(pocet_) = z;
+        dny_.resize(size_t(pocet_));
+        zapis(pocet_, z);
     }
     u.vlozeno = true;
     u.zpravy << serad();
@@ -564,6 +558,7 @@ Ulozeni RecordStore::vratZpet()
     zvetsiKapacitu(int(p.zaznamy.size()));
     std::copy(p.zaznamy.begin(), p.zaznamy.end(), zaznamy_.get());
     pocet_ = int(p.zaznamy.size());
+    prectiDny();
     aktualni = p.aktualni;
     pracovni = p.pracovni;
     u.vlozeno = true;

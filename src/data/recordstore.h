@@ -1,6 +1,7 @@
 #pragma once
 
 #include "castizaznamu.h"
+#include "dny.h"
 #include "status.h"
 #include "zaznam.h"
 
@@ -107,9 +108,15 @@ public:
     int novychVBehu() const { return pocet_ - nactenych_ - (zastupny_ ? 1 : 0); }
     const QString &adresar() const { return adresar_; }
 
-    // Record k = 1..pocetZaznamu.
+    // Record k = 1..pocetZaznamu. A date is changed only through the edits below, which keep
+    // the record's day number.
     TZaznam &zaznam(int k) { return zaznamy_[size_t(k - 1)]; }
     const TZaznam &zaznam(int k) const { return zaznamy_[size_t(k - 1)]; }
+    // Record k's date as a day number, read when the record entered the store; bezData when
+    // it cannot be read.
+    qint32 den(int k) const { return dny_[size_t(k - 1)]; }
+    // Every record with its day number.
+    Zaznamy zaznamy() const { return {std::span<const TZaznam>(zaznamy_.get(), size_t(pocet_)), dny_}; }
 
     int aktualni = 0;
     TZaznam pracovni {};
@@ -192,16 +199,21 @@ private:
     void projdiNactene(int od, int po, const VolbyNacteni &volby, ZpravaNacteni &zprava);
     // The load-time corrections of record k, with what the load reports of them.
     void normalizujNacteny(int k, const VolbyNacteni &volby, ZpravaNacteni &zprava);
-    void vlozSerazene(std::vector<qint64> &dny, int od);
-    void seradPermutaci(const std::vector<qint64> &dny);
+    void vlozSerazene(int od);
+    void seradPermutaci();
+    // Writes record k and its day number.
+    void zapis(int k, const TZaznam &z);
+    // Reads every record's day number again, after an edit that may have rewritten them all.
+    void prectiDny();
 
     QString adresar_;
     // On whole huge pages: the kernel copies a file into them at nearly memory speed.
     struct UvolniStranky {
         void operator()(TZaznam *z) const;
     };
-    using Zaznamy = std::unique_ptr<TZaznam[], UvolniStranky>;
-    Zaznamy zaznamy_;
+    using Pamet = std::unique_ptr<TZaznam[], UvolniStranky>;
+    Pamet zaznamy_;
+    std::vector<qint32> dny_;  // the day number of each record, beside it
     int pocet_ = 0;
     int kapacita_ = 0;
     int pocetNaStartu_ = 0;
@@ -222,8 +234,5 @@ private:
     bool zmenaDat_ = false;
     std::function<void(Casti)> oznam_;
 };
-
-// A "dd.mm.yyyy" text (day, month, year separated by dots) as a calendar date.
-std::optional<QDate> ctiDatum(QByteArrayView text);
 
 } // namespace data

@@ -20,7 +20,16 @@ QString doplnNaDelku(const QString &text, int n)
 {
     if (text.size() >= n)
         return text;
-    return QString(std::min<qsizetype>(n - text.size(), maxMezer), u' ') + text;
+    QString r;
+    pridejDoplnene(r, text, n);
+    return r;
+}
+
+void pridejDoplnene(QString &radek, QStringView text, int n)
+{
+    if (text.size() < n)
+        radek.resize(radek.size() + std::min<qsizetype>(n - text.size(), maxMezer), u' ');
+    radek.append(text);
 }
 
 QString jednoMisto(double v)

@@ -13,6 +13,8 @@ QString zarovnejVpravo(const QString &text, int sirka, const std::function<int(c
 
 // Right-aligns a text to n characters with at most 15 leading spaces.
 QString doplnNaDelku(const QString &text, int n);
+// The same appended to radek, for the lines of long files: nothing is allocated per cell.
+void pridejDoplnene(QString &radek, QStringView text, int n);
 
 // A value with one decimal ("12.3"); one that shows as zero is "0.0", without a minus sign.
 QString jednoMisto(double v);

@@ -2,6 +2,7 @@
 
 #include "data/cp1250.h"
 #include "drawing/jpeg.h"
+#include "drawing/png.h"
 #include "data/atomicfile.h"
 
 #include <QBuffer>
@@ -160,9 +161,15 @@ QImage obrazekOkna(const QImage &klientskaOblast)
 data::Status zapisObrazek(const QImage &obrazek, const QString &cesta, const char *format)
 {
     QByteArray bajty;
-    QBuffer b(&bajty);
-    b.open(QIODevice::WriteOnly);
-    if (!obrazek.save(&b, format))
+    if (qstrcmp(format, "PNG") == 0) {
+        bajty = png::zakoduj(obrazek);
+    } else {
+        QBuffer b(&bajty);
+        b.open(QIODevice::WriteOnly);
+        if (!obrazek.save(&b, format))
+            bajty.clear();
+    }
+    if (bajty.isEmpty())
         return data::Status::chyba(QCoreApplication::translate("drawing::TForm2", "Obrázek %1 se nepodařilo zakódovat.").arg(QDir::toNativeSeparators(cesta)));
     return data::zapisAtomicky(cesta, bajty);
 }

@@ -37,8 +37,8 @@ QImage osmibitovy(const QImage &obrazek);
 // The client area without its rightmost 5 pixels, in 8 bits per pixel.
 QImage obrazekOkna(const QImage &klientskaOblast);
 
-// Encodes the picture in memory in format ("BMP", "PNG") and writes it through the atomic
-// writer: the file is written whole or not at all, and the message says why.
+// Encodes the picture in memory in format ("BMP", "PNG"; PNG by png::zakoduj) and writes it
+// through the atomic writer: the file is written whole or not at all, and the message says why.
 data::Status zapisObrazek(const QImage &obrazek, const QString &cesta, const char *format);
 
 // Saves the picture of a window's client area as adresar/Obrázek/<name>.jpg, quality 90,

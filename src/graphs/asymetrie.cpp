@@ -29,7 +29,7 @@ std::vector<CaraAsymetrie> caryAsymetrie(Zaznamy zaznamy, int rada, FormaAsymetr
     std::optional<QDate> prvni;
     size_t prvniIndex = 0;
     for (size_t i = 0; i < zaznamy.size(); ++i) {
-        const auto d = data::ctiDatum(zaznamy[i].datum.bytes());
+        const auto d = zaznamy.datum(i);
         if (d && !data::jeZvlastni(zaznamy[i]) && (!prvni || *d < *prvni)) {
             prvni = d;
             prvniIndex = i;
@@ -38,7 +38,7 @@ std::vector<CaraAsymetrie> caryAsymetrie(Zaznamy zaznamy, int rada, FormaAsymetr
     std::vector<CaraAsymetrie> cary;
     for (size_t i = 0; prvni && i < zaznamy.size(); ++i) {
         const data::TZaznam &z = zaznamy[i];
-        const auto d = data::ctiDatum(z.datum.bytes());
+        const auto d = zaznamy.datum(i);
         if (data::jeZvlastni(z) || !d || i == prvniIndex)
             continue;
         const qint64 den = prvni->daysTo(*d) + prvni->day();

@@ -70,12 +70,12 @@ CasovaOsa casovaOsa(Zaznamy zaznamy, int D)
     const std::vector<int> poradi = astro::poradiPodleData(zaznamy);
     if (poradi.empty())
         return osa;
-    osa.Y0 = data::ctiDatum(zaznamy[size_t(poradi.front())].datum.bytes())->year();
+    osa.Y0 = zaznamy.datum(size_t(poradi.front()))->year();
     osa.denNula = QDate(osa.Y0, 1, 1).toJulianDay();
     osa.zaznam = poradi;
     osa.poloha.reserve(poradi.size());
     for (const int i : poradi)
-        osa.poloha.push_back((data::ctiDatum(zaznamy[size_t(i)].datum.bytes())->toJulianDay() - osa.denNula) * osa.D);
+        osa.poloha.push_back((zaznamy.den(size_t(i)) - osa.denNula) * osa.D);
     return osa;
 }
 

@@ -14,14 +14,14 @@
 // and the records' places on the time axis. Everything is sized from the records given.
 namespace graphs {
 
-using Zaznamy = std::span<const data::TZaznam>;
+using Zaznamy = data::Zaznamy;
 
 enum class RadaDenni { g = 1, f, r, cv, sn, rb, plocha, plochak, fakule, svz };
 inline constexpr int pocetRadDenni = 10;
 
 struct PopisDenni {
     QString polozka;    // menu item of the window
-    QString titul;      // series title in the caption
+    QString titul;      // series title in the caption and over the graph, Czech (graphs::TForm6)
     int krok;           // value of one grid step
     QString obrazek;    // picture name of "Uložit všechny obrázky", empty when not saved there
     QString export_;    // KIND of helvarek-export graph

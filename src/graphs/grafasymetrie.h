@@ -2,6 +2,8 @@
 
 #include "asymetrie.h"
 
+#include "ui/pismagrafu.h"
+
 #include <QPainter>
 #include <QSize>
 
@@ -24,7 +26,8 @@ ModelAsymetrie pripravAsymetrii(Zaznamy zaznamy, int rada, TypAsymetrie typ, For
 int krokAsymetrie(const ModelAsymetrie &m);
 // Horizontal range in pixels at compression Z.
 qint64 rozsahAsymetrie(const ModelAsymetrie &m, int Z);
-// "Asymetrie  sever-jih   graf  -  " + series title.
+// "Asymetrie  sever-jih   graf  -  " + series title, in the program's language: the window
+// caption and the title painted over the graph.
 QString titulekAsymetrie(int rada);
 
 struct VolbyAsymetrie {
@@ -34,5 +37,8 @@ struct VolbyAsymetrie {
 };
 
 void kresliAsymetrii(QPainter &p, QSize velikost, const ModelAsymetrie &m, const VolbyAsymetrie &v);
+// The texts kresliAsymetrii writes, where it writes them: the title, the scale's numbers and the
+// month and year numbers, thinned to what fits and each wholly on the canvas.
+std::vector<ui::StitekGrafu> stitkyAsymetrie(QSize velikost, const ModelAsymetrie &m, const VolbyAsymetrie &v);
 
 } // namespace graphs

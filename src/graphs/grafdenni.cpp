@@ -15,14 +15,35 @@ namespace graphs {
 
 namespace {
 
-const std::array<QString, 12> dlouheMesice {
-    QStringLiteral("Leden"), QStringLiteral("Únor"), QStringLiteral("Březen"), QStringLiteral("Duben"),
-    QStringLiteral("Květen"), QStringLiteral("Červen"), QStringLiteral("Červenec"), QStringLiteral("Srpen"),
-    QStringLiteral("Září"), QStringLiteral("Říjen"), QStringLiteral("Listopad"), QStringLiteral("Prosinec")};
-const std::array<QString, 12> kratkeMesice {
-    QStringLiteral("Led"), QStringLiteral("Úno"), QStringLiteral("Bře"), QStringLiteral("Dub"),
-    QStringLiteral("Kvě"), QStringLiteral("Čvn"), QStringLiteral("Čvc"), QStringLiteral("Srp"),
-    QStringLiteral("Zář"), QStringLiteral("Říj"), QStringLiteral("Lis"), QStringLiteral("Pro")};
+// The texts are painted in the program's language; the companion loads no translator and
+// paints the Czech sources.
+constexpr const char *kontext = "graphs::TForm6";
+const char *const dlouheMesice[12] {
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Leden"), QT_TRANSLATE_NOOP("graphs::TForm6", "Únor"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Březen"), QT_TRANSLATE_NOOP("graphs::TForm6", "Duben"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Květen"), QT_TRANSLATE_NOOP("graphs::TForm6", "Červen"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Červenec"), QT_TRANSLATE_NOOP("graphs::TForm6", "Srpen"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Září"), QT_TRANSLATE_NOOP("graphs::TForm6", "Říjen"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Listopad"), QT_TRANSLATE_NOOP("graphs::TForm6", "Prosinec")};
+const char *const kratkeMesice[12] {
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Led"), QT_TRANSLATE_NOOP("graphs::TForm6", "Úno"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Bře"), QT_TRANSLATE_NOOP("graphs::TForm6", "Dub"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Kvě"), QT_TRANSLATE_NOOP("graphs::TForm6", "Čvn"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Čvc"), QT_TRANSLATE_NOOP("graphs::TForm6", "Srp"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Zář"), QT_TRANSLATE_NOOP("graphs::TForm6", "Říj"),
+    QT_TRANSLATE_NOOP("graphs::TForm6", "Lis"), QT_TRANSLATE_NOOP("graphs::TForm6", "Pro")};
+
+QString prelozeny(const char *text) { return QCoreApplication::translate(kontext, text); }
+QString prelozeny(const QString &text) { return prelozeny(text.toUtf8().constData()); }
+
+using NazvyMesicu = std::array<QString, 12>;
+NazvyMesicu nazvyMesicu(bool dlouhe)
+{
+    NazvyMesicu out;
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = prelozeny((dlouhe ? dlouheMesice : kratkeMesice)[i]);
+    return out;
+}
 
 const QColor seda(200, 200, 200);
 
@@ -31,9 +52,13 @@ int bodu300(int pt) { return (pt * 300 + 36) / 72; }   // on a 300-dpi page
 
 QString stitekPanelu(RadaDenni rada, int panel)
 {
-    static const std::array<QString, 3> polokoule {QStringLiteral("SEVER + JIH"), QStringLiteral("SEVER"), QStringLiteral("JIH")};
-    static const std::array<QString, 3> svz {QStringLiteral("Východ"), QStringLiteral("Střed"), QStringLiteral("Západ")};
-    return (rada == RadaDenni::svz ? svz : polokoule)[size_t(panel - 1)];
+    static const char *const polokoule[3] {QT_TRANSLATE_NOOP("graphs::TForm6", "SEVER + JIH"),
+                                           QT_TRANSLATE_NOOP("graphs::TForm6", "SEVER"),
+                                           QT_TRANSLATE_NOOP("graphs::TForm6", "JIH")};
+    static const char *const svz[3] {QT_TRANSLATE_NOOP("graphs::TForm6", "Východ"),
+                                     QT_TRANSLATE_NOOP("graphs::TForm6", "Střed"),
+                                     QT_TRANSLATE_NOOP("graphs::TForm6", "Západ")};
+    return prelozeny((rada == RadaDenni::svz ? svz : polokoule)[panel - 1]);
 }
 
 struct Panel {
@@ -80,9 +105,9 @@ std::vector<MesicOsy> mesiceOsy(QSize vel, const ModelDenni &m, const RozvrhDenn
 // Month names as long as fit between two lines: long names, short ones, then every second,
 // third, ... month.
 struct VolbaMesicu {
-    bool dlouhe;
     int krok;
     int odsazeni;
+    NazvyMesicu nazvy;
 };
 VolbaMesicu volbaMesicu(int D, int pismo)
 {
@@ -90,7 +115,7 @@ VolbaMesicu volbaMesicu(int D, int pismo)
     const QFontMetrics fm(ui::pismoGrafu(pismo));
     const int mezera = std::max(2, pismo / 4);
     // Each labelled month's name ends before the next label starts, krok months on.
-    auto vejdou = [&](const std::array<QString, 12> &nazvy, int krok) {
+    auto vejdou = [&](const NazvyMesicu &nazvy, int krok) {
         for (int c = 0; c < 12; c += krok) {
             int sirka = 0;
             for (int i = c; i < c + krok; ++i)
@@ -100,12 +125,13 @@ VolbaMesicu volbaMesicu(int D, int pismo)
         }
         return true;
     };
-    if (D >= 2 && vejdou(dlouheMesice, 1))
-        return {true, 1, 10};
+    if (NazvyMesicu dlouhe = nazvyMesicu(true); D >= 2 && vejdou(dlouhe, 1))
+        return {1, 10, std::move(dlouhe)};
+    NazvyMesicu kratke = nazvyMesicu(false);
     for (int krok : {1, 2, 3, 6})
-        if (vejdou(kratkeMesice, krok))
-            return {false, krok, 3};
-    return {false, 12, 3};
+        if (vejdou(kratke, krok))
+            return {krok, 3, std::move(kratke)};
+    return {12, 3, std::move(kratke)};
 }
 
 // The labels of one panel's axis: month names under the base line and, at every January, the
@@ -123,7 +149,7 @@ void stitkyMesicu(std::vector<ui::StitekGrafu> &out, QSize vel, const ModelDenni
     for (const MesicOsy &mo : mesice) {
         if (mo.mesic % vm.krok == 0)
             pridej(ui::stitekGrafu(mo.x + vm.odsazeni, pn.baze + 2,
-                               (vm.dlouhe ? dlouheMesice : kratkeMesice)[size_t(mo.mesic)], r.pisemMesicu));
+                               vm.nazvy[size_t(mo.mesic)], r.pisemMesicu));
         if (mo.mesic != 0)
             continue;
         const int v = K == 1 ? 5 : -7;
@@ -135,7 +161,7 @@ void stitkyMesicu(std::vector<ui::StitekGrafu> &out, QSize vel, const ModelDenni
         if (r.tisk)
             xStitku = std::max(int(mo.offset + 105 * D - posun), rok.ram.right() + r.pisemRoku);
         else
-            stitek += QStringLiteral("   ") + popisDenni(m.rada).titul;
+            stitek += QStringLiteral("   ") + prelozeny(popisDenni(m.rada).titul);
         pridej(rok);
         pridej(ui::stitekGrafu(xStitku, y, stitek, r.pisemRoku));
     }
@@ -253,7 +279,7 @@ ui::StitekGrafu titulStrany(QSize vel, const ModelDenni &m, int K)
 {
     const int pismo = bodu300(15);
     const QFontMetrics fm(ui::pismoGrafu(pismo));
-    return ui::stitekGrafu(vel.width() / 2 - 300, 250 + 10 * K - fm.height(), popisDenni(m.rada).titul, pismo);
+    return ui::stitekGrafu(vel.width() / 2 - 300, 250 + 10 * K - fm.height(), prelozeny(popisDenni(m.rada).titul), pismo);
 }
 
 } // namespace
@@ -351,12 +377,26 @@ std::vector<ui::StitekGrafu> stitkyDenniho(QSize velikost, const ModelDenni &m, 
     return s;
 }
 
+namespace {
+
+// The pieces are Czech in the tables; text gives each in the language wanted.
+template <typename Text>
+QString titulek(TypZobrazeni typ, RadaDenni rada, Text text)
+{
+    return text(QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::TForm6", "Graf   "))) + text(textZobrazeni(typ)) +
+           text(popisDenni(rada).titul);
+}
+
+} // namespace
+
 QString titulekDenniho(TypZobrazeni typ, RadaDenni rada)
 {
-    // The pieces are Czech in the tables (the painted labels use them too); the caption speaks
-    // the program's language.
-    const auto preloz = [](const QString &t) { return QCoreApplication::translate("graphs::TForm6", t.toUtf8().constData()); };
-    return QCoreApplication::translate("graphs::TForm6", "Graf   ") + preloz(textZobrazeni(typ)) + preloz(popisDenni(rada).titul);
+    return titulek(typ, rada, [](const QString &t) { return prelozeny(t); });
+}
+
+QString nazevF8Denniho(TypZobrazeni typ, RadaDenni rada)
+{
+    return titulek(typ, rada, [](const QString &t) { return t; }).left(20);
 }
 
 QString nazevObrazkuDenniho(RadaDenni rada, TypZobrazeni typ)

@@ -55,8 +55,11 @@ void kresliDenniGraf(QPainter &p, QSize velikost, const ModelDenni &m, const Roz
 // The texts kresliDenniGraf writes, where it writes them.
 std::vector<ui::StitekGrafu> stitkyDenniho(QSize velikost, const ModelDenni &m, const RozvrhDenni &r, const VolbyDenniho &v);
 
-// The window caption: "Graf   " + display text + series title.
+// The window caption: "Graf   " + display text + series title, in the program's language.
 QString titulekDenniho(TypZobrazeni typ, RadaDenni rada);
+// The name of the window's F8 picture: the first 20 characters of the Czech caption, the
+// same in every language.
+QString nazevF8Denniho(TypZobrazeni typ, RadaDenni rada);
 // The picture name of "Uložit všechny obrázky": "Graf_g_" + first letter of the display text.
 QString nazevObrazkuDenniho(RadaDenni rada, TypZobrazeni typ);
 

@@ -15,13 +15,41 @@ const QColor seda(200, 200, 200);
 struct Mira {
     int a, r, yb, d;
     qint64 posun;
+    int x0 = 30;        // the value axis: the scale's numbers stand left of it, month 0 at it
     qint64 konec = 0;   // grid lines and the time axis end there
 };
 
-Mira mira(int a, int W, qint64 posun)
+int pismoStitku(int a) { return std::max(1, a * 12 / 16); }
+
+// The largest scale step the graph writes: the series', or every series' in the comparison.
+int nejvetsiKrok(const ModelVyhlazeny &m)
+{
+    if (!m.porovnani)
+        return popisVyhlazene(m.hlavni.rada).krok;
+    int krok = popisVyhlazene(1).krok;
+    for (const RadaVyhlazene &rv : m.porovnani->rady)
+        krok = std::max(krok, popisVyhlazene(rv.rada).krok);
+    if (m.porovnani->nasR)
+        krok = std::max(krok, popisVyhlazene(m.porovnani->nasR->rada).krok);
+    return krok;
+}
+
+// Pixels between a scale number's right edge and the axis line (2 px wide, left of x0 + 1).
+constexpr int mezeraOsy = 3;
+
+// The axis at 30, or further right where the widest scale number (9 steps) needs it.
+int xOsy(int pismo, int krok)
+{
+    const int w = QFontMetrics(ui::pismoGrafu(pismo)).horizontalAdvance(QString::number(9 * krok));
+    return std::max(30, 1 + w + mezeraOsy + 1);
+}
+
+Mira mira(int a, int W, qint64 posun, const ModelVyhlazeny &m)
 {
     a = std::max(1, a);
-    return {a, 2 * a, 40 * a, std::max(1, a * W / 22), posun};
+    Mira k {a, 2 * a, 40 * a, std::max(1, a * W / 22), posun};
+    k.x0 = xOsy(pismoStitku(a), nejvetsiKrok(m));
+    return k;
 }
 
 // Year labels as many as fit between two year lines: four digits, two digits, then every
@@ -52,9 +80,9 @@ std::vector<RokOsy> rokyOsy(QSize vel, const Mira &k, int Y0, int W, int pismo)
     const QFontMetrics fm(ui::pismoGrafu(pismo));
     const VolbaRoku vr = volbaRoku(fm, k.d, W);
     std::vector<RokOsy> out;
-    const qint64 roku = std::max<qint64>(100, (k.konec - 30) / (12 * k.d) + 1);
+    const qint64 roku = std::max<qint64>(100, (k.konec - k.x0) / (12 * k.d) + 1);
     for (qint64 j = 0; j <= roku; ++j) {
-        const qint64 x = qint64(12) * k.d * j + 30 - k.posun;
+        const qint64 x = qint64(12) * k.d * j + k.x0 - k.posun;
         if (x < -200 || x > vel.width() + 10)
             continue;
         const int rok = Y0 + int(j);
@@ -66,24 +94,25 @@ std::vector<RokOsy> rokyOsy(QSize vel, const Mira &k, int Y0, int W, int pismo)
     return out;
 }
 
-int pismoStitku(const Mira &k) { return std::max(1, k.a * 12 / 16); }
+int pismoStitku(const Mira &k) { return pismoStitku(k.a); }
 
 int yPrumeru(const Mira &k, qint64 v, int krok) { return int(k.yb - v * k.yb / (qint64(krok) * 80)); }
 int yVyhlazene(const Mira &k, qint64 S, int krok) { return int(k.yb - S * k.yb / (qint64(krok) * 1920)); }
-int xMesice(const Mira &k, qint64 m) { return int(std::clamp<qint64>(m * k.d + 30 - k.posun, -100000, 100000)); }
+int xMesice(const Mira &k, qint64 m) { return int(std::clamp<qint64>(m * k.d + k.x0 - k.posun, -100000, 100000)); }
 
-std::vector<ui::StitekGrafu> stitkyStupne(const Mira &k, int krok)
+// The scale's numbers right-aligned clear of the axis line, in the font of pixel size pismo.
+std::vector<ui::StitekGrafu> stitkyStupne(const Mira &k, int krok, int pismo)
 {
     std::vector<ui::StitekGrafu> out;
     for (int j = 1; j <= 9; ++j)
-        out.push_back(ui::stitekZarovnany(1, k.yb - 2 * j * k.r - 8, QString::number(j * krok), 30, pismoStitku(k)));
+        out.push_back(ui::stitekVpravo(k.x0 - 1 - mezeraOsy, k.yb - 2 * j * k.r - 8, QString::number(j * krok), pismo));
     return out;
 }
 
 void kresliStitky(QPainter &p, const Mira &k, int krok)
 {
     p.setPen(Qt::black);
-    for (const ui::StitekGrafu &st : stitkyStupne(k, krok))
+    for (const ui::StitekGrafu &st : stitkyStupne(k, krok, pismoStitku(k)))
         ui::napis(p, st);
 }
 
@@ -95,7 +124,7 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString
     for (int j = 1; j <= 20; ++j)
         p.drawLine(int(std::max<qint64>(10 - k.posun, -10)), j * k.r, int(konec), j * k.r);
     // Each pass writes its own step's labels; the column is cleared so that they stay readable.
-    p.fillRect(QRect(0, 0, 30, k.yb), Qt::white);
+    p.fillRect(QRect(0, 0, k.x0, k.yb), Qt::white);
     kresliStitky(p, k, krok);
     const int dole = 42 * k.a - 15;
     for (const RokOsy &ro : rokyOsy(vel, k, Y0, v.W, pismoStitku(k))) {
@@ -106,8 +135,8 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString
             ui::napis(p, *ro.stitek);
     }
     p.setPen(QPen(Qt::black, 2));
-    p.drawLine(int(std::max<qint64>(30 - k.posun, -10)), k.yb, int(konec), k.yb);
-    const qint64 osa = 30 - k.posun;
+    p.drawLine(int(std::max<qint64>(k.x0 - k.posun, -10)), k.yb, int(konec), k.yb);
+    const qint64 osa = k.x0 - k.posun;
     if (osa > -10)
         p.drawLine(int(osa), k.r, int(osa), dole);
     p.setPen(Qt::black);
@@ -118,7 +147,7 @@ void kresliMrizku(QPainter &p, QSize vel, const Mira &k, int krok, const QString
 void kresliPrumery(QPainter &p, const Mira &k, const MesicniRady &mr, int c, int krok)
 {
     QPolygon cara;
-    cara << QPoint(int(30 - k.posun), k.yb);
+    cara << QPoint(int(k.x0 - k.posun), k.yb);
     for (const MesicDat &md : mr.mesice)
         cara << QPoint(xMesice(k, md.m), yPrumeru(k, md.prumer8[c], krok));
     p.setPen(QPen(QColor(255, 0, 100), 1));
@@ -235,17 +264,19 @@ std::vector<Reference> reference(const Porovnani &po)
 {
     std::vector<Reference> out;
     if (po.bruselR && po.nasR)
-        out.push_back({QStringLiteral("Brusel R"), barvaBruselR, 0});
+        out.push_back({QCoreApplication::translate("graphs::TForm8", "Brusel R"), barvaBruselR, 0});
     if (po.bruselPlochy)
-        out.push_back({QStringLiteral("Brusel plochy"), barvaPloch, 400});
+        out.push_back({QCoreApplication::translate("graphs::TForm8", "Brusel plochy"), barvaPloch, 400});
     if (po.tok)
-        out.push_back({QStringLiteral("Rádiový tok"), barvaToku, 40});
+        out.push_back({QCoreApplication::translate("graphs::TForm8", "Rádiový tok"), barvaToku, 40});
     return out;
 }
 
-// The legend and the scales of the reference curves, with their colours.
-std::vector<std::pair<ui::StitekGrafu, QColor>> stitkyPorovnani(QSize vel, const Mira &k, const Porovnani &po)
+// The legend and the scales of the reference curves, with their colours, left of the right
+// edge's free strip.
+std::vector<std::pair<ui::StitekGrafu, QColor>> stitkyPorovnani(QSize vel, const Mira &k, const Porovnani &po, int vpravo)
 {
+    vel.rwidth() -= vpravo;
     const std::vector<Reference> ref = reference(po);
     std::vector<std::pair<ui::StitekGrafu, QColor>> out;
     int sloupec = 0;
@@ -282,23 +313,23 @@ void kresliPorovnani(QPainter &p, QSize vel, const Mira &k, const Porovnani &po,
     if (po.tok)
         kresliReferenci(p, vel, k, *po.tok, 0, v.H, barvaToku, [&](qint64 T) { return int(k.yb - T * k.yb / (40 * 2400)); });
     // Each text on white, readable where a curve passes under it.
-    for (const auto &[st, barva] : stitkyPorovnani(vel, k, po)) {
+    for (const auto &[st, barva] : stitkyPorovnani(vel, k, po, v.vpravo)) {
         p.fillRect(st.ram, Qt::white);
         p.setPen(barva);
         ui::napis(p, st);
     }
 }
 
+// The fixed scale over the left edge, as wide as the scale column it covers.
 void kresliStupnici(QPainter &p, QSize vel, const Mira &k, int krok, const QString &titul)
 {
-    p.fillRect(QRect(0, 0, 36, vel.height()), Qt::white);
+    p.fillRect(QRect(0, 0, k.x0 + 6, vel.height()), Qt::white);
     p.setPen(Qt::black);
     p.setFont(ui::pismoGrafu(std::max(1, 18 * k.a / 11)));
     ui::napis(p, 35, 2, titul);
-    p.setFont(ui::pismoGrafu(std::max(1, (7 * 96 + 36) / 72)));
-    for (int j = 1; j <= 9; ++j)
-        ui::napis(p, 1, k.yb - 2 * j * k.r - 8, ui::zarovnany(p, QString::number(j * krok), 30));
-    p.drawLine(30, k.r, 30, k.yb);
+    for (const ui::StitekGrafu &st : stitkyStupne(k, krok, std::max(1, (7 * 96 + 36) / 72)))
+        ui::napis(p, st);
+    p.drawLine(k.x0, k.r, k.x0, k.yb);
 }
 
 } // namespace
@@ -318,11 +349,11 @@ void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazen
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.fillRect(QRect(QPoint(0, 0), velikost), Qt::white);
-    Mira k = mira(a, v.W, v.posun);
+    Mira k = mira(a, v.W, v.posun, m);
     k.konec = rozsahVyhlazeneho(m, a, v.W);
     if (v.celaMrizka)
         k.konec = std::max<qint64>(k.konec, 10000);
-    const QString titul = m.porovnani ? QString() : popisVyhlazene(m.hlavni.rada).titul;
+    const QString titul = m.porovnani ? QString() : titulVyhlazene(m.hlavni.rada);
     if (m.porovnani)
         kresliPorovnani(p, velikost, k, *m.porovnani, v, m.Y0);
     else
@@ -334,15 +365,15 @@ void kresliVyhlazenyGraf(QPainter &p, QSize velikost, int a, const ModelVyhlazen
 
 std::vector<ui::StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v)
 {
-    Mira k = mira(a, v.W, v.posun);
+    Mira k = mira(a, v.W, v.posun, m);
     k.konec = rozsahVyhlazeneho(m, a, v.W);
     const int krok = popisVyhlazene(m.porovnani ? 1 : m.hlavni.rada).krok;
-    std::vector<ui::StitekGrafu> out = stitkyStupne(k, krok);
+    std::vector<ui::StitekGrafu> out = stitkyStupne(k, krok, pismoStitku(k));
     for (const RokOsy &ro : rokyOsy(velikost, k, m.Y0, v.W, pismoStitku(k)))
         if (ro.stitek)
             out.push_back(*ro.stitek);
     if (m.porovnani)
-        for (const auto &st : stitkyPorovnani(velikost, k, *m.porovnani))
+        for (const auto &st : stitkyPorovnani(velikost, k, *m.porovnani, v.vpravo))
             out.push_back(st.first);
     return out;
 }
@@ -363,8 +394,13 @@ qint64 rozsahVyhlazeneho(const ModelVyhlazeny &m, int a, int W)
             if (S)
                 posledni = std::max<qint64>(posledni, qint64(S->od) + qint64(S->S.size()));
     }
-    const Mira k = mira(a, W, 0);
-    return (posledni + 12) * k.d + 30;
+    const Mira k = mira(a, W, 0, m);
+    return (posledni + 12) * k.d + k.x0;
+}
+
+QString titulVyhlazene(int rada)
+{
+    return QCoreApplication::translate("graphs::TForm8", popisVyhlazene(rada).titul.toUtf8().constData());
 }
 
 QString textRokuOsy(int rok, int W)

@@ -45,6 +45,7 @@ struct VolbyVyhlazeneho {
     qint64 posun = 0;        // horizontal scroll position
     bool celaMrizka = false; // picture or print: grid lines to x = 10 000 at least
     bool stupnice = false;   // the fixed scale over the left edge
+    int vpravo = 0;          // pixels at the right edge kept free of the comparison's texts
 };
 
 // Size factor a: screen height div 45, page width div 64 (at least 1).
@@ -61,6 +62,8 @@ qint64 rozsahVyhlazeneho(const ModelVyhlazeny &m, int a, int W);
 // scales that kresliVyhlazenyGraf writes, where it writes them.
 std::vector<ui::StitekGrafu> stitkyVyhlazeneho(QSize velikost, int a, const ModelVyhlazeny &m, const VolbyVyhlazeneho &v);
 
+// The series title over the graph in the program's language (Czech in the companion).
+QString titulVyhlazene(int rada);
 // A year label of the time axis: its last two digits when W ≤ 2.
 QString textRokuOsy(int rok, int W);
 

@@ -2,6 +2,8 @@
 
 #include "ui/pismagrafu.h"
 
+#include <QCoreApplication>
+
 namespace graphs {
 
 namespace {
@@ -11,18 +13,19 @@ struct Meritko {
     int operator()(int v) const { return int(qint64(v) * k / 16); }
 };
 
+// The texts in the program's language; the companion loads no translator and paints the Czech.
+QString prelozeny(const QString &text) { return QCoreApplication::translate("graphs::TForm10", text.toUtf8().constData()); }
+
 } // namespace
 
 void kresliTabulku(QPainter &p, const StranaTabulky &s, int k, int a)
 {
-    
-    
     const Meritko m {std::max(1, k)};
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setPen(Qt::black);
     p.setFont(ui::pismoGrafu(20 * m.k / 8 * 3 / 4));
-    ui::napis(p, m(160), m(a + 110), QStringLiteral("Heliografické souřadnice pro rok  ") + QString::number(s.rok));
+    ui::napis(p, m(160), m(a + 110), QCoreApplication::translate("graphs::TForm10", "Heliografické souřadnice pro rok  %1").arg(s.rok));
     p.setFont(ui::pismoGrafu(40 * m.k / 32 * 3 / 4));
     for (int j = 1; j <= 4; ++j) {
         ui::napisVpravo(p, m(200 * j - 90), m(a + 195), QStringLiteral("L"));
@@ -34,14 +37,14 @@ void kresliTabulku(QPainter &p, const StranaTabulky &s, int k, int a)
     for (size_t i = 0; i < s.mesice.size(); ++i) {
         const int j = int(i) + 1;
         const MesicTabulky &t = s.mesice[i];
-        ui::napisVpravo(p, m(200 * j - 30), m(a + 170), t.nazev);
+        ui::napisVpravo(p, m(200 * j - 30), m(a + 170), prelozeny(t.nazev));
         for (const RadekTabulky &r : t.dny) {
             const int y = m(a + 200 + 20 * r.den);
             ui::napisVpravo(p, m(200 * j - 70), y, r.L);
             ui::napisVpravo(p, m(200 * j - 20), y, r.B);
             ui::napisVpravo(p, m(200 * j + 30), y, r.P);
         }
-        ui::napis(p, m(200 * j - 50), m(a + 860), QStringLiteral("Rotace  "));
+        ui::napis(p, m(200 * j - 50), m(a + 860), QCoreApplication::translate("graphs::TForm10", "Rotace  "));
         for (const ZacatekRotace &z : t.rotace)
             ui::napis(p, m(z.x), m(a + z.y), z.text);
     }

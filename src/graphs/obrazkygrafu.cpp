@@ -99,6 +99,7 @@ void kresliStranuVyhlazeneho(QPainter &p, QSize stranka, const ModelVyhlazeny &m
     const int a = faktorStranky(stranka.width());
     v.posun = omezPosun(v.posun * a / 11, rozsahVyhlazeneho(m, a, v.W), stranka.width());
     v.celaMrizka = true;
+    v.vpravo = 0;   // a page has no coefficient bar
     kresliVyhlazenyGraf(p, stranka, a, m, v);
 }
 
@@ -108,6 +109,7 @@ data::Status ulozVyhlazenouStranku(const ModelVyhlazeny &m, VolbyVyhlazeneho v, 
     {
         QPainter p(&obraz);
         v.celaMrizka = true;
+        v.vpravo = 0;
         kresliVyhlazenyGraf(p, stranka, faktorStranky(stranka.width()), m, v);
     }
     return drawing::ulozObrazekZakresu(obraz, adresar + u'/' + nazevVyhlazeneStranky, drawing::FormatSerie::Bmp, 0);

@@ -3,20 +3,27 @@
 #include "astro/efemeridy.h"
 #include "data/zarovnani.h"
 
+#include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 
 namespace graphs {
 
 namespace {
 
 constexpr int dnuMesicu[12] {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+const char *const nazvyMesicu[12] {
+    QT_TRANSLATE_NOOP("graphs::TForm10", "leden"), QT_TRANSLATE_NOOP("graphs::TForm10", "únor"),
+    QT_TRANSLATE_NOOP("graphs::TForm10", "březen"), QT_TRANSLATE_NOOP("graphs::TForm10", "duben"),
+    QT_TRANSLATE_NOOP("graphs::TForm10", "květen"), QT_TRANSLATE_NOOP("graphs::TForm10", "červen"),
+    QT_TRANSLATE_NOOP("graphs::TForm10", "červenec"), QT_TRANSLATE_NOOP("graphs::TForm10", "srpen"),
+    QT_TRANSLATE_NOOP("graphs::TForm10", "září"), QT_TRANSLATE_NOOP("graphs::TForm10", "říjen"),
+    QT_TRANSLATE_NOOP("graphs::TForm10", "listopad"), QT_TRANSLATE_NOOP("graphs::TForm10", "prosinec")};
 
 MesicTabulky mesic(int rok, int m, int j, bool sPrestupnym)
 {
     MesicTabulky t;
     t.mesic = m;
-    t.nazev = QLocale(QLocale::Czech).standaloneMonthName(m, QLocale::LongFormat);
+    t.nazev = QString::fromUtf8(nazvyMesicu[m - 1]);
     const int dnu = dnuMesicu[m - 1] + (sPrestupnym ? 1 : 0);
     double pamet = 0;
     for (int n = 1; n <= dnu; ++n) {

@@ -22,7 +22,7 @@ struct ZacatekRotace {
 
 struct MesicTabulky {
     int mesic = 1;
-    QString nazev;     // the long month name
+    QString nazev;     // the long month name, Czech (painted translated, graphs::TForm10)
     std::vector<RadekTabulky> dny;
     std::vector<ZacatekRotace> rotace;
 };

@@ -34,6 +34,8 @@ public:
     TForm10(app::StavBehu &stav, int rok, QWidget *rodic = nullptr);
 
     QRect umisteni(QSize klient) const override;
+    // The F8 picture's name is the Czech caption in every language.
+    QString nazevObrazku() const override { return QStringLiteral("Souřadnice středu slunce"); }
     // The year of the current record's drawing, or this year.
     static int rokOtevreni(const data::RecordStore &store);
 

@@ -159,6 +159,8 @@ QRect TForm6::umisteni(QSize klient) const
     return QRect(1, 1, klient.width() - 10, klient.height() - 10);
 }
 
+QString TForm6::nazevObrazku() const { return nazevF8Denniho(pohled_.graf.typ, pohled_.graf.rada); }
+
 QString TForm6::velikostText() { return velikostTextBehu; }
 
 QImage TForm6::obrazekKlienta() const { return obrazekPlochy(); }

@@ -45,7 +45,7 @@ public:
     explicit TForm6(app::StavBehu &stav, QWidget *rodic = nullptr);
 
     QRect umisteni(QSize klient) const override;
-    QString nazevObrazku() const override { return windowTitle().left(20); }
+    QString nazevObrazku() const override;
 
     // What the graph shows now, as the pictures and the companion paint it.
     StavDenniho stavGrafu() const { return pohled_.graf; }

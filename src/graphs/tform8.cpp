@@ -77,6 +77,8 @@ VolbyVyhlazeneho PohledVyhlazeny::volbyVyhlazeneho(bool obrazek) const
     v.posun = posun;
     v.celaMrizka = celaMrizka || obrazek;
     v.stupnice = stupnice;
+    if (sKoeficientem())
+        v.vpravo = sirkaKoeficientu + 4;
     return v;
 }
 
@@ -148,10 +150,8 @@ void TForm8::prepni(Druh druh, FormaAsymetrie forma)
     if (!vyhl) {
         porovnani_->hide();
         zvetseni_->hide();
-        koeficient_->setVisible(false);
-    } else {
-        koeficient_->setVisible(pohled_.vyhlazenyModel.porovnani && pohled_.vyhlazenyModel.porovnani->bruselR);
     }
+    ukazKoeficient();
     ukazPohled(&pohled_);
     nastavRozsah();
     obnovTitulek();
@@ -246,7 +246,21 @@ void TForm8::pridejObsluhyPanelu()
                    {Prikaz::vyhlazovaci, [this] { prepni(Druh::Vyhlazeny, pohled_.forma); }}});
 }
 
-// The Brussels coefficient's scroll bar at the canvas's right edge, shown with the comparison.
+// The Brussels coefficient's scroll bar at the canvas's right edge, in the strip the graph
+// leaves free of texts, beside the grid and above the year axis, and "Spočítat k" at the top left, where the comparison paints no title;
+// both shown with a comparison to Brussels on the smoothed graph.
+void TForm8::ukazKoeficient()
+{
+    const bool ukazat = pohled_.sKoeficientem();
+    // Beside the graph's height, above the year axis.
+    const int a = faktorObrazovky(plocha()->height());
+    koeficient_->setGeometry(std::max(0, plocha()->width() - sirkaKoeficientu), 2 * a, sirkaKoeficientu, std::max(40, 38 * a));
+    spocitatK_->adjustSize();
+    spocitatK_->move(36, 4);
+    koeficient_->setVisible(ukazat);
+    spocitatK_->setVisible(ukazat);
+}
+
 void TForm8::vytvorKoeficient()
 {
     koeficient_ = new QScrollBar(Qt::Vertical, plocha());
@@ -357,6 +371,12 @@ QRect TForm8::umisteni(QSize klient) const
     return QRect(1, 1, klient.width() - 8, klient.height() - 5);
 }
 
+std::vector<ui::StitekGrafu> TForm8::stitkyGrafu() const
+{
+    const QSize v = plocha()->size();
+    return stitkyVyhlazeneho(v, faktorObrazovky(v.height()), pohled_.vyhlazenyModel, pohled_.volbyVyhlazeneho());
+}
+
 QString TForm8::nazevObrazku() const
 {
     return druh_ == Druh::Asymetrie ? QStringLiteral("Asymetrie") : QStringLiteral("Vyhlazovací");
@@ -423,8 +443,7 @@ void TForm8::vyberRadu(int rada)
 {
     pohled_.rada = std::clamp(rada, 1, pocetRadVyhlazene);
     pohled_.vyhlazenyModel.porovnani.reset();
-    koeficient_->hide();
-    spocitatK_->hide();
+    ukazKoeficient();
     pohled_.stupnice = false;
     for (QAction *a : rady_->actions())
         a->setChecked(a->objectName() == popisVyhlazene(pohled_.rada).polozka);
@@ -534,15 +553,6 @@ void TForm8::potvrdPorovnani()
         po.nasR = pripravVyhlazene(zaznamy(), 3);
         po.bruselR = bruselRady(start.sidc);
         po.c = c_;
-        koeficient_->setGeometry(std::max(0, klient().width() - 20), 30, 18, std::max(40, klient().height() - 60));
-        koeficient_->show();
-        spocitatK_->adjustSize();
-        spocitatK_->move(std::max(0, klient().width() - 24 - spocitatK_->width()), 30);
-        spocitatK_->show();
-        spocitatK_->raise();
-    } else {
-        koeficient_->hide();
-        spocitatK_->hide();
     }
     if (bruselPlochy_->isChecked())
         po.bruselPlochy = vyhlazRadky(start.sidc.sidcPlochy, start.sidc.pocetPloch);
@@ -555,6 +565,7 @@ void TForm8::potvrdPorovnani()
         po.tok = vyhlazRadky(jeden, start.sidc.pocetToku);
     }
     pohled_.vyhlazenyModel.porovnani = std::move(po);
+    ukazKoeficient();
     obnovTitulek();
     plocha()->update();
     if (bruselR_->isChecked() && !start.sidc.chybiRoky.empty()) {
@@ -600,6 +611,7 @@ void TForm8::resizeEvent(QResizeEvent *udalost)
     OknoGrafu::resizeEvent(udalost);
     if (!porovnani_)
         return;
+    ukazKoeficient();
     porovnani_->move(std::max(0, klient().width() - 300), 0);
     nastavRozsah();
     obnovTitulek();

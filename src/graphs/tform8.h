@@ -22,6 +22,9 @@ namespace graphs {
 
 // The smoothed or the asymmetry graph as the window shows it. On paper the smoothed graph has
 // its page routine; the asymmetry graph prints the window's picture stretched over the page.
+// Width of the coefficient bar at the canvas's right edge.
+inline constexpr int sirkaKoeficientu = 18;
+
 class PohledVyhlazeny : public app::Pohled
 {
 public:
@@ -38,6 +41,8 @@ public:
     CtiTabulku tabulka(TypAsymetrie T) const;
     // In pictures the grid runs to its full length (no size label there).
     VolbyVyhlazeneho volbyVyhlazeneho(bool obrazek = false) const;
+    // A comparison to Brussels on the smoothed graph: the window shows its coefficient bar.
+    bool sKoeficientem() const { return vyhlazeny && vyhlazenyModel.porovnani && vyhlazenyModel.porovnani->bruselR; }
 
     bool vyhlazeny;
     int rada = 1;
@@ -79,6 +84,8 @@ public:
     int W() const { return pohled_.W; }
     int Z() const { return pohled_.Z; }
     double koeficient() const { return c_; }
+    // The texts the smoothed graph writes on the canvas now, where it writes them.
+    std::vector<ui::StitekGrafu> stitkyGrafu() const;
 
     void vyberRadu(int rada);
     void vyberCast(Cast H);
@@ -115,6 +122,7 @@ private:
     void pridejTypGrafu(QMenuBar *menu);
     void pridejObsluhyPanelu();
     void vytvorKoeficient();
+    void ukazKoeficient();
     void oznacFormuVHlavnimMenu();
     void ulozStranku();
     void vytvorPorovnani();

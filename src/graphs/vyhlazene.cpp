@@ -3,6 +3,7 @@
 #include "data/recordstore.h"
 #include "main/sidc.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <iterator>
@@ -13,14 +14,14 @@ namespace graphs {
 namespace {
 
 const std::array<PopisVyhlazene, pocetRadVyhlazene> popisy {{
-    {QStringLiteral("gvyhl"), 3, QStringLiteral("Počet skupin"), QStringLiteral("g"), QStringLiteral("g")},
-    {QStringLiteral("fvyhl"), 25, QStringLiteral("Počet skvrn"), QStringLiteral("f"), QStringLiteral("f")},
-    {QStringLiteral("rvyhl"), 40, QStringLiteral("Relativní číslo"), QStringLiteral("r"), QStringLiteral("r")},
-    {QStringLiteral("cvvyhl"), 40, QStringLiteral(" CV  (McIntoshovo číslo)"), QStringLiteral("CV"), QStringLiteral("cv")},
-    {QStringLiteral("snvyhl"), 60, QStringLiteral(" SN  (Pettisovo číslo)"), QStringLiteral("SN"), QStringLiteral("sn")},
-    {QStringLiteral("rbvyhl"), 250, QStringLiteral(" RB  (Beckovo číslo)"), QStringLiteral("RB"), QStringLiteral("rb")},
-    {QStringLiteral("plochavyhl"), 400, QStringLiteral(" Plocha  skvrn  disk"), QStringLiteral("Plo"), QStringLiteral("area")},
-    {QStringLiteral("polokvyhl"), 400, QStringLiteral(" Plocha skvrn  polokoule"), QStringLiteral("Polo"), QStringLiteral("corrected")},
+    {QStringLiteral("gvyhl"), 3, QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::TForm8", "Počet skupin")), QStringLiteral("g"), QStringLiteral("g")},
+    {QStringLiteral("fvyhl"), 25, QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::TForm8", "Počet skvrn")), QStringLiteral("f"), QStringLiteral("f")},
+    {QStringLiteral("rvyhl"), 40, QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::TForm8", "Relativní číslo")), QStringLiteral("r"), QStringLiteral("r")},
+    {QStringLiteral("cvvyhl"), 40, QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::TForm8", " CV  (McIntoshovo číslo)")), QStringLiteral("CV"), QStringLiteral("cv")},
+    {QStringLiteral("snvyhl"), 60, QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::TForm8", " SN  (Pettisovo číslo)")), QStringLiteral("SN"), QStringLiteral("sn")},
+    {QStringLiteral("rbvyhl"), 250, QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::TForm8", " RB  (Beckovo číslo)")), QStringLiteral("RB"), QStringLiteral("rb")},
+    {QStringLiteral("plochavyhl"), 400, QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::TForm8", " Plocha  skvrn  disk")), QStringLiteral("Plo"), QStringLiteral("area")},
+    {QStringLiteral("polokvyhl"), 400, QString::fromUtf8(QT_TRANSLATE_NOOP("graphs::TForm8", " Plocha skvrn  polokoule")), QStringLiteral("Polo"), QStringLiteral("corrected")},
 }};
 
 constexpr std::array<std::array<int, 3>, pocetRadVyhlazene> barvy {{
@@ -92,8 +93,9 @@ MesicniRady mesicniRady(Zaznamy zaznamy, int rada)
         qint64 pocet = 0;
     };
     std::map<int, Soucet> podleMesice;
-    for (const data::TZaznam &z : zaznamy) {
-        const auto d = data::ctiDatum(z.datum.bytes());
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        const data::TZaznam &z = zaznamy[i];
+        const auto d = zaznamy.datum(i);
         if (!d)
             continue;
         Soucet &m = podleMesice[d->year() * 12 + d->month() - 1];

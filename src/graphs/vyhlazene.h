@@ -20,7 +20,7 @@ namespace graphs {
 struct PopisVyhlazene {
     QString polozka;     // menu item
     int krok;            // value of one scale step
-    QString titul;
+    QString titul;       // title over the graph, Czech (context graphs::TForm8)
     QString obrazek;     // picture name part of "Uložit všechny grafy" ("g", "CV", "Plo", ...)
     QString export_;     // KIND of helvarek-export graph
 };

@@ -86,7 +86,7 @@ ObsahExportu sestav(const data::RecordStore &store, const QString &hlavicka,
     QStringList vystup {hlavicka};
     for (int k = 1; k <= store.pocetZaznamu(); ++k) {
         const data::TZaznam &z = store.zaznam(k);
-        const auto den = astro::denZaznamu(z);
+        const auto den = astro::denZaznamu(z, store.datumZaznamu(k));
         if (!den)
             return {{}, data::Status::chyba(data::vJazyceZprav(QCoreApplication::translate("app::TForm1", "Záznam %1 má nečitelné datum „%2“, "
                                                                                              "soubor nebyl uložen."),

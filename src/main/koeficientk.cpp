@@ -81,6 +81,15 @@ void statistikaMesicu(KoeficientK &v)
     v.sdMesicu = std::sqrt(q / double(ks.size() - 1));
 }
 
+// pocitaSeDoK of a record whose day number den is already read.
+bool pocitaSe(const data::TZaznam &z, qint32 den)
+{
+    // A time 0 is how a record without its time was stored; 24:00 is kept from the SRS.
+    const int cas = z.cas;
+    const bool znamyCas = cas > 0 && ((cas / 100 <= 23 && cas % 100 <= 59) || cas == 2400);
+    return znamyCas && !data::jeZvlastni(z) && !jeZeSrs(z) && den != data::bezData;
+}
+
 } // namespace
 
 QString textCislaK(std::optional<double> x, int desetin) { return x ? QString::number(*x, 'f', desetin) : QStringLiteral("-"); }
@@ -89,13 +98,10 @@ QString textMesiceK(const MesicK &m) { return QStringLiteral("%1.%2").arg(m.mesi
 
 bool pocitaSeDoK(const data::TZaznam &z)
 {
-    // A time 0 is how a record without its time was stored; 24:00 is kept from the SRS.
-    const int cas = z.cas;
-    const bool znamyCas = cas > 0 && ((cas / 100 <= 23 && cas % 100 <= 59) || cas == 2400);
-    return znamyCas && !data::jeZvlastni(z) && !jeZeSrs(z) && data::ctiDatum(z.datum.bytes()).has_value();
+    return pocitaSe(z, data::denData(z.datum.bytes()));
 }
 
-KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const SidcData &sidc, ObdobiK obdobi, SlozkaK slozka)
+KoeficientK spocitejK(data::Zaznamy zaznamy, const SidcData &sidc, ObdobiK obdobi, SlozkaK slozka)
 {
     KoeficientK v;
     v.reference = sidc.pocetRokuSidc > 0;
@@ -107,10 +113,11 @@ KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const SidcData &si
     Soucty celkem;
     std::vector<double> pomery;
     std::unordered_set<qint64> dny;
-    for (const data::TZaznam &z : zaznamy) {
-        if (!pocitaSeDoK(z))
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        const data::TZaznam &z = zaznamy[i];
+        if (!pocitaSe(z, zaznamy.den(i)))
             continue;
-        const QDate d = *data::ctiDatum(z.datum.bytes());
+        const QDate d = *zaznamy.datum(i);
         if ((obdobi.od.isValid() && d < obdobi.od) || (obdobi.doDne.isValid() && d > obdobi.doDne))
             continue;
         const auto ref = hodnotaSidc(sidc, d, int(slozka));

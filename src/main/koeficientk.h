@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/dny.h"
 #include "data/zaznam.h"
 
 #include <QByteArray>
@@ -55,7 +56,7 @@ struct KoeficientK {
 // the observer's own (not a day made from a NOAA region summary).
 bool pocitaSeDoK(const data::TZaznam &z);
 
-KoeficientK spocitejK(std::span<const data::TZaznam> zaznamy, const app::SidcData &sidc, ObdobiK obdobi = {},
+KoeficientK spocitejK(data::Zaznamy zaznamy, const app::SidcData &sidc, ObdobiK obdobi = {},
                       SlozkaK slozka = SlozkaK::Celek);
 
 // A month "mm.yyyy" and a value with its decimals, "-" for none, as every output writes them.

@@ -15,9 +15,9 @@ namespace results {
 std::vector<QDate> bezAktivity(Zaznamy zaznamy)
 {
     std::vector<QDate> dny;
-    for (const data::TZaznam &z : zaznamy)
-        if (z.souhrn.sever.r == 0 && z.souhrn.jih.r == 0)
-            if (const std::optional<QDate> d = data::ctiDatum(z.datum.bytes()))
+    for (size_t i = 0; i < zaznamy.size(); ++i)
+        if (zaznamy[i].souhrn.sever.r == 0 && zaznamy[i].souhrn.jih.r == 0)
+            if (const std::optional<QDate> d = zaznamy.datum(i))
                 dny.push_back(*d);
     return dny;
 }
@@ -64,9 +64,11 @@ QByteArray textAsymetrie(const Tabulka &t)
 {
     QStringList radky;
     for (int r = 1; r < t.radku; ++r) {
-        QString radek = data::doplnNaDelku(t.bunka(r, 0).trimmed(), 10);
+        QString radek;
+        radek.reserve(10 + 17 * 7);
+        data::pridejDoplnene(radek, QStringView(t.bunka(r, 0)).trimmed(), 10);
         for (int s = 1; s <= 17; ++s)
-            radek += data::doplnNaDelku(t.bunka(r, s).trimmed(), 7);
+            data::pridejDoplnene(radek, QStringView(t.bunka(r, s)).trimmed(), 7);
         radky << radek;
     }
     return data::textfile::zakoduj(radky);
@@ -211,12 +213,14 @@ QByteArray textPoloh(const Polohy &p)
     radky << data::doplnNaDelku(QStringLiteral("Datum"), 10);
     const Tabulka &t = p.tabulka;
     for (int r = 1; r <= std::min(p.zapsanych, t.radku - 1); ++r) {
-        QString radek = data::doplnNaDelku(t.bunka(r, 0).trimmed(), 10);
+        QString radek;
+        radek.reserve(10 + 12 * 6 + 1);
+        data::pridejDoplnene(radek, QStringView(t.bunka(r, 0)).trimmed(), 10);
         for (int s = 1; s <= 6; ++s)
-            radek += data::doplnNaDelku(t.bunka(r, s).trimmed(), 6);
+            data::pridejDoplnene(radek, QStringView(t.bunka(r, s)).trimmed(), 6);
         radek += u'|';
         for (int s = 8; s <= 13; ++s)
-            radek += data::doplnNaDelku(t.bunka(r, s).trimmed(), 6);
+            data::pridejDoplnene(radek, QStringView(t.bunka(r, s)).trimmed(), 6);
         radky << radek;
     }
     return data::textfile::zakoduj(radky);

@@ -2,6 +2,7 @@
 
 #include "astro/mesicnisoucty.h"
 #include "popis.h"
+#include "preklad.h"
 #include "zadanimesice.h"
 
 #include "main/pohled.h"
@@ -70,8 +71,8 @@ public:
     // What the next naplnit reads.
     void nastavKontext(const KontextPohledu &k) { kontext_.emplace(k); }
 
-    // The caption of the window while the view is shown.
-    virtual QString titulek(Oblast oblast) const = 0;
+    // The caption of the window while the view is shown, or its Czech text for the F8 picture's name.
+    virtual QString titulek(Oblast oblast, JazykTitulku jazyk) const = 0;
 
     // A key typed in the window while the view is shown; true when the view changed and is to
     // be painted again.

@@ -9,7 +9,7 @@ namespace results {
 class PohledAsymetrie : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    Data asymetrie   "); }
+    QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    Data asymetrie   "), jazyk); }
     std::vector<app::Prikaz> tlacitkaPanelu() const override { return {app::Prikaz::asimtxt}; }
     void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;
     // The grid's hint "Počet zákresů " over its last column.

@@ -16,7 +16,7 @@ class PohledBezAktivity : public PohledVysledku
 {
 public:
     bool naplnit() override;
-    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    bez aktivity"); }
+    QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    bez aktivity"), jazyk); }
     QWidget *ovladani(QWidget *plocha) override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
     DruhTisku druhTisku() const override { return DruhTisku::Zadny; }

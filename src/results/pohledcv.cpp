@@ -45,9 +45,9 @@ void PohledCv::upravMrizku()
     nastavVelikost(mrizka_, model_.zobrazena(), {sirkaSloupce, vyskaRadku, vyskaPisma}, skala_);
 }
 
-QString PohledCv::titulek(Oblast) const
+QString PohledCv::titulek(Oblast, JazykTitulku jazyk) const
 {
-    return QCoreApplication::translate("results::TForm9", "Výsledky    CV výsledky   %1. %2").arg(mesic().mesic).arg(mesic().rok);
+    return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    CV výsledky   %1. %2"), jazyk).arg(mesic().mesic).arg(mesic().rok);
 }
 
 QWidget *PohledCv::ovladani(QWidget *plocha)

@@ -12,7 +12,7 @@ namespace results {
 class PohledCv : public PohledMesice
 {
 public:
-    QString titulek(Oblast oblast) const override;
+    QString titulek(Oblast oblast, JazykTitulku jazyk) const override;
     QWidget *ovladani(QWidget *plocha) override;
     // The grid as the window shows it (pictures), the CV page on paper.
     void kresli(QPainter &p, const app::Platno &platno) const override;

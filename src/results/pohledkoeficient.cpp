@@ -28,7 +28,7 @@ int PohledKoeficient::pocetStran(QSize strana) const
 void PohledKoeficient::kresli(QPainter &p, const app::Platno &platno) const
 {
     if (platno.tisk)
-        kresliStranuK(p, zobrazena(), titulek(Oblast::Celkova).simplified(), platno.velikost, platno.strana);
+        kresliStranuK(p, zobrazena(), titulek(Oblast::Celkova, JazykTitulku::Okna).simplified(), platno.velikost, platno.strana);
     else
         PohledTabulky::kresli(p, platno);
 }

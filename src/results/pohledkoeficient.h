@@ -13,7 +13,7 @@ namespace results {
 class PohledKoeficient : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    koeficient k"); }
+    QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    koeficient k"), jazyk); }
     DruhTisku druhTisku() const override { return DruhTisku::Primo; }
     int pocetStran(QSize strana) const override;
     void kresli(QPainter &p, const app::Platno &platno) const override;

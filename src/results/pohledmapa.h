@@ -9,7 +9,7 @@ namespace results {
 class PohledMapa : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    údaje pro mapu"); }
+    QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    údaje pro mapu"), jazyk); }
     DruhTisku druhTisku() const override { return DruhTisku::Panelem; }
     QString popisTisku(QSize strana) const override;
     void nastavRozsahTisku(app::RozsahTisku rozsah) override { rozsah_ = rozsah; }

@@ -4,9 +4,9 @@
 
 namespace results {
 
-QString PohledNamerena::titulek(Oblast oblast) const
+QString PohledNamerena::titulek(Oblast oblast, JazykTitulku jazyk) const
 {
-    return QCoreApplication::translate("results::TForm9", "Výsledky    statistika - naměřené - %1").arg(nazevOblasti(oblast));
+    return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    statistika - naměřené - %1"), jazyk).arg(nazevOblasti(oblast, jazyk));
 }
 
 std::optional<Statistika> PohledNamerena::spocti(const KontextPohledu &k) const

@@ -8,7 +8,7 @@ namespace results {
 class PohledNamerena : public PohledStatistiky
 {
 public:
-    QString titulek(Oblast oblast) const override;
+    QString titulek(Oblast oblast, JazykTitulku jazyk) const override;
 
 protected:
     std::optional<Statistika> spocti(const KontextPohledu &k) const override;

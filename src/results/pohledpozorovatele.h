@@ -10,7 +10,7 @@ namespace results {
 class PohledPozorovatele : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    pozorovatelé"); }
+    QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    pozorovatelé"), jazyk); }
     DruhTisku druhTisku() const override { return DruhTisku::Primo; }
     int pocetStran(QSize strana) const override;
     void kresli(QPainter &p, const app::Platno &platno) const override;

@@ -18,9 +18,9 @@ void PohledSidc::spocti(const KontextPohledu &k)
     certifikat_ = results::certifikat(k.stav.store, zaznamy());
 }
 
-QString PohledSidc::titulek(Oblast) const
+QString PohledSidc::titulek(Oblast, JazykTitulku jazyk) const
 {
-    return QCoreApplication::translate("results::TForm9", "Výsledky    oficiální");
+    return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    oficiální"), jazyk);
 }
 
 void PohledSidc::kresli(QPainter &p, const app::Platno &platno) const

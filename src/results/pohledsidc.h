@@ -9,7 +9,7 @@ namespace results {
 class PohledSidc : public PohledMesice
 {
 public:
-    QString titulek(Oblast oblast) const override;
+    QString titulek(Oblast oblast, JazykTitulku jazyk) const override;
     // The certificate at V = 1 on the window (the window scrolls it), V = page width div 700
     // on paper.
     void kresli(QPainter &p, const app::Platno &platno) const override;

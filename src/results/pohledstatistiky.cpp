@@ -27,17 +27,17 @@ constexpr int radekTisku = 15;
 
 } // namespace
 
-QString nazevOblasti(Oblast oblast)
+QString nazevOblasti(Oblast oblast, JazykTitulku jazyk)
 {
     switch (oblast) {
     case Oblast::Sever:
-        return QCoreApplication::translate("results::TForm9", "sever");
+        return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "sever"), jazyk);
     case Oblast::Jih:
-        return QCoreApplication::translate("results::TForm9", "jih");
+        return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "jih"), jazyk);
     case Oblast::Celkova:
         break;
     }
-    return QCoreApplication::translate("results::TForm9", "celkový");
+    return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "celkový"), jazyk);
 }
 
 QString zpravaVynechanych(int vynechano)

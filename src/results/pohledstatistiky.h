@@ -48,7 +48,7 @@ private:
 };
 
 // The end of the window caption for a part of the Sun: "celkový", "sever", "jih".
-QString nazevOblasti(Oblast oblast);
+QString nazevOblasti(Oblast oblast, JazykTitulku jazyk);
 
 // The message shown when records had to be left out of a table.
 QString zpravaVynechanych(int vynechano);

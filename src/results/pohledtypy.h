@@ -8,7 +8,7 @@ namespace results {
 class PohledTypy : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    výskyt skupin"); }
+    QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    výskyt skupin"), jazyk); }
 
 protected:
     std::optional<Tabulka> sestav(const KontextPohledu &k) override;

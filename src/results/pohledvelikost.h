@@ -8,7 +8,7 @@ namespace results {
 class PohledVelikost : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    velikost skupin"); }
+    QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    velikost skupin"), jazyk); }
     QSpinBox *rok() const { return SpinEdit2_; }
 
 protected:

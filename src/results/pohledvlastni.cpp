@@ -21,9 +21,9 @@ void PohledVlastni::spocti(const KontextPohledu &k)
     protokol_ = protokol(k.stav.store, zaznamy());
 }
 
-QString PohledVlastni::titulek(Oblast) const
+QString PohledVlastni::titulek(Oblast, JazykTitulku jazyk) const
 {
-    return QCoreApplication::translate("results::TForm9", "Výsledky  Vlastni     v= větší  m= menší  ");
+    return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky  Vlastni     v= větší  m= menší  "), jazyk);
 }
 
 void PohledVlastni::kresli(QPainter &p, const app::Platno &platno) const

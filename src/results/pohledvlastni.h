@@ -11,7 +11,7 @@ class PohledVlastni : public PohledMesice
 {
 public:
     bool naplnit() override;
-    QString titulek(Oblast oblast) const override;
+    QString titulek(Oblast oblast, JazykTitulku jazyk) const override;
     // The page on the window and in pictures, the printed table on paper.
     void kresli(QPainter &p, const app::Platno &platno) const override;
     bool tiskDialogem() const override { return true; }

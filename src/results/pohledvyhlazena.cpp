@@ -7,9 +7,9 @@
 
 namespace results {
 
-QString PohledVyhlazena::titulek(Oblast oblast) const
+QString PohledVyhlazena::titulek(Oblast oblast, JazykTitulku jazyk) const
 {
-    return QCoreApplication::translate("results::TForm9", "Výsledky    statistika - vyhlazené - %1").arg(nazevOblasti(oblast));
+    return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    statistika - vyhlazené - %1"), jazyk).arg(nazevOblasti(oblast, jazyk));
 }
 
 std::optional<Statistika> PohledVyhlazena::spocti(const KontextPohledu &k) const

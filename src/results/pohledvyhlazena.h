@@ -10,7 +10,7 @@ inline const QString zpravaMaloDat = QString::fromUtf8(QT_TRANSLATE_NOOP("result
 class PohledVyhlazena : public PohledStatistiky
 {
 public:
-    QString titulek(Oblast oblast) const override;
+    QString titulek(Oblast oblast, JazykTitulku jazyk) const override;
 
 protected:
     // Data spanning 400 days or less: the message, and the window stays as it was.

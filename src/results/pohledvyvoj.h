@@ -9,7 +9,7 @@ namespace results {
 class PohledVyvoj : public PohledTabulky
 {
 public:
-    QString titulek(Oblast) const override { return QCoreApplication::translate("results::TForm9", "Výsledky    vývoj skupin"); }
+    QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    vývoj skupin"), jazyk); }
     QSpinBox *otocka() const { return SpinEdit1_; }
 
 protected:

@@ -13,4 +13,14 @@ inline QString vJazyce(const QString &text)
     return QCoreApplication::translate("results::TForm9", text.toUtf8().constData());
 }
 
+// A view's caption as the window shows it, or in Czech for the name of the window's F8 picture:
+// the names of files the program writes are never translated.
+enum class JazykTitulku { Okna, Souboru };
+
+// A caption text registered with QT_TRANSLATE_NOOP("results::TForm9", …).
+inline QString textTitulku(const char *text, JazykTitulku jazyk)
+{
+    return jazyk == JazykTitulku::Souboru ? QString::fromUtf8(text) : QCoreApplication::translate("results::TForm9", text);
+}
+
 } // namespace results

@@ -16,11 +16,6 @@ namespace {
 constexpr int limitDnuOkna = 41;
 constexpr int navicZaKoncem = 7;
 
-std::optional<QDate> datum(const data::TZaznam &z)
-{
-    return data::ctiDatum(z.datum.bytes());
-}
-
 int velikost(Zaznamy z)
 {
     return int(z.size());
@@ -173,8 +168,8 @@ Tabulka vyvojSkupin(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int R)
 std::optional<RokyDat> rokyDat(Zaznamy zaznamy)
 {
     std::optional<RokyDat> r;
-    for (const data::TZaznam &z : zaznamy) {
-        const std::optional<QDate> d = datum(z);
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        const std::optional<QDate> d = zaznamy.datum(i);
         if (!d)
             continue;
         if (!r)
@@ -206,8 +201,9 @@ PoctyPozorovatelu poctyPozorovatelu(Zaznamy zaznamy, const QStringList &pozorova
     QHash<QString, int> poradi;
     for (int o = int(p.jmena.size()) - 1; o >= 0; --o)
         poradi.insert(p.jmena[o], o);
-    for (const data::TZaznam &z : zaznamy) {
-        const std::optional<QDate> d = datum(z);
+    for (size_t j = 0; j < zaznamy.size(); ++j) {
+        const data::TZaznam &z = zaznamy[j];
+        const std::optional<QDate> d = zaznamy.datum(j);
         const int y = d ? d->year() - p.rok0 : -1;
         if (y < 0 || y >= p.roku)
             continue;
@@ -274,8 +270,9 @@ Tabulka tabulkaTypu(Zaznamy zaznamy)
     const int roku = r ? std::min(r->posledni - r->prvni + 1, astro::maxRoku) : 0;
     const int typu = int(data::typyMcIntosh.size());
     std::vector<int> pocty(size_t(typu) * size_t(roku), 0);
-    for (const data::TZaznam &z : zaznamy) {
-        const std::optional<QDate> d = datum(z);
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        const data::TZaznam &z = zaznamy[i];
+        const std::optional<QDate> d = zaznamy.datum(i);
         const int y = d ? d->year() - rok0 : -1;
         if (y < 0 || y >= roku)
             continue;
@@ -400,7 +397,7 @@ std::vector<VelkaSkupina> nejvetsiSkupiny(Zaznamy zaznamy, int rok)
     std::vector<VelkaSkupina> v;
     for (const int j : astro::poradiPodleData(zaznamy)) {  // equal areas in date order
         const data::TZaznam &z = zaznamy[size_t(j)];
-        const std::optional<QDate> d = datum(z);
+        const std::optional<QDate> d = zaznamy.datum(size_t(j));
         if (!d || d->year() != rok || data::jeZvlastni(z))
             continue;
         for (int k = 1; k <= z.pocskupin; ++k) {

@@ -229,6 +229,12 @@ QSize TForm9::velikostStrany() const
     return t ? QSize(t->width(), t->height()) : QSize();
 }
 
+QString TForm9::nazevObrazku() const
+{
+    const PohledVysledku *v = aktualni();
+    return v ? v->titulek(oblast_, JazykTitulku::Souboru) : QStringLiteral("Výsledky");
+}
+
 // Sets the view, its part of the Sun, the checked item and the caption, once the view has
 // something to show; otherwise everything stays as it was.
 void TForm9::zvolPohled(int cislo, Oblast oblast, app::Prikaz polozkaMenu)
@@ -249,7 +255,7 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, app::Prikaz polozkaMenu)
     oblast_ = oblast;
     zaskrtnuta_ = polozkaMenu;
     polozka(polozkaMenu)->setChecked(true);
-    setWindowTitle(v->titulek(oblast));
+    setWindowTitle(v->titulek(oblast, JazykTitulku::Okna));
     mrizkaAktualni_ = v->ovladani(plocha_);
     GroupBox1_->zavri();
     prekresli();

@@ -34,6 +34,9 @@ public:
     // At (5, 1), the main window's client area less s(20) in width and s(40) in height.
     QRect umisteni(QSize klient) const override;
 
+    // The F8 picture is named after the Czech caption in every language.
+    QString nazevObrazku() const override;
+
     int pohledCislo() const { return pohled_; }
     Oblast oblast() const { return oblast_; }
     PohledVysledku *pohledVysledku(int cislo) const;

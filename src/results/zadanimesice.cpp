@@ -34,8 +34,8 @@ OdpovedMesice rozeberMesic(const QString &odpoved)
 
 bool maZaznamyVMesici(Zaznamy zaznamy, ZvolenyMesic m)
 {
-    for (const data::TZaznam &z : zaznamy)
-        if (const auto d = data::ctiDatum(z.datum.bytes()); d && d->year() == m.rok && d->month() == m.mesic)
+    for (size_t i = 0; i < zaznamy.size(); ++i)
+        if (const auto d = zaznamy.datum(i); d && d->year() == m.rok && d->month() == m.mesic)
             return true;
     return false;
 }

@@ -30,6 +30,17 @@ void zapis(const QString &cesta, const QByteArray &obsah)
     QCOMPARE(f.write(obsah), obsah.size());
 }
 
+// Every record's day number is that of its date text as it stands now.
+bool dnyOdpovidaji(const RecordStore &s)
+{
+    for (int k = 1; k <= s.pocetZaznamu(); ++k) {
+        const auto d = ctiDatum(s.zaznam(k).datum.bytes());
+        if (s.den(k) != (d ? qint32(d->toJulianDay()) : bezData))
+            return false;
+    }
+    return true;
+}
+
 QStringList datumy(const RecordStore &s)
 {
     QStringList d;
@@ -109,6 +120,7 @@ private Q_SLOTS:
     void warningAfter198New();
     void dateParsing_data();
     void dateParsing();
+    void dayNumberOfEveryUsualDate();
     void placeholderGivesPlaceToFirstEntry_data();
     void placeholderGivesPlaceToFirstEntry();
     void recordsAfterEmptyDateKeptInSideFile();
@@ -403,6 +415,7 @@ void TestRecordStore::sortOrder()
     s.nacti(dir_->path(), dnes);
     QCOMPARE(s.seraditdata(), 0);
     QCOMPARE(datumy(s), poradi);
+    QVERIFY(dnyOdpovidaji(s));
 }
 
 void TestRecordStore::sortManyOutOfOrderIsStable()
@@ -425,6 +438,7 @@ void TestRecordStore::sortManyOutOfOrderIsStable()
     QCOMPARE(s.seraditdata(), 0);
     for (int k = 1; k <= 60; ++k)
         QCOMPARE(s.zaznam(k).pozorovatel.text(), ocekavane[size_t(k - 1)].second);
+    QVERIFY(dnyOdpovidaji(s));
 }
 
 void TestRecordStore::sortRefusesUnreadableDate()
@@ -593,14 +607,45 @@ void TestRecordStore::dateParsing_data()
     QTest::newRow("letters") << QByteArray("ab.cd.efgh") << QDate();
     QTest::newRow("two parts") << QByteArray("01.2020") << QDate();
     QTest::newRow("empty") << QByteArray() << QDate();
+    QTest::newRow("blanks around") << QByteArray(" 5.06.2001\t") << QDate(2001, 6, 5);
+    QTest::newRow("day 0") << QByteArray("00.01.2000") << QDate();
+    QTest::newRow("year 0") << QByteArray("01.01.0000") << QDate();
+    QTest::newRow("year 1") << QByteArray("1.1.1") << QDate(1, 1, 1);
+    QTest::newRow("last year") << QByteArray("31.12.9999") << QDate(9999, 12, 31);
+    QTest::newRow("five digits") << QByteArray("01.01.10000") << QDate();
+    QTest::newRow("century not leap") << QByteArray("29.02.1900") << QDate();
+    QTest::newRow("400 years leap") << QByteArray("29.02.2000") << QDate(2000, 2, 29);
+    QTest::newRow("sign") << QByteArray("01.01.-200") << QDate();
 }
 
+// The date and the day number every pass compares read the same text alike.
 void TestRecordStore::dateParsing()
 {
     QFETCH(QByteArray, text);
     QFETCH(QDate, datum);
     const auto d = ctiDatum(text);
     QCOMPARE(d.value_or(QDate()), datum);
+    QCOMPARE(denData(text), datum.isValid() ? qint32(datum.toJulianDay()) : bezData);
+    QCOMPARE(datumDne(denData(text)).value_or(QDate()), datum);
+}
+
+// The usual spelling dd.mm.yyyy is read without a QDate: every day of the years around the
+// ends of the range and the leap rules' turns, and the day after each month's last, give what
+// QDate gives.
+void TestRecordStore::dayNumberOfEveryUsualDate()
+{
+    for (QDate d(1, 1, 1); d.isValid() && d.year() <= 9999; d = d.addDays(1)) {
+        if (const int r = d.year(); r == 5 || r == 1585 || r == 1905 || r == 2105)
+            d = QDate(r == 5 ? 1582 : r == 1585 ? 1896 : r == 1905 ? 1996 : 9996, 1, 1);
+        const QByteArray text = d.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+        if (denData(text) != d.toJulianDay())
+            QFAIL(text.constData());
+        if (d.addDays(1).month() != d.month() && d.day() < 31) {
+            const QByteArray dalsi = QByteArray::number(d.day() + 1).rightJustified(2, '0') + text.mid(2);
+            if (denData(dalsi) != bezData)
+                QFAIL(dalsi.constData());
+        }
+    }
 }
 
 
@@ -808,6 +853,7 @@ void TestRecordStore::editSortsMarksSavesAndNotifiesOnce()
     if (uprava == Uprava::Pole)
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(int(s.zaznam(k).cas), 900 + k);
+    QVERIFY(dnyOdpovidaji(s));
 }
 
 void TestRecordStore::editWhoseSaveFailsKeepsTheFileAndSaysWhy_data()
@@ -955,8 +1001,10 @@ void TestRecordStore::removedRecordKeptAndUndoRestoresTheBytes()
     ZmenyZaznamu zmeny(s);
     int oznameni = 0;
     QObject::connect(&zmeny, &ZmenyZaznamu::zmeneno, [&] { ++oznameni; });
+    QVERIFY(dnyOdpovidaji(s));
     QVERIFY(s.vratZpet());
     QCOMPARE(oznameni, 1);
+    QVERIFY(dnyOdpovidaji(s));
     QCOMPARE(zkouska::obsah(datax()), puvodni);
     QCOMPARE(vPameti(s), puvodni);
     QCOMPARE(s.aktualni, 2);

@@ -1,6 +1,9 @@
 #include "drawing/obrazokna.h"
 
 #include "drawing/jpeg.h"
+#include "drawing/png.h"
+
+#include <QRandomGenerator>
 
 #include <QDirIterator>
 #include <QPainter>
@@ -54,6 +57,8 @@ private Q_SLOTS:
     void nothingToSave();
     void unwritableTargetGivesSystemMessage_data();
     void unwritableTargetGivesSystemMessage();
+    void pngKeepsEveryPixel_data();
+    void pngKeepsEveryPixel();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -179,6 +184,41 @@ void TestObrazokna::unwritableTargetGivesSystemMessage()
              qPrintable(s.zprava));
     QCOMPARE(QFileInfo(cesta(prekazka)).isDir(), jeAdresar);
     QCOMPARE(soubory(dir_->path()), pred);
+}
+
+void TestObrazokna::pngKeepsEveryPixel_data()
+{
+    QTest::addColumn<QImage>("obrazek");
+    QRandomGenerator g(7);
+    QImage sum(97, 61, QImage::Format_RGB32);
+    for (int y = 0; y < sum.height(); ++y)
+        for (int x = 0; x < sum.width(); ++x)
+            sum.setPixel(x, y, g.generate() | 0xff000000u);
+    QTest::newRow("noise") << sum;
+    QImage alfa(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < alfa.height(); ++y)
+        for (int x = 0; x < alfa.width(); ++x)
+            alfa.setPixel(x, y, qRgba(x * 6, y * 8, 255 - x, (x * y) % 256));
+    QTest::newRow("alpha") << alfa;
+    QTest::newRow("premultiplied") << alfa.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("diagram") << klientskaOblast(QSize(1200, 3), Qt::red).convertToFormat(QImage::Format_RGB32);
+    QTest::newRow("indexed") << sum.convertToFormat(QImage::Format_Indexed8);
+    QTest::newRow("one pixel") << QImage(1, 1, QImage::Format_RGB32);
+}
+
+// The companion's PNG decodes to the pixels painted, as the 32-bit colour (with alpha where
+// the picture has it) that Qt's writer gives a colour picture, with the picture's resolution.
+void TestObrazokna::pngKeepsEveryPixel()
+{
+    QFETCH(QImage, obrazek);
+    obrazek.setDotsPerMeterX(3780);
+    obrazek.setDotsPerMeterY(2835);
+    const QImage zpet = QImage::fromData(png::zakoduj(obrazek), "PNG");
+    QVERIFY(!zpet.isNull());
+    QCOMPARE(zpet.format(), obrazek.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QCOMPARE(zpet, obrazek.convertToFormat(zpet.format()));
+    QCOMPARE(zpet.dotsPerMeterX(), 3780);
+    QCOMPARE(zpet.dotsPerMeterY(), 2835);
 }
 
 QTEST_GUILESS_MAIN(TestObrazokna)

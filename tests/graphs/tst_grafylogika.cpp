@@ -116,7 +116,7 @@ void TestGrafyLogika::stredDiskuNeniNikde()
     z.skupiny(2).uhel = 900;
     z.skupiny(3).vzd = 1000;
     z.skupiny(3).uhel = 2700;
-    const PolohaVSZ p = polohaVSZ(astro::polohyZaznamu(std::span(&z, 1)).skupiny(1));
+    const PolohaVSZ p = polohaVSZ(astro::polohyZaznamu({&z, 1}).skupiny(1));
     QCOMPARE(p.stred, 0);
     QCOMPARE(p.vychod + p.zapad, 2);
     QCOMPARE(p.vychod, 1);

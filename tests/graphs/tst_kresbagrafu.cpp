@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -55,9 +56,13 @@ private Q_SLOTS:
     void vyhlazenyPrumeryAKrivka();
     void vyhlazenyStitky_data();
     void vyhlazenyStitky();
+    void vyhlazenaStupniceVedleOsy_data();
+    void vyhlazenaStupniceVedleOsy();
     void bruselskySkokSpolecne();
     void chybejiciRokBruseluJeMezera();
     void asymetrieCaryASloupce();
+    void asymetrieStitky_data();
+    void asymetrieStitky();
     void tabulkaDoSlozky();
     void obrazkyDoAdresareProgramu();
 };
@@ -349,6 +354,77 @@ void TestKresbaGrafu::vyhlazenyStitky()
             QVERIFY2(std::any_of(stitky.begin(), stitky.end(), [&](const ui::StitekGrafu &s) { return s.text == QString::fromUtf8(t); }), t);
 }
 
+void TestKresbaGrafu::vyhlazenaStupniceVedleOsy_data()
+{
+    QTest::addColumn<QSize>("velikost");
+    QTest::addColumn<bool>("strana");
+    QTest::addColumn<int>("rada");
+    QTest::addColumn<bool>("stupnice");
+    for (const auto &[nazev, velikost, strana] : {std::tuple {"okno 1024", QSize(988, 624), false},
+                                                  {"okno 1920", QSize(1884, 911), false},
+                                                  {"okno 2160", QSize(3800, 1990), false},
+                                                  {"A4 na výšku", QSize(2480, 3508), true},
+                                                  {"A4 na šířku", QSize(3508, 2480), true}})
+        for (int rada : {1, 3, 7})
+            for (bool stupnice : {false, true})
+                QTest::addRow("%s, řada %d%s", nazev, rada, stupnice ? ", stupnice" : "") << velikost << strana << rada << stupnice;
+}
+
+// The scale's numbers stand clear of the value axis: no number's box reaches the axis line's
+// columns, each lies on the canvas, and with the fixed scale nothing of the wider numbers
+// under it shows beside it.
+void TestKresbaGrafu::vyhlazenaStupniceVedleOsy()
+{
+    QFETCH(QSize, velikost);
+    QFETCH(bool, strana);
+    QFETCH(int, rada);
+    QFETCH(bool, stupnice);
+    ModelVyhlazeny m = porovnaniCtyricetLet();
+    m.hlavni = *m.porovnani->nasR;
+    m.hlavni.rada = rada;
+    m.porovnani.reset();
+    VolbyVyhlazeneho v;
+    v.stupnice = stupnice;
+    const int a = strana ? faktorStranky(velikost.width()) : faktorObrazovky(velikost.height());
+    QImage obraz(velikost, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+        QPainter p(&obraz);
+        if (strana)
+            kresliStranuVyhlazeneho(p, velikost, m, v);
+        else
+            kresliVyhlazenyGraf(p, velikost, a, m, v);
+    }
+    // The axis: the first column black from the top grid line down to the base line.
+    const int yb = 40 * a;
+    int osa = -1;
+    for (int x = 0; x < velikost.width() / 4 && osa < 0; ++x) {
+        bool cela = true;
+        for (int y = 2 * a; y < yb && cela; ++y)
+            cela = obraz.pixel(x, y) == qRgb(0, 0, 0);
+        if (cela)
+            osa = x;
+    }
+    QVERIFY(osa > 0);
+    const int krok = popisVyhlazene(rada).krok;
+    int cisel = 0;
+    for (const ui::StitekGrafu &s : stitkyVyhlazeneho(velikost, a, m, v)) {
+        if (s.ram.top() >= yb || s.text.toInt() % krok != 0)
+            continue;   // year labels
+        ++cisel;
+        QVERIFY2(s.ram.left() >= 0 && s.ram.right() < osa - 1, qPrintable(s.text + QStringLiteral(" at ") + QString::number(s.ram.right())));
+    }
+    QCOMPARE(cisel, 9);
+    if (stupnice) {
+        // Right of the fixed scale's band up to the grid, only white and the grid's grey.
+        for (int y = 2 * a; y < yb - 2 * a; ++y)
+            for (int x = osa + 2; x < osa + 8; ++x)
+                QVERIFY2(obraz.pixel(x, y) == qRgb(255, 255, 255) || obraz.pixel(x, y) == qRgb(200, 200, 200) ||
+                             qRed(obraz.pixel(x, y)) > 150,
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
+}
+
 // A step on the same day in the observatory's R and in Brussels' R is drawn at the same x:
 // each curve reaches half its height first in the same pixel column.
 void TestKresbaGrafu::bruselskySkokSpolecne()
@@ -423,6 +499,72 @@ void TestKresbaGrafu::asymetrieCaryASloupce()
     // February: from (31 + 29 − 30) div 2 + 50 = 65 to 80, 2 rows down.
     QCOMPARE(sloupce.pixel(72, 250 + 60), modra);
     QCOMPARE(sloupce.pixel(72, 250 - 20), qRgb(255, 255, 255));
+}
+
+void TestKresbaGrafu::asymetrieStitky_data()
+{
+    QTest::addColumn<bool>("anglicky");
+    QTest::addColumn<QSize>("velikost");
+    QTest::addColumn<int>("Z");
+    QTest::addColumn<int>("T");
+    QTest::addColumn<int>("rada");
+    QTest::addColumn<bool>("stupnice");
+    for (bool en : {false, true})
+        for (const QSize vel : {QSize(988, 624), QSize(1884, 911), QSize(800, 480)})
+            for (int Z : {1, 4, 8, 16})
+                for (int T : {1, 2, 3})
+                    for (int rada : {1, 8})
+                        QTest::addRow("%s %dx%d Z%d T%d řada %d", en ? "en" : "cs", vel.width(), vel.height(), Z, T, rada)
+                            << en << vel << Z << T << rada << (Z == 16 && rada == 8);
+}
+
+// The asymmetry graph's texts in either language at every zoom: no two boxes meet, month
+// numbers keep a gap, every box lies on the canvas, and no year line crosses the title.
+void TestKresbaGrafu::asymetrieStitky()
+{
+    QFETCH(bool, anglicky);
+    QFETCH(QSize, velikost);
+    QFETCH(int, Z);
+    QFETCH(int, T);
+    QFETCH(int, rada);
+    QFETCH(bool, stupnice);
+    QTranslator en;
+    if (anglicky) {
+        QVERIFY(en.load(QStringLiteral(":/i18n/helvarek_en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&en));
+    }
+    std::vector<data::TZaznam> z;
+    for (int d = 0; d < 9 * 365; d += 3)
+        z.push_back(den(QDate(2015, 1, 1).addDays(d), d % 7, d % 5));
+    auto mesicni = [](int, int) { return 20.0f; };
+    const ModelAsymetrie m = pripravAsymetrii(z, rada, TypAsymetrie(T), FormaAsymetrie::Podilova, mesicni, mesicni);
+    const VolbyAsymetrie v {Z, 0, stupnice};
+    const std::vector<ui::StitekGrafu> stitky = stitkyAsymetrie(velikost, m, v);
+    QVERIFY(!ui::prekryvaji(stitky));
+    const ui::StitekGrafu &titul = stitky.front();
+    QCOMPARE(titul.text, titulekAsymetrie(rada));
+    std::vector<QRect> mesice;
+    int roku = 0;
+    for (const ui::StitekGrafu &s : stitky) {
+        QVERIFY2(QRect(QPoint(0, 0), velikost).contains(s.ram), qPrintable(s.text));
+        if (s.ram.top() > velikost.height() / 2 + 10 + 5 * (velikost.height() / 12))   // below the grid
+            mesice.push_back(s.ram);
+        roku += s.text.size() == 4 && s.text.startsWith(u'2');
+    }
+    for (size_t i = 1; i < mesice.size(); ++i)
+        QVERIFY2(mesice[i].left() - mesice[i - 1].right() > 2, qPrintable(QString::number(mesice[i].left())));
+    QVERIFY(T == 3 || mesice.size() >= 6);
+    QVERIFY(Z < 4 || roku >= 1);
+    const QImage obraz = obrazekAsymetrie(m, v, velikost);
+    // The title's box holds the title alone, as written on white.
+    QImage samotny(velikost, QImage::Format_RGB32);
+    samotny.fill(Qt::white);
+    {
+        QPainter p(&samotny);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        ui::napis(p, titul);
+    }
+    QCOMPARE(obraz.copy(titul.ram), samotny.copy(titul.ram));
 }
 
 void TestKresbaGrafu::tabulkaDoSlozky()

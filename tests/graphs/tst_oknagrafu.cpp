@@ -260,7 +260,22 @@ void TestOknaGrafu::vyhlazenyPorovnaniZustava()
     o.findChild<QPushButton *>(QStringLiteral("potvrdp"))->click();
     // The comparison names the reference years without their file.
     QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Ve složce SIDC chybí denní data za roky 2021, 2022.")});
-    o.findChild<QScrollBar *>(QStringLiteral("ScrollBar1"))->setValue(50);
+    // The coefficient bar and "Spočítat k" cover none of the legend's and scales' texts, also
+    // after a resize; the asymmetry graph shows neither, the smoothed graph both again.
+    auto *koeficient = o.findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));
+    auto *spocitat = o.findChild<QPushButton *>(QStringLiteral("spocitatK"));
+    for (const QSize velikost : {QSize(900, 600), QSize(1300, 900)}) {
+        o.resize(velikost);
+        QVERIFY(koeficient->isVisible() && spocitat->isVisible());
+        QCOMPARE(koeficient->geometry().right(), o.findChild<QWidget *>(QStringLiteral("platno"))->width() - 1);
+        for (const ui::StitekGrafu &s : o.stitkyGrafu())
+            QVERIFY2(!s.ram.intersects(koeficient->geometry()) && !s.ram.intersects(spocitat->geometry()), qPrintable(s.text));
+    }
+    o.prepni(TForm8::Druh::Asymetrie, FormaAsymetrie::Rozdilova);
+    QVERIFY(!koeficient->isVisible() && !spocitat->isVisible());
+    o.prepni(TForm8::Druh::Vyhlazeny, FormaAsymetrie::Rozdilova);
+    QVERIFY(koeficient->isVisible() && spocitat->isVisible());
+    koeficient->setValue(50);
     QVERIFY(o.windowTitle().endsWith(QStringLiteral("         0.667")));
     const QImage pred = o.obrazekKlienta();
     auto *posuv = o.findChild<QScrollBar *>(QStringLiteral("posuv"));

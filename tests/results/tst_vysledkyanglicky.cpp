@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 
 using namespace results;
 
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void viewsSpeakEnglish_data();
     void viewsSpeakEnglish();
     void panelsSpeakEnglish();
+    void pictureNameStaysCzech_data();
+    void pictureNameStaysCzech();
 };
 
 void TestVysledkyAnglicky::initTestCase()
@@ -99,6 +103,33 @@ void TestVysledkyAnglicky::panelsSpeakEnglish()
     QCOMPARE(f->findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Eyepiece mm"));
     QCOMPARE(f->findChild<PanelTisku *>()->title(), QStringLiteral("Print panel"));
     QCOMPARE(f->findChild<QGroupBox *>(QStringLiteral("RadioGroup1"))->title(), QStringLiteral("What to print"));
+}
+
+void TestVysledkyAnglicky::pictureNameStaysCzech_data()
+{
+    QTest::addColumn<QString>("polozka");   // empty: no view chosen
+    QTest::addColumn<QString>("soubor");
+    QTest::newRow("no view") << "" << "Výsledky.jpg";
+    QTest::newRow("measured north") << "severnam" << "Výsledky    statistika - nam.jpg";
+    QTest::newRow("observers") << "pozorovatele" << "Výsledky    pozorovatelé.jpg";
+    QTest::newRow("largest groups") << "veliky" << "Výsledky    velikost skupin.jpg";
+}
+
+// F8 names the picture after the window's Czech caption in English too: a file name is no
+// text to translate.
+void TestVysledkyAnglicky::pictureNameStaysCzech()
+{
+    QFETCH(QString, polozka);
+    QFETCH(QString, soubor);
+    Program p;
+    p.spust(zkouska::dvaZaMesic(24));
+    TForm9 *f = p.otevri();
+    if (!polozka.isEmpty())
+        p.polozka(polozka.toLatin1().constData())->trigger();
+    QVERIFY(!f->windowTitle().startsWith(QStringLiteral("Výsledky")));
+    p.odpovedi.kroky.push_back([](QDialog &d) { static_cast<QMessageBox &>(d).button(QMessageBox::Yes)->click(); });
+    QTest::keyClick(f, Qt::Key_F8);
+    QCOMPARE(QDir(p.cesta(QStringLiteral("Obrázek"))).entryList(QDir::Files), QStringList {soubor});
 }
 
 QTEST_MAIN(TestVysledkyAnglicky)
