@@ -361,14 +361,14 @@ void RecordStore::pripravNovy()
         pracovni.stanice = zaznam(1).stanice;
 }
 
-void RecordStore::dokonci(Ukladani ukladani, QStringList &zpravy)
+void RecordStore::dokonci(Ukladani ukladani, QStringList &zpravy, Casti zmeneno)
 {
     zmenaDat_ = true;
     if (ukladani == Ukladani::Hned)
         if (const Status s = uloz(); !s)
             zpravy << s.zprava;
     if (oznam_)
-        oznam_();
+        oznam_(zmeneno);
 }
 
 QStringList RecordStore::serad()
@@ -482,12 +482,15 @@ Ulozeni RecordStore::nahradZaznam(int k, const TZaznam &z, Ukladani ukladani)
         zpet_->vlozeny = zpet_->mistoOdebraneho = k;
         zpet_->odebrany = zaznam(k);
     }
+    Casti zmeneno = rozdil(zaznam(k), z);
     zapis(k, z);
-    if (k == aktualni)
+    if (k == aktualni) {
+        zmeneno.setFlag(Cast::Pracovni, rozdil(pracovni, z) != Casti());
         pracovni = z;
+    }
     zastupny_ = false;
     u.vlozeno = true;
-    dokonci(ukladani, u.zpravy);
+    dokonci(ukladani, u.zpravy, zmeneno);
     return u;
 }
 
@@ -495,13 +498,19 @@ Ulozeni RecordStore::prepisPole(const std::function<void(int k, TZaznam &z)> &zm
 {
     Ulozeni u;
     zpet_.reset();
-    for (int k = 1; k <= pocet_; ++k)
+    Casti zmeneno;
+    for (int k = 1; k <= pocet_; ++k) {
+        const TZaznam pred = zaznam(k);
         zmen(k, zaznam(k));
+        zmeneno |= rozdil(pred, zaznam(k));
+    }
     prectiDny();
-    if (aktualni >= 1 && aktualni <= pocet_)
+    if (aktualni >= 1 && aktualni <= pocet_) {
+        zmeneno.setFlag(Cast::Pracovni, rozdil(pracovni, zaznam(aktualni)) != Casti());
         pracovni = zaznam(aktualni);
+    }
     u.vlozeno = true;
-    dokonci(ukladani, u.zpravy);
+    dokonci(ukladani, u.zpravy, zmeneno);
     return u;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "castizaznamu.h"
 #include "dny.h"
 #include "status.h"
 #include "zaznam.h"
@@ -174,8 +175,10 @@ public:
 
     // An edit was made since the load: the closing save writes the data.
     bool zmenaDat() const { return zmenaDat_; }
-    // The one listener the edits notify (ZmenyZaznamu); nothing without it.
-    void nastavOznameni(std::function<void()> oznam) { oznam_ = std::move(oznam); }
+    // The one listener the edits notify (ZmenyZaznamu), with the parts they changed: those
+    // that differ in the records replaced or rewritten (nahradZaznam, prepisPole; nothing when
+    // the bytes stayed), every part after the other edits; nothing without it.
+    void nastavOznameni(std::function<void(Casti zmeneno)> oznam) { oznam_ = std::move(oznam); }
 
     // Prepares the working record for a new entry.
     void pripravNovy();
@@ -186,7 +189,7 @@ private:
     // Removes record k (an unreadable one); the last record is never removed.
     void odstran(int k);
     // The end of every edit: the mark, the save in the mode asked and the notice.
-    void dokonci(Ukladani ukladani, QStringList &zpravy);
+    void dokonci(Ukladani ukladani, QStringList &zpravy, Casti zmeneno = vsechnyCasti);
     // Sorts; the message when a date stops it.
     QStringList serad();
     void alokuj(int kapacita);
@@ -241,7 +244,7 @@ private:
     int mistoPoSerazeni(int k) const;
     void vlozNaMisto(int k, const TZaznam &z);
     bool zmenaDat_ = false;
-    std::function<void()> oznam_;
+    std::function<void(Casti)> oznam_;
 };
 
 } // namespace data

@@ -9,7 +9,7 @@ namespace data {
 ZmenyZaznamu::ZmenyZaznamu(RecordStore &store)
     : store_(store)
 {
-    store_.nastavOznameni([this] { oznam(); });
+    store_.nastavOznameni([this](Casti zmeneno) { oznam(zmeneno); });
 }
 
 ZmenyZaznamu::~ZmenyZaznamu()
@@ -17,12 +17,13 @@ ZmenyZaznamu::~ZmenyZaznamu()
     store_.nastavOznameni({});
 }
 
-void ZmenyZaznamu::oznam()
+void ZmenyZaznamu::oznam(Casti zmeneno)
 {
     for (const Tabulka &t : tabulky_)
-        if (t.stav->postavena)
+        if (t.stav->postavena && (t.cte & zmeneno))
             t.prepocti(store_);
-    Q_EMIT zmeneno();
+    if (zmeneno)
+        Q_EMIT this->zmeneno(zmeneno);
 }
 
 ZmenyZaznamu::Drzeni::Drzeni(const std::shared_ptr<StavTabulky> &stav)

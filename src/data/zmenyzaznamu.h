@@ -1,5 +1,7 @@
 #pragma once
 
+#include "castizaznamu.h"
+
 #include <QObject>
 
 #include <functional>
@@ -12,12 +14,13 @@ namespace data {
 class RecordStore;
 
 // The one notice that the records changed (an entry stored, files merged, areas recomputed,
-// unreadable dates repaired). The store's edits raise it: it listens to the store it is made
-// for, as long as it lives. The tables derived from the records are kept here for the run:
-// each is built when it is first asked for and from then on rebuilt on every notice before
-// any window hears of it, so no table is ever stale, and one that no window has asked for
-// costs neither time at start or after an edit nor memory; one that windows hold (Drzeni) is
-// freed when the last of them closes. Asked for on the windows' thread.
+// unreadable dates repaired), with the parts that changed. The store's edits raise it: it
+// listens to the store it is made for, as long as it lives. The tables derived from the
+// records are kept here for the run: each is built when it is first asked for and from then
+// on rebuilt, before any window hears of it, on every notice that changed a part it reads,
+// so no table is ever stale, and one that no window has asked for costs neither time at
+// start or after an edit nor memory; one that windows hold (Drzeni) is freed when the last of
+// them closes. Asked for on the windows' thread.
 class ZmenyZaznamu : public QObject
 {
     Q_OBJECT
@@ -26,17 +29,19 @@ public:
     explicit ZmenyZaznamu(RecordStore &store);
     ~ZmenyZaznamu() override;
 
-    // Keeps the table T that spocti builds from the records (spocti may ask for the tables
-    // added before it); it stays at one address for the run.
+    // Keeps the table T that spocti builds from the parts cte of the records (spocti may ask
+    // for the tables added before it, and then reads their parts too); it stays at one address
+    // for the run. A part left out of cte must be one spocti never reads: the table is kept
+    // when only such parts change.
     template <class T>
-    void pridejTabulku(std::function<T(const RecordStore &)> spocti)
+    void pridejTabulku(std::function<T(const RecordStore &)> spocti, Casti cte = zaznamyCele)
     {
         auto tabulka = std::make_shared<T>();
         auto stav = std::make_shared<StavTabulky>();
         stav->vyprazdni = [tabulka] { *tabulka = T {}; };
         tabulky_.push_back({typeid(T), tabulka, [tabulka, spocti = std::move(spocti)](const RecordStore &s) {
                                 *tabulka = spocti(s);
-                            }, std::move(stav)});
+                            }, cte | Cast::Zaznamy, std::move(stav)});
     }
 
     // The table T, built here when it is asked for the first time; nothing when no table T
@@ -95,14 +100,25 @@ public:
         return false;
     }
 
-    // The records changed: rebuilds every table built so far, in the order added, then emits
-    // zmeneno. The store's edits call it; a test that sets records up by hand calls it itself.
-    void oznam();
+    // The parts the table T reads (every part when no table T was added).
+    template <class T>
+    Casti cte() const
+    {
+        for (const Tabulka &t : tabulky_)
+            if (t.typ == typeid(T))
+                return t.cte;
+        return vsechnyCasti;
+    }
+
+    // The parts zmeneno of the records changed: rebuilds every table built so far that reads
+    // one of them, in the order added, then emits zmeneno when anything changed. The store's
+    // edits call it; a test that sets records up by hand calls it itself.
+    void oznam(Casti zmeneno = vsechnyCasti);
     // Another record became current (aktualni), the records themselves stayed as they were.
     void oznamVyber() { Q_EMIT vyberZmenen(); }
 
 Q_SIGNALS:
-    void zmeneno();
+    void zmeneno(data::Casti casti);
     void vyberZmenen();
 
 private:
@@ -110,6 +126,7 @@ private:
         std::type_index typ;
         std::shared_ptr<void> hodnota;
         std::function<void(const RecordStore &)> prepocti;
+        Casti cte;
         std::shared_ptr<StavTabulky> stav;  // shared with the holders
     };
     RecordStore &store_;

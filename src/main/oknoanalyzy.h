@@ -123,7 +123,8 @@ protected:
     // The size of the F8 picture: the canvas's unless the window says otherwise.
     virtual QSize velikostObrazku() const;
 
-    // The records changed: the view is filled again and repainted.
+    // The records changed in parts the view reads (any part without a view): the view is
+    // filled again and repainted.
     virtual void zaznamyZmeneny();
     // Losing activation to another child window: closes.
     virtual void FormDeactivate() { zavri(); }
