@@ -139,7 +139,10 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
                 : g.polokoule == QLatin1String("total") ? graphs::TypZobrazeni::Celkovy
                                                          : graphs::TypZobrazeni::Vsechny;
         d.posun = g.posun.value_or(graphs::pocatecniPosun(graphs::casovaOsa(z, d.D)));
-        const auto polohy = std::make_shared<const astro::PolohyVsech>(astro::polohyVsech(s));
+        // Only the east / centre / west series reads the groups' positions: the other series
+        // skip the pass over every group.
+        const auto polohy = std::make_shared<const astro::PolohyVsech>(
+            d.rada == graphs::RadaDenni::svz ? astro::polohyVsech(s) : astro::PolohyVsech {});
         obrazek = graphs::obrazekDenniho(z, *polohy, d, g.velikost);
         stranka = [z, polohy, d](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, z, *polohy, d); };
     }
