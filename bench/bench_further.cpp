@@ -179,8 +179,8 @@ void BM_View13_Positions(benchmark::State &state)
     int radku = 0;
     for (auto _ : state) {
         const results::Polohy p = results::tabulkaPoloh(vse(), polohy(), s, QStringLiteral("vše"));
-        radku = p.zapsanych;
-        benchmark::DoNotOptimize(p.tabulka.bunky.data());
+        radku = p.zapsanych();
+        benchmark::DoNotOptimize(p.tabulka().bunky.data());
     }
     state.counters["rows"] = radku;
 }

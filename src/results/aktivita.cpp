@@ -4,6 +4,7 @@
 
 #include "astro/obdobi.h"
 #include "astro/pruchod.h"
+#include "data/cp1250.h"
 #include "data/recordstore.h"
 #include "data/textfile.h"
 #include "data/zarovnani.h"
@@ -79,13 +80,37 @@ QString souborAsymetrie(bool mesicni)
     return mesicni ? QStringLiteral("asymemes.dat") : QStringLiteral("asymerocni.dat");
 }
 
-bool tridaVybrana(const data::TSkupina &s, const QString &filtr)
+namespace {
+
+// The class filter prepared once: every class, or the first bytes of the types it takes.
+struct VyberTridy {
+    bool vse = false;
+    std::array<bool, 256> prvni {};
+};
+
+VyberTridy vyberTridy(const QString &filtr)
 {
-    if (filtr == vsechnyTridy)
-        return true;
+    VyberTridy v;
+    v.vse = filtr == QStringLiteral("vše");
     // The list offers class H as "h"; stored types are upper case.
     const QString trida = filtr == QStringLiteral("h") ? QStringLiteral("H") : filtr;
-    return !s.typ.isEmpty() && s.typ.text().left(1) == trida;
+    for (int b = 0; b < 256; ++b) {
+        const char c = char(b);
+        v.prvni[size_t(b)] = data::cp1250::decode(QByteArrayView(&c, 1)) == trida;
+    }
+    return v;
+}
+
+bool vybrana(const data::TSkupina &s, const VyberTridy &v)
+{
+    return v.vse || (!s.typ.isEmpty() && v.prvni[static_cast<unsigned char>(s.typ.znaky[0])]);
+}
+
+} // namespace
+
+bool tridaVybrana(const data::TSkupina &s, const QString &filtr)
+{
+    return vybrana(s, vyberTridy(filtr));
 }
 
 int pasmoDelky(double lhel)
@@ -102,14 +127,14 @@ using Hodnoty = std::array<int, 2 * pasem>;
 
 // The counts of record j + 1 from its group positions in the shared pass; none for a record
 // whose date cannot be read.
-Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t j, const QString &filtr)
+Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t j, const VyberTridy &trida)
 {
     Hodnoty h {};
     const data::TZaznam &z = zaznamy[j];
     const std::span<const astro::Helio> skupiny = polohy.skupiny(int(j) + 1);
     for (int k = 1; k <= int(skupiny.size()); ++k) {
         const data::TSkupina &s = z.skupiny(k);
-        if (!tridaVybrana(s, filtr))
+        if (!vybrana(s, trida))
             continue;
         if (const int p = pasmoDelky(skupiny[size_t(k - 1)].lhel); p >= 0) {
             ++h[size_t(p)];
@@ -119,25 +144,11 @@ Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t
     return h;
 }
 
-void zapisHodnoty(Tabulka &t, int r, const Hodnoty &h)
-{
-    for (int p = 0; p < pasem; ++p) {
-        t.bunka(r, 1 + p) = QString::number(h[size_t(p)]);
-        t.bunka(r, 8 + p) = QString::number(h[size_t(pasem + p)]);
-    }
-}
-
 // The rows of a grouping by months or years: consecutive records of one period are summed.
-Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesicne, const QString &filtr)
+Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesicne, const VyberTridy &trida)
 {
-    std::vector<std::pair<QString, Hodnoty>> radky;
+    Polohy p;
     std::optional<int> klic;
-    Hodnoty soucet {};
-    QString popis;
-    const auto uzavri = [&] {
-        if (klic)
-            radky.emplace_back(popis, soucet);
-    };
     for (const int i : astro::poradiPodleData(zaznamy)) {
         const size_t j = size_t(i);
         const auto &den = polohy.dny[j];
@@ -146,53 +157,105 @@ Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesic
         const QDate &d = den->datum;
         const int k = mesicne ? d.year() * 12 + d.month() : d.year();
         if (klic != k) {
-            uzavri();
             klic = k;
-            soucet = {};
-            popis = mesicne ? QString::number(d.month()) + QStringLiteral(" . ") + QString::number(d.year())
-                            : QString::number(d.year());
+            p.radky.push_back({mesicne ? QString::number(d.month()) + QStringLiteral(" . ") + QString::number(d.year())
+                                       : QString::number(d.year()),
+                               true, {}});
         }
-        const Hodnoty h = hodnotyZaznamu(zaznamy, polohy, j, filtr);
+        const Hodnoty h = hodnotyZaznamu(zaznamy, polohy, j, trida);
+        Hodnoty &soucet = p.radky.back().pocty;
         for (size_t i = 0; i < h.size(); ++i)
             soucet[i] += h[i];
-    }
-    uzavri();
-    Polohy p {Tabulka(int(radky.size()) + 1, 14), int(radky.size())};
-    for (size_t i = 0; i < radky.size(); ++i) {
-        p.tabulka.bunka(int(i) + 1, 0) = radky[i].first;
-        zapisHodnoty(p.tabulka, int(i) + 1, radky[i].second);
     }
     return p;
 }
 
-void hlavickaPoloh(Tabulka &t)
+// Small counts fill most cells: their texts are made once and shared by every cell.
+QString textPoctu(int n)
 {
+    constexpr int sdilenych = 1024;
+    static const std::vector<QString> texty = [] {
+        std::vector<QString> t;
+        for (int i = 0; i < sdilenych; ++i)
+            t.push_back(QString::number(i));
+        return t;
+    }();
+    return n >= 0 && n < sdilenych ? texty[size_t(n)] : QString::number(n);
+}
+
+// n right-aligned in sirka characters (a longer number whole), as the cp1250 bytes it is.
+void pridejCislo(QByteArray &radek, int n, int sirka)
+{
+    char cifry[16];
+    int d = 0;
+    unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        cifry[d++] = char('0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    if (n < 0)
+        cifry[d++] = '-';
+    if (d < sirka)
+        radek.append(sirka - d, ' ');
+    while (d > 0)
+        radek.append(cifry[--d]);
+}
+
+// text trimmed and right-aligned in sirka characters as data::pridejDoplnene pads it, in cp1250.
+void pridejText(QByteArray &radek, QStringView text, int sirka)
+{
+    text = text.trimmed();
+    if (text.size() < sirka)
+        radek.append(std::min<qsizetype>(sirka - text.size(), 15), ' ');
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (!ascii) {
+        radek.append(data::cp1250::encode(text));
+        return;
+    }
+    for (const QChar c : text)
+        radek.append(char(c.unicode()));
+}
+
+} // namespace
+
+Tabulka Polohy::tabulka() const
+{
+    Tabulka t(int(radky.size()) + 1, 14);
     const char *const pasma[] = {"  90°--60°", "  60°--30°", "  30°--0°", "  0°--30°", "  30°--60°", "  60°--90°"};
     for (int p = 0; p < pasem; ++p) {
         t.bunka(0, 1 + p) = QString::fromUtf8(pasma[p]);
         t.bunka(0, 8 + p) = QString::fromUtf8(pasma[p]);
     }
+    for (size_t i = 0; i < radky.size(); ++i) {
+        const int r = int(i) + 1;
+        t.bunka(r, 0) = radky[i].popis;
+        if (!radky[i].sHodnotami)
+            continue;
+        for (int p = 0; p < pasem; ++p) {
+            t.bunka(r, 1 + p) = textPoctu(radky[i].pocty[size_t(p)]);
+            t.bunka(r, 8 + p) = textPoctu(radky[i].pocty[size_t(pasem + p)]);
+        }
+    }
+    return t;
 }
-
-} // namespace
 
 Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr)
 {
+    const VyberTridy trida = vyberTridy(filtr);
+    if (s != Seskupeni::Den)
+        return obdobiPoloh(zaznamy, polohy, s == Seskupeni::Mesic, trida);
     Polohy p;
-    if (s == Seskupeni::Den) {
-        p.tabulka = Tabulka(int(zaznamy.size()) + 1, 14);
-        for (size_t j = 0; j < zaznamy.size(); ++j) {
-            const data::TZaznam &z = zaznamy[j];
-            const int r = int(j) + 1;
-            p.tabulka.bunka(r, 0) = z.datum.text();
-            if (!data::jeZvlastni(z))
-                zapisHodnoty(p.tabulka, r, hodnotyZaznamu(zaznamy, polohy, j, filtr));
-        }
-        p.zapsanych = int(zaznamy.size());
-    } else {
-        p = obdobiPoloh(zaznamy, polohy, s == Seskupeni::Mesic, filtr);
+    p.radky.resize(zaznamy.size());
+    for (size_t j = 0; j < zaznamy.size(); ++j) {
+        const data::TZaznam &z = zaznamy[j];
+        RadekPoloh &r = p.radky[j];
+        r.popis = z.datum.text();
+        r.sHodnotami = !data::jeZvlastni(z);
+        if (r.sHodnotami)
+            r.pocty = hodnotyZaznamu(zaznamy, polohy, j, trida);
     }
-    hlavickaPoloh(p.tabulka);
     return p;
 }
 
@@ -206,24 +269,25 @@ QByteArray textPoloh(const Polohy &p)
     };
     const QString horni = sestka({"-90 ", "-60 ", "-30 ", "0 ", "30 ", "60"});
     const QString dolni = sestka({"-60 ", "-30 ", "0 ", "30 ", "60 ", "90"});
-    QStringList radky;
-    radky << data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) + data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46);
-    radky << QString(10, u' ') + horni + u'|' + horni;
-    radky << QString(10, u' ') + dolni + u'|' + dolni;
-    radky << data::doplnNaDelku(QStringLiteral("Datum"), 10);
-    const Tabulka &t = p.tabulka;
-    for (int r = 1; r <= std::min(p.zapsanych, t.radku - 1); ++r) {
-        QString radek;
-        radek.reserve(10 + 12 * 6 + 1);
-        data::pridejDoplnene(radek, QStringView(t.bunka(r, 0)).trimmed(), 10);
-        for (int s = 1; s <= 6; ++s)
-            data::pridejDoplnene(radek, QStringView(t.bunka(r, s)).trimmed(), 6);
-        radek += u'|';
-        for (int s = 8; s <= 13; ++s)
-            data::pridejDoplnene(radek, QStringView(t.bunka(r, s)).trimmed(), 6);
-        radky << radek;
+    QByteArray text = data::textfile::zakoduj(
+        {data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) + data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46),
+         QString(10, u' ') + horni + u'|' + horni, QString(10, u' ') + dolni + u'|' + dolni,
+         data::doplnNaDelku(QStringLiteral("Datum"), 10)});
+    constexpr qsizetype delkaRadku = 10 + 12 * 6 + 1 + 2;
+    text.reserve(text.size() + qsizetype(p.radky.size()) * delkaRadku);
+    for (const RadekPoloh &r : p.radky) {
+        pridejText(text, r.popis, 10);
+        for (int s = 0; s < 2 * pasem; ++s) {
+            if (s == pasem)
+                text.append('|');
+            if (r.sHodnotami)
+                pridejCislo(text, r.pocty[size_t(s)], 6);
+            else
+                text.append(6, ' ');
+        }
+        text.append("\r\n");
     }
-    return data::textfile::zakoduj(radky);
+    return text;
 }
 
 QString souborPoloh(Seskupeni s)
