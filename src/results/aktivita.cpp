@@ -9,6 +9,7 @@
 #include "data/textfile.h"
 #include "data/zarovnani.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace results {
@@ -115,7 +116,9 @@ bool tridaVybrana(const data::TSkupina &s, const QString &filtr)
 
 int pasmoDelky(double lhel)
 {
-    if (!std::isfinite(lhel) || lhel <= -90 || lhel >= 90 || std::fmod(lhel, 30.0) == 0)
+    // Within ±90° the multiples of 30 (where fmod(lhel, 30) is 0) are the five limits.
+    if (!std::isfinite(lhel) || lhel <= -90 || lhel >= 90 || lhel == 0 || lhel == 30 || lhel == -30 || lhel == 60 ||
+        lhel == -60)
         return -1;
     return int(std::floor(lhel / 30.0)) + 3;
 }
@@ -183,10 +186,10 @@ QString textPoctu(int n)
     return n >= 0 && n < sdilenych ? texty[size_t(n)] : QString::number(n);
 }
 
-// n right-aligned in sirka characters (a longer number whole), as the cp1250 bytes it is.
-void pridejCislo(QByteArray &radek, int n, int sirka)
+// n right-aligned in sirka characters (a longer number whole), written at kam; the end.
+char *zapisCislo(char *kam, int n, int sirka)
 {
-    char cifry[16];
+    char cifry[12];
     int d = 0;
     unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
     do {
@@ -195,27 +198,27 @@ void pridejCislo(QByteArray &radek, int n, int sirka)
     } while (u > 0);
     if (n < 0)
         cifry[d++] = '-';
-    if (d < sirka)
-        radek.append(sirka - d, ' ');
+    for (; sirka > d; --sirka)
+        *kam++ = ' ';
     while (d > 0)
-        radek.append(cifry[--d]);
+        *kam++ = cifry[--d];
+    return kam;
 }
 
-// text trimmed and right-aligned in sirka characters as data::pridejDoplnene pads it, in cp1250.
-void pridejText(QByteArray &radek, QStringView text, int sirka)
+// text trimmed and right-aligned in sirka characters as data::pridejDoplnene pads it, in
+// cp1250, written at kam (room for sirka + text.size() bytes); the end.
+char *zapisText(char *kam, QStringView text, int sirka)
 {
     text = text.trimmed();
-    if (text.size() < sirka)
-        radek.append(std::min<qsizetype>(sirka - text.size(), 15), ' ');
+    for (qsizetype i = std::min<qsizetype>(sirka - text.size(), 15); i > 0; --i)
+        *kam++ = ' ';
     bool ascii = true;
     for (const QChar c : text)
         ascii = ascii && c.unicode() < 0x80;
-    if (!ascii) {
-        radek.append(data::cp1250::encode(text));
-        return;
-    }
-    for (const QChar c : text)
-        radek.append(char(c.unicode()));
+    const QByteArray jinak = ascii ? QByteArray() : data::cp1250::encode(text);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        *kam++ = ascii ? char(text[i].unicode()) : jinak[i];
+    return kam;
 }
 
 } // namespace
@@ -273,20 +276,24 @@ QByteArray textPoloh(const Polohy &p)
         {data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) + data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46),
          QString(10, u' ') + horni + u'|' + horni, QString(10, u' ') + dolni + u'|' + dolni,
          data::doplnNaDelku(QStringLiteral("Datum"), 10)});
-    constexpr qsizetype delkaRadku = 10 + 12 * 6 + 1 + 2;
-    text.reserve(text.size() + qsizetype(p.radky.size()) * delkaRadku);
+    // Each line written in place: room for the longest label and numbers, cut to what was written.
+    qsizetype mist = 0;
+    for (const RadekPoloh &r : p.radky)
+        mist += 10 + r.popis.size() + 2 * pasem * 11 + 3;
+    const qsizetype hlava = text.size();
+    text.resize(hlava + mist);
+    char *kam = text.data() + hlava;
     for (const RadekPoloh &r : p.radky) {
-        pridejText(text, r.popis, 10);
+        kam = zapisText(kam, r.popis, 10);
         for (int s = 0; s < 2 * pasem; ++s) {
             if (s == pasem)
-                text.append('|');
-            if (r.sHodnotami)
-                pridejCislo(text, r.pocty[size_t(s)], 6);
-            else
-                text.append(6, ' ');
+                *kam++ = '|';
+            kam = r.sHodnotami ? zapisCislo(kam, r.pocty[size_t(s)], 6) : std::fill_n(kam, 6, ' ');
         }
-        text.append("\r\n");
+        *kam++ = '\r';
+        *kam++ = '\n';
     }
+    text.truncate(kam - text.constData());
     return text;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace results::maska {
@@ -22,8 +22,9 @@ struct Cifry {
 
 Cifry rozloz(double x, int desetin)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.14e", std::fabs(x));
+    // Correctly rounded like printf's "%.14e", without its locale and stream machinery.
+    char text[32] = {};
+    std::to_chars(text, text + sizeof text - 1, std::fabs(x), std::chars_format::scientific, 14);
     // "d.dddddddddddddde±XX"
     const int exponent = std::atoi(text + 17);
     Cifry r;
