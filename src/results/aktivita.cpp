@@ -10,6 +10,7 @@
 #include "data/zarovnani.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace results {
@@ -244,46 +245,66 @@ Tabulka Polohy::tabulka() const
     return t;
 }
 
-Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr)
+void radkyPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr,
+                const std::function<void(const RadekPoloh &)> &kazdy)
 {
     const VyberTridy trida = vyberTridy(filtr);
-    if (s != Seskupeni::Den)
-        return obdobiPoloh(zaznamy, polohy, s == Seskupeni::Mesic, trida);
-    Polohy p;
-    p.radky.resize(zaznamy.size());
+    if (s != Seskupeni::Den) {
+        for (const RadekPoloh &r : obdobiPoloh(zaznamy, polohy, s == Seskupeni::Mesic, trida).radky)
+            kazdy(r);
+        return;
+    }
+    RadekPoloh r;
     for (size_t j = 0; j < zaznamy.size(); ++j) {
         const data::TZaznam &z = zaznamy[j];
-        RadekPoloh &r = p.radky[j];
         r.popis = z.datum.text();
         r.sHodnotami = !data::jeZvlastni(z);
-        if (r.sHodnotami)
-            r.pocty = hodnotyZaznamu(zaznamy, polohy, j, trida);
+        r.pocty = r.sHodnotami ? hodnotyZaznamu(zaznamy, polohy, j, trida) : Hodnoty {};
+        kazdy(r);
     }
+}
+
+Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr)
+{
+    Polohy p;
+    if (s == Seskupeni::Den)
+        p.radky.reserve(zaznamy.size());
+    radkyPoloh(zaznamy, polohy, s, filtr, [&p](const RadekPoloh &r) { p.radky.push_back(r); });
     return p;
 }
 
-QByteArray textPoloh(const Polohy &p)
+namespace {
+
+// The export's four header lines, then each row written in place as it comes.
+class ZapisPoloh
 {
-    const auto sestka = [](std::initializer_list<const char *> texty) {
-        QString s;
-        for (const char *t : texty)
-            s += data::doplnNaDelku(QString::fromLatin1(t), 6);
-        return s;
-    };
-    const QString horni = sestka({"-90 ", "-60 ", "-30 ", "0 ", "30 ", "60"});
-    const QString dolni = sestka({"-60 ", "-30 ", "0 ", "30 ", "60 ", "90"});
-    QByteArray text = data::textfile::zakoduj(
-        {data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) + data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46),
-         QString(10, u' ') + horni + u'|' + horni, QString(10, u' ') + dolni + u'|' + dolni,
-         data::doplnNaDelku(QStringLiteral("Datum"), 10)});
-    // Each line written in place: room for the longest label and numbers, cut to what was written.
-    qsizetype mist = 0;
-    for (const RadekPoloh &r : p.radky)
-        mist += 10 + r.popis.size() + 2 * pasem * 11 + 3;
-    const qsizetype hlava = text.size();
-    text.resize(hlava + mist);
-    char *kam = text.data() + hlava;
-    for (const RadekPoloh &r : p.radky) {
+public:
+    explicit ZapisPoloh(size_t radku)
+    {
+        const auto sestka = [](std::initializer_list<const char *> texty) {
+            QString s;
+            for (const char *t : texty)
+                s += data::doplnNaDelku(QString::fromLatin1(t), 6);
+            return s;
+        };
+        const QString horni = sestka({"-90 ", "-60 ", "-30 ", "0 ", "30 ", "60"});
+        const QString dolni = sestka({"-60 ", "-30 ", "0 ", "30 ", "60 ", "90"});
+        text_ = data::textfile::zakoduj(
+            {data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) +
+                 data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46),
+             QString(10, u' ') + horni + u'|' + horni, QString(10, u' ') + dolni + u'|' + dolni,
+             data::doplnNaDelku(QStringLiteral("Datum"), 10)});
+        zapsano_ = text_.size();
+        text_.resize(zapsano_ + qsizetype(radku) * obvyklyRadek);
+    }
+
+    void radek(const RadekPoloh &r)
+    {
+        // Room for the longest label and numbers; the buffer doubles when a row may not fit.
+        const qsizetype potreba = zapsano_ + 10 + r.popis.size() + 2 * pasem * 11 + 3;
+        if (potreba > text_.size())
+            text_.resize(std::max(potreba, 2 * text_.size()));
+        char *kam = text_.data() + zapsano_;
         kam = zapisText(kam, r.popis, 10);
         for (int s = 0; s < 2 * pasem; ++s) {
             if (s == pasem)
@@ -292,9 +313,36 @@ QByteArray textPoloh(const Polohy &p)
         }
         *kam++ = '\r';
         *kam++ = '\n';
+        zapsano_ = kam - text_.constData();
     }
-    text.truncate(kam - text.constData());
-    return text;
+
+    QByteArray vysledek()
+    {
+        text_.truncate(zapsano_);
+        return std::move(text_);
+    }
+
+private:
+    static constexpr qsizetype obvyklyRadek = 10 + 2 * pasem * 6 + 3;
+    QByteArray text_;
+    qsizetype zapsano_ = 0;
+};
+
+} // namespace
+
+QByteArray textPoloh(const Polohy &p)
+{
+    ZapisPoloh z(p.radky.size());
+    for (const RadekPoloh &r : p.radky)
+        z.radek(r);
+    return z.vysledek();
+}
+
+QByteArray textPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr)
+{
+    ZapisPoloh z(s == Seskupeni::Den ? zaznamy.size() : 0);
+    radkyPoloh(zaznamy, polohy, s, filtr, [&z](const RadekPoloh &r) { z.radek(r); });
+    return z.vysledek();
 }
 
 QString souborPoloh(Seskupeni s)

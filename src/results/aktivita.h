@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // Days without activity (view 11), the asymmetry data as a grid (view 12) and the east–west
@@ -50,10 +51,16 @@ struct Polohy {
 };
 // polohy is the shared pass over the same records (record j + 1 is zaznamy[j]).
 Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr);
+// The same rows one at a time, in the table's order.
+void radkyPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr,
+                const std::function<void(const RadekPoloh &)> &kazdy);
 // The band 0..5 of lhel, −1 outside every band (limits and 0 included, non-finite values).
 int pasmoDelky(double lhel);
 // "polohydeni.dat" / "polohymesicni.dat" / "polohyrocni.dat": four header lines and the rows.
 QByteArray textPoloh(const Polohy &p);
+// The same for the rows of tabulkaPoloh, written as they are counted (the companion's export
+// without the table).
+QByteArray textPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr);
 QString souborPoloh(Seskupeni s);
 
 // The folder of both exports in the program directory.
