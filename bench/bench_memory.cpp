@@ -3,13 +3,15 @@
 // it, then closed with the backup and a save. Printed beside the file size, its baseline: the
 // goal is at most the file size + 40 MiB, after the start and with every analysis window open.
 // Also the time from creating the application to the first window idle (goal 250 ms) and from
-// key P in the drawing to idle again (goal 150 ms).
+// key P in the drawing to idle again (goal 150 ms): without windows, with every analysis window
+// open, and with them open when key P rewrites every stored facular area.
 //   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first; a DIR that
 //                                  cannot be entered or holds no datax.dat is refused)
 #include "cil.h"
 #include "synth.h"
 
 #include "ui/modalni.h"
+#include "main/pamet.h"
 #include "main/startup.h"
 #include "main/tform1.h"
 
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,6 +99,7 @@ void pockej(int ms)
 
 int main(int argc, char **argv)
 {
+    app::nastavPridelovaniPameti();  // as the program's main does first
     QTemporaryDir docasny;
     QString adresar = argc > 1 ? QString::fromLocal8Bit(argv[1]) : docasny.path();
     if (argc <= 1 && !zapisSynteticky(adresar)) {
@@ -130,6 +134,7 @@ int main(int argc, char **argv)
     const double startCpuMs = cpuMs() - cpuPredStartem;
     pockej(1500);
     const double poStartu = zStatusu("VmRSS");
+    const double souboroveStranky = zStatusu("RssFile") + zStatusu("RssShmem");
 
     // Key P in the drawing (indices and facular areas of every record recomputed), before and
     // with every analysis window open.
@@ -160,7 +165,13 @@ int main(int argc, char **argv)
     std::printf("\n");
     pockej(1500);
     const double seVsemiOkny = zStatusu("VmRSS");
+    const double souboroveSOkny = zStatusu("RssFile") + zStatusu("RssShmem");
     const double klavesaPSOknyMs = klavesaP();
+    // Once more on stored areas that key P then rewrites (the first key P measured them): the
+    // tables and windows that read the areas are rebuilt.
+    w.store().prepisPole([](int, data::TZaznam &z) { z.plochaFakuli.setBytes("1"); }, data::Ukladani::Pozdeji);
+    doNecinnosti(w, start);
+    const double klavesaPPrepisMs = klavesaP();
 
     w.store().nahradZaznam(1, w.store().zaznam(1), data::Ukladani::Pozdeji);
     const QStringList chyby = app::zavrit(w.store(), [](const QString &) { return true; });
@@ -172,11 +183,18 @@ int main(int argc, char **argv)
     std::printf("file_mib %.1f\n", soubor);
     std::printf("rss_before_window_mib %.1f\n", predStartem);
     std::printf("rss_after_start_mib %.1f  over_file_mib %.1f\n", poStartu, poStartu - soubor);
+    // What the program allocates against the pages of the libraries and fonts it runs (and the
+    // window's shared image under X11), which are not the program's to cut.
+    std::printf("  of which libraries_fonts_shared_mib %.1f, allocated_over_file_mib %.1f\n", souboroveStranky,
+                poStartu - souboroveStranky - soubor);
     std::printf("peak_with_backup_and_save_mib %.1f  over_file_mib %.1f\n", spicka, spicka - soubor);
-    std::printf("key_p_to_idle_ms %.1f, every window open %.1f  goal %.0f, ratio_to_goal %.2f\n", klavesaPMs,
-                klavesaPSOknyMs, cilKlavesyPMs, klavesaPSOknyMs / cilKlavesyPMs);
+    std::printf("key_p_to_idle_ms %.1f, every window open %.1f, rewriting every area %.1f  goal %.0f, ratio_to_goal %.2f\n",
+                klavesaPMs, klavesaPSOknyMs, klavesaPPrepisMs, cilKlavesyPMs,
+                std::max(klavesaPSOknyMs, klavesaPPrepisMs) / cilKlavesyPMs);
     std::printf("rss_every_window_open_mib %.1f  over_file_mib %.1f, ratio_to_goal %.2f\n", seVsemiOkny,
                 seVsemiOkny - soubor, (seVsemiOkny - soubor) / cilNadSouborMib);
+    std::printf("  of which libraries_fonts_shared_mib %.1f, allocated_over_file_mib %.1f\n", souboroveSOkny,
+                seVsemiOkny - souboroveSOkny - soubor);
     std::printf("start_to_idle_ms %.1f (cpu %.1f of every thread)  goal %.0f, ratio_to_goal %.2f\n", startMs,
                 startCpuMs, cilStartuMs, startMs / cilStartuMs);
     std::printf("goal: over_file_mib <= %.0f, ratio_to_goal %.2f\n", cilNadSouborMib, (spicka - soubor) / cilNadSouborMib);

@@ -42,12 +42,18 @@ Sestava sestavaProgramu()
     s.okna.push_back({QStringLiteral("Form5"), {Prikaz::motylek1}, {},
                       [](StavBehu &stav, Prikaz) { return new graphs::Tform5(stav); }});
     // The shared pass first: the butterfly's tables read the dates and positions it computed.
+    // The pass reads dates, times and groups; the butterfly those, rotation numbers (header)
+    // and the special-record mark (texts); neither the indices nor the facular fields and
+    // areas, which key P rewrites.
     s.tabulky = [](data::ZmenyZaznamu &zmeny) {
-        zmeny.pridejTabulku<astro::PolohyVsech>(&astro::polohyVsech);
+        using data::Cast;
+        zmeny.pridejTabulku<astro::PolohyVsech>(&astro::polohyVsech, Cast::Datum | Cast::Cas | Cast::Skupiny);
         results::pridejAsymetrii(zmeny);
-        zmeny.pridejTabulku<astro::Motylek>([&zmeny](const data::RecordStore &store) {
-            return astro::pripravMotylek(store, *zmeny.tabulka<astro::PolohyVsech>());
-        });
+        zmeny.pridejTabulku<astro::Motylek>(
+            [&zmeny](const data::RecordStore &store) {
+                return astro::pripravMotylek(store, *zmeny.tabulka<astro::PolohyVsech>());
+            },
+            Cast::Datum | Cast::Cas | Cast::Skupiny | Cast::Hlavicka | Cast::Texty);
     };
     return s;
 }

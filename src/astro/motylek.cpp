@@ -194,7 +194,7 @@ Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy
             continue;
         const int y = den->datum.year() - prvniDatum.year() + 1;
         const int k = z.rotace - r.rotace1 + 1;
-        const std::span<const Helio> skupiny = polohy.skupiny(i);
+        const SkupinyZaznamu skupiny = polohy.skupiny(i);
         for (int g = 1; g <= z.pocskupin; ++g) {
             if (data::jenPolokoule(z.skupiny(g)) != data::Polokoule::Neznama)
                 continue;

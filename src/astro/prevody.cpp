@@ -66,11 +66,7 @@ Helio polarnahelio(double vzd, double uhel, const Orientace &o)
     // the central meridian (possible near the poles) folds back to the near side.
     h.lhel = std::atan(y / (o.cosB0 * z - o.sinB0 * x)) * naStupne;
     h.bhel = sirkaZeSinu(sinus(x, z, o));
-    h.Lhel = o.L0 - h.lhel;
-    if (h.Lhel > 360)
-        h.Lhel -= 360;
-    if (h.Lhel < 0)
-        h.Lhel += 360;
+    h.Lhel = delkaCarrington(o.L0, h.lhel);
     return h;
 }
 

@@ -28,6 +28,17 @@ struct Orientace {
 // A stored group position (vzd in 1/1250 of the radius, at most 1250; uhel in tenths of a
 // degree) in heliographic coordinates.
 Helio polarnahelio(double vzd, double uhel, const Orientace &o);
+// polarnahelio's Carrington longitude from the central meridian's L0 and the point's lhel, to
+// the last bit: tables keep lhel and bhel only.
+inline double delkaCarrington(double L0, double lhel)
+{
+    double L = L0 - lhel;
+    if (L > 360)
+        L -= 360;
+    if (L < 0)
+        L += 360;
+    return L;
+}
 
 // The latitude of a stored position in two steps, for readers that need only the latitude or
 // only the highest and lowest of several: its sine, which grows with the latitude, then the

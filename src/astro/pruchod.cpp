@@ -41,9 +41,11 @@ PolohyVsech polohyZaznamu(data::Zaznamy zaznamy)
             if (!den)
                 continue;
             const Orientace orientace(den->e);
-            Helio *h = p.helio.data() + p.prvni[size_t(i)];
-            for (int k = 1; k <= z.pocskupin; ++k, ++h)
-                *h = polarnahelio(z.skupiny(k).vzd, z.skupiny(k).uhel, orientace);
+            PolohaSkupiny *h = p.helio.data() + p.prvni[size_t(i)];
+            for (int k = 1; k <= z.pocskupin; ++k, ++h) {
+                const Helio g = polarnahelio(z.skupiny(k).vzd, z.skupiny(k).uhel, orientace);
+                *h = {g.lhel, g.bhel};
+            }
         }
     });
     return p;

@@ -361,14 +361,14 @@ void RecordStore::pripravNovy()
         pracovni.stanice = zaznam(1).stanice;
 }
 
-void RecordStore::dokonci(Ukladani ukladani, QStringList &zpravy)
+void RecordStore::dokonci(Ukladani ukladani, QStringList &zpravy, Casti zmeneno)
 {
     zmenaDat_ = true;
     if (ukladani == Ukladani::Hned)
         if (const Status s = uloz(); !s)
             zpravy << s.zprava;
     if (oznam_)
-        oznam_();
+        oznam_(zmeneno);
 }
 
 QStringList RecordStore::serad()
@@ -384,7 +384,50 @@ std::optional<RecordStore::Predchozi> RecordStore::predchozi() const
 {
     if (zastupny_)
         return std::nullopt;
-    return Predchozi {std::vector<TZaznam>(zaznamy_.get(), zaznamy_.get() + pocet_), aktualni, pracovni};
+    Predchozi p;
+    p.aktualni = aktualni;
+    p.pracovni = pracovni;
+    return p;
+}
+
+bool RecordStore::ostatniZustanou(int vyjma) const
+{
+    qint32 predchozi = bezData;
+    for (int k = 1; k <= pocet_; ++k) {
+        if (k == vyjma)
+            continue;
+        if (den(k) == bezData)
+            return true;  // a date that cannot be read: the sort moves nothing
+        if (den(k) < predchozi)
+            return false;
+        predchozi = den(k);
+    }
+    return true;
+}
+
+int RecordStore::mistoPoSerazeni(int k) const
+{
+    const qint32 d = den(k);
+    if (d == bezData)
+        return k;
+    int pred = 0;
+    for (int i = 1; i <= pocet_; ++i) {
+        if (i == k)
+            continue;
+        if (den(i) == bezData)
+            return k;
+        if (den(i) < d || (den(i) == d && i < k))
+            ++pred;
+    }
+    return pred + 1;
+}
+
+void RecordStore::vlozNaMisto(int k, const TZaznam &z)
+{
+    std::copy_backward(zaznamy_.get() + k - 1, zaznamy_.get() + pocet_, zaznamy_.get() + pocet_ + 1);
+    dny_.insert(dny_.begin() + (k - 1), bezData);
+    ++pocet_;
+    zapis(k, z);
 }
 
 Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
@@ -393,22 +436,32 @@ Ulozeni RecordStore::ulozZadany(Rezim rezim, const Vypocty &vypocty)
     std::optional<Predchozi> pred = predchozi();
     if (vypocty.efemeridy)
         vypocty.efemeridy(pracovni);
-    if (rezim == Rezim::Oprava) {
-        if (aktualni < 1 || aktualni > pocet_) {
-            u.zpravy << QCoreApplication::translate("data", "Není vybrán žádný záznam k opravě.");
-            return u;
-        }
+    const bool oprava = rezim == Rezim::Oprava;
+    if (oprava && (aktualni < 1 || aktualni > pocet_)) {
+        u.zpravy << QCoreApplication::translate("data", "Není vybrán žádný záznam k opravě.");
+        return u;
+    }
+    // A stable sort moves only the edited record when the others are in date order.
+    if (pred && !ostatniZustanou(oprava ? aktualni : 0))
+        pred->zaznamy.assign(zaznamy_.get(), zaznamy_.get() + pocet_);
+    if (pred && oprava) {
+        pred->mistoOdebraneho = aktualni;
+        pred->odebrany = zaznam(aktualni);
+    }
+    if (oprava) {
         nahrad();
     } else if (Status s = vlozNovy(); !s) {
         u.zpravy << s.zprava;
         return u;
     }
     u.vlozeno = true;
-    zpet_ = std::move(pred);
 
     const TSouhrn souhrn = souhrnSHlavickou(vypocty.indexy ? vypocty.indexy(pracovni) : TSouhrn {}, pracovni);
     zaznam(aktualni).souhrn = souhrn;
+    if (pred)
+        pred->vlozeny = mistoPoSerazeni(aktualni);
     u.zpravy << serad();
+    zpet_ = std::move(pred);
     if (const int k = najdiPodleData())
         aktualni = k;
     else if (aktualni == 0)
@@ -425,12 +478,19 @@ Ulozeni RecordStore::nahradZaznam(int k, const TZaznam &z, Ukladani ukladani)
         return u;
     }
     zpet_ = predchozi();
+    if (zpet_) {
+        zpet_->vlozeny = zpet_->mistoOdebraneho = k;
+        zpet_->odebrany = zaznam(k);
+    }
+    Casti zmeneno = rozdil(zaznam(k), z);
     zapis(k, z);
-    if (k == aktualni)
+    if (k == aktualni) {
+        zmeneno.setFlag(Cast::Pracovni, rozdil(pracovni, z) != Casti());
         pracovni = z;
+    }
     zastupny_ = false;
     u.vlozeno = true;
-    dokonci(ukladani, u.zpravy);
+    dokonci(ukladani, u.zpravy, zmeneno);
     return u;
 }
 
@@ -438,13 +498,19 @@ Ulozeni RecordStore::prepisPole(const std::function<void(int k, TZaznam &z)> &zm
 {
     Ulozeni u;
     zpet_.reset();
-    for (int k = 1; k <= pocet_; ++k)
+    Casti zmeneno;
+    for (int k = 1; k <= pocet_; ++k) {
+        const TZaznam pred = zaznam(k);
         zmen(k, zaznam(k));
+        zmeneno |= rozdil(pred, zaznam(k));
+    }
     prectiDny();
-    if (aktualni >= 1 && aktualni <= pocet_)
+    if (aktualni >= 1 && aktualni <= pocet_) {
+        zmeneno.setFlag(Cast::Pracovni, rozdil(pracovni, zaznam(aktualni)) != Casti());
         pracovni = zaznam(aktualni);
+    }
     u.vlozeno = true;
-    dokonci(ukladani, u.zpravy);
+    dokonci(ukladani, u.zpravy, zmeneno);
     return u;
 }
 
@@ -531,6 +597,10 @@ Ulozeni RecordStore::smaz(int k, Ukladani ukladani)
         return u;
     }
     zpet_ = predchozi();
+    if (zpet_) {
+        zpet_->mistoOdebraneho = k;
+        zpet_->odebrany = zaznam(k);
+    }
     odstran(k);
     vyberZaznam(std::min(k, pocet_));
     u.vlozeno = true;
@@ -547,10 +617,19 @@ Ulozeni RecordStore::vratZpet()
     }
     Predchozi p = std::move(*zpet_);
     zpet_.reset();
-    zvetsiKapacitu(int(p.zaznamy.size()));
-    std::copy(p.zaznamy.begin(), p.zaznamy.end(), zaznamy_.get());
-    pocet_ = int(p.zaznamy.size());
-    prectiDny();
+    if (!p.zaznamy.empty()) {
+        zvetsiKapacitu(int(p.zaznamy.size()));
+        std::copy(p.zaznamy.begin(), p.zaznamy.end(), zaznamy_.get());
+        pocet_ = int(p.zaznamy.size());
+        prectiDny();
+    } else if (p.vlozeny != 0 && p.vlozeny == p.mistoOdebraneho) {
+        zapis(p.vlozeny, p.odebrany);
+    } else {
+        if (p.vlozeny != 0)
+            odstran(p.vlozeny);  // the edit added it, so at least one other record stays
+        if (p.mistoOdebraneho != 0)
+            vlozNaMisto(p.mistoOdebraneho, p.odebrany);
+    }
     aktualni = p.aktualni;
     pracovni = p.pracovni;
     u.vlozeno = true;

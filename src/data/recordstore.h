@@ -1,5 +1,6 @@
 #pragma once
 
+#include "castizaznamu.h"
 #include "dny.h"
 #include "status.h"
 #include "zaznam.h"
@@ -174,8 +175,10 @@ public:
 
     // An edit was made since the load: the closing save writes the data.
     bool zmenaDat() const { return zmenaDat_; }
-    // The one listener the edits notify (ZmenyZaznamu); nothing without it.
-    void nastavOznameni(std::function<void()> oznam) { oznam_ = std::move(oznam); }
+    // The one listener the edits notify (ZmenyZaznamu), with the parts they changed: those
+    // that differ in the records replaced or rewritten (nahradZaznam, prepisPole; nothing when
+    // the bytes stayed), every part after the other edits; nothing without it.
+    void nastavOznameni(std::function<void(Casti zmeneno)> oznam) { oznam_ = std::move(oznam); }
 
     // Prepares the working record for a new entry.
     void pripravNovy();
@@ -186,7 +189,7 @@ private:
     // Removes record k (an unreadable one); the last record is never removed.
     void odstran(int k);
     // The end of every edit: the mark, the save in the mode asked and the notice.
-    void dokonci(Ukladani ukladani, QStringList &zpravy);
+    void dokonci(Ukladani ukladani, QStringList &zpravy, Casti zmeneno = vsechnyCasti);
     // Sorts; the message when a date stops it.
     QStringList serad();
     void alokuj(int kapacita);
@@ -220,16 +223,28 @@ private:
     bool nacteniSelhalo_ = false;  // never overwrite a datax.dat that could not be read
     bool zastupny_ = false;
     QString bocniKopie_;           // still to be made before the next save
-    // The records, the current one and the working copy before the last edit "Zpět" undoes.
+    // What the last edit "Zpět" undoes changed: the record it left at vlozeny is taken out and
+    // odebrany goes back to its place (0: none of either), and the current record and the
+    // working copy come back. A copy of every record only where an entry sorted records that
+    // were out of date order among themselves, which a copy alone can put back.
     struct Predchozi {
+        int vlozeny = 0;
+        int mistoOdebraneho = 0;
+        TZaznam odebrany {};
         std::vector<TZaznam> zaznamy;
         int aktualni = 0;
         TZaznam pracovni {};
     };
     std::optional<Predchozi> zpet_;
+    // Nothing for the placeholder store, whose first entry cannot be undone.
     std::optional<Predchozi> predchozi() const;
+    // Whether sorting leaves the records other than vyjma (0: every record) in their order.
+    bool ostatniZustanou(int vyjma) const;
+    // Where the stable sort by date takes record k when the others stay in their order.
+    int mistoPoSerazeni(int k) const;
+    void vlozNaMisto(int k, const TZaznam &z);
     bool zmenaDat_ = false;
-    std::function<void()> oznam_;
+    std::function<void(Casti)> oznam_;
 };
 
 } // namespace data

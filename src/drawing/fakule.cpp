@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include <cstring>
 
 namespace drawing {
 
@@ -16,6 +15,7 @@ namespace {
 constexpr int stranaRastru = 532;
 constexpr int prvniMereny = 30;
 constexpr uchar prazdny = 255;
+constexpr int slovNaRadek = (stranaRastru + 63) / 64;
 
 const QRgb peroFakule = qRgb(255, 150, 150);
 const QRgb vyplnFakule = qRgb(255, 200, 200);
@@ -130,30 +130,33 @@ namespace {
 
 constexpr int posledniMereny = 530;
 
-// The filled pixels of a run of this raster, on which a pixel is only ever 0 or 255: eight at
-// a time, each filled one giving one bit in every byte lane of the sum.
-int vyplnenych(const uchar *p, int n)
+// The set bits of the words od..po of a row (none when od > po), those of columns outside prvniMereny..
+// posledniMereny left out; then the words are cleared. Bits counted eight at a time in byte
+// lanes (no population count instruction is assumed).
+int spoctiACisti(quint64 *r, int od, int po)
 {
-    constexpr quint64 jednicky = 0x0101010101010101;
-    quint64 soucet = 0;  // eight lanes of at most 532 / 8 each
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, p + i, sizeof w);
-        soucet += ~w & jednicky;
+    constexpr quint64 m1 = 0x5555555555555555, m2 = 0x3333333333333333, m4 = 0x0F0F0F0F0F0F0F0F;
+    quint64 bajty = 0;  // eight lanes of at most 8 × slovNaRadek each
+    for (int w = od; w <= po; ++w) {
+        quint64 v = r[w];
+        if (w == prvniMereny / 64)
+            v &= ~quint64(0) << (prvniMereny % 64);
+        if (w == posledniMereny / 64)
+            v &= ~quint64(0) >> (63 - posledniMereny % 64);
+        r[w] = 0;
+        v -= v >> 1 & m1;
+        v = (v & m2) + (v >> 2 & m2);
+        bajty += (v + (v >> 4)) & m4;
     }
-    int pocet = 0;
-    for (; i < n; ++i)
-        pocet += p[i] != prazdny;
-    const quint64 pary = (soucet & 0x00FF00FF00FF00FF) + (soucet >> 8 & 0x00FF00FF00FF00FF);
-    return pocet + int((pary * 0x0001000100010001) >> 48);
+    const quint64 pary = (bajty & 0x00FF00FF00FF00FF) + (bajty >> 8 & 0x00FF00FF00FF00FF);
+    return int((pary * 0x0001000100010001) >> 48);
 }
 
 } // namespace
 
 MereniFakuli::MereniFakuli()
-    : rastr_(rastrFakuli())
-    , od_(size_t(stranaRastru), stranaRastru)
+    : bity_(size_t(stranaRastru * slovNaRadek), 0)
+    , od_(size_t(stranaRastru), slovNaRadek)
     , do_(size_t(stranaRastru), -1)
     , prvniRadek_(stranaRastru)
     , posledniRadek_(-1)
@@ -164,28 +167,44 @@ int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
 {
     if (z.pocfakuli == 0)
         return 0;
-    uchar *bity = rastr_.bits();
-    const qsizetype radek = rastr_.bytesPerLine();
-    // The fill itself only writes; the part of the measured square a polygon can touch is its
-    // vertices' box (the outline included), noted once per polygon. Pixels filled outside the
-    // square stay black for good: they are never counted.
-    const auto usek = [bity, radek](int y, int x1, int x2, bool obrys) {
-        uchar *r = bity + y * radek;
-        if (obrys)
-            r[x1] = 0;
-        else
-            std::memset(r + x1, 0, size_t(x2 - x1 + 1));
+    quint64 *const bity = bity_.data();
+    // Runs of the interior, pixels of the outline; x1 and x2 are on the raster.
+    const auto usek = [bity](int y, int x1, int x2, bool obrys) {
+        quint64 *r = bity + y * slovNaRadek;
+        if (obrys) {
+            r[unsigned(x1) / 64] |= quint64(1) << (unsigned(x1) % 64);
+            return;
+        }
+        const unsigned w1 = unsigned(x1) / 64, w2 = unsigned(x2) / 64;
+        const quint64 od = ~quint64(0) << (unsigned(x1) % 64), po = ~quint64(0) >> (63 - unsigned(x2) % 64);
+        if (w1 == w2) {
+            r[w1] |= od & po;
+            return;
+        }
+        r[w1] |= od;
+        for (unsigned w = w1 + 1; w < w2; ++w)
+            r[w] = ~quint64(0);
+        r[w2] |= po;
     };
+    // What a polygon can touch lies in its vertices' box (the outline included), noted row by
+    // row in words, so that scattered small fields count a few words a row. Bits set outside
+    // the measured square stay set for good: they are never counted.
     for (int i = 1; i <= z.pocfakuli; ++i) {
         vrcholyFakule(z.fakule(i), k.orientaceZV, k.orientaceSJ, body_);
-        for (QPoint &b : body_)
+        int x1 = posledniMereny + 1, x2 = prvniMereny - 1, y1 = posledniMereny + 1, y2 = prvniMereny - 1;
+        for (QPoint &b : body_) {
             b.rx() -= k.posunH;
-        rastrujPolygon(body_, rastr_.width(), rastr_.height(), pamet_, usek);
-        const auto [xMin, xMax] = std::minmax_element(body_.begin(), body_.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
-        const auto [yMin, yMax] = std::minmax_element(body_.begin(), body_.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
-        const int x1 = std::max(xMin->x(), prvniMereny), x2 = std::min(xMax->x(), posledniMereny);
-        const int y1 = std::max(yMin->y(), prvniMereny), y2 = std::min(yMax->y(), posledniMereny);
-        if (x1 > x2 || y1 > y2)
+            x1 = std::min(x1, b.x());
+            x2 = std::max(x2, b.x());
+            y1 = std::min(y1, b.y());
+            y2 = std::max(y2, b.y());
+        }
+        rastrujPolygon(body_, stranaRastru, stranaRastru, pamet_, usek);
+        x1 = std::max(x1, prvniMereny) / 64;
+        x2 = std::min(x2, posledniMereny) / 64;
+        y1 = std::max(y1, prvniMereny);
+        y2 = std::min(y2, posledniMereny);
+        if (x1 > x2)
             continue;
         for (int y = y1; y <= y2; ++y) {
             od_[size_t(y)] = std::min(od_[size_t(y)], x1);
@@ -196,14 +215,8 @@ int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
     }
     int pocet = 0;
     for (int y = prvniRadek_; y <= posledniRadek_; ++y) {
-        const int od = od_[size_t(y)];
-        const int po = do_[size_t(y)];
-        if (od <= po) {
-            uchar *r = bity + y * radek;
-            pocet += vyplnenych(r + od, po - od + 1);
-            std::memset(r + od, prazdny, size_t(po - od + 1));
-        }
-        od_[size_t(y)] = stranaRastru;
+        pocet += spoctiACisti(bity + y * slovNaRadek, od_[size_t(y)], do_[size_t(y)]);
+        od_[size_t(y)] = slovNaRadek;
         do_[size_t(y)] = -1;
     }
     prvniRadek_ = stranaRastru;

@@ -33,9 +33,10 @@ void kresliFakule(QPainter *obrazovka, QImage &rastr, const data::TZaznam &z, co
 int spoctiBodyFakuli(QImage &rastr, int posledni);
 
 // The facular measurement of the pass over all records, on a raster of its own (one per
-// thread). The part of each row the polygons can have touched (their vertices' boxes) is
-// remembered, so that counting and clearing visit only that instead of the whole measured
-// square.
+// thread): one bit a pixel, so that filling, counting and clearing move an eighth of the
+// bytes. The part of each row the polygons can have touched (their vertices' boxes, in words
+// of 64 pixels) is remembered, so that counting and clearing visit only that instead of the
+// whole measured square.
 class MereniFakuli
 {
 public:
@@ -45,8 +46,8 @@ public:
     int zmer(const data::TZaznam &z, const KresbaFakuli &k);
 
 private:
-    QImage rastr_;
-    std::vector<int> od_, do_;  // per row: first and last column to count, od_ > do_ when none
+    std::vector<quint64> bity_;  // row after row, 9 words of 64 pixels each; pixel x is bit x % 64 of word x / 64
+    std::vector<int> od_, do_;   // per row: first and last word to count, od_ > do_ when none
     int prvniRadek_, posledniRadek_;
     PametPolygonu pamet_;
     std::vector<QPoint> body_;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QtGlobal>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <span>
 #include <utility>
@@ -16,15 +16,15 @@ namespace drawing {
 // Working memory of rastrujPolygon, kept by a caller that fills many polygons so that none
 // is allocated per polygon.
 struct PametPolygonu {
-    std::vector<double> x;
+    std::vector<qint64> x;
     std::vector<int> pocet;
 };
 
 namespace detail {
 
-inline void serad(double &a, double &b)
+inline void serad(qint64 &a, qint64 &b)
 {
-    const double mensi = std::min(a, b);
+    const qint64 mensi = std::min(a, b);
     b = std::max(a, b);
     a = mensi;
 }
@@ -32,7 +32,7 @@ inline void serad(double &a, double &b)
 // Sorts the k crossings of a row. Most rows of a facular field have two or four, a field
 // has at most six: for those a fixed network without branches, as branches on the crossings'
 // order are mispredicted half of the time.
-inline void seradPrusecicky(double *x, int k)
+inline void seradPrusecicky(qint64 *x, int k)
 {
     switch (k) {
     case 0:
@@ -55,19 +55,52 @@ inline void seradPrusecicky(double *x, int k)
     }
 }
 
-// The smallest whole number not below x and the largest not above it, for x well inside the
-// range of int.
-inline int horniCele(double x)
+// Where an edge crosses the rows, as a key: 2·floor(x) for a whole x, 2·floor(x) + 1 between
+// floor(x) and floor(x) + 1. The fill needs of a crossing only its ceiling and floor, and the
+// keys sort as the exact crossings do except among crossings that share both, so pairing the
+// sorted keys gives the runs pairing the exact crossings gives. In whole numbers, row after
+// row adding the quotient and remainder of the edge's slope: no division per row.
+class Prusecik
 {
-    const int t = int(x);
-    return t + (x > t);
-}
+public:
+    // The edge from horni to dolni (horni.y() < dolni.y()) from row y on.
+    Prusecik(QPoint horni, QPoint dolni, int y)
+        : dy_(qint64(dolni.y()) - horni.y())
+    {
+        const qint64 dx = qint64(dolni.x()) - horni.x();
+        krokPodil_ = podil(dx, dy_);
+        krokZbytek_ = dx - krokPodil_ * dy_;
+        const qint64 citatel = (qint64(y) - horni.y()) * dx;
+        podil_ = podil(citatel, dy_);
+        zbytek_ = citatel - podil_ * dy_;
+        podil_ += horni.x();
+    }
 
-inline int dolniCele(double x)
-{
-    const int t = int(x);
-    return t - (x < t);
-}
+    qint64 klic() const { return 2 * podil_ + (zbytek_ != 0); }
+
+    void dalsi()
+    {
+        podil_ += krokPodil_;
+        zbytek_ += krokZbytek_;
+        const bool prenos = zbytek_ >= dy_;
+        podil_ += prenos;
+        zbytek_ -= prenos ? dy_ : 0;
+    }
+
+private:
+    // floor(n / d) for d > 0.
+    static qint64 podil(qint64 n, qint64 d)
+    {
+        const qint64 q = n / d;
+        return q - (n % d < 0);
+    }
+
+    qint64 dy_, krokPodil_ = 0, krokZbytek_ = 0, podil_ = 0, zbytek_ = 0;  // zbytek_ in 0..dy_ − 1
+};
+
+// The ceiling and floor of a crossing from its key.
+inline qint64 horniCele(qint64 klic) { return (klic + 1) >> 1; }
+inline qint64 dolniCele(qint64 klic) { return klic >> 1; }
 
 // Bresenham's line from a to b, the step written without branches (which pixel comes next
 // depends on the slope and is unpredictable); bod(x, y) is called for every pixel.
@@ -116,7 +149,7 @@ void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, PametPol
         const size_t radku = size_t(po - od + 1);
         if (pamet.x.size() < radku * n)
             pamet.x.resize(radku * n);
-        double *const x = pamet.x.data();
+        qint64 *const x = pamet.x.data();
         pamet.pocet.assign(radku, 0);
         int *const pocet = pamet.pocet.data();
         for (size_t i = 0; i < n; ++i) {
@@ -124,20 +157,23 @@ void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, PametPol
             const QPoint b = body[(i + 1) % n];
             const int yOd = std::max(std::min(a.y(), b.y()), od);
             const int yDo = std::min(std::max(a.y(), b.y()) - 1, po);
-            for (int y = yOd; y <= yDo; ++y) {
+            if (yOd > yDo)
+                continue;
+            detail::Prusecik p(a.y() < b.y() ? a : b, a.y() < b.y() ? b : a, yOd);
+            for (int y = yOd; y <= yDo; ++y, p.dalsi()) {
                 const size_t r = size_t(y - od);
-                x[r * n + size_t(pocet[r]++)] = a.x() + double(y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+                x[r * n + size_t(pocet[r]++)] = p.klic();
             }
         }
         for (size_t r = 0; r < radku; ++r) {
-            double *xr = x + r * n;
+            qint64 *xr = x + r * n;
             const int k = pocet[r];
             detail::seradPrusecicky(xr, k);
             for (int i = 0; i + 1 < k; i += 2) {
-                const int x1 = std::max(0, detail::horniCele(xr[i]));
-                const int x2 = std::min(sirka - 1, detail::dolniCele(xr[i + 1]));
+                const qint64 x1 = std::max<qint64>(0, detail::horniCele(xr[i]));
+                const qint64 x2 = std::min<qint64>(sirka - 1, detail::dolniCele(xr[i + 1]));
                 if (x1 <= x2)
-                    usek(od + int(r), x1, x2, false);
+                    usek(od + int(r), int(x1), int(x2), false);
             }
         }
     }

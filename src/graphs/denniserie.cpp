@@ -89,10 +89,10 @@ std::optional<qint64> plochaFakuliZaznamu(const data::TZaznam &z)
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
-PolohaVSZ polohaVSZ(std::span<const astro::Helio> skupiny)
+PolohaVSZ polohaVSZ(const astro::SkupinyZaznamu &skupiny)
 {
     PolohaVSZ p;
-    for (const astro::Helio &h : skupiny) {
+    for (const astro::Helio h : skupiny) {
         switch (pasmoVSZ(h.lhel)) {
         case PasmoVSZ::Vychod: ++p.vychod; break;
         case PasmoVSZ::Stred: ++p.stred; break;

@@ -79,7 +79,7 @@ struct PolohaVSZ {
     int stred = 0;
     int zapad = 0;
 };
-PolohaVSZ polohaVSZ(std::span<const astro::Helio> skupiny);
+PolohaVSZ polohaVSZ(const astro::SkupinyZaznamu &skupiny);
 enum class PasmoVSZ { Zadne, Vychod, Stred, Zapad };
 // The band of a longitude from the central meridian, degrees, positive towards the east limb.
 PasmoVSZ pasmoVSZ(double lhel);

@@ -205,7 +205,7 @@ void kresliSkupiny(QPainter &p, const Geometrie &g, const DataMotylku &m)
     auto it = std::lower_bound(sk.begin(), sk.end(), prvniK, [](const SkupinaRotace &a, int k) { return a.k < k; });
     for (; it != sk.end() && it->k + m.tabulky.rotace1 - 1 <= g.posledniVidena(); ++it) {
         const int x = g.x(it->k + m.tabulky.rotace1 - 1);
-        const int h = it->soucet[size_t(v.vyskaStupne)] / it->pocet;
+        const int h = it->vyska[size_t(v.vyskaStupne)];
         obdelnik(p, x, g.rovnik + v.vyskaStupne / 2 - h, x + s - s / 2 + 1, g.rovnik - h - 2, cerna);
     }
 }

@@ -17,6 +17,23 @@ namespace graphs {
 
 namespace {
 
+// One group of rotation index k as its days are gathered: the sums of trunc(v × b), v = 1..9.
+struct SouctySkupiny {
+    int k = 0;
+    int cislorot = 0;
+    qint32 pocet = 0;
+    std::array<qint32, maxVyskaStupne + 1> soucet {};
+
+    bool predchazi(const SouctySkupiny &o) const { return k != o.k ? k < o.k : cislorot < o.cislorot; }
+    bool stejna(const SouctySkupiny &o) const { return k == o.k && cislorot == o.cislorot; }
+    void pricti(const SouctySkupiny &o)
+    {
+        pocet += o.pocet;
+        for (size_t i = 1; i < soucet.size(); ++i)
+            soucet[i] += o.soucet[i];
+    }
+};
+
 // The groups of the rotation being read, by cislorot; records come in date order, so a
 // rotation's groups are gathered whole before the next rotation starts.
 class SberSkupin
@@ -27,7 +44,7 @@ public:
         if (k != k_)
             odloz();
         k_ = k;
-        SkupinaRotace &s = rotace_[size_t(cislorot)];
+        SouctySkupiny &s = rotace_[size_t(cislorot)];
         s.k = k;
         s.cislorot = cislorot;
         ++s.pocet;
@@ -36,7 +53,7 @@ public:
     }
 
     // The entries gathered, one per group and rotation read without a break.
-    std::vector<SkupinaRotace> hotove()
+    std::vector<SouctySkupiny> hotove()
     {
         odloz();
         return std::move(hotove_);
@@ -45,7 +62,7 @@ public:
 private:
     void odloz()
     {
-        for (SkupinaRotace &s : rotace_)
+        for (SouctySkupiny &s : rotace_)
             if (s.pocet > 0) {
                 hotove_.push_back(s);
                 s = {};
@@ -53,28 +70,62 @@ private:
     }
 
     int k_ = 0;
-    std::array<SkupinaRotace, maxCislaRotace + 1> rotace_ {};
-    std::vector<SkupinaRotace> hotove_;
+    std::array<SouctySkupiny, maxCislaRotace + 1> rotace_ {};
+    std::vector<SouctySkupiny> hotove_;
 };
 
 // In the order of k and cislorot, one entry per group and rotation, even when records of a
 // rotation came apart.
-std::vector<SkupinaRotace> slucSkupiny(std::vector<SkupinaRotace> skupiny)
+std::vector<SouctySkupiny> slucSkupiny(std::vector<SouctySkupiny> skupiny)
 {
-    std::stable_sort(skupiny.begin(), skupiny.end(), [](const SkupinaRotace &a, const SkupinaRotace &b) {
-        return a.k != b.k ? a.k < b.k : a.cislorot < b.cislorot;
-    });
-    std::vector<SkupinaRotace> v;
-    v.reserve(skupiny.size());
-    for (const SkupinaRotace &s : skupiny) {
-        if (!v.empty() && v.back().k == s.k && v.back().cislorot == s.cislorot) {
-            v.back().pocet += s.pocet;
-            for (size_t i = 1; i < s.soucet.size(); ++i)
-                v.back().soucet[i] += s.soucet[i];
-        } else {
-            v.push_back(s);
-        }
+    std::stable_sort(skupiny.begin(), skupiny.end(),
+                     [](const SouctySkupiny &a, const SouctySkupiny &b) { return a.predchazi(b); });
+    size_t n = 0;
+    for (const SouctySkupiny &s : skupiny) {
+        if (n > 0 && skupiny[n - 1].stejna(s))
+            skupiny[n - 1].pricti(s);
+        else
+            skupiny[n++] = s;
     }
+    skupiny.resize(n);
+    return skupiny;
+}
+
+// The parts, each in order of k and cislorot, as one list of heights in that order: the
+// sums of an entry found in several parts are added before dividing.
+std::vector<SkupinaRotace> vyskySkupin(const std::vector<std::vector<SouctySkupiny>> &casti)
+{
+    // Walked twice: first to count the entries, so the list takes no more memory than it holds.
+    const auto projdi = [&casti](auto &&kazda) {
+        std::vector<size_t> i(casti.size(), 0);
+        for (;;) {
+            const SouctySkupiny *nejmensi = nullptr;
+            for (size_t c = 0; c < casti.size(); ++c)
+                if (i[c] < casti[c].size() && (!nejmensi || casti[c][i[c]].predchazi(*nejmensi)))
+                    nejmensi = &casti[c][i[c]];
+            if (!nejmensi)
+                return;
+            SouctySkupiny s = *nejmensi;
+            s.pocet = 0;
+            s.soucet = {};
+            for (size_t c = 0; c < casti.size(); ++c)
+                if (i[c] < casti[c].size() && casti[c][i[c]].stejna(s))
+                    s.pricti(casti[c][i[c]++]);
+            kazda(s);
+        }
+    };
+    size_t pocet = 0;
+    projdi([&pocet](const SouctySkupiny &) { ++pocet; });
+    std::vector<SkupinaRotace> v;
+    v.reserve(pocet);
+    projdi([&v](const SouctySkupiny &s) {
+        SkupinaRotace r;
+        r.k = s.k;
+        r.pocet = s.pocet;
+        for (size_t i = 1; i < s.soucet.size(); ++i)
+            r.vyska[i] = qint16(s.soucet[i] / s.pocet);
+        v.push_back(r);
+    });
     return v;
 }
 
@@ -141,7 +192,7 @@ std::vector<FakulaMotylku> slucFakule(std::vector<FakulaMotylku> f)
 }
 
 struct CastPodkladu {
-    std::vector<SkupinaRotace> skupiny;
+    std::vector<SouctySkupiny> skupiny;  // in order of k and cislorot
     std::vector<FakulaMotylku> fakule;
 };
 
@@ -159,7 +210,7 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVs
             continue;
         const astro::Orientace o(den->e);
         const int k = z.rotace - rotace1 + 1;
-        const std::span<const astro::Helio> polohySkupin = polohy.skupiny(i);
+        const astro::SkupinyZaznamu polohySkupin = polohy.skupiny(i);
         for (int g = 1; g <= z.pocskupin; ++g) {
             const data::TSkupina &s = z.skupiny(g);
             if (s.cislorot < 1 || s.cislorot > maxCislaRotace || data::jenPolokoule(s) != data::Polokoule::Neznama)
@@ -173,7 +224,7 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVs
                 if (const auto fm = fakulaZaznamu(z.fakule(f), z.rotace, o))
                     c.fakule.push_back(*fm);
     }
-    c.skupiny = skupiny.hotove();
+    c.skupiny = slucSkupiny(skupiny.hotove());
     return c;
 }
 
@@ -209,14 +260,14 @@ PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::Poloh
             vysledky.push_back(spust(std::launch::deferred));  // no thread to be had: read it here
         }
     }
-    std::vector<SkupinaRotace> skupiny;
+    std::vector<std::vector<SouctySkupiny>> skupiny;
     std::vector<FakulaMotylku> fakule;
     for (auto &v : vysledky) {
         CastPodkladu c = v.get();
-        skupiny.insert(skupiny.end(), c.skupiny.begin(), c.skupiny.end());
+        skupiny.push_back(std::move(c.skupiny));
         fakule.insert(fakule.end(), c.fakule.begin(), c.fakule.end());
     }
-    p.skupiny = slucSkupiny(std::move(skupiny));
+    p.skupiny = vyskySkupin(skupiny);
     p.fakule = slucFakule(std::move(fakule));
     return p;
 }

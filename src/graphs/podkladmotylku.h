@@ -18,13 +18,13 @@ namespace graphs {
 inline constexpr int maxVyskaStupne = 9;
 inline constexpr int maxCislaRotace = 70;
 
-// One group (cislorot 1..70) of rotation index k over all its days: for each vertical scale
-// v = 1..9 the sum of trunc(v × b) over the days, and the number of days.
+// One group (cislorot 1..70) of rotation index k over all its days: the number of days and,
+// for each vertical scale v = 1..9, its height: the sum of trunc(v × b) over the days divided
+// by their number (within ±810, as every term is).
 struct SkupinaRotace {
-    int k = 0;
-    int cislorot = 0;
+    qint32 k = 0;
     qint32 pocet = 0;
-    std::array<qint32, maxVyskaStupne + 1> soucet {};
+    std::array<qint16, maxVyskaStupne + 1> vyska {};
 };
 
 // One facular field: the rotation of its column and trunc(2 b) of its highest and lowest vertex.

@@ -51,6 +51,15 @@ bool PohledMotylku::naplnit()
     return true;
 }
 
+// The background reads what the butterfly tables read (dates, times, groups, rotation numbers,
+// the special-record mark) and the facular fields' vertices; the supplementary and corona
+// data are files of their own.
+data::Casti PohledMotylku::cte() const
+{
+    using data::Cast;
+    return Cast::Datum | Cast::Cas | Cast::Skupiny | Cast::Hlavicka | Cast::Texty | Cast::Fakule;
+}
+
 void PohledMotylku::pripravKoronu()
 {
     if (koronaPripravena_)
@@ -102,6 +111,8 @@ Tform5::Tform5(app::StavBehu &stav)
     , pohled_(stav, volby_)
 {
     setObjectName(QStringLiteral("Form5"));
+    drziTabulku<astro::PolohyVsech>();
+    drziTabulku<astro::Motylek>();
     volby_.pismo = pismoMotylku(stav.skala);
     titulek_ = titulekZobrazeni(Zobrazeni::Skvrny);
     setWindowTitle(titulek_);

@@ -26,6 +26,7 @@ public:
     {
     }
     bool naplnit() override;
+    data::Casti cte() const override;
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
     const PodkladMotylku &podklad() const { return podklad_; }

@@ -86,6 +86,7 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
     , pohled_(stav)
 {
     setObjectName(QStringLiteral("TForm6"));
+    drziTabulku<astro::PolohyVsech>();
     auto *menu = new QMenuBar(this);
     auto *zavrit = menu->addAction(tr("&Zavřít"));
     zavrit->setObjectName(QStringLiteral("zaviratgraf"));

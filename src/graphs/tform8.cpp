@@ -122,6 +122,7 @@ TForm8::TForm8(app::StavBehu &stav, Druh druh, FormaAsymetrie forma, QWidget *ro
     , pohled_(stav, druh == Druh::Vyhlazeny, forma)
 {
     setObjectName(QStringLiteral("TForm8"));
+    drziTabulku<astro::TabulkyAsymetrie>();
     rozvrhni(vytvorMenu());
     connect(posuv_, &QScrollBar::valueChanged, this, [this](int v) {
         pohled_.posun = v;

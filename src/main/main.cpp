@@ -1,5 +1,6 @@
 #include "ui/tform14.h"
 #include "main/obrazky.h"
+#include "main/pamet.h"
 #include "main/startfiles.h"
 #include "main/prekladyqt.h"
 #include "main/stylnapoved.h"
@@ -42,6 +43,7 @@ bool doUzivatelskehoAdresare()
 
 int main(int argc, char *argv[])
 {
+    app::nastavPridelovaniPameti();
     // Help, version and a wrong argument need no window and no display: they are answered
     // before a Qt application exists, which would end the program without a display.
     const app::VolbyStartu volby = app::rozeberVolby(argumentyPrikazu(argc, argv));

@@ -65,7 +65,10 @@ OknoAnalyzy::OknoAnalyzy(StavBehu &stav, QString panel, QWidget *rodic)
     , plocha_(new PlochaPohledu(this))
 {
     setFocusPolicy(Qt::StrongFocus);
-    connect(&stav_.zmeny, &data::ZmenyZaznamu::zmeneno, this, &OknoAnalyzy::zaznamyZmeneny);
+    connect(&stav_.zmeny, &data::ZmenyZaznamu::zmeneno, this, [this](data::Casti casti) {
+        if (!pohled_ || (pohled_->cte() & casti))
+            zaznamyZmeneny();
+    });
 }
 
 OknoAnalyzy::~OknoAnalyzy()

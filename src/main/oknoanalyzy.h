@@ -18,6 +18,7 @@ class QToolButton;
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -102,6 +103,13 @@ protected:
     QToolButton *tlacitkoPrikazu(Prikaz prikaz) const;
 
     void pridejObsluhy(std::initializer_list<std::pair<Prikaz, Obsluha>> obsluhy);
+    // The window reads the run's table T: it stays built while the window is open and is
+    // freed when the last window that reads it closes.
+    template <class T>
+    void drziTabulku()
+    {
+        drzeni_.push_back(stav_.zmeny.drz<T>());
+    }
     // Runs a handler of the window's own controls as prikaz does: a close waits for it.
     void obsluz(const Obsluha &obsluha);
 
@@ -115,7 +123,8 @@ protected:
     // The size of the F8 picture: the canvas's unless the window says otherwise.
     virtual QSize velikostObrazku() const;
 
-    // The records changed: the view is filled again and repainted.
+    // The records changed in parts the view reads (any part without a view): the view is
+    // filled again and repainted.
     virtual void zaznamyZmeneny();
     // Losing activation to another child window: closes.
     virtual void FormDeactivate() { zavri(); }
@@ -135,6 +144,7 @@ protected:
 
 private:
     StavBehu &stav_;
+    std::vector<data::ZmenyZaznamu::Drzeni> drzeni_;
     QString panel_;
     std::map<Prikaz, Obsluha> obsluhy_;
     Pohled *pohled_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/castizaznamu.h"
+
 #include <QPainter>
 #include <QSize>
 #include <QString>
@@ -72,6 +74,9 @@ public:
     // Recomputes the view from the records; false when there is nothing to show (a cancelled
     // prompt, too little data; a message has said why).
     virtual bool naplnit() { return true; }
+    // The parts of the records naplnit and kresli read, with the tables they ask for; the view
+    // is left as it is, not refilled nor repainted, when only other parts change.
+    virtual data::Casti cte() const { return data::vsechnyCasti; }
     // Paints the view filling the canvas.
     virtual void kresli(QPainter &p, const Platno &platno) const = 0;
     // Pages a print of the view takes on pages of that size.

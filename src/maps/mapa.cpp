@@ -219,7 +219,7 @@ ModelMapy pripravMapu(const IndexRotaci &index, const astro::PolohyVsech &polohy
             m.prvni = PrvniZaznam {den->datum, z.cas, z.l0};
         const astro::Efemeridy &e = den->e;
         const astro::Orientace o(e);
-        const std::span<const astro::Helio> skupiny = polohy.skupiny(k);
+        const astro::SkupinyZaznamu skupiny = polohy.skupiny(k);
         for (int g = 1; g <= z.pocskupin; ++g) {
             const data::TSkupina &s = z.skupiny(g);
             if (s.cislorot == 0 || s.cislorot > nejvicSkupin)

@@ -43,6 +43,7 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     , pohled_(stav.store, app::polohyBehu(stav, vlastniPolohy_), stav.start.korona, stav.store.adresar())
 {
     setWindowTitle(tr("Mapa"));
+    drziTabulku<astro::PolohyVsech>();  // the view keeps a reference to it
     const data::RecordStore &store = stav.store;
     // The map's rotation is the window's own; the working record is left alone.
     const int k = store.aktualni >= 1 && store.aktualni <= store.pocetZaznamu() ? store.aktualni : store.pocetZaznamu();
@@ -50,8 +51,8 @@ TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
         const int r = astro::znamaRotace(store.zaznam(k));
         pohled_.nastaveni.R = r > 0 ? r : pohled_.index().posledniRotace();
     }
-    if (store.pocetZaznamu() >= 1)
-        souhrn_ = nactiSouhrn(store.adresar(), pohled_.index().posledniRotace());
+    // magn.dat is not read here: no view reads the summary, and at a rotation per block it
+    // would hold about 10 KiB per rotation of the store for nothing.
 
     app::PlochaPohledu *platno = vlastniPlocha();  // placed over plocha() on each resize
     platno->tlo = QColor(Qt::white);

@@ -94,7 +94,6 @@ private:
     astro::PolohyVsech vlastniPolohy_;  // only when the run keeps no shared pass
     PohledMapy pohled_;
     std::vector<PolozkaRotace> seznam_;
-    QByteArray souhrn_;  // magn.dat as read at opening
 
     QMenuBar *menu_ = nullptr;
     QToolBar *nastroje_ = nullptr;

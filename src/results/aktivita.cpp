@@ -135,7 +135,7 @@ Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t
 {
     Hodnoty h {};
     const data::TZaznam &z = zaznamy[j];
-    const std::span<const astro::Helio> skupiny = polohy.skupiny(int(j) + 1);
+    const astro::SkupinyZaznamu skupiny = polohy.skupiny(int(j) + 1);
     for (int k = 1; k <= int(skupiny.size()); ++k) {
         const data::TSkupina &s = z.skupiny(k);
         if (!vybrana(s, trida))

@@ -15,8 +15,12 @@ app::PopisOkna oknoVysledku()
 
 void pridejAsymetrii(data::ZmenyZaznamu &zmeny)
 {
+    // Monthly sums of the indices and header values of the ordinary records, by date; the
+    // hemisphere known from the special-record mark (texts) and the first group.
+    using data::Cast;
     zmeny.pridejTabulku<astro::TabulkyAsymetrie>(
-        [](const data::RecordStore &s) { return astro::spoctiAsymetrii(astro::zaznamyStore(s)); });
+        [](const data::RecordStore &s) { return astro::spoctiAsymetrii(astro::zaznamyStore(s)); },
+        Cast::Datum | Cast::Hlavicka | Cast::Texty | Cast::Skupiny | Cast::Souhrn);
 }
 
 } // namespace results

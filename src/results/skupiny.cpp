@@ -35,7 +35,7 @@ void skupinyRotace(Zaznamy zaznamy, const astro::PolohyVsech &polohy, int j, int
     const auto &den = polohy.dny[size_t(j)];
     if (!den)
         return;
-    const std::span<const astro::Helio> skupiny = polohy.skupiny(j + 1);
+    const astro::SkupinyZaznamu skupiny = polohy.skupiny(j + 1);
     const data::TZaznam &z = zaznamy[size_t(j)];
     for (int k = 1; k <= int(skupiny.size()); ++k) {
         const data::TSkupina &s = z.skupiny(k);

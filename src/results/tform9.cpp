@@ -5,6 +5,8 @@
 #include "pristroj.h"
 #include "ulozeni.h"
 
+#include "astro/asymetrie.h"
+#include "astro/motylek.h"
 #include "astro/obdobi.h"
 #include "ui/modalni.h"
 #include "ui/tform14.h"
@@ -107,6 +109,10 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(tr("Výsledky"));
+    // The views read these as they are filled: kept while the window is open.
+    drziTabulku<astro::PolohyVsech>();
+    drziTabulku<astro::TabulkyAsymetrie>();
+    drziTabulku<astro::Motylek>();
     MainMenu1_->setObjectName(QStringLiteral("MainMenu1"));
     plocha_->setObjectName(QStringLiteral("plocha"));
     posuv_->setObjectName(QStringLiteral("VertScrollBar"));

@@ -71,7 +71,8 @@ void TestPruchod::sameAsRecordByRecord()
         QCOMPARE(int(skupiny.size()), int(z.pocskupin));
         for (int s = 1; s <= z.pocskupin; ++s) {
             const Helio h = polarnahelio(z.skupiny(s).vzd, z.skupiny(s).uhel, den->e);
-            QVERIFY(std::memcmp(&skupiny[size_t(s - 1)], &h, sizeof h) == 0);  // NaN beyond the limb too
+            const Helio ulozena = skupiny[size_t(s - 1)];
+            QVERIFY(std::memcmp(&ulozena, &h, sizeof h) == 0);  // NaN beyond the limb too
         }
     }
 }

@@ -117,6 +117,8 @@ private Q_SLOTS:
     void recomputeAll();
     void recomputeMeasuresAsWholeRaster_data();
     void recomputeMeasuresAsWholeRaster();
+    void passMeasuresAtTheEdges_data();
+    void passMeasuresAtTheEdges();
     void samePictureUnderAMovedPainter();
     void eightBitPictureKeepsItsColours();
     void groupTableColumnsNeverOverlap_data();
@@ -464,6 +466,54 @@ void TestZakres::recomputeMeasuresAsWholeRaster()
     for (int k = 1; k <= store.pocetZaznamu(); ++k)
         QVERIFY2(std::memcmp(&store.zaznam(k), &ocekavane[size_t(k - 1)], sizeof ocekavane[0]) == 0,
                  qPrintable(QStringLiteral("record %1").arg(k)));
+}
+
+// A facular field of the given vertices (degrees, mm).
+data::TFakule pole(std::initializer_list<std::pair<int, int>> vrcholy)
+{
+    data::TFakule f {};
+    int i = 0;
+    for (const auto &[stupne, mm] : vrcholy)
+        f.vrchol(++i) = data::zakodujVrchol(stupne, mm);
+    return f;
+}
+
+void TestZakres::passMeasuresAtTheEdges_data()
+{
+    QTest::addColumn<QList<data::TFakule>>("pole");
+    // Near the limb at 2 px a mm: the north limb crosses rows 26..30, the south one 530..534.
+    QTest::newRow("line along the north limb") << QList {pole({{350, 127}, {10, 127}})};
+    QTest::newRow("triangle over the south limb") << QList {pole({{170, 127}, {190, 127}, {180, 110}})};
+    QTest::newRow("rectangle") << QList {zkouska::obdelnikFakule()};
+    QTest::newRow("vertical line") << QList {cara()};
+    QTest::newRow("thin sliver, east to west") << QList {pole({{90, 120}, {270, 120}, {271, 120}})};
+    QTest::newRow("hexagon crossing itself over the disk")
+        << QList {pole({{10, 127}, {200, 90}, {300, 127}, {80, 60}, {150, 127}, {250, 20}})};
+    QTest::newRow("overlapping fields") << QList {zkouska::obdelnikFakule(), cara(), pole({{0, 0}, {45, 30}, {135, 30}})};
+}
+
+// The pass's bit raster counts only the box of the vertices, in words of 64 columns: fields
+// moved column by column across the whole raster (every word boundary, the measured square's
+// first and last column, off either side), mirrored, and across the first and last measured
+// rows, give what the whole raster counts; one measurement after another on the same raster.
+void TestZakres::passMeasuresAtTheEdges()
+{
+    QFETCH(QList<data::TFakule>, pole);
+    data::TZaznam z = den();
+    z.pocfakuli = int(pole.size());
+    for (int i = 0; i < pole.size(); ++i)
+        z.fakule(i + 1) = pole[i];
+    MereniFakuli mereni;
+    QImage rastr = rastrFakuli();
+    for (const int zv : {1, -1})
+        for (int posun = -300; posun <= 320; ++posun) {
+            const KresbaFakuli k {16, zv, 1, posun};
+            kresliFakule(nullptr, rastr, z, k);
+            const int cely = plochaZBodu(spoctiBodyFakuli(rastr, 530));
+            const int pruchod = mereni.zmer(z, k);
+            if (pruchod != cely)
+                QFAIL(qPrintable(QStringLiteral("shift %1, mirrored %2: %3 instead of %4").arg(posun).arg(zv < 0).arg(pruchod).arg(cely)));
+        }
 }
 
 // The window and the printer paint through moved and scaled painters: the drawing, texts

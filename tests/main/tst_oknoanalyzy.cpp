@@ -3,6 +3,7 @@
 #include "../support/program.h"
 #include "../support/tiskpdf.h"
 
+#include "astro/asymetrie.h"
 #include "astro/motylek.h"
 #include "astro/pruchod.h"
 #include "drawing/jpeg.h"
@@ -138,6 +139,7 @@ private Q_SLOTS:
     void printerThatCannotStart();
     void recordsChangedRebuildsTablesAndViews();
     void programTablesReadTheSharedPassOfTheChange();
+    void tableFreedWhenTheLastWindowReadingItCloses();
 };
 
 void TestOknoAnalyzy::opensOnceWithItsPanel()
@@ -428,6 +430,52 @@ void TestOknoAnalyzy::programTablesReadTheSharedPassOfTheChange()
     QCOMPARE(polohy->skupiny(1)[1].Lhel, h.Lhel);
     QCOMPARE(zmeny.tabulka<astro::Motylek>()->sirkyRotaci(1).countN, 1);
     QCOMPARE(zmeny.tabulka<astro::Motylek>()->sirkyRotaci(1).countS, 1);
+}
+
+// A table lives while a window that reads it is open: freed when the last one closes, and built
+// again from the records as they are then. The map reopened shows the same pixels; reopened after
+// a change made while it was closed, it shows what a program started on the changed records shows.
+void TestOknoAnalyzy::tableFreedWhenTheLastWindowReadingItCloses()
+{
+    const QDate d(2018, 2, 1);
+    const double L0 = astro::efemeridy(d, 1200).L0;
+    data::TZaznam z = zkouska::denMotylku(d);
+    zkouska::pridejSkupinu(z, 10, L0);
+    zkouska::Program p;
+    p.spust({z});
+    const data::ZmenyZaznamu &zmeny = p.okno->stav().zmeny;
+    const auto mapa = [](zkouska::Program &program) {
+        program.okno->spust(Prikaz::map);
+        OknoAnalyzy *o = program.okno->otevreneOkno(QStringLiteral("Form7"));
+        return o ? o->obrazek() : QImage();
+    };
+    const auto zavri = [&p](const char *nazev) {
+        p.okno->otevreneOkno(QString::fromLatin1(nazev))->zavri();
+        smazOdlozene();
+    };
+
+    p.okno->spust(Prikaz::vysledky1);  // reads every table, stays open beside the map
+    const QImage predtim = mapa(p);
+    QVERIFY(!predtim.isNull());
+    QVERIFY(zmeny.postavena<astro::PolohyVsech>());
+    zavri("Form7");
+    QVERIFY(zmeny.postavena<astro::PolohyVsech>());
+    zavri("Form9");
+    QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
+    QVERIFY(!zmeny.postavena<astro::Motylek>());
+    QVERIFY(!zmeny.postavena<astro::TabulkyAsymetrie>());
+    QCOMPARE(mapa(p), predtim);
+    zavri("Form7");
+
+    data::TZaznam zmeneny = p.okno->store().zaznam(1);
+    zkouska::pridejSkupinu(zmeneny, -8, L0 + 3, 2);
+    QVERIFY(p.okno->store().nahradZaznam(1, zmeneny, data::Ukladani::Pozdeji));
+    QVERIFY(!zmeny.postavena<astro::PolohyVsech>());  // nothing rebuilt for no window
+    const QImage poZmene = mapa(p);
+    QVERIFY(poZmene != predtim);
+    zkouska::Program novy;
+    novy.spust({zmeneny});
+    QCOMPARE(poZmene, mapa(novy));
 }
 
 QTEST_MAIN(TestOknoAnalyzy)
