@@ -16,6 +16,22 @@
 // imports, exports and saving.
 namespace app {
 
+namespace {
+
+// The files chosen in the program's own open dialog (the modal seam answers it in tests);
+// empty when cancelled.
+QStringList vyberSoubory(QWidget *rodic, const QString &titulek, const QString &adresar, const QString &filtr,
+                         const QString &nazev)
+{
+    QFileDialog dialog(rodic, titulek, adresar, filtr);
+    dialog.setObjectName(nazev);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    return ui::ukazModalne(dialog) == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+} // namespace
+
 // The current record goes after a question that names it; datax-smazane.dat keeps it.
 void TForm1::smazatClick()
 {
@@ -41,16 +57,14 @@ void TForm1::zpetClick()
 
 void TForm1::importSrsClick()
 {
-    QFileDialog dialog(this, tr("Import NOAA SRS"), store_.adresar(),
-                       tr("NOAA SRS (*SRS.txt *.txt);;Všechny soubory (*)"));
-    dialog.setObjectName(QStringLiteral("OpenDialogSrs"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList soubory = vyberSoubory(this, tr("Import NOAA SRS"), store_.adresar(),
+                                             tr("NOAA SRS (*SRS.txt *.txt);;Všechny soubory (*)"),
+                                             QStringLiteral("OpenDialogSrs"));
+    if (soubory.isEmpty())
         return;
     const Import i = [&] {
         const ui::Cekani cekani;
-        return importujSrs(store_, dialog.selectedFiles(), {.jazyk = data::jazykZprav()});
+        return importujSrs(store_, soubory, {.jazyk = data::jazykZprav()});
     }();
     if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0)
         start_.pozorovatele = data::seznamPozorovatelu(store_);
@@ -61,16 +75,14 @@ void TForm1::importSrsClick()
 // graphs and the coefficient k opened from now on compare with it.
 void TForm1::importSilsoClick()
 {
-    QFileDialog dialog(this, tr("Import SILSO"), store_.adresar(),
-                       tr("SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;Všechny soubory (*)"));
-    dialog.setObjectName(QStringLiteral("OpenDialogSilso"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList soubory = vyberSoubory(
+        this, tr("Import SILSO"), store_.adresar(),
+        tr("SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;Všechny soubory (*)"), QStringLiteral("OpenDialogSilso"));
+    if (soubory.isEmpty())
         return;
     const ImportSilso i = [&] {
         const ui::Cekani cekani;
-        ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles(), data::jazykZprav());
+        ImportSilso vysledek = importujSilso(store_.adresar(), soubory, data::jazykZprav());
         if (!vysledek.roky.empty())
             start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year(), prvniRokZaznamu(store_));
         return vysledek;
