@@ -1,6 +1,7 @@
 // The further statistics and tables of the results window on the 20 000-record synthetic store
 // (index blocks filled, every 15th record special, every 50th a second drawing of the day
-// before): views 3, 4, 7, 8, 10, 11, 12 and 13 built, and the official CSV of a whole year.
+// before): views 3, 4, 7, 8, 10, 11, 12 and 13 built, the export of view 13, and the official CSV
+// of a whole year.
 #include "cil.h"
 #include "synth.h"
 
@@ -32,6 +33,7 @@ namespace {
     {"BM_View11_Spotless", 100},
     {"BM_View12_Asymmetry", 100},
     {"BM_View13_Positions", 100},
+    {"BM_View13_PositionsExport", 100},
     {"BM_OfficialCsvOfAYear", 100},
 });
 
@@ -179,12 +181,21 @@ void BM_View13_Positions(benchmark::State &state)
     int radku = 0;
     for (auto _ : state) {
         const results::Polohy p = results::tabulkaPoloh(vse(), polohy(), s, QStringLiteral("vše"));
-        radku = p.zapsanych;
-        benchmark::DoNotOptimize(p.tabulka.bunky.data());
+        radku = p.zapsanych();
+        benchmark::DoNotOptimize(p.tabulka().bunky.data());
     }
     state.counters["rows"] = radku;
 }
 BENCHMARK(BM_View13_Positions)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The companion's export of view 13: the rows written as they are counted, without the grid.
+void BM_View13_PositionsExport(benchmark::State &state)
+{
+    const auto s = results::Seskupeni(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(results::textPoloh(vse(), polohy(), s, QStringLiteral("vše")).data());
+}
+BENCHMARK(BM_View13_PositionsExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_OfficialCsvOfAYear(benchmark::State &state)
 {

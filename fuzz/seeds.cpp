@@ -130,8 +130,6 @@ int main(int argc, char **argv)
 
     const QByteArray snimek("\x00\x00\x40\x00\x09\x7d\x05\x7d\x40\x00\x07\x31\x0b\x7c\x00\x00", 16);
     seme("vrstvy", "two-rows", snimek);
-    seme("souhrn", "two-blocks", QByteArray(1, 3) + QByteArray(2 * 10890, '\x10'));
-    seme("souhrn", "short", QByteArray(1, 4) + QByteArray(100, '\x20'));
     seme("obrazky", "small-bmp", bmpSeme());
     QByteArray motfakul(25000, '\0');
     motfakul[0] = 1;

@@ -159,9 +159,10 @@ int souborStatistiky(qsizetype druh, const data::RecordStore &store, bool rocni,
         return zapisSoubory(QStringLiteral("stats"),
                             {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborAsymetrie(mesicni), results::textAsymetrie(t)}}, v);
     }
-    const results::Polohy pol = results::tabulkaPoloh(z, astro::polohyVsech(store), s, trida);
     return zapisSoubory(QStringLiteral("stats"),
-                        {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborPoloh(s), results::textPoloh(pol)}}, v);
+                        {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborPoloh(s),
+                          results::textPoloh(z, astro::polohyVsech(store), s, trida)}},
+                        v);
 }
 
 // The further statistics and tables of the results window: the observers' CSV and the

@@ -238,14 +238,6 @@ Souhrn sestavSouhrn(const QString &adresar, QDate posledniDen, int posledniRotac
     return s;
 }
 
-QByteArray nactiSouhrn(const QString &adresar, int posledniRotace)
-{
-    const qint64 velikost = std::max(0, posledniRotace - (prvniRotaceSouhrnu - 1)) * qint64(velikostBlokuSouhrnu);
-    QByteArray b = data::nactiSoubor(cestaSouhrnu(adresar), velikost).bajty;
-    b.append(QByteArray(velikost - b.size(), '\0'));
-    return b;
-}
-
 OvereniPorovnani overPorovnani(const QString &od, const QString &po, const QString &cykly, const QString &otocka,
                                bool vetsi, int prvniRotace, int posledniRotace)
 {

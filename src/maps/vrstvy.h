@@ -94,9 +94,6 @@ struct Souhrn {
 };
 Souhrn sestavSouhrn(const QString &adresar, QDate posledniDen, int posledniRotace,
                     const std::function<bool(int, int)> &pokracuj);
-// The summary as stored: (posledniRotace − 1717) blocks, zeros where the file is missing or
-// shorter. No view reads it; the map window builds and writes it (key P).
-QByteArray nactiSouhrn(const QString &adresar, int posledniRotace);
 
 // "Porovnání magnetosféry": the typed fields checked.
 struct ZadaniPorovnani {

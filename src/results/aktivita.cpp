@@ -4,10 +4,13 @@
 
 #include "astro/obdobi.h"
 #include "astro/pruchod.h"
+#include "data/cp1250.h"
 #include "data/recordstore.h"
 #include "data/textfile.h"
 #include "data/zarovnani.h"
 
+#include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace results {
@@ -79,18 +82,44 @@ QString souborAsymetrie(bool mesicni)
     return mesicni ? QStringLiteral("asymemes.dat") : QStringLiteral("asymerocni.dat");
 }
 
-bool tridaVybrana(const data::TSkupina &s, const QString &filtr)
+namespace {
+
+// The class filter prepared once: every class, or the first bytes of the types it takes.
+struct VyberTridy {
+    bool vse = false;
+    std::array<bool, 256> prvni {};
+};
+
+VyberTridy vyberTridy(const QString &filtr)
 {
-    if (filtr == vsechnyTridy)
-        return true;
+    VyberTridy v;
+    v.vse = filtr == QStringLiteral("vše");
     // The list offers class H as "h"; stored types are upper case.
     const QString trida = filtr == QStringLiteral("h") ? QStringLiteral("H") : filtr;
-    return !s.typ.isEmpty() && s.typ.text().left(1) == trida;
+    for (int b = 0; b < 256; ++b) {
+        const char c = char(b);
+        v.prvni[size_t(b)] = data::cp1250::decode(QByteArrayView(&c, 1)) == trida;
+    }
+    return v;
+}
+
+bool vybrana(const data::TSkupina &s, const VyberTridy &v)
+{
+    return v.vse || (!s.typ.isEmpty() && v.prvni[static_cast<unsigned char>(s.typ.znaky[0])]);
+}
+
+} // namespace
+
+bool tridaVybrana(const data::TSkupina &s, const QString &filtr)
+{
+    return vybrana(s, vyberTridy(filtr));
 }
 
 int pasmoDelky(double lhel)
 {
-    if (!std::isfinite(lhel) || lhel <= -90 || lhel >= 90 || std::fmod(lhel, 30.0) == 0)
+    // Within ±90° the multiples of 30 (where fmod(lhel, 30) is 0) are the five limits.
+    if (!std::isfinite(lhel) || lhel <= -90 || lhel >= 90 || lhel == 0 || lhel == 30 || lhel == -30 || lhel == 60 ||
+        lhel == -60)
         return -1;
     return int(std::floor(lhel / 30.0)) + 3;
 }
@@ -102,14 +131,14 @@ using Hodnoty = std::array<int, 2 * pasem>;
 
 // The counts of record j + 1 from its group positions in the shared pass; none for a record
 // whose date cannot be read.
-Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t j, const QString &filtr)
+Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t j, const VyberTridy &trida)
 {
     Hodnoty h {};
     const data::TZaznam &z = zaznamy[j];
     const astro::SkupinyZaznamu skupiny = polohy.skupiny(int(j) + 1);
     for (int k = 1; k <= int(skupiny.size()); ++k) {
         const data::TSkupina &s = z.skupiny(k);
-        if (!tridaVybrana(s, filtr))
+        if (!vybrana(s, trida))
             continue;
         if (const int p = pasmoDelky(skupiny[size_t(k - 1)].lhel); p >= 0) {
             ++h[size_t(p)];
@@ -119,25 +148,11 @@ Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t
     return h;
 }
 
-void zapisHodnoty(Tabulka &t, int r, const Hodnoty &h)
-{
-    for (int p = 0; p < pasem; ++p) {
-        t.bunka(r, 1 + p) = QString::number(h[size_t(p)]);
-        t.bunka(r, 8 + p) = QString::number(h[size_t(pasem + p)]);
-    }
-}
-
 // The rows of a grouping by months or years: consecutive records of one period are summed.
-Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesicne, const QString &filtr)
+Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesicne, const VyberTridy &trida)
 {
-    std::vector<std::pair<QString, Hodnoty>> radky;
+    Polohy p;
     std::optional<int> klic;
-    Hodnoty soucet {};
-    QString popis;
-    const auto uzavri = [&] {
-        if (klic)
-            radky.emplace_back(popis, soucet);
-    };
     for (const int i : astro::poradiPodleData(zaznamy)) {
         const size_t j = size_t(i);
         const auto &den = polohy.dny[j];
@@ -146,84 +161,188 @@ Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesic
         const QDate &d = den->datum;
         const int k = mesicne ? d.year() * 12 + d.month() : d.year();
         if (klic != k) {
-            uzavri();
             klic = k;
-            soucet = {};
-            popis = mesicne ? QString::number(d.month()) + QStringLiteral(" . ") + QString::number(d.year())
-                            : QString::number(d.year());
+            p.radky.push_back({mesicne ? QString::number(d.month()) + QStringLiteral(" . ") + QString::number(d.year())
+                                       : QString::number(d.year()),
+                               true, {}});
         }
-        const Hodnoty h = hodnotyZaznamu(zaznamy, polohy, j, filtr);
+        const Hodnoty h = hodnotyZaznamu(zaznamy, polohy, j, trida);
+        Hodnoty &soucet = p.radky.back().pocty;
         for (size_t i = 0; i < h.size(); ++i)
             soucet[i] += h[i];
-    }
-    uzavri();
-    Polohy p {Tabulka(int(radky.size()) + 1, 14), int(radky.size())};
-    for (size_t i = 0; i < radky.size(); ++i) {
-        p.tabulka.bunka(int(i) + 1, 0) = radky[i].first;
-        zapisHodnoty(p.tabulka, int(i) + 1, radky[i].second);
     }
     return p;
 }
 
-void hlavickaPoloh(Tabulka &t)
+// Small counts fill most cells: their texts are made once and shared by every cell.
+QString textPoctu(int n)
 {
+    constexpr int sdilenych = 1024;
+    static const std::vector<QString> texty = [] {
+        std::vector<QString> t;
+        for (int i = 0; i < sdilenych; ++i)
+            t.push_back(QString::number(i));
+        return t;
+    }();
+    return n >= 0 && n < sdilenych ? texty[size_t(n)] : QString::number(n);
+}
+
+// n right-aligned in sirka characters (a longer number whole), written at kam; the end.
+char *zapisCislo(char *kam, int n, int sirka)
+{
+    char cifry[12];
+    int d = 0;
+    unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    do {
+        cifry[d++] = char('0' + u % 10);
+        u /= 10;
+    } while (u > 0);
+    if (n < 0)
+        cifry[d++] = '-';
+    for (; sirka > d; --sirka)
+        *kam++ = ' ';
+    while (d > 0)
+        *kam++ = cifry[--d];
+    return kam;
+}
+
+// text trimmed and right-aligned in sirka characters as data::pridejDoplnene pads it, in
+// cp1250, written at kam (room for sirka + text.size() bytes); the end.
+char *zapisText(char *kam, QStringView text, int sirka)
+{
+    text = text.trimmed();
+    for (qsizetype i = std::min<qsizetype>(sirka - text.size(), 15); i > 0; --i)
+        *kam++ = ' ';
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    const QByteArray jinak = ascii ? QByteArray() : data::cp1250::encode(text);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        *kam++ = ascii ? char(text[i].unicode()) : jinak[i];
+    return kam;
+}
+
+} // namespace
+
+Tabulka Polohy::tabulka() const
+{
+    Tabulka t(int(radky.size()) + 1, 14);
     const char *const pasma[] = {"  90°--60°", "  60°--30°", "  30°--0°", "  0°--30°", "  30°--60°", "  60°--90°"};
     for (int p = 0; p < pasem; ++p) {
         t.bunka(0, 1 + p) = QString::fromUtf8(pasma[p]);
         t.bunka(0, 8 + p) = QString::fromUtf8(pasma[p]);
     }
+    for (size_t i = 0; i < radky.size(); ++i) {
+        const int r = int(i) + 1;
+        t.bunka(r, 0) = radky[i].popis;
+        if (!radky[i].sHodnotami)
+            continue;
+        for (int p = 0; p < pasem; ++p) {
+            t.bunka(r, 1 + p) = textPoctu(radky[i].pocty[size_t(p)]);
+            t.bunka(r, 8 + p) = textPoctu(radky[i].pocty[size_t(pasem + p)]);
+        }
+    }
+    return t;
 }
 
-} // namespace
+void radkyPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr,
+                const std::function<void(const RadekPoloh &)> &kazdy)
+{
+    const VyberTridy trida = vyberTridy(filtr);
+    if (s != Seskupeni::Den) {
+        for (const RadekPoloh &r : obdobiPoloh(zaznamy, polohy, s == Seskupeni::Mesic, trida).radky)
+            kazdy(r);
+        return;
+    }
+    RadekPoloh r;
+    for (size_t j = 0; j < zaznamy.size(); ++j) {
+        const data::TZaznam &z = zaznamy[j];
+        r.popis = z.datum.text();
+        r.sHodnotami = !data::jeZvlastni(z);
+        r.pocty = r.sHodnotami ? hodnotyZaznamu(zaznamy, polohy, j, trida) : Hodnoty {};
+        kazdy(r);
+    }
+}
 
 Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr)
 {
     Polohy p;
-    if (s == Seskupeni::Den) {
-        p.tabulka = Tabulka(int(zaznamy.size()) + 1, 14);
-        for (size_t j = 0; j < zaznamy.size(); ++j) {
-            const data::TZaznam &z = zaznamy[j];
-            const int r = int(j) + 1;
-            p.tabulka.bunka(r, 0) = z.datum.text();
-            if (!data::jeZvlastni(z))
-                zapisHodnoty(p.tabulka, r, hodnotyZaznamu(zaznamy, polohy, j, filtr));
-        }
-        p.zapsanych = int(zaznamy.size());
-    } else {
-        p = obdobiPoloh(zaznamy, polohy, s == Seskupeni::Mesic, filtr);
-    }
-    hlavickaPoloh(p.tabulka);
+    if (s == Seskupeni::Den)
+        p.radky.reserve(zaznamy.size());
+    radkyPoloh(zaznamy, polohy, s, filtr, [&p](const RadekPoloh &r) { p.radky.push_back(r); });
     return p;
 }
 
+namespace {
+
+// The export's four header lines, then each row written in place as it comes.
+class ZapisPoloh
+{
+public:
+    explicit ZapisPoloh(size_t radku)
+    {
+        const auto sestka = [](std::initializer_list<const char *> texty) {
+            QString s;
+            for (const char *t : texty)
+                s += data::doplnNaDelku(QString::fromLatin1(t), 6);
+            return s;
+        };
+        const QString horni = sestka({"-90 ", "-60 ", "-30 ", "0 ", "30 ", "60"});
+        const QString dolni = sestka({"-60 ", "-30 ", "0 ", "30 ", "60 ", "90"});
+        text_ = data::textfile::zakoduj(
+            {data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) +
+                 data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46),
+             QString(10, u' ') + horni + u'|' + horni, QString(10, u' ') + dolni + u'|' + dolni,
+             data::doplnNaDelku(QStringLiteral("Datum"), 10)});
+        zapsano_ = text_.size();
+        text_.resize(zapsano_ + qsizetype(radku) * obvyklyRadek);
+    }
+
+    void radek(const RadekPoloh &r)
+    {
+        // Room for the longest label and numbers; the buffer doubles when a row may not fit.
+        const qsizetype potreba = zapsano_ + 10 + r.popis.size() + 2 * pasem * 11 + 3;
+        if (potreba > text_.size())
+            text_.resize(std::max(potreba, 2 * text_.size()));
+        char *kam = text_.data() + zapsano_;
+        kam = zapisText(kam, r.popis, 10);
+        for (int s = 0; s < 2 * pasem; ++s) {
+            if (s == pasem)
+                *kam++ = '|';
+            kam = r.sHodnotami ? zapisCislo(kam, r.pocty[size_t(s)], 6) : std::fill_n(kam, 6, ' ');
+        }
+        *kam++ = '\r';
+        *kam++ = '\n';
+        zapsano_ = kam - text_.constData();
+    }
+
+    QByteArray vysledek()
+    {
+        text_.truncate(zapsano_);
+        return std::move(text_);
+    }
+
+private:
+    static constexpr qsizetype obvyklyRadek = 10 + 2 * pasem * 6 + 3;
+    QByteArray text_;
+    qsizetype zapsano_ = 0;
+};
+
+} // namespace
+
 QByteArray textPoloh(const Polohy &p)
 {
-    const auto sestka = [](std::initializer_list<const char *> texty) {
-        QString s;
-        for (const char *t : texty)
-            s += data::doplnNaDelku(QString::fromLatin1(t), 6);
-        return s;
-    };
-    const QString horni = sestka({"-90 ", "-60 ", "-30 ", "0 ", "30 ", "60"});
-    const QString dolni = sestka({"-60 ", "-30 ", "0 ", "30 ", "60 ", "90"});
-    QStringList radky;
-    radky << data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) + data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46);
-    radky << QString(10, u' ') + horni + u'|' + horni;
-    radky << QString(10, u' ') + dolni + u'|' + dolni;
-    radky << data::doplnNaDelku(QStringLiteral("Datum"), 10);
-    const Tabulka &t = p.tabulka;
-    for (int r = 1; r <= std::min(p.zapsanych, t.radku - 1); ++r) {
-        QString radek;
-        radek.reserve(10 + 12 * 6 + 1);
-        data::pridejDoplnene(radek, QStringView(t.bunka(r, 0)).trimmed(), 10);
-        for (int s = 1; s <= 6; ++s)
-            data::pridejDoplnene(radek, QStringView(t.bunka(r, s)).trimmed(), 6);
-        radek += u'|';
-        for (int s = 8; s <= 13; ++s)
-            data::pridejDoplnene(radek, QStringView(t.bunka(r, s)).trimmed(), 6);
-        radky << radek;
-    }
-    return data::textfile::zakoduj(radky);
+    ZapisPoloh z(p.radky.size());
+    for (const RadekPoloh &r : p.radky)
+        z.radek(r);
+    return z.vysledek();
+}
+
+QByteArray textPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr)
+{
+    ZapisPoloh z(s == Seskupeni::Den ? zaznamy.size() : 0);
+    radkyPoloh(zaznamy, polohy, s, filtr, [&z](const RadekPoloh &r) { z.radek(r); });
+    return z.vysledek();
 }
 
 QString souborPoloh(Seskupeni s)

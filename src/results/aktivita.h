@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <vector>
 
 // Days without activity (view 11), the asymmetry data as a grid (view 12) and the east–west
@@ -34,16 +36,31 @@ enum class Seskupeni { Den, Mesic, Rok };
 // default of helvarek-export stats --class.
 inline const QString vsechnyTridy = QStringLiteral("vše");
 bool tridaVybrana(const data::TSkupina &s, const QString &filtr);
+// A row of view 13 as numbers: the grid and the export format them each once, the export
+// straight into its bytes.
+struct RadekPoloh {
+    QString popis;              // the drawing's date, or the month or year
+    bool sHodnotami = false;    // a special record's row holds its date only
+    std::array<int, 12> pocty {};  // groups in the six bands, then their spots
+};
 struct Polohy {
-    Tabulka tabulka;
-    int zapsanych = 0;  // data rows written, for the export
+    std::vector<RadekPoloh> radky;  // every row is written to the export
+    int zapsanych() const { return int(radky.size()); }
+    // The grid of the view: the header row and a row per entry of radky.
+    Tabulka tabulka() const;
 };
 // polohy is the shared pass over the same records (record j + 1 is zaznamy[j]).
 Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr);
+// The same rows one at a time, in the table's order.
+void radkyPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr,
+                const std::function<void(const RadekPoloh &)> &kazdy);
 // The band 0..5 of lhel, −1 outside every band (limits and 0 included, non-finite values).
 int pasmoDelky(double lhel);
 // "polohydeni.dat" / "polohymesicni.dat" / "polohyrocni.dat": four header lines and the rows.
 QByteArray textPoloh(const Polohy &p);
+// The same for the rows of tabulkaPoloh, written as they are counted (the companion's export
+// without the table).
+QByteArray textPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr);
 QString souborPoloh(Seskupeni s);
 
 // The folder of both exports in the program directory.

@@ -1,61 +1,62 @@
 #include "maska.h"
 
+#include <QVarLengthArray>
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace results::maska {
 
 namespace {
 
-bool jenNuly(const QByteArray &b)
-{
-    for (char c : b)
-        if (c != '0')
-            return false;
-    return true;
-}
+// The digits of |x| with desetin decimals: c[od .. od + bod) the integer digits with their
+// leading zeros, then exactly desetin decimals. Rounded as a decimal: first to 15 significant
+// digits (the precision a double holds), then half away from zero to desetin decimals, so
+// 2.675 gives 2.68 and not the binary 2.67. On the stack: the tables write thousands of these.
+struct Cifry {
+    QVarLengthArray<char, 64> c;
+    qsizetype od = 1;
+    qsizetype bod = 0;
+};
 
-// The digits of |x| with desetin decimals: the integer digits without leading zeros (empty
-// below 1) and exactly desetin decimals. Rounded as a decimal: first to 15 significant digits (the precision a double holds), then
-// half away from zero to desetin decimals, so 2.675 gives 2.68 and not the binary 2.67.
-std::pair<QByteArray, QByteArray> rozloz(double x, int desetin)
+Cifry rozloz(double x, int desetin)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.14e", std::fabs(x));
+    // Correctly rounded like printf's "%.14e", without its locale and stream machinery.
+    char text[32] = {};
+    std::to_chars(text, text + sizeof text - 1, std::fabs(x), std::chars_format::scientific, 14);
     // "d.dddddddddddddde±XX"
-    QByteArray cifry;
-    cifry.append(text[0]);
-    cifry.append(text + 2, 14);
     const int exponent = std::atoi(text + 17);
-    int bod = exponent + 1;  // digits before the point
+    Cifry r;
+    r.c.append('0');  // room for a carried digit
+    qsizetype bod = exponent + 1;  // digits before the point
     if (bod <= 0) {
-        cifry.prepend(QByteArray(1 - bod, '0'));
+        r.c.resize(1 + (1 - bod), '0');
         bod = 1;
     }
-    if (bod > cifry.size())
-        cifry.append(QByteArray(bod - cifry.size(), '0'));
+    r.c.append(text[0]);
+    r.c.append(text + 2, 14);
+    if (bod > r.c.size() - 1)
+        r.c.resize(1 + bod, '0');
     const qsizetype delka = bod + desetin;
     bool nahoru = false;
-    if (cifry.size() > delka) {
-        nahoru = cifry[delka] >= '5';
-        cifry.truncate(delka);
+    if (r.c.size() - 1 > delka) {
+        nahoru = r.c[1 + delka] >= '5';
+        r.c.resize(1 + delka);
     } else {
-        cifry.append(QByteArray(delka - cifry.size(), '0'));
+        r.c.resize(1 + delka, '0');
     }
-    for (qsizetype i = delka - 1; nahoru && i >= 0; --i) {
-        nahoru = cifry[i] == '9';
-        cifry[i] = nahoru ? '0' : char(cifry[i] + 1);
+    for (qsizetype i = delka; nahoru && i >= 1; --i) {
+        nahoru = r.c[i] == '9';
+        r.c[i] = nahoru ? '0' : char(r.c[i] + 1);
     }
     if (nahoru) {
-        cifry.prepend('1');
+        r.c[0] = '1';
+        r.od = 0;
         ++bod;
     }
-    QByteArray cele = cifry.left(bod);
-    qsizetype nuly = 0;
-    while (nuly < cele.size() && cele[nuly] == '0')
-        ++nuly;
-    return {cele.mid(nuly), cifry.mid(bod)};
+    r.bod = bod;
+    return r;
 }
 
 } // namespace
@@ -71,22 +72,33 @@ QString cislo(double x, QStringView maska)
     const qsizetype desetin = zaTeckou.size();
     const qsizetype nejmeneDesetin = zaTeckou.lastIndexOf(u'0') + 1;
 
-    auto [cele, desetinne] = rozloz(x, int(desetin));
-    const bool zaporne = x < 0 && !(jenNuly(cele) && jenNuly(desetinne));
-    if (cele.size() < nejmeneCelych)
-        cele.prepend(QByteArray(nejmeneCelych - cele.size(), '0'));
-    while (desetinne.size() > nejmeneDesetin && desetinne.endsWith('0'))
-        desetinne.chop(1);
-    if (cele.isEmpty() && desetinne.isEmpty())
-        cele = "0";
+    const Cifry r = rozloz(x, int(desetin));
+    const char *cele = r.c.data() + r.od;
+    qsizetype celych = r.bod;
+    while (celych > 0 && *cele == '0') {
+        ++cele;
+        --celych;
+    }
+    const char *desetinne = r.c.data() + r.od + r.bod;
+    qsizetype desetinnych = desetin;
+    bool nuly = celych == 0;
+    for (qsizetype i = 0; nuly && i < desetinnych; ++i)
+        nuly = desetinne[i] == '0';
+    const bool zaporne = x < 0 && !nuly;
+    while (desetinnych > nejmeneDesetin && desetinne[desetinnych - 1] == '0')
+        --desetinnych;
     QString vysledek;
-    vysledek.reserve(cele.size() + desetinne.size() + 2);
+    vysledek.reserve(std::max(celych, nejmeneCelych) + desetinnych + 3);
     if (zaporne)
         vysledek += u'-';
-    vysledek += QLatin1StringView(cele);
-    if (!desetinne.isEmpty()) {
+    if (celych < nejmeneCelych)
+        vysledek.append(QString(nejmeneCelych - celych, u'0'));
+    else if (celych == 0 && desetinnych == 0)
+        vysledek += u'0';
+    vysledek += QLatin1StringView(cele, celych);
+    if (desetinnych > 0) {
         vysledek += u'.';
-        vysledek += QLatin1StringView(desetinne);
+        vysledek += QLatin1StringView(desetinne, desetinnych);
     }
     return vysledek;
 }

@@ -3,6 +3,7 @@
 #include "maska.h"
 
 #include "astro/obdobi.h"
+#include "data/dny.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -48,32 +49,27 @@ std::optional<QString> zpravaDnuVicekrat(const ZaznamyMesice &z)
                                       "dvakrát zadané dny vypíše klávesa k v okně zákresu.");
 }
 
-namespace {
-
-// False for a record written "dd.mm.yyyy" in another month, so that the one pass over the
-// store reads a date only where it may belong to the month.
-bool mozna(QByteArrayView datum, QByteArrayView mesicRok)
-{
-    const bool obvykle = datum.size() == 10 && datum[2] == '.' && datum[5] == '.';
-    return !obvykle || datum.sliced(3) == mesicRok;
-}
-
-} // namespace
-
 ZaznamyMesice zaznamyMesice(const data::RecordStore &store, Mesic m)
 {
     ZaznamyMesice z;
     z.mesic = m;
     z.pocetDni = pocetDni(m);
-    const QByteArray mesicRok = QByteArray::number(m.mesic).rightJustified(2, '0') + '.' +
-                                QByteArray::number(m.rok).rightJustified(4, '0');
+    // One pass over the day numbers beside the records: the month's days and the latest
+    // record in date order (the last in store order of the latest date).
+    const astro::Zaznamy zaznamy = astro::zaznamyStore(store);
+    const qint64 prvniDen = QDate(m.rok, m.mesic, 1).toJulianDay();
     std::vector<std::pair<int, int>> dny;  // (day, record)
-    for (int k = 1; k <= store.pocetZaznamu(); ++k) {
-        if (!mozna(store.zaznam(k).datum.bytes(), mesicRok))
+    qint32 nejpozdeji = data::bezData;
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        const qint32 den = zaznamy.den(i);
+        if (den == data::bezData)
             continue;
-        const auto datum = store.datumZaznamu(k);
-        if (datum && datum->year() == m.rok && datum->month() == m.mesic)
-            dny.emplace_back(datum->day(), k);
+        if (z.posledniZaznam == 0 || den >= nejpozdeji) {
+            z.posledniZaznam = int(i) + 1;
+            nejpozdeji = den;
+        }
+        if (den >= prvniDen && den < prvniDen + z.pocetDni)
+            dny.emplace_back(int(den - prvniDen) + 1, int(i) + 1);
     }
     // In date order, whatever the order of the store.
     std::stable_sort(dny.begin(), dny.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -82,12 +78,9 @@ ZaznamyMesice zaznamyMesice(const data::RecordStore &store, Mesic m)
         ++z.zaznamuDne[size_t(den)];
         if (z.dne[size_t(den)] == 0)
             z.dne[size_t(den)] = k;
-    }
-    const std::vector<int> poradi = astro::poradiPodleData(astro::zaznamyStore(store));
-    z.posledniZaznam = poradi.empty() ? 0 : poradi.back() + 1;
-    for (const auto &[den, k] : dny)
         if (k == z.posledniZaznam)
             z.denPoslednihoZaznamu = den;
+    }
     return z;
 }
 

@@ -28,11 +28,10 @@ std::optional<Tabulka> PohledPolohy::sestav(const KontextPohledu &k)
         return seskupeni_ ? std::optional<Tabulka>(tabulka()) : std::optional<Tabulka>(Tabulka(1, 14));
     const QString filtr = k.typSkupin ? k.typSkupin() : QString();
     astro::PolohyVsech vlastni;
-    Polohy p = tabulkaPoloh(zaznamyStore(k.stav.store), app::polohyBehu(k.stav, vlastni), *s,
-                            filtr.isEmpty() ? vsechnyTridy : filtr);
+    polohy_ = tabulkaPoloh(zaznamyStore(k.stav.store), app::polohyBehu(k.stav, vlastni), *s,
+                           filtr.isEmpty() ? vsechnyTridy : filtr);
     seskupeni_ = s;
-    zapsanych_ = p.zapsanych;
-    return std::move(p.tabulka);
+    return polohy_.tabulka();
 }
 
 void PohledPolohy::pridejOvladani(QWidget *panel, QVBoxLayout *l)
@@ -53,7 +52,7 @@ void PohledPolohy::prikaz(app::Prikaz prikaz, const KontextPohledu &k)
     if (!ui::dotaz(QCoreApplication::translate("results::TForm9", "Uložení dat východ-západ do textového souboru ?")))
         return;
     const QString cesta = k.stav.store.adresar() + u'/' + slozkaPoloh + u'/' + souborPoloh(*seskupeni_);
-    if (const data::Status st = ulozSoubor(cesta, textPoloh({tabulka(), zapsanych_})); !st)
+    if (const data::Status st = ulozSoubor(cesta, textPoloh(polohy_)); !st)
         ui::zprava(st.zprava);
 }
 

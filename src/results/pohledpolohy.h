@@ -23,7 +23,7 @@ protected:
 
 private:
     std::optional<Seskupeni> seskupeni_;  // of the grid shown; nothing before the first filling
-    int zapsanych_ = 0;
+    Polohy polohy_;                       // the rows of the grid shown, for the export
 };
 
 // The grouping of the pressed panel button, nothing with none pressed.

@@ -1,6 +1,5 @@
 #include "mapydata.h"
 
-#include "data/atomicfile.h"
 #include "drawing/magneto.h"
 #include "maps/kresbamapy.h"
 #include "maps/pohledmapy.h"
@@ -299,31 +298,22 @@ void TestVrstvy::summaryBlocks()
             QCOMPARE(quint8(c), quint8((16 * (bod(213, 5) & 0xFF)) & 0xFF));
         }
     QCOMPARE(nenulovych, 1);
-    // Read back with one block more than the file holds: zeros after it.
-    QVERIFY(data::zapisAtomicky(cestaSouhrnu(dir_->path()), s.bajty));
-    const QByteArray nactene = nactiSouhrn(dir_->path(), 1720);
-    QCOMPARE(nactene.size(), qsizetype(3 * velikostBlokuSouhrnu));
-    QCOMPARE(nactene.left(s.bajty.size()), s.bajty);
-    QCOMPARE(nactene.mid(s.bajty.size()), QByteArray(velikostBlokuSouhrnu, '\0'));
 }
 
 void TestVrstvy::summaryOfAStoreEndingBeforeItsFirstRotation_data()
 {
     QTest::addColumn<int>("rotace");
-    QTest::addColumn<int>("cteno");
-    QTest::newRow("1718") << 1718 << 1;
-    QTest::newRow("1717") << 1717 << 0;
-    QTest::newRow("1500") << 1500 << 0;
+    QTest::newRow("1718") << 1718;
+    QTest::newRow("1717") << 1717;
+    QTest::newRow("1500") << 1500;
 }
 
 void TestVrstvy::summaryOfAStoreEndingBeforeItsFirstRotation()
 {
     QFETCH(int, rotace);
-    QFETCH(int, cteno);
     zapis(cesta(QStringLiteral("Magneto/820101")), denniSoubor(213, {bod(213, 5), bod(250, 5)}));
     const Souhrn s = sestavSouhrn(dir_->path(), QDate(1982, 1, 5), rotace, {});
     QVERIFY(s.bajty.isEmpty());
-    QCOMPARE(nactiSouhrn(dir_->path(), rotace).size(), qsizetype(cteno * velikostBlokuSouhrnu));
 }
 
 void TestVrstvy::summaryCanBeCancelled()

@@ -130,20 +130,20 @@ void TestAktivita::positionsPerDrawing()
          sPolohami(QDate(2003, 3, 2), {{"Dkc", 45}})};
     v[1].zvlastni.setBytes(data::znackaZvlastni());
     const Polohy p = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Den, QStringLiteral("vše"));
-    QCOMPARE(p.tabulka.radku, 3);
-    QCOMPARE(p.tabulka.sloupcu, 14);
-    const QStringList g {p.tabulka.bunka(1, 1), p.tabulka.bunka(1, 4), p.tabulka.bunka(1, 5), p.tabulka.bunka(1, 13)};
+    QCOMPARE(p.tabulka().radku, 3);
+    QCOMPARE(p.tabulka().sloupcu, 14);
+    const QStringList g {p.tabulka().bunka(1, 1), p.tabulka().bunka(1, 4), p.tabulka().bunka(1, 5), p.tabulka().bunka(1, 13)};
     QCOMPARE(g, (QStringList {"1", "1", "1", "0"}));
-    QCOMPARE(p.tabulka.bunka(1, 8), QStringLiteral("2"));   // spots of group 1
-    QCOMPARE(p.tabulka.bunka(1, 12), QStringLiteral("3"));  // spots of group 2
-    QCOMPARE(p.tabulka.bunka(2, 0), QStringLiteral("02.03.2003"));
-    QVERIFY(p.tabulka.bunka(2, 1).isEmpty());  // special: the date only
-    QCOMPARE(p.tabulka.bunka(0, 3), QStringLiteral("  30°--0°"));
-    QVERIFY(p.tabulka.bunka(0, 7).isEmpty());
+    QCOMPARE(p.tabulka().bunka(1, 8), QStringLiteral("2"));   // spots of group 1
+    QCOMPARE(p.tabulka().bunka(1, 12), QStringLiteral("3"));  // spots of group 2
+    QCOMPARE(p.tabulka().bunka(2, 0), QStringLiteral("02.03.2003"));
+    QVERIFY(p.tabulka().bunka(2, 1).isEmpty());  // special: the date only
+    QCOMPARE(p.tabulka().bunka(0, 3), QStringLiteral("  30°--0°"));
+    QVERIFY(p.tabulka().bunka(0, 7).isEmpty());
     const Polohy d = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Den, QStringLiteral("D"));
-    QCOMPARE(d.tabulka.radku, 3);
-    QCOMPARE(d.tabulka.bunka(1, 5), QStringLiteral("0"));
-    QCOMPARE(d.tabulka.bunka(1, 4), QStringLiteral("1"));
+    QCOMPARE(d.tabulka().radku, 3);
+    QCOMPARE(d.tabulka().bunka(1, 5), QStringLiteral("0"));
+    QCOMPARE(d.tabulka().bunka(1, 4), QStringLiteral("1"));
 }
 
 void TestAktivita::positionsMonthly()
@@ -152,15 +152,15 @@ void TestAktivita::positionsMonthly()
     for (QDate d(2003, 3, 1); d <= QDate(2003, 5, 10); d = d.addDays(3))
         v.push_back(sPolohami(d, {{"Axx", 15}}));
     const Polohy m = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Mesic, QStringLiteral("vše"));
-    QCOMPARE(m.zapsanych, 3);
-    QCOMPARE(m.tabulka.bunka(1, 0), QStringLiteral("3 . 2003"));
-    QCOMPARE(m.tabulka.bunka(3, 0), QStringLiteral("5 . 2003"));
-    QCOMPARE(m.tabulka.bunka(1, 4), QStringLiteral("11"));
-    QCOMPARE(m.tabulka.bunka(3, 4), QStringLiteral("3"));  // 3, 6 and 9 May
+    QCOMPARE(m.zapsanych(), 3);
+    QCOMPARE(m.tabulka().bunka(1, 0), QStringLiteral("3 . 2003"));
+    QCOMPARE(m.tabulka().bunka(3, 0), QStringLiteral("5 . 2003"));
+    QCOMPARE(m.tabulka().bunka(1, 4), QStringLiteral("11"));
+    QCOMPARE(m.tabulka().bunka(3, 4), QStringLiteral("3"));  // 3, 6 and 9 May
     const Polohy r = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Rok, QStringLiteral("vše"));
-    QCOMPARE(r.zapsanych, 1);
-    QCOMPARE(r.tabulka.bunka(1, 0), QStringLiteral("2003"));
-    QCOMPARE(r.tabulka.bunka(1, 4), QStringLiteral("24"));
+    QCOMPARE(r.zapsanych(), 1);
+    QCOMPARE(r.tabulka().bunka(1, 0), QStringLiteral("2003"));
+    QCOMPARE(r.tabulka().bunka(1, 4), QStringLiteral("24"));
 }
 
 void TestAktivita::positionExport()
