@@ -155,10 +155,11 @@ bool platnySinus(double s)
 std::optional<FakulaMotylku> fakulaZaznamu(const data::TFakule &f, int rotace, const astro::Orientace &o)
 {
     const PolohaVrcholu p = polohaVrcholu(f.vrchol(1));
-    const astro::Helio prvni = astro::polarnahelio(p.vzd, p.uhel, o);
-    if (!std::isfinite(prvni.bhel) || !std::isfinite(prvni.lhel))
+    // Its latitude exists exactly when its sine is one.
+    const astro::DelkaASinus prvni = astro::delkaASinus(p.vzd, p.uhel, o);
+    if (!platnySinus(prvni.sinus) || !std::isfinite(prvni.lhel))
         return std::nullopt;
-    double nejvys = astro::sinusSirky(p.vzd, p.uhel, o), nejniz = nejvys;
+    double nejvys = prvni.sinus, nejniz = nejvys;
     for (int i = 2; i <= 6 && f.vrchol(i) != 0; ++i) {
         const PolohaVrcholu q = polohaVrcholu(f.vrchol(i));
         const double s = astro::sinusSirky(q.vzd, q.uhel, o);
