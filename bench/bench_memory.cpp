@@ -95,6 +95,77 @@ void pockej(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Resident memory in MiB, the file's pages and the libraries' (shared) pages at one moment.
+struct Pamet {
+    double rss = 0;
+    double souborove = 0;
+};
+
+Pamet pametTed()
+{
+    return {zStatusu("VmRSS"), zStatusu("RssFile") + zStatusu("RssShmem")};
+}
+
+// Key P in the drawing (indices and facular areas of every record recomputed): ms to idle.
+double klavesaP(app::TForm1 &w)
+{
+    QWidget *kresba = w.findChild<QWidget *>(QStringLiteral("Form2"));
+    if (!kresba)
+        return -1.0;
+    QElapsedTimer t;
+    t.start();
+    QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+    QApplication::sendEvent(kresba, &uvolneni);
+    return doNecinnosti(w, t);
+}
+
+// Opens every analysis window in turn, printing the resident memory each one adds.
+void otevriKazdeOkno(app::TForm1 &w)
+{
+    std::printf("rss_added_per_window_mib");
+    using app::Prikaz;
+    const std::pair<Prikaz, const char *> okna[] = {
+        {Prikaz::graf, "graf"},           {Prikaz::vyhlazovaci, "vyhlazovaci"}, {Prikaz::asyroz, "asyroz"},
+        {Prikaz::SpeedButton4, "tabulka"}, {Prikaz::map, "map"},                 {Prikaz::vysledky1, "vysledky"},
+        {Prikaz::zfota, "zfota"},         {Prikaz::motylek1, "motylek"}};
+    for (const auto &[prikaz, nazev] : okna) {
+        const double predOknem = zStatusu("VmRSS");
+        w.spust(prikaz);
+        pockej(200);
+        std::printf(" %s %.1f", nazev, zStatusu("VmRSS") - predOknem);
+    }
+    std::printf("\n");
+}
+
+struct Vysledky {
+    double soubor = 0, predStartem = 0, spicka = 0;
+    Pamet poStartu, seVsemiOkny;
+    double startMs = 0, startCpuMs = 0, klavesaPMs = 0, klavesaPSOknyMs = 0, klavesaPPrepisMs = 0;
+};
+
+void vypis(const Vysledky &v, int zaznamu)
+{
+    std::printf("platform %s, %d records\n", qPrintable(QGuiApplication::platformName()), zaznamu);
+    std::printf("file_mib %.1f\n", v.soubor);
+    std::printf("rss_before_window_mib %.1f\n", v.predStartem);
+    std::printf("rss_after_start_mib %.1f  over_file_mib %.1f\n", v.poStartu.rss, v.poStartu.rss - v.soubor);
+    // What the program allocates against the pages of the libraries and fonts it runs (and the
+    // window's shared image under X11), which are not the program's to cut.
+    std::printf("  of which libraries_fonts_shared_mib %.1f, allocated_over_file_mib %.1f\n", v.poStartu.souborove,
+                v.poStartu.rss - v.poStartu.souborove - v.soubor);
+    std::printf("peak_with_backup_and_save_mib %.1f  over_file_mib %.1f\n", v.spicka, v.spicka - v.soubor);
+    std::printf("key_p_to_idle_ms %.1f, every window open %.1f, rewriting every area %.1f  goal %.0f, ratio_to_goal %.2f\n",
+                v.klavesaPMs, v.klavesaPSOknyMs, v.klavesaPPrepisMs, cilKlavesyPMs,
+                std::max(v.klavesaPSOknyMs, v.klavesaPPrepisMs) / cilKlavesyPMs);
+    std::printf("rss_every_window_open_mib %.1f  over_file_mib %.1f, ratio_to_goal %.2f\n", v.seVsemiOkny.rss,
+                v.seVsemiOkny.rss - v.soubor, (v.seVsemiOkny.rss - v.soubor) / cilNadSouborMib);
+    std::printf("  of which libraries_fonts_shared_mib %.1f, allocated_over_file_mib %.1f\n", v.seVsemiOkny.souborove,
+                v.seVsemiOkny.rss - v.seVsemiOkny.souborove - v.soubor);
+    std::printf("start_to_idle_ms %.1f (cpu %.1f of every thread)  goal %.0f, ratio_to_goal %.2f\n", v.startMs,
+                v.startCpuMs, cilStartuMs, v.startMs / cilStartuMs);
+    std::printf("goal: over_file_mib <= %.0f, ratio_to_goal %.2f\n", cilNadSouborMib, (v.spicka - v.soubor) / cilNadSouborMib);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -125,78 +196,33 @@ int main(int argc, char **argv)
             std::fprintf(stderr, " %s", qPrintable(l->text()));
         std::fputc('\n', stderr);
     });
-    const double soubor = double(QFileInfo(QStringLiteral("datax.dat")).size()) / mib;
-    const double predStartem = zStatusu("VmRSS");
+    Vysledky v;
+    v.soubor = double(QFileInfo(QStringLiteral("datax.dat")).size()) / mib;
+    v.predStartem = zStatusu("VmRSS");
 
     app::TForm1 w({QStringLiteral("."), QDate(2026, 12, 31), QSize(1920, 1080)});
     w.show();
-    const double startMs = doNecinnosti(w, start);
-    const double startCpuMs = cpuMs() - cpuPredStartem;
+    v.startMs = doNecinnosti(w, start);
+    v.startCpuMs = cpuMs() - cpuPredStartem;
     pockej(1500);
-    const double poStartu = zStatusu("VmRSS");
-    const double souboroveStranky = zStatusu("RssFile") + zStatusu("RssShmem");
+    v.poStartu = pametTed();
 
-    // Key P in the drawing (indices and facular areas of every record recomputed), before and
-    // with every analysis window open.
-    const auto klavesaP = [&w] {
-        QWidget *kresba = w.findChild<QWidget *>(QStringLiteral("Form2"));
-        if (!kresba)
-            return -1.0;
-        QElapsedTimer t;
-        t.start();
-        QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
-        QApplication::sendEvent(kresba, &uvolneni);
-        return doNecinnosti(w, t);
-    };
-    const double klavesaPMs = klavesaP();
-    // Each window's share: the resident memory it adds when it opens.
-    std::printf("rss_added_per_window_mib");
-    using app::Prikaz;
-    const std::pair<Prikaz, const char *> okna[] = {
-        {Prikaz::graf, "graf"},           {Prikaz::vyhlazovaci, "vyhlazovaci"}, {Prikaz::asyroz, "asyroz"},
-        {Prikaz::SpeedButton4, "tabulka"}, {Prikaz::map, "map"},                 {Prikaz::vysledky1, "vysledky"},
-        {Prikaz::zfota, "zfota"},         {Prikaz::motylek1, "motylek"}};
-    for (const auto &[prikaz, nazev] : okna) {
-        const double predOknem = zStatusu("VmRSS");
-        w.spust(prikaz);
-        pockej(200);
-        std::printf(" %s %.1f", nazev, zStatusu("VmRSS") - predOknem);
-    }
-    std::printf("\n");
+    v.klavesaPMs = klavesaP(w);
+    otevriKazdeOkno(w);
     pockej(1500);
-    const double seVsemiOkny = zStatusu("VmRSS");
-    const double souboroveSOkny = zStatusu("RssFile") + zStatusu("RssShmem");
-    const double klavesaPSOknyMs = klavesaP();
+    v.seVsemiOkny = pametTed();
+    v.klavesaPSOknyMs = klavesaP(w);
     // Once more on stored areas that key P then rewrites (the first key P measured them): the
     // tables and windows that read the areas are rebuilt.
     w.store().prepisPole([](int, data::TZaznam &z) { z.plochaFakuli.setBytes("1"); }, data::Ukladani::Pozdeji);
     doNecinnosti(w, start);
-    const double klavesaPPrepisMs = klavesaP();
+    v.klavesaPPrepisMs = klavesaP(w);
 
     w.store().nahradZaznam(1, w.store().zaznam(1), data::Ukladani::Pozdeji);
     const QStringList chyby = app::zavrit(w.store(), [](const QString &) { return true; });
-    const double spicka = zStatusu("VmHWM");
+    v.spicka = zStatusu("VmHWM");
     for (const QString &c : chyby)
         std::fprintf(stderr, "%s\n", qPrintable(c));
-
-    std::printf("platform %s, %d records\n", qPrintable(QGuiApplication::platformName()), w.store().pocetZaznamu());
-    std::printf("file_mib %.1f\n", soubor);
-    std::printf("rss_before_window_mib %.1f\n", predStartem);
-    std::printf("rss_after_start_mib %.1f  over_file_mib %.1f\n", poStartu, poStartu - soubor);
-    // What the program allocates against the pages of the libraries and fonts it runs (and the
-    // window's shared image under X11), which are not the program's to cut.
-    std::printf("  of which libraries_fonts_shared_mib %.1f, allocated_over_file_mib %.1f\n", souboroveStranky,
-                poStartu - souboroveStranky - soubor);
-    std::printf("peak_with_backup_and_save_mib %.1f  over_file_mib %.1f\n", spicka, spicka - soubor);
-    std::printf("key_p_to_idle_ms %.1f, every window open %.1f, rewriting every area %.1f  goal %.0f, ratio_to_goal %.2f\n",
-                klavesaPMs, klavesaPSOknyMs, klavesaPPrepisMs, cilKlavesyPMs,
-                std::max(klavesaPSOknyMs, klavesaPPrepisMs) / cilKlavesyPMs);
-    std::printf("rss_every_window_open_mib %.1f  over_file_mib %.1f, ratio_to_goal %.2f\n", seVsemiOkny,
-                seVsemiOkny - soubor, (seVsemiOkny - soubor) / cilNadSouborMib);
-    std::printf("  of which libraries_fonts_shared_mib %.1f, allocated_over_file_mib %.1f\n", souboroveSOkny,
-                seVsemiOkny - souboroveSOkny - soubor);
-    std::printf("start_to_idle_ms %.1f (cpu %.1f of every thread)  goal %.0f, ratio_to_goal %.2f\n", startMs,
-                startCpuMs, cilStartuMs, startMs / cilStartuMs);
-    std::printf("goal: over_file_mib <= %.0f, ratio_to_goal %.2f\n", cilNadSouborMib, (spicka - soubor) / cilNadSouborMib);
+    vypis(v, w.store().pocetZaznamu());
     return chyby.isEmpty() ? 0 : 1;
 }

@@ -11,11 +11,7 @@
 #include "ui/vzhled.h"
 #include "main/nastroje.h"
 #include "main/exporty.h"
-#include "main/importsilso.h"
-#include "main/importsrs.h"
 #include "data/atomicfile.h"
-#include "data/pozorovatele.h"
-#include "data/smazane.h"
 #include "main/obrazky.h"
 #include "main/oknoanalyzy.h"
 #include "main/rozvrhoken.h"
@@ -26,7 +22,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -540,79 +535,6 @@ void TForm1::zadavaniClick(Prikaz prikaz, bool zFotografie)
             a->setEnabled(true);
 }
 
-// The current record goes after a question that names it; datax-smazane.dat keeps it.
-void TForm1::smazatClick()
-{
-    const int k = store_.aktualni;
-    if (k < 1 || k > store_.pocetZaznamu() || store_.jenZastupny()) {
-        ui::zprava(tr("Není vybrán žádný uložený záznam ke smazání."));
-        return;
-    }
-    if (!ui::dotaz(data::otazkaSmazani(store_.zaznam(k))))
-        return;
-    const data::Ulozeni u = store_.smaz(k, data::Ukladani::Hned);
-    for (const QString &z : u.zpravy)
-        ui::zprava(z);
-}
-
-// One level back: the data as they were before the last entry, correction, measurement or
-// removal of this run.
-void TForm1::zpetClick()
-{
-    for (const QString &z : store_.vratZpet().zpravy)
-        ui::zprava(z);
-}
-
-void TForm1::importSrsClick()
-{
-    QFileDialog dialog(this, tr("Import NOAA SRS"), store_.adresar(),
-                       tr("NOAA SRS (*SRS.txt *.txt);;Všechny soubory (*)"));
-    dialog.setObjectName(QStringLiteral("OpenDialogSrs"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const Import i = [&] {
-        const ui::Cekani cekani;
-        return importujSrs(store_, dialog.selectedFiles(), {.jazyk = data::jazykZprav()});
-    }();
-    if (i.pocet(StavDne::Ulozen) + i.pocet(StavDne::Nahrazen) > 0)
-        start_.pozorovatele = data::seznamPozorovatelu(store_);
-    ui::zprava(zpravaImportu(i));
-}
-
-// The data centre's daily series into SIDC; the reference is read again at once, so that the
-// graphs and the coefficient k opened from now on compare with it.
-void TForm1::importSilsoClick()
-{
-    QFileDialog dialog(this, tr("Import SILSO"), store_.adresar(),
-                       tr("SILSO SN_d_tot_V2.0, SN_d_hem_V2.0 (*.csv *.txt);;Všechny soubory (*)"));
-    dialog.setObjectName(QStringLiteral("OpenDialogSilso"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (ui::ukazModalne(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const ImportSilso i = [&] {
-        const ui::Cekani cekani;
-        ImportSilso vysledek = importujSilso(store_.adresar(), dialog.selectedFiles(), data::jazykZprav());
-        if (!vysledek.roky.empty())
-            start_.sidc = nactiSidc(store_.adresar(), prostredi_.dnes.year(), prvniRokZaznamu(store_));
-        return vysledek;
-    }();
-    ui::zprava(zpravaImportuSilso(i));
-}
-
-void TForm1::exportClick(QString (*zprava)(const QString &), data::Status (*uloz)(const data::RecordStore &))
-{
-    ui::zprava(zprava(store_.adresar()));
-    const data::Status s = [&] {
-        const ui::Cekani cekani;
-        return uloz(store_);
-    }();
-    if (!s)
-        ui::zprava(s.zprava);
-}
-
 // An analysis window is painted by its view's routine; the others are rendered as they stand.
 QImage TForm1::predniOkno() const
 {
@@ -633,12 +555,6 @@ void TForm1::ulozOkno(const QString &nazevObrazku)
 void TForm1::ulozOknoJpg(const QString &nazevObrazku)
 {
     ulozObrazekOkna(predniOkno(), nazevObrazku, store_.adresar(), false, this);
-}
-
-void TForm1::ulozitdatClick()
-{
-    if (const data::Status s = store_.uloz(); !s)
-        ui::zprava(s.zprava);
 }
 
 void TForm1::posledni1Click()
