@@ -51,11 +51,6 @@ Ulozeni uprav(RecordStore &s, Uprava uprava, Ukladani ukladani)
     return {};
 }
 
-QByteArray vPameti(const RecordStore &s)
-{
-    return {reinterpret_cast<const char *>(&s.zaznam(1)), qsizetype(s.pocetZaznamu()) * velikostZaznamu};
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Uprava)

@@ -36,4 +36,10 @@ inline QStringList datumy(const data::RecordStore &s)
     return d;
 }
 
+// The store's records as they lie in memory, in the file's layout.
+inline QByteArray vPameti(const data::RecordStore &s)
+{
+    return {reinterpret_cast<const char *>(&s.zaznam(1)), qsizetype(s.pocetZaznamu()) * data::velikostZaznamu};
+}
+
 } // namespace zaznamydne
