@@ -1,4 +1,4 @@
-#include "../support/datovysoubor.h"
+#include "zaznamydne.h"
 
 #include "data/recordstore.h"
 
@@ -6,13 +6,9 @@
 #include <QtTest>
 
 using namespace data;
+using zaznamydne::vPameti;
 
 namespace {
-
-QByteArray vPameti(const RecordStore &s)
-{
-    return {reinterpret_cast<const char *>(&s.zaznam(1)), qsizetype(s.pocetZaznamu()) * velikostZaznamu};
-}
 
 // Few dates and two observers, so that records share dates and whole bytes; now and then a
 // date that cannot be read.

@@ -1,9 +1,7 @@
-#include "../support/datovysoubor.h"
-#include "../support/program.h"
+#include "hlavniokno.h"
 #include "../support/srs.h"
 
 #include "entry/seznamdat.h"
-#include "entry/tform4.h"
 #include "drawing/geometrie.h"
 #include "drawing/jpeg.h"
 #include "drawing/tform2.h"
@@ -18,58 +16,22 @@
 
 #include <QComboBox>
 #include <QFileDialog>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
 using namespace app;
+using namespace hlavniokno;
 
 Q_DECLARE_METATYPE(app::Prikaz)
 
 namespace {
-
-const QDate dnes(2024, 6, 1);
-const QSize obrazovka(1920, 1080);
-
-// A program directory with an optional datax.dat and the main window started in it.
-struct Program : zkouska::Program {
-    void spust(QSize velikost = obrazovka)
-    {
-        vytvor({.dnes = dnes, .obrazovka = velikost});
-        QVERIFY(odpovedi.videne.empty());
-        okno->show();
-        // The start's messages and questions come once the window is on the screen.
-        QVERIFY(odpovedi.videne.empty());
-        QCoreApplication::sendPostedEvents(okno.get(), QEvent::MetaCall);
-    }
-    int zaznamuV(const char *soubor) const { return int(zkouska::obsah(cesta(soubor)).size() / data::velikostZaznamu); }
-
-    QWidget *panel(const QString &nazev) const { return okno->findChild<QWidget *>(nazev); }
-    QListWidget *seznam() const { return okno->seznamDat()->findChild<QListWidget *>(QStringLiteral("ListBox1")); }
-    QString titulekZakresu() const
-    {
-        for (QMdiSubWindow *w : okno->findChildren<QMdiSubWindow *>())
-            if (w->widget() && w->widget()->objectName() == QStringLiteral("Form2"))
-                return w->windowTitle();
-        return {};
-    }
-    void zavri()
-    {
-        okno->close();
-        okno.reset();
-    }
-};
 
 // Stands in for an analysis window: has a handler for every button of its panel (and for
 // polohy1, the command of the results panel's type box) and remembers which ran.
@@ -99,20 +61,14 @@ QStringList viditelnePanely(const Program &p)
 
 } // namespace
 
-class TestTForm1 : public QObject
+// The main window's panels following their windows, its menu and tool-bar commands, the date
+// list with the drawing window, the entry form, removal and "Zpět", exports and imports.
+class TestTForm1Prikazy : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void removeAsksAndCtrlZBringsItBack();
-    void startWithoutDataFile_data();
-    void startWithoutDataFile();
-    void dataEndAtTheFirstEmptyDate();
-    void observerList();
-    void unreadableDateRepairedAtStart();
-    void closing_data();
-    void closing();
-    void failedSaveKeepsTheWindowOpen();
     void panelFollowsItsWindow_data();
     void panelFollowsItsWindow();
     void resultsPanelControls();
@@ -128,175 +84,11 @@ private Q_SLOTS:
     void windowPicture_data();
     void windowPicture();
     void helpAndAboutBox();
-    void narrowScreenCloses();
-    void toolBarScaled_data();
-    void toolBarScaled();
-    void unreadableDataFileIsLeftAlone();
-    void startDialogsOverTheShownWindow();
-    void methodFollowsAMerge();
     void correctionAfterAScrollOpensTheDrawnDay();
-    void childWindowsFitTheScreen_data();
-    void childWindowsFitTheScreen();
     void drawingKeysWorkFromTheDateList();
 };
 
-void TestTForm1::startWithoutDataFile_data()
-{
-    QTest::addColumn<bool>("heliograficke");
-    QTest::addColumn<QString>("titulek");
-    QTest::addColumn<int>("polomer");
-    QTest::newRow("polar") << false
-                           << QStringLiteral("Zákresy Sluneční fotosféry  (Polární souřadnice)  (průměr zákresu  250 mm)")
-                           << 125;
-    QTest::newRow("heliographic")
-        << true << QStringLiteral("Zákresy Sluneční fotosféry   Vizuálně   (Heliografické souřadnice)") << 1125;
-}
-
-void TestTForm1::startWithoutDataFile()
-{
-    QFETCH(bool, heliograficke);
-    Program p;
-    p.odpovedi.heliograficke = heliograficke;
-    p.spust();
-    QCOMPARE(p.odpovedi.pocet(QStringLiteral("Form15")), 1);
-    QTEST(p.okno->windowTitle(), "titulek");
-    // Measuring a photographed drawing is for the polar method only, once its window exists.
-    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), !heliograficke && p.okno->maPrikaz(app::Prikaz::zfota));
-    QCOMPARE(p.okno->store().pocetZaznamu(), 1);
-    QCOMPARE(p.okno->store().zaznam(1).datum.text(), QStringLiteral("01.06.2024"));
-    QCOMPARE(p.seznam()->count(), 1);
-    QVERIFY(!QFile::exists(p.cesta("datax.dat")));
-
-    // The placeholder day is never saved; the first stored entry takes its place.
-    p.tlacitko(QStringLiteral("ulozit"))->click();
-    QVERIFY(!QFile::exists(p.cesta("datax.dat")));
-    p.okno->store().pripravNovy();
-    p.okno->store().pracovni.datum.setBytes("30.05.2024");
-    QVERIFY(p.okno->store().ulozZadany(data::Rezim::Novy, {}));
-    QCOMPARE(p.okno->store().pocetZaznamu(), 1);
-    const QByteArray soubor = zkouska::obsah(p.cesta("datax.dat"));
-    QCOMPARE(soubor.size(), data::velikostZaznamu);
-    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("30.05.2024"));
-    data::TZaznam prvni;
-    std::memcpy(&prvni, soubor.constData(), sizeof prvni);
-    QTEST(int(prvni.polomer), "polomer");
-}
-
-void TestTForm1::dataEndAtTheFirstEmptyDate()
-{
-    Program p;
-    std::vector<data::TZaznam> z = zkouska::denni(1, 7);
-    z[4].datum.clear();
-    p.zapis(z);
-    p.spust();
-    QCOMPARE(p.odpovedi.pocet(QStringLiteral("Form15")), 0);
-    QCOMPARE(p.seznam()->count(), 4);
-    QCOMPARE(p.seznam()->item(3)->text(), entry::radekSeznamu(4, QDate(2024, 1, 4)));
-
-    p.tlacitko(QStringLiteral("ulozit"))->click();
-    QCOMPARE(p.zaznamuV("datax.dat"), 4);
-    // An edit that leaves the bytes as they were still counts as a change.
-    p.okno->store().nahradZaznam(1, p.okno->store().zaznam(1), data::Ukladani::Pozdeji);
-    p.odpovedi.dotazy = {true};
-    p.zavri();
-    QCOMPARE(p.zaznamuV("datax-zaloha.dat"), 4);
-    QCOMPARE(zkouska::datumZaznamu(zkouska::obsah(p.cesta("datax-zaloha.dat")), 4), QByteArray("04.01.2024"));
-}
-
-void TestTForm1::observerList()
-{
-    Program p;
-    p.zapis({zkouska::zaznam("01.01.2024", "Beta"), zkouska::zaznam("02.01.2024", "Alfa"),
-             zkouska::zaznam("03.01.2024", ""), zkouska::zaznam("04.01.2024", "Beta")});
-    p.spust();
-    QCOMPARE(p.okno->start().pozorovatele,
-             (QStringList {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("N")}));
-}
-
-void TestTForm1::unreadableDateRepairedAtStart()
-{
-    Program p;
-    std::vector<data::TZaznam> z = zkouska::denni(1, 5);
-    z[2] = zkouska::zaznam("32.13.2024");
-    p.zapis(z);
-    p.spust();
-    QCOMPARE(p.odpovedi.texty(), QStringList {entry::zpravaOpravy});
-    QCOMPARE(p.okno->store().pocetZaznamu(), 4);
-    QCOMPARE(p.seznam()->count(), 4);
-    QCOMPARE(p.okno->store().aktualni, 4);
-
-    // The repair counts as a change: closing saves the four records and offers the backup.
-    p.odpovedi.dotazy = {false};
-    p.zavri();
-    const QByteArray soubor = zkouska::obsah(p.cesta("datax.dat"));
-    QCOMPARE(soubor.size(), 4 * data::velikostZaznamu);
-    QCOMPARE(zkouska::datumZaznamu(soubor, 3), QByteArray("04.01.2024"));
-    QVERIFY(!QFile::exists(p.cesta("datax-zaloha.dat")));
-}
-
-void TestTForm1::closing_data()
-{
-    QTest::addColumn<bool>("zmena");
-    QTest::addColumn<std::deque<bool>>("odpovedi");
-    QTest::addColumn<int>("otazek");
-    QTest::addColumn<bool>("zaloha");
-    QTest::addColumn<bool>("ulozeno");
-    QTest::newRow("no change") << false << std::deque<bool>() << 0 << false << false;
-    QTest::newRow("change, backup wanted") << true << std::deque<bool> {true} << 1 << true << true;
-    QTest::newRow("change, no backup") << true << std::deque<bool> {false} << 1 << false << true;
-    QTest::newRow("change, question closed") << true << std::deque<bool>() << 1 << false << true;
-}
-
-void TestTForm1::closing()
-{
-    QFETCH(bool, zmena);
-    QFETCH(std::deque<bool>, odpovedi);
-    Program p;
-    p.zapis(zkouska::denni(1, 3));
-    const QByteArray puvodni = zkouska::obsah(p.cesta("datax.dat"));
-    p.spust();
-    data::RecordStore &store = p.okno->store();
-    if (zmena) {
-        data::Davka d;
-        d.pridat = {zkouska::denni(10)};
-        QVERIFY(store.sluc(d, data::Ukladani::Pozdeji).vlozeno);
-    }
-    p.odpovedi.dotazy = odpovedi;
-    p.zavri();
-    QTEST(p.odpovedi.pocet(QStringLiteral("Form14")), "otazek");
-    if (zmena)
-        QCOMPARE(p.odpovedi.texty(), QStringList {otazkaZalohy});
-    QTEST(QFile::exists(p.cesta("datax-zaloha.dat")), "zaloha");
-    if (QFile::exists(p.cesta("datax-zaloha.dat")))
-        QCOMPARE(zkouska::obsah(p.cesta("datax-zaloha.dat")), puvodni);
-    QFETCH(bool, ulozeno);
-    QCOMPARE(p.zaznamuV("datax.dat"), ulozeno ? 4 : 3);
-}
-
-void TestTForm1::failedSaveKeepsTheWindowOpen()
-{
-    Program p;
-    p.zapis(zkouska::denni(1, 3));
-    p.spust();
-    // An edit that leaves the bytes as they were still counts as a change.
-    p.okno->store().nahradZaznam(1, p.okno->store().zaznam(1), data::Ukladani::Pozdeji);
-    // A folder in the file's place cannot be replaced by the saved file.
-    QVERIFY(QFile::remove(p.cesta("datax.dat")));
-    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("datax.dat")));
-
-    p.odpovedi.dotazy = {false, false};
-    QVERIFY(!p.okno->close());
-    QVERIFY(p.okno->isVisible());
-    QCOMPARE(p.odpovedi.texty().size(), 3);
-    QCOMPARE(p.odpovedi.texty().last(), otazkaZavritBezUlozeni);
-
-    QVERIFY(QDir(p.adresar.path()).rmdir(QStringLiteral("datax.dat")));
-    p.odpovedi.dotazy = {false};
-    QVERIFY(p.okno->close());
-    QCOMPARE(p.zaznamuV("datax.dat"), 3);
-}
-
-void TestTForm1::panelFollowsItsWindow_data()
+void TestTForm1Prikazy::panelFollowsItsWindow_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("tlacitko");
@@ -309,7 +101,7 @@ void TestTForm1::panelFollowsItsWindow_data()
     QTest::newRow("results") << "provysledky" << "asro" << Prikaz::asro << "SpeedButton9";
 }
 
-void TestTForm1::panelFollowsItsWindow()
+void TestTForm1Prikazy::panelFollowsItsWindow()
 {
     QFETCH(QString, panel);
     QFETCH(QString, tlacitko);
@@ -333,7 +125,7 @@ void TestTForm1::panelFollowsItsWindow()
     QCOMPARE(viditelnePanely(p), QStringList {panelZakladni});
 }
 
-void TestTForm1::resultsPanelControls()
+void TestTForm1Prikazy::resultsPanelControls()
 {
     Program p;
     p.zapis(zkouska::denni(1, 3));
@@ -351,7 +143,7 @@ void TestTForm1::resultsPanelControls()
     QVERIFY(p.tlacitko(QStringLiteral("SpeedButton8"))->isHidden());
 }
 
-void TestTForm1::entryFormFromMenuAndButton_data()
+void TestTForm1Prikazy::entryFormFromMenuAndButton_data()
 {
     QTest::addColumn<QString>("spoustec");
     QTest::addColumn<QString>("titulek");
@@ -361,7 +153,7 @@ void TestTForm1::entryFormFromMenuAndButton_data()
     QTest::newRow("button special") << "zvlastnizakrrs" << "Zvlášťní záznam" << true;
 }
 
-void TestTForm1::entryFormFromMenuAndButton()
+void TestTForm1Prikazy::entryFormFromMenuAndButton()
 {
     QFETCH(QString, spoustec);
     QFETCH(QString, titulek);
@@ -396,7 +188,7 @@ void TestTForm1::entryFormFromMenuAndButton()
     QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    01.02.2023"));
 }
 
-void TestTForm1::textExports()
+void TestTForm1Prikazy::textExports()
 {
     Program p;
     p.zapis(zkouska::denni(1, 3));
@@ -410,7 +202,7 @@ void TestTForm1::textExports()
 
 // "Import NOAA SRS…": several files from the dialog, stored as the library's import stores
 // them, a message with what was stored and skipped, and the date list on the latest day.
-void TestTForm1::importSrsFromTheMenu()
+void TestTForm1Prikazy::importSrsFromTheMenu()
 {
     Program p;
     const std::vector<data::TZaznam> vlastni = {zkouska::zaznam("05.01.1996", "Alfa", 1125)};
@@ -459,7 +251,7 @@ void TestTForm1::importSrsFromTheMenu()
     QCOMPARE(zkouska::obsah(p.cesta("datax.dat")), zkouska::obsah(knihovna.filePath("datax.dat")));
 }
 
-void TestTForm1::windowPicture_data()
+void TestTForm1Prikazy::windowPicture_data()
 {
     QTest::addColumn<int>("odpoved");
     QTest::addColumn<bool>("ulozen");
@@ -468,7 +260,7 @@ void TestTForm1::windowPicture_data()
     QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
 }
 
-void TestTForm1::windowPicture()
+void TestTForm1Prikazy::windowPicture()
 {
     QFETCH(int, odpoved);
     QFETCH(bool, ulozen);
@@ -496,7 +288,7 @@ void TestTForm1::windowPicture()
     }
 }
 
-void TestTForm1::dateListAndLastRecord()
+void TestTForm1Prikazy::dateListAndLastRecord()
 {
     Program p;
     p.zapis(zkouska::denni(1, 5));
@@ -512,7 +304,7 @@ void TestTForm1::dateListAndLastRecord()
     QCOMPARE(p.titulekZakresu(), QStringLiteral("Zákres    05.01.2024"));
 }
 
-void TestTForm1::drawingWindowCommands_data()
+void TestTForm1Prikazy::drawingWindowCommands_data()
 {
     QTest::addColumn<QString>("spoustec");
     QTest::addColumn<QString>("box");
@@ -526,7 +318,7 @@ void TestTForm1::drawingWindowCommands_data()
     QTest::newRow("auxiliary spots") << "pomocnaskvrna" << "panel" << "";
 }
 
-void TestTForm1::drawingWindowCommands()
+void TestTForm1Prikazy::drawingWindowCommands()
 {
     QFETCH(QString, spoustec);
     QFETCH(QString, box);
@@ -549,7 +341,7 @@ void TestTForm1::drawingWindowCommands()
     QVERIFY(p.odpovedi.videne.empty());
 }
 
-void TestTForm1::drawingWindowSizeSwitch()
+void TestTForm1Prikazy::drawingWindowSizeSwitch()
 {
     Program p;
     p.zapis(zkouska::denni(1, 3));
@@ -572,7 +364,7 @@ void TestTForm1::drawingWindowSizeSwitch()
     QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->toolTip(), QStringLiteral("Zmenšit"));
 }
 
-void TestTForm1::dateListF9ReachesTheDrawing()
+void TestTForm1Prikazy::dateListF9ReachesTheDrawing()
 {
     Program p;
     p.zapis(zkouska::denni(1, 3));
@@ -581,7 +373,7 @@ void TestTForm1::dateListF9ReachesTheDrawing()
     QCOMPARE(p.odpovedi.texty(), QStringList {QStringLiteral("Nejsou data pro magnetosféru")});
 }
 
-void TestTForm1::helpAndAboutBox()
+void TestTForm1Prikazy::helpAndAboutBox()
 {
     Program p;
     p.zapis(zkouska::denni(1, 2));
@@ -596,140 +388,9 @@ void TestTForm1::helpAndAboutBox()
     QCOMPARE(p.odpovedi.videne[1].velikost, QSize(ui::skaluj(447, skala), ui::skaluj(547, skala)));
 }
 
-void TestTForm1::narrowScreenCloses()
-{
-    Program p;
-    p.zapis(zkouska::denni(1, 2));
-    p.spust(QSize(1000, 800));
-    QCOMPARE(p.odpovedi.texty(), QStringList {zpravaMalaObrazovka});
-    QCoreApplication::sendPostedEvents();
-    QVERIFY(!p.okno->isVisible());
-    QCOMPARE(zkouska::obsah(p.cesta("datax.dat")).size(), 2 * data::velikostZaznamu);
-}
-
-void TestTForm1::toolBarScaled_data()
-{
-    QTest::addColumn<QByteArray>("zvetsit");
-    QTest::addColumn<int>("skala");
-    QTest::addColumn<int>("strana");
-    // 1080 pixels high: round(108 * 1.2) = 130, round(108 * 1.5) = 162.
-    QTest::newRow("default magnification") << QByteArray("120") << 130 << 26;
-    QTest::newRow("150 percent") << QByteArray("150") << 162 << 32;
-    QTest::newRow("100 gives the default") << QByteArray("100") << 130 << 26;
-}
-
-void TestTForm1::toolBarScaled()
-{
-    QFETCH(QByteArray, zvetsit);
-    QFETCH(int, skala);
-    QFETCH(int, strana);
-    Program p;
-    p.zapis(zkouska::denni(1, 2));
-    QFile f(p.cesta("Zvetsit.zve"));
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(zvetsit) == zvetsit.size());
-    f.close();
-    p.spust();
-    QCOMPARE(p.okno->skala(), skala);
-    const QToolButton *b = p.tlacitko(QStringLiteral("ulozit"));
-    QCOMPARE(b->icon().availableSizes().value(0), QSize(strana, strana));
-    QCOMPARE(b->toolTip(), QStringLiteral("Uložit data"));
-    QCOMPARE(p.tlacitko(QStringLiteral("menvet"))->icon().availableSizes().value(0), QSize(strana, strana));
-    // Shown at that size too, not at the style's small icon size.
-    for (const char *nazev : {"ulozit", "menvet", "novyzakres"}) {
-        const QToolButton *t = p.tlacitko(QString::fromLatin1(nazev));
-        QCOMPARE(t->iconSize(), QSize(strana, strana));
-        QVERIFY(t->width() >= strana && t->height() >= strana);
-    }
-    QCOMPARE(p.okno->findChild<QToolBar *>(QStringLiteral("ToolBar1"))->height(), ui::skaluj(31, skala));
-}
-
-void TestTForm1::unreadableDataFileIsLeftAlone()
-{
-    Program p;
-    QVERIFY(QDir(p.adresar.path()).mkdir(QStringLiteral("datax.dat")));
-    p.spust();
-    QCOMPARE(p.odpovedi.texty().size(), 1);
-    QCOMPARE(p.okno->store().pocetZaznamu(), 1);
-    p.tlacitko(QStringLiteral("ulozit"))->click();
-    QCOMPARE(p.odpovedi.texty().size(), 2);
-    p.zavri();
-    QVERIFY(QFileInfo(p.cesta("datax.dat")).isDir());
-}
-
-// The method choice and the date repair message come over the main window with its child
-// windows, not before any window is on the screen.
-void TestTForm1::startDialogsOverTheShownWindow()
-{
-    Program p;
-    std::vector<data::TZaznam> z = zkouska::denni(1, 4);
-    for (data::TZaznam &r : z)
-        r.polomer = 0;
-    z[1] = zkouska::zaznam("32.13.2024", "Alfa", 0);
-    p.zapis(z);
-    QStringList videne;
-    const auto nadOknem = [&](QDialog &d) {
-        videne << d.objectName();
-        QVERIFY(p.okno && p.okno->isVisible());
-        QCOMPARE(d.parentWidget(), p.okno.get());
-        QVERIFY(p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"))->isVisible());
-        QVERIFY(p.okno->seznamDat()->isVisible());
-    };
-    p.odpovedi.kroky.push_back([&](QDialog &d) {
-        nadOknem(d);
-        d.findChild<QRadioButton *>(QStringLiteral("heliograficke"))->click();
-        zkouska::Odpovedi::klikni(d, "Potvrdit");
-    });
-    p.odpovedi.kroky.push_back([&](QDialog &d) {
-        nadOknem(d);
-        zkouska::Odpovedi::klikni(d, "OK");
-    });
-    p.spust();
-    QCOMPARE(videne, (QStringList {QStringLiteral("Form15"), QStringLiteral("Form14")}));
-    QCOMPARE(p.odpovedi.texty(), QStringList {entry::zpravaOpravy});
-    QVERIFY(p.okno->windowTitle().contains(QStringLiteral("Heliografické")));
-    QVERIFY(!p.tlacitko(QStringLiteral("zfota"))->isEnabled());
-}
-
-// A merge switches a heliographic file to the polar method: the caption and "Foto" follow at
-// once, and so does the entry form.
-void TestTForm1::methodFollowsAMerge()
-{
-    Program p;
-    std::vector<data::TZaznam> z = zkouska::denni(1, 3);
-    z[0].polomer = 1125;
-    p.zapis(z);
-    QVERIFY(zkouska::zapis(p.cesta("jiny.dat"), zkouska::denni(10, 2)));
-    p.spust();
-    QVERIFY(p.okno->store().heliograficke);
-    QVERIFY(!p.tlacitko(QStringLiteral("zfota"))->isEnabled());
-
-    auto *zakres = p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"));
-    QTest::keyRelease(zakres, Qt::Key_S, Qt::ControlModifier);
-    p.odpovedi.kroky.push_back([&](QDialog &d) {
-        auto &f = static_cast<QFileDialog &>(d);
-        f.selectFile(p.cesta("jiny.dat"));
-        QMetaObject::invokeMethod(&f, "accept");
-    });
-    zakres->findChild<QPushButton *>(QStringLiteral("vyberpri"))->click();
-    zakres->findChild<QPushButton *>(QStringLiteral("potvrditpri"))->click();
-    QCOMPARE(p.okno->store().pocetZaznamu(), 5);
-    QVERIFY(!p.okno->store().heliograficke);
-    QCOMPARE(p.okno->windowTitle(), titulekOkna(false, p.okno->store().polomerR));
-    QCOMPARE(p.tlacitko(QStringLiteral("zfota"))->isEnabled(), p.okno->maPrikaz(app::Prikaz::zfota));
-
-    bool polarni = false;
-    p.odpovedi.kroky.push_back([&](QDialog &f) {
-        // The facular count belongs to the polar method's form only.
-        polarni = !f.findChild<QWidget *>(QStringLiteral("Edit12"))->isHidden();
-        zkouska::Odpovedi::klikni(f, "Navrat");
-    });
-    p.tlacitko(QStringLiteral("opravazaz"))->click();
-    QVERIFY(polarni);
-}
-
 // "Oprava dat" after scrolling the date list corrects the day that is drawn, which is the
 // highlighted one when it is in view.
-void TestTForm1::correctionAfterAScrollOpensTheDrawnDay()
+void TestTForm1Prikazy::correctionAfterAScrollOpensTheDrawnDay()
 {
     Program p;
     p.zapis(zkouska::denni(1, 120));
@@ -753,7 +414,7 @@ void TestTForm1::correctionAfterAScrollOpensTheDrawnDay()
 
 // "Smazat záznam" names the record in its question, keeps it in datax-smazane.dat and saves;
 // Ctrl+Z ("Zpět") gives datax.dat its previous bytes.
-void TestTForm1::removeAsksAndCtrlZBringsItBack()
+void TestTForm1Prikazy::removeAsksAndCtrlZBringsItBack()
 {
     Program p;
     data::TZaznam druhy = zkouska::zaznam("02.03.2024", "Beta");
@@ -794,46 +455,10 @@ void TestTForm1::removeAsksAndCtrlZBringsItBack()
     QCOMPARE(p.odpovedi.texty().constLast(), QStringLiteral("Není co vrátit zpět."));
 }
 
-void TestTForm1::childWindowsFitTheScreen_data()
-{
-    QTest::addColumn<QSize>("obrazovka");
-    QTest::newRow("1024 x 768") << QSize(1024, 768);
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
-    QTest::newRow("3840 x 2160") << QSize(3840, 2160);
-}
-
-// The drawing window and the date list, scroll bar included, lie whole inside the main
-// window's client area on every screen the program accepts; neither can be maximised, by its
-// title bar or its menu, to cover the other or lose the disk's bottom.
-void TestTForm1::childWindowsFitTheScreen()
-{
-    QFETCH(QSize, obrazovka);
-    Program p;
-    p.zapis(zkouska::denni(1, 300));
-    p.spust(obrazovka);
-    QVERIFY(p.odpovedi.videne.empty());
-    const QMdiArea *mdi = p.okno->findChild<QMdiArea *>(QStringLiteral("mdi"));
-    const QRect plocha = mdi->viewport()->rect();
-    const QList<QMdiSubWindow *> okna = mdi->subWindowList();
-    QCOMPARE(okna.size(), 2);
-    for (QMdiSubWindow *w : okna) {
-        QVERIFY2(plocha.contains(w->geometry()), qPrintable(w->widget()->objectName()));
-        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, 4));
-        QVERIFY(!w->isMaximized());
-        for (QAction *a : w->systemMenu()->actions())
-            QVERIFY(!a->isVisible() || !a->text().contains(QStringLiteral("Ma")));
-    }
-    const auto *posuvnik = p.okno->seznamDat()->findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));
-    const QRect rp(posuvnik->mapTo(mdi->viewport(), QPoint(0, 0)), posuvnik->size());
-    QVERIFY(plocha.contains(rp));
-    QVERIFY(!p.okno->findChild<drawing::TForm2 *>(QStringLiteral("Form2"))->geometry().isEmpty());
-}
-
 // The keyboard starts in the date list; the drawing window's keys (V, Z, Esc, Ctrl+S …) work
 // from there without a click into the drawing, and the list's selection shows whether it has
 // the keyboard.
-void TestTForm1::drawingKeysWorkFromTheDateList()
+void TestTForm1Prikazy::drawingKeysWorkFromTheDateList()
 {
     Program p;
     p.zapis(zkouska::denni(1, 30));
@@ -867,5 +492,5 @@ void TestTForm1::drawingKeysWorkFromTheDateList()
     QVERIFY(!modry(barvaVyberu()));
 }
 
-QTEST_MAIN(TestTForm1)
-#include "tst_tform1.moc"
+QTEST_MAIN(TestTForm1Prikazy)
+#include "tst_tform1prikazy.moc"

@@ -1,6 +1,5 @@
-#include "../support/datovysoubor.h"
+#include "zaznamydne.h"
 
-#include "data/atomicfile.h"
 #include "data/recordstore.h"
 #include "data/zmenyzaznamu.h"
 
@@ -8,27 +7,11 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace data;
+using namespace zaznamydne;
 
 namespace {
-
-TZaznam zaznamDne(const char *datum, const char *pozorovatel = "A")
-{
-    TZaznam z {};
-    z.datum.setBytes(datum);
-    z.pozorovatel.setBytes(pozorovatel);
-    z.cas = 800;
-    return z;
-}
-
-void zapis(const QString &cesta, const QByteArray &obsah)
-{
-    QFile f(cesta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(obsah), obsah.size());
-}
 
 // Every record's day number is that of its date text as it stands now.
 bool dnyOdpovidaji(const RecordStore &s)
@@ -39,14 +22,6 @@ bool dnyOdpovidaji(const RecordStore &s)
             return false;
     }
     return true;
-}
-
-QStringList datumy(const RecordStore &s)
-{
-    QStringList d;
-    for (int k = 1; k <= s.pocetZaznamu(); ++k)
-        d << s.zaznam(k).datum.text() + u'/' + s.zaznam(k).pozorovatel.text();
-    return d;
 }
 
 // The store's edits, as the program's writers make them.
@@ -76,36 +51,19 @@ Ulozeni uprav(RecordStore &s, Uprava uprava, Ukladani ukladani)
     return {};
 }
 
-QByteArray vPameti(const RecordStore &s)
-{
-    return {reinterpret_cast<const char *>(&s.zaznam(1)), qsizetype(s.pocetZaznamu()) * velikostZaznamu};
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Uprava)
 Q_DECLARE_METATYPE(data::Ukladani)
 
-class TestRecordStore : public QObject
+// The record store's edits: dates and the sort, entry, replacement, merge and removal, the
+// notice after each, refused edits and "Zpět".
+class TestUpravyZaznamu : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
-    void startsWithEmptyRecordWithoutFile();
-    void loadsWholeFileWithRoomForMore();
-    void cutsAtFirstEmptyDate();
-    void emptyFirstDateStartsLikeNoFile();
-    void partialTrailingRecord();
-    void countsAboveFortyClampedAndKept();
-    void saveWritesRadiusWord_data();
-    void saveWritesRadiusWord();
-    void backupHoldsRecordsAsLoaded();
-    void backupCopiedFromLoadedFile_data();
-    void backupCopiedFromLoadedFile();
-    void saveFailureKeepsPreviousFile();
-    void saveIntoMissingDirectoryFails();
-    void unreadableFileIsNeverOverwritten();
     void sortOrder_data();
     void sortOrder();
     void sortManyOutOfOrderIsStable();
@@ -121,13 +79,6 @@ private Q_SLOTS:
     void dateParsing_data();
     void dateParsing();
     void dayNumberOfEveryUsualDate();
-    void placeholderGivesPlaceToFirstEntry_data();
-    void placeholderGivesPlaceToFirstEntry();
-    void recordsAfterEmptyDateKeptInSideFile();
-    void sideFileThatCannotBeWrittenStopsTheSave();
-    void hugeOrNonRegularFileRefused_data();
-    void hugeOrNonRegularFileRefused();
-    void interruptedSaveLeavesTemporaryFileRemovedAtStart();
     void editSortsMarksSavesAndNotifiesOnce_data();
     void editSortsMarksSavesAndNotifiesOnce();
     void editWhoseSaveFailsKeepsTheFileAndSaysWhy_data();
@@ -143,247 +94,13 @@ private:
     const QDate dnes {2026, 12, 31};
 };
 
-void TestRecordStore::init()
+void TestUpravyZaznamu::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
 }
 
-void TestRecordStore::startsWithEmptyRecordWithoutFile()
-{
-    RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
-    QVERIFY(!z.souborExistuje);
-    QVERIFY(z.status.ok);
-    QCOMPARE(s.pocetZaznamu(), 1);
-    QCOMPARE(s.pocetNaStartu(), 0);
-    QCOMPARE(s.kapacita(), 2000);
-    QCOMPARE(s.aktualni, 1);
-    QCOMPARE(s.zaznam(1).datum.text(), QStringLiteral("31.12.2026"));
-    QCOMPARE(s.zaznam(1).pozorovatel.text(), QStringLiteral("N"));  // normalised
-    QCOMPARE(int(s.zaznam(1).cas), 1200);
-    QCOMPARE(s.pracovni.datum.text(), QStringLiteral("31.12.2026"));
-    QVERIFY(!QFile::exists(datax()));  // nothing is written until a save
-}
-
-void TestRecordStore::loadsWholeFileWithRoomForMore()
-{
-    std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020", "Beta"), zaznamDne("02.01.2020", "")};
-    zaznamy[1].cas = 0;
-    zapis(datax(), zkouska::bajty(zaznamy));
-    RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
-    QVERIFY(z.souborExistuje);
-    QCOMPARE(z.prebytecneBajty, 0);
-    QCOMPARE(s.pocetZaznamu(), 2);
-    QCOMPARE(s.pocetNaStartu(), 2);
-    QCOMPARE(s.kapacita(), 2002);
-    QCOMPARE(s.aktualni, 2);
-    QCOMPARE(s.pracovni.datum.text(), QStringLiteral("02.01.2020"));
-    QCOMPARE(s.zaznam(2).pozorovatel.text(), QStringLiteral("N"));
-    QCOMPARE(int(s.zaznam(2).cas), 1200);
-    QVERIFY(!s.zmenaDat());
-}
-
-void TestRecordStore::cutsAtFirstEmptyDate()
-{
-    std::vector<TZaznam> zaznamy;
-    for (const char *d : {"01.01.2020", "02.01.2020", "03.01.2020", "04.01.2020", "", "06.01.2020"})
-        zaznamy.push_back(zaznamDne(d));
-    zapis(datax(), zkouska::bajty(zaznamy));
-    RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
-    QCOMPARE(z.prvniPrazdne, 5);
-    QCOMPARE(s.pocetNaStartu(), 6);
-    QCOMPARE(s.pocetZaznamu(), 4);
-    QCOMPARE(s.pocetZalohy(), 4);
-    QCOMPARE(s.aktualni, 4);
-    QVERIFY(s.uloz());
-    QCOMPARE(zkouska::obsah(datax()).size(), 4 * velikostZaznamu);
-    QVERIFY(s.ulozZalohu());
-    QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")),
-             zkouska::bajty({zaznamy.begin(), zaznamy.begin() + 4}));
-}
-
-void TestRecordStore::emptyFirstDateStartsLikeNoFile()
-{
-    zapis(datax(), zkouska::bajty({zaznamDne(""), zaznamDne("02.01.2020")}));
-    RecordStore s;
-    s.nacti(dir_->path(), dnes);
-    QCOMPARE(s.pocetZaznamu(), 1);
-    QCOMPARE(s.zaznam(1).datum.text(), QStringLiteral("31.12.2026"));
-    QCOMPARE(s.pocetZalohy(), 0);
-}
-
-void TestRecordStore::partialTrailingRecord()
-{
-    const QByteArray cely = zkouska::bajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020")});
-    zapis(datax(), cely + QByteArray(100, 'x'));
-    RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
-    QCOMPARE(z.prebytecneBajty, 100);
-    QCOMPARE(s.pocetZaznamu(), 2);
-    QCOMPARE(zkouska::obsah(datax()).size(), cely.size() + 100);  // untouched until saved
-}
-
-void TestRecordStore::countsAboveFortyClampedAndKept()
-{
-    std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020"), zaznamDne("02.01.2020")};
-    zaznamy[1].pocskupin.raw = 41;
-    zaznamy[1].pocfakuli.raw = 255;
-    zapis(datax(), zkouska::bajty(zaznamy));
-    RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
-    QCOMPARE(z.nadLimit, std::vector<int> {2});
-    QCOMPARE(int(s.zaznam(2).pocskupin), 40);
-    QCOMPARE(int(s.pracovni.pocfakuli), 40);
-    s.polomerR = 0;
-    QVERIFY(s.uloz());
-    const QByteArray ulozeno = zkouska::obsah(datax());
-    QCOMPARE(int(quint8(ulozeno[velikostZaznamu + 14])), 41);
-    QCOMPARE(int(quint8(ulozeno[velikostZaznamu + 15])), 255);
-}
-
-void TestRecordStore::saveWritesRadiusWord_data()
-{
-    QTest::addColumn<double>("R");
-    QTest::addColumn<bool>("helio");
-    QTest::addColumn<int>("polomer");
-    QTest::newRow("R 0 becomes 125") << 0.0 << false << 125;
-    QTest::newRow("polar 100") << 100.0 << false << 100;
-    QTest::newRow("helio 125") << 125.0 << true << 1125;
-    QTest::newRow("half to even") << 112.5 << false << 112;
-}
-
-void TestRecordStore::saveWritesRadiusWord()
-{
-    QFETCH(double, R);
-    QFETCH(bool, helio);
-    QFETCH(int, polomer);
-    zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020")}));
-    RecordStore s;
-    s.nacti(dir_->path(), dnes);
-    s.polomerR = R;
-    s.heliograficke = helio;
-    QVERIFY(s.uloz());
-    const QByteArray b = zkouska::obsah(datax());
-    QCOMPARE(b.size(), velikostZaznamu);
-    QCOMPARE(int(quint8(b[126]) | quint8(b[127]) << 8), polomer);
-}
-
-void TestRecordStore::backupHoldsRecordsAsLoaded()
-{
-    const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020", "")});
-    zapis(datax(), puvodni);
-    RecordStore s;
-    s.nacti(dir_->path(), dnes);
-    s.pracovni = zaznamDne("05.01.2020");
-    QVERIFY(s.vlozNovy());
-    QVERIFY(s.ulozZalohu());
-    // The backup is the file as it was, before normalisation and new records.
-    QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")), puvodni);
-}
-
-void TestRecordStore::backupCopiedFromLoadedFile_data()
-{
-    QTest::addColumn<QString>("poNacteni");
-    QTest::addColumn<bool>("zaloha");
-    QTest::newRow("after saves") << "saves" << true;
-    QTest::newRow("file removed") << "removed" << true;
-    QTest::newRow("loaded without backup") << "" << false;
-}
-
-// The backup is the loaded file's first whole records, whatever happened to the name since.
-void TestRecordStore::backupCopiedFromLoadedFile()
-{
-    QFETCH(QString, poNacteni);
-    QFETCH(bool, zaloha);
-    std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020", ""), zaznamDne("02.01.2020")};
-    zaznamy[1].cas = 0;
-    const QByteArray puvodni = zkouska::bajty(zaznamy);
-    zapis(datax(), puvodni);
-    RecordStore s;
-    s.nacti(dir_->path(), dnes, {.zaloha = zaloha});
-    if (poNacteni == u"saves") {
-        for (const char *d : {"03.01.2020", "04.01.2020"}) {
-            s.pracovni = zaznamDne(d);
-            QVERIFY(s.vlozNovy());
-            QVERIFY(s.uloz());
-        }
-    } else if (poNacteni == u"removed") {
-        QVERIFY(QFile::remove(datax()));
-    }
-    const QString zalohaCesta = dir_->path() + QStringLiteral("/datax-zaloha.dat");
-    QVERIFY(s.ulozZalohu());
-    QCOMPARE(QFile::exists(zalohaCesta), zaloha);
-    if (zaloha)
-        QCOMPARE(zkouska::obsah(zalohaCesta), puvodni);
-}
-
-void TestRecordStore::saveFailureKeepsPreviousFile()
-{
-    const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020")});
-    zapis(datax(), puvodni);
-    RecordStore s;
-    s.nacti(dir_->path(), dnes);
-    for (int i = 0; i < 9; ++i) {
-        s.pracovni = zaznamDne("02.01.2020");
-        QVERIFY(s.vlozNovy());
-    }
-    // The file-size limit holds for every user, root included: the write of ten records
-    // fails part-way as on a full disk.
-    rlimit puvodniLimit {};
-    getrlimit(RLIMIT_FSIZE, &puvodniLimit);
-    rlimit maly = puvodniLimit;
-    maly.rlim_cur = 3 * velikostZaznamu;
-    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &maly);
-    const Status st = s.uloz();
-    setrlimit(RLIMIT_FSIZE, &puvodniLimit);
-    std::signal(SIGXFSZ, puvodniSignal);
-
-    QVERIFY(!st.ok);
-    QVERIFY2(st.zprava.contains(QStringLiteral("datax.dat")), qPrintable(st.zprava));
-    // The reason is named, and the old file did stay.
-    QVERIFY2(st.zprava.contains(QStringLiteral("překročil")), qPrintable(st.zprava));
-    QVERIFY2(st.zprava.contains(QStringLiteral("předchozí obsah zůstal")), qPrintable(st.zprava));
-    QCOMPARE(zkouska::obsah(datax()), puvodni);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList {QStringLiteral("datax.dat")});
-}
-
-void TestRecordStore::saveIntoMissingDirectoryFails()
-{
-    RecordStore s;
-    s.nacti(dir_->path() + QStringLiteral("/neni"), dnes);
-    s.pracovni = zaznamDne("01.01.2020");
-    QVERIFY(s.vlozNovy());
-    const Status st = s.uloz();
-    QVERIFY(!st.ok);
-    QVERIFY2(st.zprava.contains(QStringLiteral("složka neexistuje")), qPrintable(st.zprava));
-    QVERIFY2(!st.zprava.contains(QStringLiteral("předchozí obsah")), qPrintable(st.zprava));  // there was none
-    if (geteuid() != 0) {  // a read-only directory stops only users without root's rights
-        RecordStore r;
-        r.nacti(dir_->path(), dnes);
-        r.pracovni = zaznamDne("01.01.2020");
-        QVERIFY(r.vlozNovy());
-        QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(!r.uloz().ok);
-        QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-}
-
-void TestRecordStore::unreadableFileIsNeverOverwritten()
-{
-    QVERIFY(QDir().mkdir(datax()));  // a directory where the file should be cannot be read
-    RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
-    QVERIFY(!z.status.ok);
-    QCOMPARE(s.pocetZaznamu(), 1);
-    QVERIFY(!s.uloz().ok);
-    QVERIFY(QFileInfo(datax()).isDir());
-}
-
-void TestRecordStore::sortOrder_data()
+void TestUpravyZaznamu::sortOrder_data()
 {
     QTest::addColumn<QStringList>("vstup");
     QTest::addColumn<QStringList>("poradi");
@@ -401,7 +118,7 @@ void TestRecordStore::sortOrder_data()
                                   << QStringList {"1.1.2020/A", "01.01.2020/B", "02.01.2020/C"};
 }
 
-void TestRecordStore::sortOrder()
+void TestUpravyZaznamu::sortOrder()
 {
     QFETCH(QStringList, vstup);
     QFETCH(QStringList, poradi);
@@ -418,7 +135,7 @@ void TestRecordStore::sortOrder()
     QVERIFY(dnyOdpovidaji(s));
 }
 
-void TestRecordStore::sortManyOutOfOrderIsStable()
+void TestUpravyZaznamu::sortManyOutOfOrderIsStable()
 {
     // Enough records out of place to take the whole-array path; the result must still be
     // the stable order, records of one date in their old order.
@@ -441,7 +158,7 @@ void TestRecordStore::sortManyOutOfOrderIsStable()
     QVERIFY(dnyOdpovidaji(s));
 }
 
-void TestRecordStore::sortRefusesUnreadableDate()
+void TestUpravyZaznamu::sortRefusesUnreadableDate()
 {
     zapis(datax(), zkouska::bajty({zaznamDne("03.01.2020"), zaznamDne("32.13.2024"), zaznamDne("01.01.2020")}));
     RecordStore s;
@@ -451,7 +168,7 @@ void TestRecordStore::sortRefusesUnreadableDate()
     QCOMPARE(datumy(s), pred);
 }
 
-void TestRecordStore::findByDateTakesFirst()
+void TestUpravyZaznamu::findByDateTakesFirst()
 {
     zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020", "A"), zaznamDne("02.01.2020", "B"),
                               zaznamDne("02.01.2020", "C")}));
@@ -462,7 +179,7 @@ void TestRecordStore::findByDateTakesFirst()
     QCOMPARE(s.najdiPodleData(), 0);
 }
 
-void TestRecordStore::storeEnteredEarliestBecomesFirst()
+void TestUpravyZaznamu::storeEnteredEarliestBecomesFirst()
 {
     std::vector<TZaznam> zaznamy;
     for (int d = 10; d < 20; ++d)
@@ -485,7 +202,7 @@ void TestRecordStore::storeEnteredEarliestBecomesFirst()
     QCOMPARE(zkouska::obsah(datax()).mid(0, 11), QByteArray("\x0A" "01.01.2019"));
 }
 
-void TestRecordStore::storeCorrectionOfTwoSorts()
+void TestUpravyZaznamu::storeCorrectionOfTwoSorts()
 {
     // Two records entered in reverse date order come into order at the next stored entry.
     zapis(datax(), zkouska::bajty({zaznamDne("05.01.2020", "A"), zaznamDne("01.01.2020", "B")}));
@@ -500,7 +217,7 @@ void TestRecordStore::storeCorrectionOfTwoSorts()
     QCOMPARE(zkouska::datumZaznamu(zkouska::obsah(datax()), 1), QByteArray("01.01.2020"));
 }
 
-void TestRecordStore::storeCopiesSummaryIntoStoredRecordOnly()
+void TestUpravyZaznamu::storeCopiesSummaryIntoStoredRecordOnly()
 {
     RecordStore s;
     s.nacti(dir_->path(), dnes);
@@ -528,7 +245,7 @@ void TestRecordStore::storeCopiesSummaryIntoStoredRecordOnly()
     QCOMPARE(int(s.pracovni.souhrn.sever.g), 99);
 }
 
-void TestRecordStore::insertionBeyondCapacityRefused()
+void TestUpravyZaznamu::insertionBeyondCapacityRefused()
 {
     zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020")}));
     RecordStore s;
@@ -546,7 +263,7 @@ void TestRecordStore::insertionBeyondCapacityRefused()
     QCOMPARE(zkouska::obsah(datax()).size(), velikostZaznamu);  // nothing written
 }
 
-void TestRecordStore::capacityGrowsKeepingRecords()
+void TestUpravyZaznamu::capacityGrowsKeepingRecords()
 {
     zapis(datax(), zkouska::bajty({zaznamDne("01.01.2024"), zaznamDne("02.01.2024", "B")}));
     RecordStore s;
@@ -562,7 +279,7 @@ void TestRecordStore::capacityGrowsKeepingRecords()
     QCOMPARE(s.zaznam(5000).pozorovatel.text(), QStringLiteral("B"));
 }
 
-void TestRecordStore::newRecordTakesStationOfRecordOne()
+void TestUpravyZaznamu::newRecordTakesStationOfRecordOne()
 {
     std::vector<TZaznam> zaznamy = {zaznamDne("01.01.2020"), zaznamDne("02.01.2020")};
     zaznamy[0].stanice.setBytes("Brno");
@@ -583,7 +300,7 @@ void TestRecordStore::newRecordTakesStationOfRecordOne()
     QCOMPARE(jeden.pracovni.stanice.text(), QStringLiteral("Zlín"));
 }
 
-void TestRecordStore::warningAfter198New()
+void TestUpravyZaznamu::warningAfter198New()
 {
     zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020")}));
     RecordStore s;
@@ -595,7 +312,7 @@ void TestRecordStore::warningAfter198New()
     QVERIFY(s.mnohoNovych());
 }
 
-void TestRecordStore::dateParsing_data()
+void TestUpravyZaznamu::dateParsing_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QDate>("datum");
@@ -619,7 +336,7 @@ void TestRecordStore::dateParsing_data()
 }
 
 // The date and the day number every pass compares read the same text alike.
-void TestRecordStore::dateParsing()
+void TestUpravyZaznamu::dateParsing()
 {
     QFETCH(QByteArray, text);
     QFETCH(QDate, datum);
@@ -632,7 +349,7 @@ void TestRecordStore::dateParsing()
 // The usual spelling dd.mm.yyyy is read without a QDate: every day of the years around the
 // ends of the range and the leap rules' turns, and the day after each month's last, give what
 // QDate gives.
-void TestRecordStore::dayNumberOfEveryUsualDate()
+void TestUpravyZaznamu::dayNumberOfEveryUsualDate()
 {
     for (QDate d(1, 1, 1); d.isValid() && d.year() <= 9999; d = d.addDays(1)) {
         if (const int r = d.year(); r == 5 || r == 1585 || r == 1905 || r == 2105)
@@ -648,152 +365,7 @@ void TestRecordStore::dayNumberOfEveryUsualDate()
     }
 }
 
-
-void TestRecordStore::placeholderGivesPlaceToFirstEntry_data()
-{
-    QTest::addColumn<bool>("prazdnySoubor");
-    QTest::newRow("no datax.dat") << false;
-    QTest::newRow("empty datax.dat") << true;
-}
-
-void TestRecordStore::placeholderGivesPlaceToFirstEntry()
-{
-    QFETCH(bool, prazdnySoubor);
-    if (prazdnySoubor)
-        zapis(datax(), {});
-    RecordStore s;
-    s.nacti(dir_->path(), dnes);
-    QVERIFY(s.jenZastupny());
-    QVERIFY(s.uloz());
-    QCOMPARE(QFile::exists(datax()), prazdnySoubor);  // the placeholder day is never written
-    QCOMPARE(zkouska::obsah(datax()).size(), 0);
-
-    s.pripravNovy();
-    s.pracovni.datum.setBytes("15.12.2026");
-    s.pracovni.pozorovatel.setBytes("Alfa");
-    QVERIFY(s.ulozZadany(Rezim::Novy, {}));
-    QVERIFY(!s.jenZastupny());
-    // Nothing was loaded, so the closing backup leaves an older backup file as it is.
-    zapis(dir_->path() + QStringLiteral("/datax-zaloha.dat"), "older backup");
-    QVERIFY(s.ulozZalohu());
-    QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-zaloha.dat")), QByteArray("older backup"));
-    QCOMPARE(datumy(s), QStringList {"15.12.2026/Alfa"});
-    QCOMPARE(s.aktualni, 1);
-    const QByteArray soubor = zkouska::obsah(datax());
-    QCOMPARE(soubor.size(), velikostZaznamu);
-    QCOMPARE(zkouska::datumZaznamu(soubor, 1), QByteArray("15.12.2026"));
-
-    // The second entry is added beside the first.
-    s.pripravNovy();
-    s.pracovni.datum.setBytes("16.12.2026");
-    QVERIFY(s.ulozZadany(Rezim::Novy, {}));
-    QCOMPARE(zkouska::obsah(datax()).size(), 2 * velikostZaznamu);
-}
-
-void TestRecordStore::recordsAfterEmptyDateKeptInSideFile()
-{
-    const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020"), zaznamDne(""),
-                                               zaznamDne(""), zaznamDne("07.01.2020"), zaznamDne("08.01.2020")});
-    zapis(datax(), puvodni);
-    zapis(dir_->path() + QStringLiteral("/datax-puvodni.dat"), "older copy");  // never replaced
-    RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
-    QCOMPARE(z.prvniPrazdne, 3);
-    QCOMPARE(z.datovanychZaPrazdnym, 2);
-    QCOMPARE(z.prvniDatumZaPrazdnym, QStringLiteral("07.01.2020"));
-    QCOMPARE(z.bocniKopie, QStringLiteral("datax-puvodni-2.dat"));
-    const QString kopie = dir_->path() + u'/' + z.bocniKopie;
-    QVERIFY(!QFile::exists(kopie));  // nothing is written at start
-
-    s.pripravNovy();
-    s.pracovni.datum.setBytes("03.01.2020");
-    QVERIFY(s.ulozZadany(Rezim::Novy, {}));
-    QCOMPARE(zkouska::obsah(kopie), puvodni);
-    QCOMPARE(zkouska::obsah(datax()).size(), 3 * velikostZaznamu);
-    QCOMPARE(zkouska::obsah(dir_->path() + QStringLiteral("/datax-puvodni.dat")), QByteArray("older copy"));
-
-    // Once only: a later save leaves the copy of the file as it was at start.
-    s.pripravNovy();
-    s.pracovni.datum.setBytes("04.01.2020");
-    QVERIFY(s.ulozZadany(Rezim::Novy, {}));
-    QCOMPARE(zkouska::obsah(kopie), puvodni);
-    QCOMPARE(QDir(dir_->path()).entryList({QStringLiteral("datax-puvodni*")}).size(), 2);
-}
-
-void TestRecordStore::sideFileThatCannotBeWrittenStopsTheSave()
-{
-    const QByteArray puvodni = zkouska::bajty({zaznamDne(""), zaznamDne("07.01.2020")});
-    zapis(datax(), puvodni);
-    RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
-    QVERIFY(s.jenZastupny());  // the first record has no date
-    QVERIFY(QDir(dir_->path()).mkdir(z.bocniKopie));
-    s.pripravNovy();
-    s.pracovni.datum.setBytes("03.01.2020");
-    const Ulozeni u = s.ulozZadany(Rezim::Novy, {});
-    QVERIFY(u.vlozeno);
-    QCOMPARE(u.zpravy.size(), 1);
-    QVERIFY2(u.zpravy[0].contains(z.bocniKopie), qPrintable(u.zpravy[0]));
-    QCOMPARE(zkouska::obsah(datax()), puvodni);
-}
-
-void TestRecordStore::hugeOrNonRegularFileRefused_data()
-{
-    QTest::addColumn<QString>("druh");
-    QTest::addColumn<QString>("zprava");
-    QTest::newRow("sparse 30 GB file") << QStringLiteral("velky") << QStringLiteral("příliš velký");
-    QTest::newRow("named pipe") << QStringLiteral("roura") << QStringLiteral("není obyčejný soubor");
-}
-
-void TestRecordStore::hugeOrNonRegularFileRefused()
-{
-    QFETCH(QString, druh);
-    QFETCH(QString, zprava);
-    const qint64 velikost = qint64(30) << 30;
-    QVERIFY(druh == QLatin1String("velky") ? zkouska::ridkySoubor(datax(), velikost) : zkouska::pojmenovanaRoura(datax()));
-    RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);  // returns at once, allocates nothing
-    QVERIFY(!z.status.ok);
-    QVERIFY2(z.status.zprava.contains(zprava), qPrintable(z.status.zprava));
-    QCOMPARE(s.pocetZaznamu(), 1);
-    QVERIFY(s.kapacita() <= RecordStore::rezerva);
-    s.pracovni = zaznamDne("01.01.2020");
-    QVERIFY(s.vlozNovy());
-    QVERIFY(!s.uloz().ok);  // nothing is written over it
-    const QFileInfo info(datax());
-    if (druh == QLatin1String("velky"))
-        QCOMPARE(info.size(), velikost);
-    else
-        QVERIFY(!info.isFile() && info.exists());
-    QVERIFY(QFile::remove(datax()));
-}
-
-void TestRecordStore::interruptedSaveLeavesTemporaryFileRemovedAtStart()
-{
-    zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020")}));
-    // Temporary files named as the writer names them, left by saves killed at the rename.
-    QStringList zbytky;
-    for (int i = 0; i < 2; ++i) {
-        QTemporaryFile t(sablonaDocasneho(datax()));
-        QVERIFY(t.open());
-        t.setAutoRemove(false);
-        QCOMPARE(t.write(zkouska::bajty(zkouska::denni(1, 3))), 3 * velikostZaznamu);
-        zbytky << QFileInfo(t.fileName()).fileName();
-    }
-    zbytky.sort();
-    // Names that only look alike stay.
-    for (const char *jmeno : {"datax.dat.backup", "datax.dat.ukladani-ab", "SoubASCI.dat.ukladani-AbCdEf",
-                              "xdatax.dat.ukladani-AbCdEf", "datax.dat.ukladani-AbCdEf.dat"})
-        zapis(dir_->path() + u'/' + QLatin1String(jmeno), "keep");
-
-    RecordStore s;
-    s.nacti(dir_->path(), dnes);
-    QCOMPARE(s.odstranZbytkyUkladani(), zbytky);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 6);
-    QCOMPARE(zkouska::obsah(datax()), zkouska::bajty({zaznamDne("01.01.2020")}));
-}
-
-void TestRecordStore::editSortsMarksSavesAndNotifiesOnce_data()
+void TestUpravyZaznamu::editSortsMarksSavesAndNotifiesOnce_data()
 {
     QTest::addColumn<Uprava>("uprava");
     QTest::addColumn<Ukladani>("ukladani");
@@ -817,7 +389,7 @@ void TestRecordStore::editSortsMarksSavesAndNotifiesOnce_data()
 // Every edit: the records changed and sorted, the working copy the current record, the store
 // marked, the file written only in the mode that saves, and one notice that comes after all
 // of it.
-void TestRecordStore::editSortsMarksSavesAndNotifiesOnce()
+void TestUpravyZaznamu::editSortsMarksSavesAndNotifiesOnce()
 {
     QFETCH(Uprava, uprava);
     QFETCH(Ukladani, ukladani);
@@ -856,7 +428,7 @@ void TestRecordStore::editSortsMarksSavesAndNotifiesOnce()
     QVERIFY(dnyOdpovidaji(s));
 }
 
-void TestRecordStore::editWhoseSaveFailsKeepsTheFileAndSaysWhy_data()
+void TestUpravyZaznamu::editWhoseSaveFailsKeepsTheFileAndSaysWhy_data()
 {
     QTest::addColumn<Uprava>("uprava");
     QTest::newRow("entered record") << Uprava::Vlozeni;
@@ -868,7 +440,7 @@ void TestRecordStore::editWhoseSaveFailsKeepsTheFileAndSaysWhy_data()
 // The file stays as it was and the message names it and the reason; the edit is kept in
 // memory, marked, so that a later save (the closing one) still writes it, and the windows hear
 // of it.
-void TestRecordStore::editWhoseSaveFailsKeepsTheFileAndSaysWhy()
+void TestUpravyZaznamu::editWhoseSaveFailsKeepsTheFileAndSaysWhy()
 {
     QFETCH(Uprava, uprava);
     const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020"), zaznamDne("03.01.2020")});
@@ -902,7 +474,7 @@ void TestRecordStore::editWhoseSaveFailsKeepsTheFileAndSaysWhy()
     QCOMPARE(zkouska::obsah(datax()), vPameti(s));
 }
 
-void TestRecordStore::refusedEditChangesNothing_data()
+void TestUpravyZaznamu::refusedEditChangesNothing_data()
 {
     QTest::addColumn<int>("pripad");
     QTest::addColumn<QString>("zprava");
@@ -913,7 +485,7 @@ void TestRecordStore::refusedEditChangesNothing_data()
     QTest::newRow("removal without its safety copy") << 4 << QStringLiteral("Soubor datax-smazane.dat nemá celé záznamy");
 }
 
-void TestRecordStore::refusedEditChangesNothing()
+void TestUpravyZaznamu::refusedEditChangesNothing()
 {
     QFETCH(int, pripad);
     QFETCH(QString, zprava);
@@ -958,7 +530,7 @@ void TestRecordStore::refusedEditChangesNothing()
     QCOMPARE(zkouska::obsah(datax()), puvodni);
 }
 
-void TestRecordStore::removedRecordKeptAndUndoRestoresTheBytes_data()
+void TestUpravyZaznamu::removedRecordKeptAndUndoRestoresTheBytes_data()
 {
     QTest::addColumn<Uprava>("uprava");
     QTest::addColumn<bool>("lzeVratit");
@@ -971,7 +543,7 @@ void TestRecordStore::removedRecordKeptAndUndoRestoresTheBytes_data()
 
 // A removal appends the record to datax-smazane.dat before datax.dat is saved; "Zpět" after an
 // entry, a correction or a removal gives datax.dat its previous bytes exactly, once.
-void TestRecordStore::removedRecordKeptAndUndoRestoresTheBytes()
+void TestUpravyZaznamu::removedRecordKeptAndUndoRestoresTheBytes()
 {
     QFETCH(Uprava, uprava);
     QFETCH(bool, lzeVratit);
@@ -1011,5 +583,5 @@ void TestRecordStore::removedRecordKeptAndUndoRestoresTheBytes()
     QVERIFY(!s.lzeVratit());  // one level
 }
 
-QTEST_APPLESS_MAIN(TestRecordStore)
-#include "tst_recordstore.moc"
+QTEST_APPLESS_MAIN(TestUpravyZaznamu)
+#include "tst_upravyzaznamu.moc"
