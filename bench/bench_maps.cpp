@@ -84,7 +84,7 @@ void BM_OpenRotationList(benchmark::State &state)
     size_t n = 0;
     for (auto _ : state) {
         const auto s = maps::seznamRotaci(d.store);
-        const maps::IndexRotaci index(d.store);
+        const maps::IndexRotaci index(d.store, d.polohy);
         n = s.size();
         benchmark::DoNotOptimize(index.rozsah(d.R));
     }
@@ -113,7 +113,7 @@ void malujPohled(benchmark::State &state, maps::Rozlozeni r, bool pripravit)
 void BM_RotationMapPrepare(benchmark::State &state)
 {
     Data &d = data();
-    const maps::IndexRotaci index(d.store);
+    const maps::IndexRotaci index(d.store, d.polohy);
     size_t skupin = 0;
     for (auto _ : state)
         skupin = maps::pripravMapu(index, d.polohy, d.R).skupiny.size();
@@ -135,7 +135,7 @@ BENCHMARK(BM_TallMapPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Histogram(benchmark::State &state)
 {
     Data &d = data();
-    const maps::IndexRotaci index(d.store);
+    const maps::IndexRotaci index(d.store, d.polohy);
     QImage obr(okno, QImage::Format_RGB32);
     for (auto _ : state) {
         const auto h = maps::histogramDelek(index, d.polohy);

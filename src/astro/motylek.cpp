@@ -2,7 +2,11 @@
 
 #include "pruchod.h"
 
+#include "data/jadra.h"
 #include "data/recordstore.h"
+
+#include <algorithm>
+#include <mutex>
 
 #include <cmath>
 
@@ -20,11 +24,12 @@ struct Rozsah {
     int rotaceN = 0;
 };
 
-Rozsah rozsahDat(const data::RecordStore &store)
+Rozsah rozsahDat(const data::RecordStore &store, const PolohyVsech &polohy)
 {
     Rozsah r;
-    r.prvni = prvniPlatnyZaznam(store);
-    r.posledni = posledniPlatnyZaznam(store);
+    const KrajniZaznamy k = krajniPlatneZaznamy(store, polohy);
+    r.prvni = k.prvni;
+    r.posledni = k.posledni;
     if (r.prvni == 0)
         return {};
     r.rotace1 = store.zaznam(r.prvni).rotace;
@@ -95,33 +100,48 @@ int rotaceSkupiny(int k, double Lhel, double L0)
 
 namespace {
 
-// The record with a known rotation and the earliest (or latest) date; 0 when there is none.
-int krajniPlatnyZaznam(const data::RecordStore &store, bool posledni)
+// Both records in one walk; den(i) is record i's date and orientation, or nothing.
+template <typename Den>
+KrajniZaznamy krajniZaznamy(const data::RecordStore &store, Den den)
 {
-    int k = 0;
-    QDate datum;
+    KrajniZaznamy k;
+    QDate prvniDatum, posledniDatum;
     for (int i = 1; i <= store.pocetZaznamu(); ++i) {
-        const auto den = denZaznamu(store.zaznam(i), store.datumZaznamu(i));
-        if (!den || znamaRotace(store.zaznam(i), den->e) == 0)
+        const auto d = den(i);
+        if (!d || znamaRotace(store.zaznam(i), d->e) == 0)
             continue;
-        if (k == 0 || (posledni ? den->datum >= datum : den->datum < datum)) {
-            k = i;
-            datum = den->datum;
+        if (k.prvni == 0 || d->datum < prvniDatum) {
+            k.prvni = i;
+            prvniDatum = d->datum;
+        }
+        if (k.posledni == 0 || d->datum >= posledniDatum) {
+            k.posledni = i;
+            posledniDatum = d->datum;
         }
     }
     return k;
+}
+
+KrajniZaznamy krajniZaznamy(const data::RecordStore &store)
+{
+    return krajniZaznamy(store, [&store](int i) { return denZaznamu(store.zaznam(i), store.datumZaznamu(i)); });
 }
 
 } // namespace
 
 int prvniPlatnyZaznam(const data::RecordStore &store)
 {
-    return krajniPlatnyZaznam(store, false);
+    return krajniZaznamy(store).prvni;
 }
 
 int posledniPlatnyZaznam(const data::RecordStore &store)
 {
-    return krajniPlatnyZaznam(store, true);
+    return krajniZaznamy(store).posledni;
+}
+
+KrajniZaznamy krajniPlatneZaznamy(const data::RecordStore &store, const PolohyVsech &polohy)
+{
+    return krajniZaznamy(store, [&polohy](int i) -> const MoznyDen & { return polohy.dny[size_t(i - 1)]; });
 }
 
 Motylek prazdneTabulky(int rotace1, int kmax, QDate prvniDatum, int posledniRok)
@@ -179,20 +199,26 @@ void dokonciTabulky(Motylek &m)
     }
 }
 
-Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy)
+namespace {
+
+// A group's place in the tables and its latitude, as the walk over the records finds it.
+struct ZapocetSkupiny {
+    qint32 k = 0;
+    qint32 y = 0;
+    double b = 0;
+};
+
+// The groups of records od … po − 1 (from 0) that the tables count, in record order.
+std::vector<ZapocetSkupiny> skupinyTabulek(const data::RecordStore &store, const PolohyVsech &polohy, const Rozsah &r,
+                                           int prvniRok, int od, int po)
 {
-    const Rozsah r = rozsahDat(store);
-    if (r.prvni == 0)
-        return {};
-    const QDate prvniDatum = *store.datumZaznamu(r.prvni);
-    Motylek m = prazdneTabulky(r.rotace1, r.rotaceN - r.rotace1 + 1, prvniDatum,
-                               std::max(prvniDatum.year(), store.datumZaznamu(r.posledni)->year()));
-    for (int i = 1; i <= store.pocetZaznamu(); ++i) {
+    std::vector<ZapocetSkupiny> v;
+    for (int i = od + 1; i <= po; ++i) {
         const data::TZaznam &z = store.zaznam(i);
         const auto &den = polohy.dny[size_t(i - 1)];
         if (data::jeZvlastni(z) || !den || znamaRotace(z, den->e) == 0 || z.rotace < r.rotace1 || z.rotace > r.rotaceN)
             continue;
-        const int y = den->datum.year() - prvniDatum.year() + 1;
+        const int y = den->datum.year() - prvniRok + 1;
         const int k = z.rotace - r.rotace1 + 1;
         const SkupinyZaznamu skupiny = polohy.skupiny(i);
         for (int g = 1; g <= z.pocskupin; ++g) {
@@ -200,9 +226,35 @@ Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy
                 continue;
             const Helio &h = skupiny[size_t(g - 1)];
             if (std::isfinite(h.bhel) && std::isfinite(h.Lhel))
-                zapoctiSkupinu(m, rotaceSkupiny(k, h.Lhel, den->e.L0), y, h.bhel);
+                v.push_back({rotaceSkupiny(k, h.Lhel, den->e.L0), y, h.bhel});
         }
     }
+    return v;
+}
+
+} // namespace
+
+Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy)
+{
+    const Rozsah r = rozsahDat(store, polohy);
+    if (r.prvni == 0)
+        return {};
+    const QDate prvniDatum = *store.datumZaznamu(r.prvni);
+    Motylek m = prazdneTabulky(r.rotace1, r.rotaceN - r.rotace1 + 1, prvniDatum,
+                               std::max(prvniDatum.year(), store.datumZaznamu(r.posledni)->year()));
+    // The records are read side by side; the groups are then counted in record order, so the
+    // float sums are those of one walk.
+    std::mutex zamek;
+    std::vector<std::pair<int, std::vector<ZapocetSkupiny>>> casti;
+    data::rozdelNaJadra(store.pocetZaznamu(), 1000, [&](int od, int po) {
+        auto c = skupinyTabulek(store, polohy, r, prvniDatum.year(), od, po);
+        const std::lock_guard z(zamek);
+        casti.emplace_back(od, std::move(c));
+    });
+    std::sort(casti.begin(), casti.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &c : casti)
+        for (const ZapocetSkupiny &g : c.second)
+            zapoctiSkupinu(m, g.k, g.y, g.b);
     dokonciTabulky(m);
     return m;
 }

@@ -73,5 +73,11 @@ int rotaceSkupiny(int k, double Lhel, double L0);
 // store) and the one of the latest date (the last of them); 0 when there is none.
 int prvniPlatnyZaznam(const data::RecordStore &store);
 int posledniPlatnyZaznam(const data::RecordStore &store);
+// Both, from the dates and orientations of the shared pass over the store.
+struct KrajniZaznamy {
+    int prvni = 0;
+    int posledni = 0;
+};
+KrajniZaznamy krajniPlatneZaznamy(const data::RecordStore &store, const PolohyVsech &polohy);
 
 } // namespace astro

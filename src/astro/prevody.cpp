@@ -54,18 +54,23 @@ double sirkaZeSinu(double s)
     return std::atan(s / std::sqrt(1 - s * s)) * naStupne;
 }
 
-Helio polarnahelio(double vzd, double uhel, const Orientace &o)
+DelkaASinus delkaASinus(double vzd, double uhel, const Orientace &o)
 {
     const double t = theta(uhel, o);
     const double x = std::cos(t) * vzd * 0.1;
     const double y = std::sin(t) * vzd * 0.1;
     const double z = hloubka(vzd);
-
-    Helio h;
     // Plain arctangent of the quotient, no quadrant correction: a point more than 90° from
     // the central meridian (possible near the poles) folds back to the near side.
-    h.lhel = std::atan(y / (o.cosB0 * z - o.sinB0 * x)) * naStupne;
-    h.bhel = sirkaZeSinu(sinus(x, z, o));
+    return {std::atan(y / (o.cosB0 * z - o.sinB0 * x)) * naStupne, sinus(x, z, o)};
+}
+
+Helio polarnahelio(double vzd, double uhel, const Orientace &o)
+{
+    const DelkaASinus d = delkaASinus(vzd, uhel, o);
+    Helio h;
+    h.lhel = d.lhel;
+    h.bhel = sirkaZeSinu(d.sinus);
     h.Lhel = delkaCarrington(o.L0, h.lhel);
     return h;
 }

@@ -45,6 +45,13 @@ inline double delkaCarrington(double L0, double lhel)
 // latitude in degrees. Together they give polarnahelio's bhel to the last bit.
 double sinusSirky(double vzd, double uhel, const Orientace &o);
 double sirkaZeSinu(double s);
+// polarnahelio's lhel and the sine of its latitude (sinusSirky's) in one step, for readers that
+// need the longitude of one point and the latitudes of several.
+struct DelkaASinus {
+    double lhel = 0;
+    double sinus = 0;
+};
+DelkaASinus delkaASinus(double vzd, double uhel, const Orientace &o);
 
 struct Polarni {
     double uhelPol = 0;  // position angle on the drawing, degrees, may exceed 360

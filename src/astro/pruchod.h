@@ -105,5 +105,11 @@ int rotacePruchodu(const Efemeridy &e, const Helio &h);
 PolohyVsech polohyVsech(const data::RecordStore &store);
 // The same over records in an array, record k being zaznamy[k − 1].
 PolohyVsech polohyZaznamu(data::Zaznamy zaznamy);
+// For a picture that draws a few records' groups: every record's day as polohyVsech gives it
+// but no group positions; doplnPolohy then gives the records k with sPolohami[k] (index from
+// 1) theirs, the same as polohyVsech's. skupiny(k) of any other record is empty, so only the
+// records chosen may be read for positions.
+PolohyVsech dnyVsech(const data::RecordStore &store);
+void doplnPolohy(PolohyVsech &p, const data::RecordStore &store, const std::vector<bool> &sPolohami);
 
 } // namespace astro

@@ -1,11 +1,13 @@
 #include "prikazy.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +16,7 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     // Only the commands that paint get a graphical application, painting off screen.
     std::unique_ptr<QCoreApplication> app;
+    std::jthread pisma;  // joined before the application ends
     QStringList zacatek;
     for (int i = 1; i < std::min(argc, 3); ++i)
         zacatek << QString::fromLocal8Bit(argv[i]);
@@ -21,6 +24,8 @@ int main(int argc, char *argv[])
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
+        // The font database (fontconfig's files) is read while the command loads its records.
+        pisma = std::jthread([] { QFontDatabase::families(); });
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -139,7 +139,10 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
                 : g.polokoule == QLatin1String("total") ? graphs::TypZobrazeni::Celkovy
                                                          : graphs::TypZobrazeni::Vsechny;
         d.posun = g.posun.value_or(graphs::pocatecniPosun(graphs::casovaOsa(z, d.D)));
-        const auto polohy = std::make_shared<const astro::PolohyVsech>(astro::polohyVsech(s));
+        // Only the east / centre / west series reads the groups' positions: the other series
+        // skip the pass over every group.
+        const auto polohy = std::make_shared<const astro::PolohyVsech>(
+            d.rada == graphs::RadaDenni::svz ? astro::polohyVsech(s) : astro::PolohyVsech {});
         obrazek = graphs::obrazekDenniho(z, *polohy, d, g.velikost);
         stranka = [z, polohy, d](QPainter &p, QSize st) { graphs::kresliStranuDenniho(p, st, z, *polohy, d); };
     }
@@ -337,7 +340,9 @@ int map(const QStringList &argumenty, Vystup &v)
     if (!d)
         return SpatneZadani;
     const data::KoronaData koronaData = parser.isSet(korona) ? data::nactiKoronu(d->store.adresar()) : data::KoronaData();
-    const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
+    // The maps read the group positions of their rotations' records alone: every record's day
+    // (the rotation index) first, the positions once the settings say which maps are drawn.
+    astro::PolohyVsech polohy = astro::dnyVsech(d->store);
     maps::PohledMapy pohled(d->store, polohy, koronaData, d->store.adresar());
     maps::NastaveniMapy &n = pohled.nastaveni;
     n.R = R;
@@ -359,6 +364,7 @@ int map(const QStringList &argumenty, Vystup &v)
                 v.err << t << Qt::endl;
             return Nalezeno;
         }
+    astro::doplnPolohy(polohy, d->store, pohled.zaznamyMap());
     pohled.naplnit();
     if (n.magnetosfera && otocka && (!pohled.magnetosfera() || pohled.magnetosfera()->body.empty())) {
         v.err << "helvarek-export map: no magnetosphere data for rotation " << R << " in " << d->store.adresar()

@@ -3,15 +3,14 @@
 #include "astro/motylek.h"
 #include "astro/prevody.h"
 #include "astro/pruchod.h"
+#include "data/jadra.h"
 #include "data/korona.h"
 #include "data/recordstore.h"
 
 #include <algorithm>
 #include <cmath>
-#include <future>
+#include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 namespace graphs {
 
@@ -92,40 +91,43 @@ std::vector<SouctySkupiny> slucSkupiny(std::vector<SouctySkupiny> skupiny)
 }
 
 // The parts, each in order of k and cislorot, as one list of heights in that order: the
-// sums of an entry found in several parts are added before dividing.
+// sums of an entry found in several parts are added before dividing. Merged through a heap of
+// the parts' next entries, straight into the list (the parts of a store in date order overlap
+// only in the rotations at their borders, so the list is hardly shorter than the parts).
 std::vector<SkupinaRotace> vyskySkupin(const std::vector<std::vector<SouctySkupiny>> &casti)
 {
-    // Walked twice: first to count the entries, so the list takes no more memory than it holds.
-    const auto projdi = [&casti](auto &&kazda) {
-        std::vector<size_t> i(casti.size(), 0);
-        for (;;) {
-            const SouctySkupiny *nejmensi = nullptr;
-            for (size_t c = 0; c < casti.size(); ++c)
-                if (i[c] < casti[c].size() && (!nejmensi || casti[c][i[c]].predchazi(*nejmensi)))
-                    nejmensi = &casti[c][i[c]];
-            if (!nejmensi)
-                return;
-            SouctySkupiny s = *nejmensi;
-            s.pocet = 0;
-            s.soucet = {};
-            for (size_t c = 0; c < casti.size(); ++c)
-                if (i[c] < casti[c].size() && casti[c][i[c]].stejna(s))
-                    s.pricti(casti[c][i[c]++]);
-            kazda(s);
+    using Dalsi = std::pair<const SouctySkupiny *, const SouctySkupiny *>;  // next entry, end of its part
+    const auto pozdeji = [](const Dalsi &a, const Dalsi &b) { return b.first->predchazi(*a.first); };
+    std::vector<Dalsi> halda;
+    size_t celkem = 0;
+    for (const auto &c : casti)
+        if (!c.empty()) {
+            halda.emplace_back(c.data(), c.data() + c.size());
+            celkem += c.size();
         }
-    };
-    size_t pocet = 0;
-    projdi([&pocet](const SouctySkupiny &) { ++pocet; });
+    std::make_heap(halda.begin(), halda.end(), pozdeji);
     std::vector<SkupinaRotace> v;
-    v.reserve(pocet);
-    projdi([&v](const SouctySkupiny &s) {
+    v.reserve(celkem);
+    while (!halda.empty()) {
+        SouctySkupiny s = *halda.front().first;
+        s.pocet = 0;
+        s.soucet = {};
+        while (!halda.empty() && halda.front().first->stejna(s)) {
+            std::pop_heap(halda.begin(), halda.end(), pozdeji);
+            Dalsi &d = halda.back();
+            s.pricti(*d.first);
+            if (++d.first == d.second)
+                halda.pop_back();
+            else
+                std::push_heap(halda.begin(), halda.end(), pozdeji);
+        }
         SkupinaRotace r;
         r.k = s.k;
         r.pocet = s.pocet;
         for (size_t i = 1; i < s.soucet.size(); ++i)
             r.vyska[i] = qint16(s.soucet[i] / s.pocet);
         v.push_back(r);
-    });
+    }
     return v;
 }
 
@@ -153,10 +155,11 @@ bool platnySinus(double s)
 std::optional<FakulaMotylku> fakulaZaznamu(const data::TFakule &f, int rotace, const astro::Orientace &o)
 {
     const PolohaVrcholu p = polohaVrcholu(f.vrchol(1));
-    const astro::Helio prvni = astro::polarnahelio(p.vzd, p.uhel, o);
-    if (!std::isfinite(prvni.bhel) || !std::isfinite(prvni.lhel))
+    // Its latitude exists exactly when its sine is one.
+    const astro::DelkaASinus prvni = astro::delkaASinus(p.vzd, p.uhel, o);
+    if (!platnySinus(prvni.sinus) || !std::isfinite(prvni.lhel))
         return std::nullopt;
-    double nejvys = astro::sinusSirky(p.vzd, p.uhel, o), nejniz = nejvys;
+    double nejvys = prvni.sinus, nejniz = nejvys;
     for (int i = 2; i <= 6 && f.vrchol(i) != 0; ++i) {
         const PolohaVrcholu q = polohaVrcholu(f.vrchol(i));
         const double s = astro::sinusSirky(q.vzd, q.uhel, o);
@@ -225,6 +228,8 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVs
                     c.fakule.push_back(*fm);
     }
     c.skupiny = slucSkupiny(skupiny.hotove());
+    // Merged here already, side by side: merging the parts' merged ranges gives the same union.
+    c.fakule = slucFakule(std::move(c.fakule));
     return c;
 }
 
@@ -233,37 +238,28 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVs
 PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::PolohyVsech &polohy)
 {
     PodkladMotylku p;
-    const int prvni = astro::prvniPlatnyZaznam(store);
-    const int posledni = astro::posledniPlatnyZaznam(store);
-    if (prvni == 0)
+    const astro::KrajniZaznamy krajni = astro::krajniPlatneZaznamy(store, polohy);
+    if (krajni.prvni == 0)
         return p;
-    p.rotaceC1 = polohy.dny[size_t(prvni - 1)]->e.rotaceC;
-    const int rotace1 = store.zaznam(prvni).rotace;
-    p.posledniRotace = store.zaznam(posledni).rotace;
+    p.rotaceC1 = polohy.dny[size_t(krajni.prvni - 1)]->e.rotaceC;
+    const int rotace1 = store.zaznam(krajni.prvni).rotace;
+    p.posledniRotace = store.zaznam(krajni.posledni).rotace;
 
-    // Decades of records are read in a few parts side by side; the parts only read the store.
-    constexpr int nejmeneVCasti = 2500;
-    // Every record: in a store out of date order the span's records lie anywhere.
-    const int zaznamu = store.pocetZaznamu();
-    const int casti = std::clamp(std::min<int>(4, int(std::thread::hardware_concurrency())), 1,
-                                 std::max(1, zaznamu / nejmeneVCasti));
-    std::vector<std::future<CastPodkladu>> vysledky;
-    for (int c = 0; c < casti; ++c) {
-        const int od = 1 + int(qint64(zaznamu) * c / casti);
-        const int po = int(qint64(zaznamu) * (c + 1) / casti);
-        const auto spust = [&](std::launch jak) {
-            return std::async(jak, prectiZaznamy, std::cref(store), std::cref(polohy), od, po, rotace1, p.posledniRotace);
-        };
-        try {
-            vysledky.push_back(spust(c == 0 ? std::launch::deferred : std::launch::async));
-        } catch (const std::system_error &) {
-            vysledky.push_back(spust(std::launch::deferred));  // no thread to be had: read it here
-        }
-    }
+    // Every record, spread over the cores as the shared pass is: in a store out of date order
+    // the span's records lie anywhere. The parts only read the store, and the result does not
+    // depend on how the records were split (integer sums, fields merged by their ranges).
+    constexpr int nejmeneVCasti = 1000;
+    std::mutex zamek;
+    std::vector<std::pair<int, CastPodkladu>> casti;
+    data::rozdelNaJadra(store.pocetZaznamu(), nejmeneVCasti, [&](int od, int po) {
+        CastPodkladu c = prectiZaznamy(store, polohy, od + 1, po, rotace1, p.posledniRotace);
+        const std::lock_guard z(zamek);
+        casti.emplace_back(od, std::move(c));
+    });
+    std::sort(casti.begin(), casti.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<std::vector<SouctySkupiny>> skupiny;
     std::vector<FakulaMotylku> fakule;
-    for (auto &v : vysledky) {
-        CastPodkladu c = v.get();
+    for (auto &[od, c] : casti) {
         skupiny.push_back(std::move(c.skupiny));
         fakule.insert(fakule.end(), c.fakule.begin(), c.fakule.end());
     }

@@ -1,5 +1,6 @@
 #include "vyhlazene.h"
 
+#include "data/jadra.h"
 #include "data/recordstore.h"
 #include "main/sidc.h"
 
@@ -8,6 +9,7 @@
 
 #include <iterator>
 #include <map>
+#include <mutex>
 
 namespace graphs {
 
@@ -88,24 +90,36 @@ quint16 slovoRady(const data::TPolokoule &p, int rada)
 MesicniRady mesicniRady(Zaznamy zaznamy, int rada)
 {
     // Sums per calendar month (year × 12 + month − 1), whatever the order of the records.
+    // The records are summed in parts side by side: integer sums, the same in any order.
     struct Soucet {
         Trojice s {};
         qint64 pocet = 0;
     };
     std::map<int, Soucet> podleMesice;
-    for (size_t i = 0; i < zaznamy.size(); ++i) {
-        const data::TZaznam &z = zaznamy[i];
-        const auto d = zaznamy.datum(i);
-        if (!d)
-            continue;
-        Soucet &m = podleMesice[d->year() * 12 + d->month() - 1];
-        const qint64 n = slovoRady(z.souhrn.sever, rada);
-        const qint64 s = slovoRady(z.souhrn.jih, rada);
-        m.s[Celek] += n + s;
-        m.s[Sever] += n;
-        m.s[Jih] += s;
-        ++m.pocet;
-    }
+    std::mutex zamek;
+    data::rozdelNaJadra(int(zaznamy.size()), 10000, [&](int od, int po) {
+        std::map<int, Soucet> cast;
+        for (size_t i = size_t(od); i < size_t(po); ++i) {
+            const data::TZaznam &z = zaznamy[i];
+            const auto d = zaznamy.datum(i);
+            if (!d)
+                continue;
+            Soucet &m = cast[d->year() * 12 + d->month() - 1];
+            const qint64 n = slovoRady(z.souhrn.sever, rada);
+            const qint64 s = slovoRady(z.souhrn.jih, rada);
+            m.s[Celek] += n + s;
+            m.s[Sever] += n;
+            m.s[Jih] += s;
+            ++m.pocet;
+        }
+        const std::lock_guard zamceno(zamek);
+        for (const auto &[klic, c] : cast) {
+            Soucet &m = podleMesice[klic];
+            for (size_t j = 0; j < m.s.size(); ++j)
+                m.s[j] += c.s[j];
+            m.pocet += c.pocet;
+        }
+    });
     MesicniRady r;
     if (podleMesice.empty())
         return r;

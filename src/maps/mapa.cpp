@@ -146,12 +146,13 @@ std::optional<int> polozkaRotace(const std::vector<PolozkaRotace> &seznam, int R
     return std::nullopt;
 }
 
-IndexRotaci::IndexRotaci(const data::RecordStore &store)
+IndexRotaci::IndexRotaci(const data::RecordStore &store, const astro::PolohyVsech &polohy)
     : store_(store)
 {
     for (const int j : astro::poradiPodleData(astro::zaznamyStore(store))) {
         poradi_.push_back(j + 1);
-        rotace_.push_back(astro::znamaRotace(store.zaznam(j + 1)));
+        const auto &den = polohy.dny[size_t(j)];
+        rotace_.push_back(den ? astro::znamaRotace(store.zaznam(j + 1), den->e) : 0);
     }
     if (poradi_.empty())
         return;

@@ -53,11 +53,11 @@ struct Rozsah {
 // order (astro::poradiPodleData), a rotation out of what a date gives counting as none
 // (astro::znamaRotace): from the first record whose rotace is R, or R − 1 with l0 < 90, up
 // to the last record before the first one whose rotace is R + 1 with l0 ≤ 269 or greater
-// than R + 1.
+// than R + 1. The dates and orientations are those of the shared pass over the store.
 class IndexRotaci
 {
 public:
-    explicit IndexRotaci(const data::RecordStore &store);
+    IndexRotaci(const data::RecordStore &store, const astro::PolohyVsech &polohy);
     Rozsah rozsah(int R) const;
     // The record number of place i = 1.. in date order.
     int zaznam(int i) const { return poradi_[size_t(i - 1)]; }

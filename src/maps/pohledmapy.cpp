@@ -10,13 +10,13 @@ PohledMapy::PohledMapy(const data::RecordStore &store, const astro::PolohyVsech 
     , polohy_(polohy)
     , korona_(korona)
     , adresar_(std::move(adresar))
-    , index_(std::make_unique<IndexRotaci>(store))
+    , index_(std::make_unique<IndexRotaci>(store, polohy))
 {
 }
 
 void PohledMapy::zaznamyZmeneny()
 {
-    index_ = std::make_unique<IndexRotaci>(store_);
+    index_ = std::make_unique<IndexRotaci>(store_, polohy_);
     naplnit();
 }
 
@@ -35,22 +35,13 @@ bool PohledMapy::naplnit()
                              : std::vector<KruhSkupiny> {};
         return true;
     }
-    if (!n.R)
+    const std::vector<int> rotace = rotaceMap();
+    if (rotace.empty())
         return true;
-    const int R = *n.R;
-    // Each of the two maps needs its rotation's first record: without a list entry, no map.
-    if (n.rozlozeni == Rozlozeni::DveNadSebou && !polozkaRotace(seznamRotaci(store_), R))
-        return true;
-    int pocet = 1;
-    switch (n.rozlozeni) {
-    case Rozlozeni::Dlouha: pocet = 16; break;
-    case Rozlozeni::Vysoka: pocet = std::max(1, std::min(nejvicRadku, index_->posledniRotace() - R + 1)); break;
-    case Rozlozeni::DveNadSebou: pocet = 2; break;
-    default: break;
-    }
+    const int R = rotace.front();
     const bool sFakulemi = n.rozlozeni == Rozlozeni::Otocka;
-    for (int k = 0; k < pocet; ++k)
-        modely_.push_back(pripravMapu(*index_, polohy_, R + k, sFakulemi));
+    for (const int r : rotace)
+        modely_.push_back(pripravMapu(*index_, polohy_, r, sFakulemi));
     if (n.rozlozeni != Rozlozeni::Otocka || n.srovnani)
         return true;
     if (n.korona && modely_[0].prvni)
@@ -69,6 +60,39 @@ bool PohledMapy::naplnit()
         obrazek_ = &it->second;
     }
     return true;
+}
+
+std::vector<int> PohledMapy::rotaceMap() const
+{
+    const NastaveniMapy &n = nastaveni;
+    if (n.rozlozeni == Rozlozeni::KoronaSkutecna || !n.R)
+        return {};
+    const int R = *n.R;
+    // Each of the two maps needs its rotation's first record: without a list entry, no map.
+    if (n.rozlozeni == Rozlozeni::DveNadSebou && !polozkaRotace(seznamRotaci(store_), R))
+        return {};
+    int pocet = 1;
+    switch (n.rozlozeni) {
+    case Rozlozeni::Dlouha: pocet = 16; break;
+    case Rozlozeni::Vysoka: pocet = std::max(1, std::min(nejvicRadku, index_->posledniRotace() - R + 1)); break;
+    case Rozlozeni::DveNadSebou: pocet = 2; break;
+    default: break;
+    }
+    std::vector<int> v;
+    for (int k = 0; k < pocet; ++k)
+        v.push_back(R + k);
+    return v;
+}
+
+std::vector<bool> PohledMapy::zaznamyMap() const
+{
+    std::vector<bool> v(size_t(store_.pocetZaznamu()) + 1, false);
+    for (const int R : rotaceMap()) {
+        const Rozsah r = index_->rozsah(R);
+        for (int i = r.od; i <= r.po; ++i)
+            v[size_t(index_->zaznam(i))] = true;
+    }
+    return v;
 }
 
 void PohledMapy::kresli(QPainter &p, const app::Platno &platno) const

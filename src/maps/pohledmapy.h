@@ -64,6 +64,11 @@ public:
     void zaznamyZmeneny();
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
+    // The rotations whose maps naplnit prepares for the current settings, and the records
+    // (index from 1) whose group positions they read.
+    std::vector<int> rotaceMap() const;
+    std::vector<bool> zaznamyMap() const;
+
     const IndexRotaci &index() const { return *index_; }
     const astro::PolohyVsech &polohy() const { return polohy_; }
     // The model of the rotation map last prepared (for the comparison strips).

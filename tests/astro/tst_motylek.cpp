@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 using namespace astro;
 using zkouska::denMotylku;
 using zkouska::pridejSkupinu;
@@ -71,7 +73,13 @@ void TestMotylek::latitudeInTwoStepsIsTheConversionsOwn()
         for (int vzd = 0; vzd <= 1250; vzd += 25)
             for (int uhel = 0; uhel < 3600; uhel += 45) {
                 const double b = sirkaZeSinu(sinusSirky(vzd, uhel, o));
-                QCOMPARE(b, polarnahelio(vzd, uhel, o).bhel);
+                const Helio h = polarnahelio(vzd, uhel, o);
+                QCOMPARE(b, h.bhel);
+                // The longitude and the sine in one step, the same to the last bit.
+                const DelkaASinus d = delkaASinus(vzd, uhel, o);
+                QVERIFY(std::memcmp(&d.lhel, &h.lhel, sizeof d.lhel) == 0);
+                const double s = sinusSirky(vzd, uhel, o);
+                QVERIFY(std::memcmp(&d.sinus, &s, sizeof s) == 0);
             }
     }
 }

@@ -55,6 +55,28 @@ void TestPruchod::sameAsRecordByRecord()
 
     const PolohyVsech p = polohyVsech(store);
     QCOMPARE(int(p.dny.size()), pocet);
+    // Days alone, then the positions of every third record: the same days and, of those
+    // records, the same positions; the others have none.
+    PolohyVsech vybrane = dnyVsech(store);
+    QVERIFY(vybrane.helio.empty());
+    std::vector<bool> sPolohami(size_t(pocet) + 1, false);
+    for (int k = 1; k <= pocet; k += 3)
+        sPolohami[size_t(k)] = true;
+    doplnPolohy(vybrane, store, sPolohami);
+    for (int k = 1; k <= pocet; ++k) {
+        const auto &a = p.dny[size_t(k - 1)], &b = vybrane.dny[size_t(k - 1)];
+        QCOMPARE(b.has_value(), a.has_value());
+        if (!a)
+            continue;
+        QVERIFY(a->e.D == b->e.D && a->e.B0 == b->e.B0 && a->e.P == b->e.P && a->e.L0 == b->e.L0 &&
+                a->e.rotaceC == b->e.rotaceC && a->datum == b->datum);
+        const auto mam = p.skupiny(k), vyber = vybrane.skupiny(k);
+        QCOMPARE(int(vyber.size()), sPolohami[size_t(k)] ? int(mam.size()) : 0);
+        for (size_t s = 0; s < vyber.size(); ++s) {
+            const Helio x = mam[s], y = vyber[s];
+            QVERIFY(std::memcmp(&x, &y, sizeof x) == 0);
+        }
+    }
     for (int k = 1; k <= pocet; ++k) {
         const data::TZaznam &z = store.zaznam(k);
         const auto den = denZaznamu(z);

@@ -3,8 +3,6 @@
 #include "drawing/jpeg.h"
 #include "drawing/png.h"
 
-#include <QRandomGenerator>
-
 #include <QDirIterator>
 #include <QPainter>
 #include <QtTest>
@@ -204,6 +202,15 @@ void TestObrazokna::pngKeepsEveryPixel_data()
     QTest::newRow("diagram") << klientskaOblast(QSize(1200, 3), Qt::red).convertToFormat(QImage::Format_RGB32);
     QTest::newRow("indexed") << sum.convertToFormat(QImage::Format_Indexed8);
     QTest::newRow("one pixel") << QImage(1, 1, QImage::Format_RGB32);
+    // Deflated in bands of rows side by side, one stream with one checksum.
+    QImage velky(1900, 1100, QImage::Format_RGB32);
+    for (int y = 0; y < velky.height(); ++y)
+        for (int x = 0; x < velky.width(); ++x)
+            velky.setPixel(x, y, (x / 40 + y / 30) % 3 ? qRgb(x % 256, y % 256, 9) : g.generate());
+    QTest::newRow("large, in bands") << velky;
+    QImage velkyAlfa = velky.convertToFormat(QImage::Format_ARGB32);
+    velkyAlfa.setPixel(3, 1099, qRgba(1, 2, 3, 4));
+    QTest::newRow("large with alpha") << velkyAlfa;
 }
 
 // The companion's PNG decodes to the pixels painted, as the 32-bit colour (with alpha where

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <map>
+
 using namespace graphs;
 
 namespace {
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void mezeraMeziMesici();
     void posledniMesicChybi();
     void mesiceVLibovolnemPoradi();
+    void mesiceMnohaZaznamu();
     void vyhlazeniOdCervna();
     void bruselMesiceAKoeficient();
     void bruselChybejiciRok();
@@ -179,6 +182,35 @@ void TestGrafyLogika::posledniMesicChybi()
 // Data from March: the months before count 0 in the first sums; S starts at month index 6.
 // Records out of date order (a reversed file, an older year appended after a newer one) give
 // the months of the sorted records; the index of a month never runs past the series.
+// Decades of records, summed in parts side by side: each month's means are those of its
+// records, in date order and reversed alike.
+void TestGrafyLogika::mesiceMnohaZaznamu()
+{
+    std::vector<data::TZaznam> z;
+    std::map<int, std::array<qint64, 4>> ocekavane;  // month: north, south, records, month index
+    const QDate prvni(1990, 1, 1);
+    for (int k = 0; k < 30000; ++k) {
+        const QDate d = prvni.addDays(k / 3);
+        z.push_back(den(d.toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData(), k % 7, k % 5));
+        auto &o = ocekavane[(d.year() - 1990) * 12 + d.month()];
+        o[0] += k % 7;
+        o[1] += k % 5;
+        ++o[2];
+    }
+    ocekavane.erase(std::prev(ocekavane.end()));
+    for (const std::vector<data::TZaznam> &zaznamy : {z, std::vector<data::TZaznam>(z.rbegin(), z.rend())}) {
+        const MesicniRady r = mesicniRady(zaznamy, 1);
+        QCOMPARE(r.Y0, 1990);
+        QCOMPARE(r.mesice.size(), ocekavane.size());
+        size_t i = 0;
+        for (const auto &[m, o] : ocekavane) {
+            QCOMPARE(r.mesice[i].m, m);
+            QCOMPARE(r.mesice[i].prumer8, (Trojice {(o[0] + o[1]) * 8 / o[2], o[0] * 8 / o[2], o[1] * 8 / o[2]}));
+            ++i;
+        }
+    }
+}
+
 void TestGrafyLogika::mesiceVLibovolnemPoradi()
 {
     const std::vector<data::TZaznam> z {den("05.01.2023", 1, 0), den("20.03.2023", 0, 1), den("10.04.2024", 2, 2),

@@ -9,6 +9,11 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+
+#include <sched.h>
+
 using namespace graphs;
 using zkouska::denMotylku;
 using zkouska::pridejSkupinu;
@@ -100,6 +105,8 @@ private Q_SLOTS:
     void coronaBandsAndColumns();
     void scrollingShiftsThePicture();
     void scrollRangeCoversTheData();
+    void sameSpreadOverTheCoresAsOnOne_data();
+    void sameSpreadOverTheCoresAsOnOne();
 };
 
 void TestKresbaMotylku::baseRotationAndAxes()
@@ -486,6 +493,71 @@ void TestKresbaMotylku::scrollRangeCoversTheData()
     QVERIFY(rozsahPosuvu(p, v) >= 3200 - 1100 + 50);
     v.korona = false;
     QCOMPARE(rozsahPosuvu(p, v), 2000);
+}
+
+// Both tables of a few thousand days, built in parts side by side, come out bit for bit as on
+// one core, also from a store out of date order (a rotation's days then lie in every part).
+void TestKresbaMotylku::sameSpreadOverTheCoresAsOnOne_data()
+{
+    QTest::addColumn<bool>("zamichat");
+    QTest::newRow("date order") << false;
+    QTest::newRow("out of date order") << true;
+}
+
+void TestKresbaMotylku::sameSpreadOverTheCoresAsOnOne()
+{
+    QFETCH(bool, zamichat);
+    QRandomGenerator g(11);
+    std::vector<data::TZaznam> zaznamy;
+    for (int d = 0; d < 6000; ++d) {
+        data::TZaznam z = denMotylku(QDate(1990, 1, 1).addDays(d), quint16(g.bounded(2400)));
+        for (int s = 0; s < int(g.bounded(6)); ++s)
+            pridejSkupinu(z, g.bounded(70.0) - 35, g.bounded(360.0), int(g.bounded(72)));
+        z.pocfakuli = quint8(g.bounded(4));
+        for (int f = 1; f <= z.pocfakuli; ++f) {
+            // Small fields, so that few of a column overlap.
+            const int uhel = int(g.bounded(360)), mm = int(g.bounded(10, 120));
+            for (int v = 1; v <= 1 + int(g.bounded(6)); ++v)
+                z.fakule(f).vrchol(v) = data::zakodujVrchol((uhel + int(g.bounded(3))) % 360, mm + int(g.bounded(3)));
+        }
+        zaznamy.push_back(z);
+    }
+    if (zamichat)
+        std::shuffle(zaznamy.begin(), zaznamy.end(), g);
+    const zkouska::Ulozene u(zaznamy);
+    const astro::PolohyVsech polohy = astro::polohyVsech(u.store);
+    const Kresba vsechna(u.store, polohy);
+    cpu_set_t puvodni;
+    QCOMPARE(sched_getaffinity(0, sizeof puvodni, &puvodni), 0);
+    cpu_set_t jedno;
+    CPU_ZERO(&jedno);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &puvodni)) {
+            CPU_SET(c, &jedno);
+            break;
+        }
+    QCOMPARE(sched_setaffinity(0, sizeof jedno, &jedno), 0);
+    const Kresba jednoJadro(u.store, polohy);
+    QCOMPARE(sched_setaffinity(0, sizeof puvodni, &puvodni), 0);
+
+    const astro::Motylek &a = vsechna.tabulky, &b = jednoJadro.tabulky;
+    QCOMPARE(a.kmax, b.kmax);
+    QVERIFY(a.kmax > 50);
+    QVERIFY(std::memcmp(a.rotace.data(), b.rotace.data(), a.rotace.size() * sizeof a.rotace[0]) == 0);
+    QVERIFY(std::memcmp(a.vyhlazene.data(), b.vyhlazene.data(), a.vyhlazene.size() * sizeof a.vyhlazene[0]) == 0);
+    QCOMPARE(a.roky.size(), b.roky.size());
+    QVERIFY(std::memcmp(a.roky.data(), b.roky.data(), a.roky.size() * sizeof a.roky[0]) == 0);
+    const PodkladMotylku &p = vsechna.podklad, &q = jednoJadro.podklad;
+    QCOMPARE(p.skupiny.size(), q.skupiny.size());
+    QVERIFY(p.skupiny.size() > 1000);
+    for (size_t i = 0; i < p.skupiny.size(); ++i)
+        QVERIFY2(p.skupiny[i].k == q.skupiny[i].k && p.skupiny[i].pocet == q.skupiny[i].pocet &&
+                     p.skupiny[i].vyska == q.skupiny[i].vyska,
+                 qPrintable(QString::number(i)));
+    QCOMPARE(p.fakule.size(), q.fakule.size());
+    QVERIFY(p.fakule.size() > 5000);
+    for (size_t i = 0; i < p.fakule.size(); ++i)
+        QVERIFY(p.fakule[i].rotace == q.fakule[i].rotace && p.fakule[i].hi == q.fakule[i].hi && p.fakule[i].lo == q.fakule[i].lo);
 }
 
 QTEST_MAIN(TestKresbaMotylku)

@@ -297,7 +297,7 @@ void TestImportSrs::cislorotPerRotation()
             if (s.zaznam(k).skupiny(g).cislo == 9169)
                 QCOMPARE(int(s.zaznam(k).skupiny(g).cislorot), r9169);
     // The map of 1967 has one group for each region it shows.
-    const maps::IndexRotaci index(s);
+    const maps::IndexRotaci index(s, polohy);
     const maps::ModelMapy mapa = maps::pripravMapu(index, polohy, 1967, false);
     QCOMPARE(int(mapa.skupiny.size()), int(cisla[1967].size()));
     QSet<int> ruzna;

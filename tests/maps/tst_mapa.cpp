@@ -129,7 +129,7 @@ void TestMapa::recordsOfARotation()
 {
     // 05.03.2024 rotace 2281 l0 98; 06.03 l0 85 starts 2282; 16.04 rotace 2283 l0 264 ends it.
     zkouska::Adresar a(zkouska::dnyRotace2282(QDate(2024, 3, 5), QDate(2024, 4, 17)));
-    const IndexRotaci index(a.store);
+    const IndexRotaci index(a.store, astro::polohyVsech(a.store));
     const Rozsah r = index.rozsah(2282);
     QCOMPARE(a.store.zaznam(r.od).datum.text(), QStringLiteral("06.03.2024"));
     QCOMPARE(a.store.zaznam(r.po).datum.text(), QStringLiteral("15.04.2024"));
@@ -144,7 +144,7 @@ void TestMapa::groupSeenOnFiveDaysIsDrawnOnceAtItsMean()
     for (int k = 0; k < 5; ++k)
         pridejSkupinuMapy(z[zkouska::indexDne(z, QDate(2024, 3, 20 + k))], 5, 190 + 5 * k, 10, 1000);
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store, astro::polohyVsech(a.store)), astro::polohyVsech(a.store), 2282);
     QCOMPARE(m.skupiny.size(), size_t(1));
     const SkupinaMapy &s = m.skupiny[0];
     QCOMPARE(s.cislorot, 5);
@@ -178,7 +178,7 @@ void TestMapa::groupAcrossTheSeamStaysNearZero()
     pridejSkupinuMapy(z[zkouska::indexDne(z, QDate(2024, 3, 14))], 7, prvni, -5, 1000);  // L0 340
     pridejSkupinuMapy(z[zkouska::indexDne(z, QDate(2024, 4, 6))], 7, druhy, -5, 1000);   // L0 36
     zkouska::Adresar a(z);
-    const IndexRotaci index(a.store);
+    const IndexRotaci index(a.store, astro::polohyVsech(a.store));
     const ModelMapy m = pripravMapu(index, astro::polohyVsech(a.store), 2282);
     QCOMPARE(m.skupiny.size(), size_t(1));
     QVERIFY2(uhlovaVzdalenost(m.skupiny[0].L, prumer) < 0.25, qPrintable(QString::number(m.skupiny[0].L)));
@@ -197,7 +197,7 @@ void TestMapa::groupOnTheEastLimbOfThePreviousRotationEntersTheMap()
     pridejSkupinuMapy(den, 3, den.l0 - 70 + 360, 15);   // 70° east of the central meridian
     pridejSkupinuMapy(den, 4, den.l0 + 30, 15);         // past the meridian: rotation 2281
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store, astro::polohyVsech(a.store)), astro::polohyVsech(a.store), 2282);
     QVERIFY(skupina(m, 3));
     QVERIFY(!skupina(m, 4));
 }
@@ -220,7 +220,7 @@ void TestMapa::groupNumbersOutsideOneToSeventyAreLeftOut()
     auto z = zkouska::dnyRotace2282();
     pridejSkupinuMapy(z[zkouska::indexDne(z, QDate(2024, 3, 25))], cislorot, 150, 0, 1000);
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store, astro::polohyVsech(a.store)), astro::polohyVsech(a.store), 2282);
     QCOMPARE(m.skupiny.size(), size_t(nakresli ? 1 : 0));
     QCOMPARE(cerny(mapa(m), 440, 220), nakresli);
 }
@@ -234,7 +234,7 @@ void TestMapa::specialRecordIsLeftOut()
     den.pocfakuli = 1;
     den.zvlastni.setBytes(data::znackaZvlastni());
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store, astro::polohyVsech(a.store)), astro::polohyVsech(a.store), 2282);
     QVERIFY(m.skupiny.empty());
     QVERIFY(m.fakule.empty());
 }
@@ -247,7 +247,7 @@ void TestMapa::areaMultipleDoublesTheCircles()
     s.pomocna1 = data::zakodujVrchol(uhel / 10, vzd / 10);
     s.plocha1 = 1000;
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store, astro::polohyVsech(a.store)), astro::polohyVsech(a.store), 2282);
     QCOMPARE(polomerMapy(m.skupiny[0].odmocniny, 16), 4);  // Round(√(1000 × 0.36) × 16) div 64
     VolbyMapy v;
     const QImage jednou = mapa(m, v);
@@ -277,7 +277,7 @@ void TestMapa::positionsPastTheLimbAreSkipped()
     den.fakule(2).vrchol(1) = data::zakodujVrchol(45, 126);  // nothing left
     // field 3 has no vertex at all
     zkouska::Adresar a(z);
-    const ModelMapy m = pripravMapu(IndexRotaci(a.store), astro::polohyVsech(a.store), 2282);
+    const ModelMapy m = pripravMapu(IndexRotaci(a.store, astro::polohyVsech(a.store)), astro::polohyVsech(a.store), 2282);
     QCOMPARE(m.skupiny.size(), size_t(1));
     QVERIFY(!m.skupiny[0].pomocne[0].je);
     QCOMPARE(m.fakule.size(), size_t(1));
@@ -364,7 +364,7 @@ void TestMapa::histogramCountsLongitude360AsZero()
     z.insert(z.end(), z2282.begin(), z2282.end());
     pridejSkupinuMapy(z[z.size() - 10], 9, 100, 0);
     zkouska::Adresar a(z);
-    const auto h = histogramDelek(IndexRotaci(a.store), astro::polohyVsech(a.store));
+    const auto h = histogramDelek(IndexRotaci(a.store, astro::polohyVsech(a.store)), astro::polohyVsech(a.store));
     QCOMPARE(h[0], 1);
     QCOMPARE(h[150], 1);
     int suma = 0;
