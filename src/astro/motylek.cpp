@@ -98,16 +98,12 @@ int rotaceSkupiny(int k, double Lhel, double L0)
     return k;
 }
 
-namespace {
-
-// Both records in one walk; den(i) is record i's date and orientation, or nothing.
-template <typename Den>
-KrajniZaznamy krajniZaznamy(const data::RecordStore &store, Den den)
+KrajniZaznamy krajniPlatneZaznamy(const data::RecordStore &store, const PolohyVsech &polohy)
 {
     KrajniZaznamy k;
     QDate prvniDatum, posledniDatum;
     for (int i = 1; i <= store.pocetZaznamu(); ++i) {
-        const auto d = den(i);
+        const MoznyDen &d = polohy.dny[size_t(i - 1)];
         if (!d || znamaRotace(store.zaznam(i), d->e) == 0)
             continue;
         if (k.prvni == 0 || d->datum < prvniDatum) {
@@ -120,28 +116,6 @@ KrajniZaznamy krajniZaznamy(const data::RecordStore &store, Den den)
         }
     }
     return k;
-}
-
-KrajniZaznamy krajniZaznamy(const data::RecordStore &store)
-{
-    return krajniZaznamy(store, [&store](int i) { return denZaznamu(store.zaznam(i), store.datumZaznamu(i)); });
-}
-
-} // namespace
-
-int prvniPlatnyZaznam(const data::RecordStore &store)
-{
-    return krajniZaznamy(store).prvni;
-}
-
-int posledniPlatnyZaznam(const data::RecordStore &store)
-{
-    return krajniZaznamy(store).posledni;
-}
-
-KrajniZaznamy krajniPlatneZaznamy(const data::RecordStore &store, const PolohyVsech &polohy)
-{
-    return krajniZaznamy(store, [&polohy](int i) -> const MoznyDen & { return polohy.dny[size_t(i - 1)]; });
 }
 
 Motylek prazdneTabulky(int rotace1, int kmax, QDate prvniDatum, int posledniRok)

@@ -70,10 +70,8 @@ int rotaceSkupiny(int k, double Lhel, double L0);
 
 // The records that give the diagram its rotations, ordinary or special, with a readable date
 // and a known rotation (znamaRotace): the one of the earliest date (the first of them in the
-// store) and the one of the latest date (the last of them); 0 when there is none.
-int prvniPlatnyZaznam(const data::RecordStore &store);
-int posledniPlatnyZaznam(const data::RecordStore &store);
-// Both, from the dates and orientations of the shared pass over the store.
+// store) and the one of the latest date (the last of them); 0 when there is none. Both from
+// the dates and orientations of the shared pass over the store.
 struct KrajniZaznamy {
     int prvni = 0;
     int posledni = 0;

@@ -13,7 +13,10 @@ namespace results {
 std::optional<Tabulka> PohledVyvoj::sestav(const KontextPohledu &k)
 {
     const data::RecordStore &s = k.stav.store;
-    const int a = astro::prvniPlatnyZaznam(s), b = astro::posledniPlatnyZaznam(s);
+    astro::PolohyVsech vlastni;
+    const astro::PolohyVsech &polohy = app::polohyBehu(k.stav, vlastni);
+    const astro::KrajniZaznamy krajni = astro::krajniPlatneZaznamy(s, polohy);
+    const int a = krajni.prvni, b = krajni.posledni;
     prvni_ = a > 0 ? s.zaznam(a).rotace : 0;
     posledni_ = b > 0 ? s.zaznam(b).rotace : 0;
     if (prvni_ > posledni_)
@@ -21,8 +24,7 @@ std::optional<Tabulka> PohledVyvoj::sestav(const KontextPohledu &k)
     if (otocka_ == 0 || otocka_ < prvni_ || otocka_ > posledni_)
         otocka_ = b > 0 ? s.zaznam(b).rotace : 0;
     nastavMeze();
-    astro::PolohyVsech vlastni;
-    return vyvojSkupin(zaznamyStore(s), app::polohyBehu(k.stav, vlastni), otocka_);
+    return vyvojSkupin(zaznamyStore(s), polohy, otocka_);
 }
 
 void PohledVyvoj::pridejOvladani(QWidget *panel, QVBoxLayout *l)
