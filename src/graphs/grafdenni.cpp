@@ -147,9 +147,11 @@ void stitkyMesicu(std::vector<ui::StitekGrafu> &out, QSize vel, const ModelDenni
             out.push_back(std::move(st));
     };
     for (const MesicOsy &mo : mesice) {
-        if (mo.mesic % vm.krok == 0)
-            pridej(ui::stitekGrafu(mo.x + vm.odsazeni, pn.baze + 2,
-                               vm.nazvy[size_t(mo.mesic)], r.pisemMesicu));
+        // A month name cut by the window's edge ("ul" for Jul) is left out, on screen and in
+        // the F8 picture alike; the year and panel labels scroll out whole.
+        ui::StitekGrafu nazev = ui::stitekGrafu(mo.x + vm.odsazeni, pn.baze + 2, vm.nazvy[size_t(mo.mesic)], r.pisemMesicu);
+        if (mo.mesic % vm.krok == 0 && nazev.ram.left() >= 0 && nazev.ram.right() < vel.width())
+            pridej(std::move(nazev));
         if (mo.mesic != 0)
             continue;
         const int v = K == 1 ? 5 : -7;

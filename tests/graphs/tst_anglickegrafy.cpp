@@ -200,20 +200,25 @@ void TestAnglickeGrafy::dailyMonthNamesFit()
     } else {
         s = graphs::pripravStranuDenniho(velikost, z, polohy, graphs::RadaDenni(rada));
     }
-    const std::vector<ui::StitekGrafu> stitky =
-        graphs::stitkyDenniho(velikost, s.model, s.rozvrh.rozvrh, {graphs::TypZobrazeni::Vsechny, 0, false});
-    QVERIFY(!ui::prekryvaji(stitky));
-    int mesicu = 0;
-    for (const ui::StitekGrafu &st : stitky) {
-        if (D == 0)
-            QVERIFY2(QRect(QPoint(0, 0), velikost).contains(st.ram), qPrintable(st.text));
-        const bool kratky = kratkeMesice.contains(st.text), dlouhy = dlouheMesice.contains(st.text);
-        if (!kratky && !dlouhy)
-            continue;   // years, scale numbers, panel labels
-        QVERIFY2(dlouhe ? dlouhy : kratky, qPrintable(st.text));
-        ++mesicu;
+    // A window scrolled part of a month on: no name may be cut by its left or right edge.
+    for (const qint64 posun : D > 0 ? std::vector<qint64> {0, 31, 62, 95} : std::vector<qint64> {0}) {
+        const std::vector<ui::StitekGrafu> stitky =
+            graphs::stitkyDenniho(velikost, s.model, s.rozvrh.rozvrh, {graphs::TypZobrazeni::Vsechny, posun, false});
+        QVERIFY(!ui::prekryvaji(stitky));
+        int mesicu = 0;
+        for (const ui::StitekGrafu &st : stitky) {
+            if (D == 0)
+                QVERIFY2(QRect(QPoint(0, 0), velikost).contains(st.ram), qPrintable(st.text));
+            const bool kratky = kratkeMesice.contains(st.text), dlouhy = dlouheMesice.contains(st.text);
+            if (!kratky && !dlouhy)
+                continue;   // years, scale numbers, panel labels
+            QVERIFY2(dlouhe ? dlouhy : kratky, qPrintable(st.text));
+            QVERIFY2(st.ram.left() >= 0 && st.ram.right() < velikost.width(),
+                     qPrintable(QStringLiteral("%1 at %2, scrolled %3").arg(st.text).arg(st.ram.left()).arg(posun)));
+            ++mesicu;
+        }
+        QVERIFY(mesicu >= 6);
     }
-    QVERIFY(mesicu >= 6);
 }
 
 // F8 saves a window's picture under its Czech caption in either language: a file name is no text to translate.
