@@ -2,6 +2,7 @@
 #include "../support/spusteni.h"
 #include "../support/tiskpdf.h"
 #include "../support/srs.h"
+#include "zaznamyprikazu.h"
 
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
@@ -24,12 +25,7 @@ using zkouska::spust;
 
 data::TZaznam zaznam(const char *datum, const char *pozorovatel)
 {
-    data::TZaznam z = data::prazdnyZaznam(QDate(2020, 1, 1));
-    data::vycistiProNovy(z);
-    z.datum.setBytes(datum);
-    z.pozorovatel.setBytes(pozorovatel);
-    z.cas = 930;
-    z.polomer = 125;
+    data::TZaznam z = zaznamyprikazu::novyDen(datum, pozorovatel);
     z.pocskupin = 1;
     data::TSkupina &s = z.skupiny(1);
     s.typ.setBytes("Dkc");
@@ -40,14 +36,7 @@ data::TZaznam zaznam(const char *datum, const char *pozorovatel)
     return z;
 }
 
-// Records as the desktop program stores them: rotation, L0 and indices computed.
-data::TZaznam ulozeny(data::TZaznam z)
-{
-    const data::Vypocty v = astro::vypoctyZaznamu();
-    v.efemeridy(z);
-    z.souhrn = data::souhrnSHlavickou(v.indexy(z), z);
-    return z;
-}
+using zaznamyprikazu::ulozeny;
 
 } // namespace
 

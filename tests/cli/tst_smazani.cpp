@@ -1,6 +1,7 @@
 #include "../support/datovysoubor.h"
 #include "../support/spusteni.h"
 #include "../support/srs.h"
+#include "zaznamyprikazu.h"
 
 #include "astro/vypocty.h"
 #include "data/recordstore.h"
@@ -18,16 +19,7 @@ using zkouska::spust;
 
 data::TZaznam zaznam(const char *datum, const char *pozorovatel)
 {
-    data::TZaznam z = data::prazdnyZaznam(QDate(2020, 1, 1));
-    data::vycistiProNovy(z);
-    z.datum.setBytes(datum);
-    z.pozorovatel.setBytes(pozorovatel);
-    z.cas = 930;
-    z.polomer = 125;
-    const data::Vypocty v = astro::vypoctyZaznamu();
-    v.efemeridy(z);
-    z.souhrn = data::souhrnSHlavickou(v.indexy(z), z);
-    return z;
+    return zaznamyprikazu::ulozeny(zaznamyprikazu::novyDen(datum, pozorovatel));
 }
 
 } // namespace
