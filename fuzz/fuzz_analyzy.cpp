@@ -101,7 +101,7 @@ void tabulky(const data::RecordStore &store, astro::Zaznamy z, const astro::Polo
     for (const bool mesicni : {true, false})
         results::textAsymetrie(results::tabulkaAsymetrie(a, roky ? roky->posledni : 0, mesicni));
     for (int s = 0; s < 3; ++s)
-        results::textPoloh(results::tabulkaPoloh(z, polohy, results::Seskupeni(s), QStringLiteral("vše")));
+        results::textPoloh(results::tabulkaPoloh(z, results::Seskupeni(s), QStringLiteral("vše")));
     const QStringList jmena = data::seznamPozorovatelu(store);
     results::csvPozorovatelu(results::tabulkaPozorovatelu(results::poctyPozorovatelu(z, jmena)));
     const astro::Motylek m = astro::pripravMotylek(store, polohy);

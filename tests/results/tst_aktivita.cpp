@@ -129,7 +129,7 @@ void TestAktivita::positionsPerDrawing()
     V v {sPolohami(QDate(2003, 3, 1), {{"Dkc", -75}, {"Axx", 45}, {"Dkc", 15}}),
          sPolohami(QDate(2003, 3, 2), {{"Dkc", 45}})};
     v[1].zvlastni.setBytes(data::znackaZvlastni());
-    const Polohy p = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Den, QStringLiteral("vše"));
+    const Polohy p = tabulkaPoloh(span(v), Seskupeni::Den, QStringLiteral("vše"));
     QCOMPARE(p.tabulka().radku, 3);
     QCOMPARE(p.tabulka().sloupcu, 14);
     const QStringList g {p.tabulka().bunka(1, 1), p.tabulka().bunka(1, 4), p.tabulka().bunka(1, 5), p.tabulka().bunka(1, 13)};
@@ -140,7 +140,7 @@ void TestAktivita::positionsPerDrawing()
     QVERIFY(p.tabulka().bunka(2, 1).isEmpty());  // special: the date only
     QCOMPARE(p.tabulka().bunka(0, 3), QStringLiteral("  30°--0°"));
     QVERIFY(p.tabulka().bunka(0, 7).isEmpty());
-    const Polohy d = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Den, QStringLiteral("D"));
+    const Polohy d = tabulkaPoloh(span(v), Seskupeni::Den, QStringLiteral("D"));
     QCOMPARE(d.tabulka().radku, 3);
     QCOMPARE(d.tabulka().bunka(1, 5), QStringLiteral("0"));
     QCOMPARE(d.tabulka().bunka(1, 4), QStringLiteral("1"));
@@ -151,13 +151,13 @@ void TestAktivita::positionsMonthly()
     V v;
     for (QDate d(2003, 3, 1); d <= QDate(2003, 5, 10); d = d.addDays(3))
         v.push_back(sPolohami(d, {{"Axx", 15}}));
-    const Polohy m = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Mesic, QStringLiteral("vše"));
+    const Polohy m = tabulkaPoloh(span(v), Seskupeni::Mesic, QStringLiteral("vše"));
     QCOMPARE(m.zapsanych(), 3);
     QCOMPARE(m.tabulka().bunka(1, 0), QStringLiteral("3 . 2003"));
     QCOMPARE(m.tabulka().bunka(3, 0), QStringLiteral("5 . 2003"));
     QCOMPARE(m.tabulka().bunka(1, 4), QStringLiteral("11"));
     QCOMPARE(m.tabulka().bunka(3, 4), QStringLiteral("3"));  // 3, 6 and 9 May
-    const Polohy r = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Rok, QStringLiteral("vše"));
+    const Polohy r = tabulkaPoloh(span(v), Seskupeni::Rok, QStringLiteral("vše"));
     QCOMPARE(r.zapsanych(), 1);
     QCOMPARE(r.tabulka().bunka(1, 0), QStringLiteral("2003"));
     QCOMPARE(r.tabulka().bunka(1, 4), QStringLiteral("24"));
@@ -168,7 +168,7 @@ void TestAktivita::positionExport()
     V v;
     for (int i = 0; i < 25; ++i)
         v.push_back(sPolohami(QDate(2003, 1, 1).addDays(i), {{"Axx", -45.0 + i}, {"Dkc", 70}}));
-    const Polohy p = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Den, QStringLiteral("vše"));
+    const Polohy p = tabulkaPoloh(span(v), Seskupeni::Den, QStringLiteral("vše"));
     const QByteArray text = textPoloh(p);
     QCOMPARE(text.count("\r\n"), 4 + 25);
     mesice::porovnejSeVzorem(text, QStringLiteral("polohydeni.dat"));
