@@ -18,11 +18,11 @@ constexpr double pixeluNaVzd = 0.2;  // vzd 1250 is the 250-pixel radius
 
 } // namespace
 
-Orientace::Orientace(const Efemeridy &e)
-    : sinB0(std::sin(pi * e.B0 / 180))
-    , cosB0(std::cos(pi * e.B0 / 180))
-    , P(e.P)
-    , L0(e.L0)
+Orientace::Orientace(double B0, double P_, double L0_)
+    : sinB0(std::sin(pi * B0 / 180))
+    , cosB0(std::cos(pi * B0 / 180))
+    , P(P_)
+    , L0(L0_)
 {
 }
 

@@ -18,7 +18,8 @@ struct Helio {
 // The day's orientation as polarnahelio uses it, prepared once for all groups of a day.
 // Converts implicitly, so that a single position can be converted with the ephemeris itself.
 struct Orientace {
-    Orientace(const Efemeridy &e);
+    Orientace(const Efemeridy &e) : Orientace(e.B0, e.P, e.L0) {}
+    Orientace(double B0, double P, double L0);
     double sinB0;
     double cosB0;
     double P;
@@ -65,6 +66,8 @@ class PasmaDelky
 {
 public:
     explicit PasmaDelky(const Orientace &o);
+    // The axis alone orients every lhel (L0 moves only the Carrington longitude).
+    explicit PasmaDelky(const OsaSlunce &osa) : PasmaDelky(Orientace(osa.B0, osa.P, 0)) {}
     int pasmo(int vzd, int uhel) const;
 
 private:

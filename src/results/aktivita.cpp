@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <functional>
 #include <cmath>
-#include <mutex>
 
 namespace results {
 
@@ -124,7 +123,7 @@ using Hodnoty = std::array<int, 2 * pasem>;
 
 // The counts of record j + 1 from its groups' bands of longitude; none for a record whose date
 // cannot be read.
-Hodnoty hodnotyZaznamu(Zaznamy zaznamy, size_t j, const VyberTridy &trida)
+Hodnoty hodnotyZaznamu(const Zaznamy &zaznamy, size_t j, const VyberTridy &trida)
 {
     Hodnoty h {};
     const data::TZaznam &z = zaznamy[j];
@@ -137,13 +136,29 @@ Hodnoty hodnotyZaznamu(Zaznamy zaznamy, size_t j, const VyberTridy &trida)
         if (!vybrana(s, trida))
             continue;
         if (!pasma)
-            pasma.emplace(astro::efemeridy(*datum, z.cas));
+            pasma.emplace(astro::osaSlunce(*datum, z.cas));
         if (const int p = pasma->pasmo(s.vzd, s.uhel); p >= 0) {
             ++h[size_t(p)];
             h[size_t(pasem + p)] += s.pocet;
         }
     }
     return h;
+}
+
+// Records lie 1 774 bytes apart, out of reach of the processor's own prefetching: the date and
+// the first groups of the record a few places ahead are asked for while one is counted (inlined
+// where it is called: a separate function of prefetches alone would be dropped as doing nothing).
+[[gnu::always_inline]] inline void predNactiSkupiny(const Zaznamy &zaznamy, size_t j)
+{
+    constexpr size_t napred = 8;
+    if (j + napred >= zaznamy.size())
+        return;
+    const data::TZaznam &z = zaznamy[j + napred];
+    __builtin_prefetch(&z.pocskupin);
+    // Every cache line of the first eight groups.
+    const char *const skupiny = reinterpret_cast<const char *>(&z.slot[0]);
+    for (size_t b = 0; b < 8 * sizeof(data::TSlot); b += 64)
+        __builtin_prefetch(skupiny + b);
 }
 
 // Below this many records per core, threads cost more than they save.
@@ -156,7 +171,7 @@ Polohy obdobiPoloh(Zaznamy zaznamy, bool mesicne, const VyberTridy &trida)
     std::vector<Hodnoty> hodnoty(zaznamy.size());
     data::rozdelNaJadra(int(zaznamy.size()), zaznamuNaJadro, [&](int od, int po) {
         for (size_t j = size_t(od); j < size_t(po); ++j)
-            if (zapocten(j))
+            if (predNactiSkupiny(zaznamy, j); zapocten(j))
                 hodnoty[j] = hodnotyZaznamu(zaznamy, j, trida);
     });
     Polohy p;
@@ -196,6 +211,17 @@ QString textPoctu(int n)
 // n right-aligned in sirka characters (a longer number whole), written at kam; the end.
 char *zapisCislo(char *kam, int n, int sirka)
 {
+    // Most counts have at most three digits: those come right-aligned from a table.
+    static const auto male = [] {
+        std::array<std::array<char, 3>, 1000> t {};
+        for (int i = 0; i < 1000; ++i)
+            t[size_t(i)] = {i < 100 ? ' ' : char('0' + i / 100), i < 10 ? ' ' : char('0' + i / 10 % 10), char('0' + i % 10)};
+        return t;
+    }();
+    if (n >= 0 && n < 1000 && sirka >= 3) {
+        kam = std::fill_n(kam, sirka - 3, ' ');
+        return std::copy_n(male[size_t(n)].data(), 3, kam);
+    }
     char cifry[12];
     int d = 0;
     unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
@@ -254,7 +280,7 @@ Tabulka Polohy::tabulka() const
 namespace {
 
 // The row of drawing j + 1.
-RadekPoloh radekZaznamu(Zaznamy zaznamy, size_t j, const VyberTridy &trida)
+RadekPoloh radekZaznamu(const Zaznamy &zaznamy, size_t j, const VyberTridy &trida)
 {
     const data::TZaznam &z = zaznamy[j];
     const bool sHodnotami = !data::jeZvlastni(z);
@@ -278,85 +304,56 @@ QByteArray hlavickaPoloh()
          data::doplnNaDelku(QStringLiteral("Datum"), 10)});
 }
 
-// The export's rows, each written in place as it comes.
-class RadkyPoloh
+// A row: its label (written by popis at kam, giving the end), then the twelve counts, or blanks
+// for a special record; at most 10 + delkaPopisu + 2 · pasem · 11 + 3 bytes.
+template <typename Popis>
+char *zapisRadek(char *kam, Popis popis, bool sHodnotami, const Hodnoty &pocty)
 {
-public:
-    RadkyPoloh(QByteArray zacatek, size_t radku) : text_(std::move(zacatek)), zapsano_(text_.size())
-    {
-        text_.resize(zapsano_ + qsizetype(radku) * obvyklyRadek);
+    kam = popis(kam);
+    for (int s = 0; s < 2 * pasem; ++s) {
+        if (s == pasem)
+            *kam++ = '|';
+        kam = sHodnotami ? zapisCislo(kam, pocty[size_t(s)], 6) : std::fill_n(kam, 6, ' ');
     }
+    *kam++ = '\r';
+    *kam++ = '\n';
+    return kam;
+}
 
-    void radek(const RadekPoloh &r)
-    {
-        zapisRadek([&r](char *kam) { return zapisText(kam, r.popis, 10); }, r.popis.size(), r.sHodnotami, r.pocty);
-    }
-    // Row of a drawing: its date's stored bytes, read as text only when they are not plain ASCII.
-    void radek(QByteArrayView datum, bool sHodnotami, const Hodnoty &pocty)
-    {
-        const auto popis = [datum](char *kam) {
-            if (!std::all_of(datum.begin(), datum.end(), [](char c) { return c >= ' ' && c < 0x7f; }))
-                return zapisText(kam, data::cp1250::decode(datum), 10);
-            const QByteArrayView text = datum.trimmed();
-            kam = std::fill_n(kam, std::max<qsizetype>(10 - text.size(), 0), ' ');
-            return std::copy(text.begin(), text.end(), kam);
-        };
-        zapisRadek(popis, datum.size(), sHodnotami, pocty);
-    }
+// A drawing's label: its date's stored bytes, read as text only when they are not plain ASCII.
+auto popisDatem(QByteArrayView datum)
+{
+    return [datum](char *kam) {
+        if (!std::all_of(datum.begin(), datum.end(), [](char c) { return c >= ' ' && c < 0x7f; }))
+            return zapisText(kam, data::cp1250::decode(datum), 10);
+        const QByteArrayView text = datum.trimmed();
+        kam = std::fill_n(kam, std::max<qsizetype>(10 - text.size(), 0), ' ');
+        return std::copy(text.begin(), text.end(), kam);
+    };
+}
 
-    QByteArray vysledek()
-    {
-        text_.truncate(zapsano_);
-        return std::move(text_);
-    }
+// A drawing's row has always this many bytes: its date of at most 10 characters padded to 10,
+// and counts of at most 40 groups of 255 spots, each in 6 places.
+constexpr qsizetype radekKresby = 10 + 2 * pasem * 6 + 3;
 
-private:
-    template <typename Popis>
-    void zapisRadek(Popis popis, qsizetype delkaPopisu, bool sHodnotami, const Hodnoty &pocty)
-    {
-        // Room for the longest label and numbers; the buffer doubles when a row may not fit.
-        const qsizetype potreba = zapsano_ + 10 + delkaPopisu + 2 * pasem * 11 + 3;
-        if (potreba > text_.size())
-            text_.resize(std::max(potreba, 2 * text_.size()));
-        char *kam = popis(text_.data() + zapsano_);
-        for (int s = 0; s < 2 * pasem; ++s) {
-            if (s == pasem)
-                *kam++ = '|';
-            kam = sHodnotami ? zapisCislo(kam, pocty[size_t(s)], 6) : std::fill_n(kam, 6, ' ');
-        }
-        *kam++ = '\r';
-        *kam++ = '\n';
-        zapsano_ = kam - text_.constData();
-    }
-
-    static constexpr qsizetype obvyklyRadek = 10 + 2 * pasem * 6 + 3;
-    QByteArray text_;
-    qsizetype zapsano_ = 0;
-};
-
-// The rows of every drawing, written side by side in parts and joined in order.
+// The rows of every drawing, written side by side straight into the export's bytes.
 QByteArray radkyZaznamu(Zaznamy zaznamy, const VyberTridy &trida)
 {
-    std::mutex zamek;
-    std::vector<std::pair<int, QByteArray>> casti;
+    QByteArray text = hlavickaPoloh();
+    const qsizetype hlavicka = text.size();
+    text.resize(hlavicka + qsizetype(zaznamy.size()) * radekKresby);
+    char *const zacatek = text.data() + hlavicka;
     data::rozdelNaJadra(int(zaznamy.size()), zaznamuNaJadro, [&](int od, int po) {
-        RadkyPoloh radky({}, size_t(po - od));
         for (size_t j = size_t(od); j < size_t(po); ++j) {
+            predNactiSkupiny(zaznamy, j);
             const data::TZaznam &z = zaznamy[j];
             const bool sHodnotami = !data::jeZvlastni(z);
-            radky.radek(z.datum.bytes(), sHodnotami, sHodnotami ? hodnotyZaznamu(zaznamy, j, trida) : Hodnoty {});
+            char *const kam = zacatek + qsizetype(j) * radekKresby;
+            [[maybe_unused]] const char *const konec = zapisRadek(kam, popisDatem(z.datum.bytes()), sHodnotami,
+                                                                  sHodnotami ? hodnotyZaznamu(zaznamy, j, trida) : Hodnoty {});
+            Q_ASSERT(konec == kam + radekKresby);
         }
-        const std::lock_guard zamceno(zamek);
-        casti.emplace_back(od, radky.vysledek());
     });
-    std::sort(casti.begin(), casti.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    QByteArray text = hlavickaPoloh();
-    qsizetype delka = text.size();
-    for (const auto &c : casti)
-        delka += c.second.size();
-    text.reserve(delka);
-    for (const auto &c : casti)
-        text += c.second;
     return text;
 }
 
@@ -378,10 +375,19 @@ Polohy tabulkaPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr)
 
 QByteArray textPoloh(const Polohy &p)
 {
-    RadkyPoloh z(hlavickaPoloh(), p.radky.size());
-    for (const RadekPoloh &r : p.radky)
-        z.radek(r);
-    return z.vysledek();
+    QByteArray text = hlavickaPoloh();
+    for (const RadekPoloh &r : p.radky) {
+        // Room for the longest label and numbers; the bytes double when a row may not fit.
+        const qsizetype zapsano = text.size();
+        const qsizetype potreba = zapsano + 10 + r.popis.size() + 2 * pasem * 11 + 3;
+        if (potreba > text.capacity())
+            text.reserve(std::max(potreba, 2 * text.capacity()));
+        text.resize(potreba);
+        const char *const konec =
+            zapisRadek(text.data() + zapsano, [&r](char *kam) { return zapisText(kam, r.popis, 10); }, r.sHodnotami, r.pocty);
+        text.truncate(konec - text.constData());
+    }
+    return text;
 }
 
 QByteArray textPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr)
