@@ -287,9 +287,10 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     volby.vse = parser.isSet(krivky);
     volby.doplnkova = parser.isSet(doplnkova);
 
+    // Only what the picture draws: the latitude tables for the curves, the facular fields when shown.
     const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
-    const astro::Motylek tabulky = astro::pripravMotylek(d->store, polohy);
-    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store, polohy);
+    const astro::Motylek tabulky = volby.vse ? astro::pripravMotylek(d->store, polohy) : astro::prazdnyMotylek(d->store, polohy);
+    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store, polohy, volby.zobrazeni != graphs::Zobrazeni::Skvrny);
     graphs::nactiDoplnkovaData(podklad, app::nactiDoplnkovaData(d->store.adresar()).doplnkovaData);
     if (parser.isSet(korona) && !koronaMotylku(d->store.adresar(), podklad, volby, v))
         return SpatneZadani;
