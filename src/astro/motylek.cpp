@@ -187,7 +187,9 @@ std::vector<ZapocetSkupiny> skupinyTabulek(const data::RecordStore &store, const
                                            int prvniRok, int od, int po)
 {
     std::vector<ZapocetSkupiny> v;
+    const std::span<const data::TZaznam> zaznamy = store.zaznamy();
     for (int i = od + 1; i <= po; ++i) {
+        data::predNactiZaznam(zaznamy, size_t(i - 1));
         const data::TZaznam &z = store.zaznam(i);
         const auto &den = polohy.dny[size_t(i - 1)];
         if (data::jeZvlastni(z) || !den || znamaRotace(z, den->e) == 0 || z.rotace < r.rotace1 || z.rotace > r.rotaceN)

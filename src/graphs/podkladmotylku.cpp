@@ -205,7 +205,9 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVs
 {
     SberSkupin skupiny;
     CastPodkladu c;
+    const std::span<const data::TZaznam> zaznamy = store.zaznamy();
     for (int i = od; i <= po; ++i) {
+        data::predNactiZaznam(zaznamy, size_t(i - 1));
         const data::TZaznam &z = store.zaznam(i);
         const auto &den = polohy.dny[size_t(i - 1)];
         if (data::jeZvlastni(z) || !den || astro::znamaRotace(z, den->e) == 0 || z.rotace < rotace1 ||

@@ -145,22 +145,6 @@ Hodnoty hodnotyZaznamu(const Zaznamy &zaznamy, size_t j, const VyberTridy &trida
     return h;
 }
 
-// Records lie 1 774 bytes apart, out of reach of the processor's own prefetching: the date and
-// the first groups of the record a few places ahead are asked for while one is counted (inlined
-// where it is called: a separate function of prefetches alone would be dropped as doing nothing).
-[[gnu::always_inline]] inline void predNactiSkupiny(const Zaznamy &zaznamy, size_t j)
-{
-    constexpr size_t napred = 8;
-    if (j + napred >= zaznamy.size())
-        return;
-    const data::TZaznam &z = zaznamy[j + napred];
-    __builtin_prefetch(&z.pocskupin);
-    // Every cache line of the first eight groups.
-    const char *const skupiny = reinterpret_cast<const char *>(&z.slot[0]);
-    for (size_t b = 0; b < 8 * sizeof(data::TSlot); b += 64)
-        __builtin_prefetch(skupiny + b);
-}
-
 // Below this many records per core, threads cost more than they save.
 constexpr int zaznamuNaJadro = 2000;
 
@@ -171,7 +155,7 @@ Polohy obdobiPoloh(Zaznamy zaznamy, bool mesicne, const VyberTridy &trida)
     std::vector<Hodnoty> hodnoty(zaznamy.size());
     data::rozdelNaJadra(int(zaznamy.size()), zaznamuNaJadro, [&](int od, int po) {
         for (size_t j = size_t(od); j < size_t(po); ++j)
-            if (predNactiSkupiny(zaznamy, j); zapocten(j))
+            if (data::predNactiZaznam(zaznamy, j); zapocten(j))
                 hodnoty[j] = hodnotyZaznamu(zaznamy, j, trida);
     });
     Polohy p;
@@ -345,7 +329,7 @@ QByteArray radkyZaznamu(Zaznamy zaznamy, const VyberTridy &trida)
     char *const zacatek = text.data() + hlavicka;
     data::rozdelNaJadra(int(zaznamy.size()), zaznamuNaJadro, [&](int od, int po) {
         for (size_t j = size_t(od); j < size_t(po); ++j) {
-            predNactiSkupiny(zaznamy, j);
+            data::predNactiZaznam(zaznamy, j);
             const data::TZaznam &z = zaznamy[j];
             const bool sHodnotami = !data::jeZvlastni(z);
             char *const kam = zacatek + qsizetype(j) * radekKresby;
