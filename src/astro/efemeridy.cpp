@@ -39,11 +39,12 @@ float mjdatum(quint16 rok, quint16 mesic, quint16 den)
 
 namespace {
 
-// The day number, the Sun's longitude and that of the node of its equator, and the axis.
+// The day number, the sine and cosine of the Sun's longitude from the node of its equator
+// (each computed once: B0, P and L0 read the same values), and the axis.
 struct Osa {
     double D;
-    double lambda;
-    double omega;
+    double sinLO;
+    double cosLO;
     OsaSlunce osa;
 };
 
@@ -53,9 +54,11 @@ Osa osa(quint16 rok, quint16 mesic, quint16 den, quint16 cas)
     const double D = double(mjdatum(rok, mesic, den)) - 47527.5 + h;
     const double lambda = (2.1 * std::sin(0.017202785 * D) + 0.985647 * D - 79.447) * naRadiany;
     const double omega = (D / 365.25 * 0.013958 + 75.58717) * naRadiany;
-    const double B0 = std::asin(std::sin(lambda - omega) * 0.126198) * naStupne;
-    const double P = (std::atan(-0.4335677 * std::cos(lambda)) + std::atan(-0.127216 * std::cos(lambda - omega))) * naStupne;
-    return {D, lambda, omega, {B0, P}};
+    const double sinLO = std::sin(lambda - omega);
+    const double cosLO = std::cos(lambda - omega);
+    const double B0 = std::asin(sinLO * 0.126198) * naStupne;
+    const double P = (std::atan(-0.4335677 * std::cos(lambda)) + std::atan(-0.127216 * cosLO)) * naStupne;
+    return {D, sinLO, cosLO, {B0, P}};
 }
 
 Osa osa(QDate datum, quint16 cas)
@@ -80,11 +83,8 @@ Efemeridy efemeridy(quint16 rok, quint16 mesic, quint16 den, quint16 cas)
     e.B0 = o.osa.B0;
     e.P = o.osa.P;
     const double D = o.D;
-    const double lambda = o.lambda;
-    const double omega = o.omega;
-
-    const double c = std::cos(lambda - omega);
-    double a = std::atan(0.992004949 * std::sin(lambda - omega) / c) * naStupne;
+    const double c = o.cosLO;
+    double a = std::atan(0.992004949 * o.sinLO / c) * naStupne;
     if (c > 0)
         a += 180;
     const double Lcarr = (82.81 + a - 14.184397 * D) * naOtacky;
