@@ -113,7 +113,9 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
     QImage obrazek;
     if (g.asymetrie) {
         const int rada = int(*graphs::radaPodleExportu(g.druh));
-        const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(z);
+        // The monthly and yearly tables only for their columns: the record lines do not read them.
+        const astro::TabulkyAsymetrie t =
+            g.obdobi == graphs::TypAsymetrie::Zaznamovy ? astro::TabulkyAsymetrie {} : astro::spoctiAsymetrii(z);
         const graphs::ModelAsymetrie m = graphs::pripravAsymetrii(z, rada, g.obdobi, *g.asymetrie,
                                                                   graphs::ctiTabulku(t.asymetrieMesicni),
                                                                   graphs::ctiTabulku(t.asymetrieRocni));
