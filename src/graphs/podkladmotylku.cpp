@@ -47,8 +47,9 @@ public:
         s.k = k;
         s.cislorot = cislorot;
         ++s.pocet;
+        // trunc(v × b) by the conversion itself, which truncates: |v × b| is at most 810.
         for (int v = 1; v <= maxVyskaStupne; ++v)
-            s.soucet[size_t(v)] += qint32(std::trunc(v * b));
+            s.soucet[size_t(v)] += qint32(v * b);
     }
 
     // The entries gathered, one per group and rotation read without a break.
