@@ -58,6 +58,7 @@ private Q_SLOTS:
     void positionsPerDrawing();
     void positionsMonthly();
     void positionExport();
+    void positionsAsThePassGivesThem();
     void asymmetryGrid();
     void asymmetryExport();
 };
@@ -172,6 +173,51 @@ void TestAktivita::positionExport()
     const QByteArray text = textPoloh(p);
     QCOMPARE(text.count("\r\n"), 4 + 25);
     mesice::porovnejSeVzorem(text, QStringLiteral("polohydeni.dat"));
+}
+
+// Drawings enough to be counted in parts side by side, with every stored angle and distance
+// among them, special ones, and date texts that are padded, not ASCII or unreadable: the
+// counts are those of the shared pass's longitudes, and the companion's export (rows written
+// at their places) is the grid's.
+void TestAktivita::positionsAsThePassGivesThem()
+{
+    QRandomGenerator g(17);
+    const QByteArray texty[] = {" 1.2.1995 ", "\xe8.01.1995", "32.13.1999", "1995-03-04", "\xa0" "09.09.1999", "01.01.1996 "};
+    V v;
+    for (int i = 0; i < 9000; ++i) {
+        data::TZaznam z = den(datum(QDate(1990, 1, 1).addDays(i / 2)).constData(), {}, {});
+        z.cas = quint16(g.bounded(24) * 100 + g.bounded(60));
+        z.pocskupin = int(g.bounded(data::maxSlotu + 1));
+        for (int k = 1; k <= z.pocskupin; ++k) {
+            data::TSkupina &s = z.skupiny(k);
+            s.typ.setBytes(QByteArray(1, "ABCDEFH"[g.bounded(7)]));
+            s.pocet = quint8(g.bounded(256));
+            s.uhel = quint16(k == 1 ? i % 3600 : g.bounded(3600));
+            s.vzd = quint16(k == 1 ? i % 1251 : g.bounded(1251));
+        }
+        if (i % 97 == 3)
+            z.zvlastni.setBytes(data::znackaZvlastni());
+        if (i % 89 == 5)
+            z.datum.setBytes(texty[(i / 89) % std::size(texty)]);
+        v.push_back(z);
+    }
+    const astro::PolohyVsech polohy = astro::polohyZaznamu(span(v));
+    for (const QString &trida : {vsechnyTridy, QStringLiteral("D")}) {
+        const Polohy p = tabulkaPoloh(span(v), Seskupeni::Den, trida);
+        int lisi = 0;
+        for (size_t j = 0; j < v.size(); ++j) {
+            std::array<int, 12> ocekavane {};
+            const astro::SkupinyZaznamu skupiny = polohy.skupiny(int(j) + 1);
+            for (int k = 1; k <= int(skupiny.size()) && !data::jeZvlastni(v[j]); ++k)
+                if (const int b = pasmoDelky(skupiny[size_t(k - 1)].lhel); b >= 0 && tridaVybrana(v[j].skupiny(k), trida)) {
+                    ++ocekavane[size_t(b)];
+                    ocekavane[size_t(6 + b)] += v[j].skupiny(k).pocet;
+                }
+            lisi += p.radky[j].pocty != ocekavane;
+        }
+        QCOMPARE(lisi, 0);
+        QCOMPARE(textPoloh(span(v), Seskupeni::Den, trida), textPoloh(p));
+    }
 }
 
 void TestAktivita::asymmetryGrid()
