@@ -35,6 +35,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
