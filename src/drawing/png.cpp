@@ -56,14 +56,6 @@ public:
         for (; pocet_ >= 8; pocet_ -= 8, zasobnik_ >>= 8)
             *kam_++ = Bytef(zasobnik_);
     }
-    // A Huffman code goes from its highest bit.
-    void pridejKod(quint32 kod, int delka)
-    {
-        quint32 obraceny = 0;
-        for (int i = 0; i < delka; ++i)
-            obraceny |= (kod >> i & 1) << (delka - 1 - i);
-        pridej(obraceny, delka);
-    }
     // The end of the last byte, zero bits filled in; where the next byte goes.
     Bytef *zarovnej()
     {
@@ -78,15 +70,33 @@ private:
     int pocet_ = 0;
 };
 
-// The fixed code of a literal below 144 or of a length or end symbol (256 and on).
+// Huffman codes go from their highest bit: the bits of kod in the order they are written.
+constexpr quint32 obrat(quint32 kod, int delka)
+{
+    quint32 obraceny = 0;
+    for (int i = 0; i < delka; ++i)
+        obraceny |= (kod >> i & 1) << (delka - 1 - i);
+    return obraceny;
+}
+
+// The fixed code of a literal below 144 or of a length or end symbol (256 … 287), written.
 void pevnyKod(Bity &b, int symbol)
 {
-    if (symbol < 144)
-        b.pridejKod(quint32(0x30 + symbol), 8);
-    else if (symbol < 280)
-        b.pridejKod(quint32(symbol - 256), 7);
-    else
-        b.pridejKod(quint32(0xc0 + symbol - 280), 8);
+    struct Kod {
+        quint16 bity;
+        quint8 delka;
+    };
+    static constexpr auto kody = [] {
+        std::array<Kod, 288> k {};
+        for (int s = 0; s < 144; ++s)
+            k[size_t(s)] = {quint16(obrat(quint32(0x30 + s), 8)), 8};
+        for (int s = 256; s < 280; ++s)
+            k[size_t(s)] = {quint16(obrat(quint32(s - 256), 7)), 7};
+        for (int s = 280; s < 288; ++s)
+            k[size_t(s)] = {quint16(obrat(quint32(0xc0 + s - 280), 8)), 8};
+        return k;
+    }();
+    b.pridej(kody[size_t(symbol)].bity, kody[size_t(symbol)].delka);
 }
 
 // A copy of delka (3 … 258) bytes from one byte back: the length's symbol and extra bits,
@@ -100,7 +110,7 @@ void kopiePredchoziho(Bity &b, int delka)
         --i;
     pevnyKod(b, 257 + i);
     b.pridej(quint32(delka - zaklad[size_t(i)]), i < 8 || i == 28 ? 0 : (i - 4) / 4);
-    b.pridejKod(0, 5);
+    b.pridej(0, 5);  // distance code 0, reversed or not
 }
 
 // The most bytes tichRadky writes for n rows.
@@ -143,19 +153,21 @@ Bytef *ticheRadky(Bytef *kam, qsizetype delkaRadku, int n, bool posledni)
 
 // Row y of the picture after its filter byte 2 ("up": the difference to the row above), as
 // 3 or 4 bytes a pixel from its 32-bit pixels.
-void filtruj(Bytef *radek, const QImage &obraz, int y, bool alfa)
+template <bool alfa>
+void filtruj(Bytef *radek, const QImage &obraz, int y)
 {
     const auto *ted = reinterpret_cast<const quint32 *>(obraz.constScanLine(y));
     const auto *nad = y > 0 ? reinterpret_cast<const quint32 *>(obraz.constScanLine(y - 1)) : nullptr;
     radek[0] = 2;
     Bytef *o = radek + 1;
-    for (int x = 0; x < obraz.width(); ++x) {
+    const int sirka = obraz.width();
+    for (int x = 0; x < sirka; ++x) {
         const quint32 p = ted[x];
         const quint32 q = nad ? nad[x] : 0;
         *o++ = Bytef((p >> 16) - (q >> 16));
         *o++ = Bytef((p >> 8) - (q >> 8));
         *o++ = Bytef(p - q);
-        if (alfa)
+        if constexpr (alfa)
             *o++ = Bytef((p >> 24) - (q >> 24));
     }
 }
@@ -220,7 +232,10 @@ QByteArray pasmo(const QImage &obraz, bool alfa, int od, int po, uLong &adler)
         }
         if (tichych > 0)
             zapisTiche(false);
-        filtruj(radek.data(), obraz, y, alfa);
+        if (alfa)
+            filtruj<true>(radek.data(), obraz, y);
+        else
+            filtruj<false>(radek.data(), obraz, y);
         adler = adler32(adler, radek.data(), uInt(radek.size()));
         dejZlibu(radek, Z_NO_FLUSH);
     }
