@@ -178,10 +178,10 @@ constexpr int nejmeneTichych = 4;
 
 // Rows od … po − 1 of the picture, filtered, as raw deflate: ended on a whole byte, so that
 // the next band's stream follows it, or finished when po is the last row. Runs of rows equal
-// to the row above (all zeros once filtered, most of a diagram) are written as blocks of
-// their own without zlib; zlib starts afresh after each, its history being no longer the
+// to the row above (stejny; all zeros once filtered, most of a diagram) are written as blocks
+// of their own without zlib; zlib starts afresh after each, its history being no longer the
 // stream's. The band's adler32 goes to adler.
-QByteArray pasmo(const QImage &obraz, bool alfa, int od, int po, uLong &adler)
+QByteArray pasmo(const QImage &obraz, bool alfa, const std::vector<char> &stejny, int od, int po, uLong &adler)
 {
     const qsizetype delkaRadku = qsizetype(obraz.width()) * (alfa ? 4 : 3);
     const qsizetype radku = po - od;
@@ -198,7 +198,6 @@ QByteArray pasmo(const QImage &obraz, bool alfa, int od, int po, uLong &adler)
     std::vector<Bytef> tichy(size_t(delkaRadku) + 1, 0);
     tichy[0] = 2;
     const bool posledni = po == obraz.height();
-    const size_t sirka = size_t(obraz.width()) * 4;
     adler = adler32(0, nullptr, 0);
     bool ok = true;
     bool vZlibu = false;  // zlib has rows since its last flush
@@ -225,7 +224,7 @@ QByteArray pasmo(const QImage &obraz, bool alfa, int od, int po, uLong &adler)
         ok = ok && deflateReset(&z) == Z_OK;
     };
     for (int y = od; y < po && ok; ++y) {
-        if (y > 0 && std::memcmp(obraz.constScanLine(y), obraz.constScanLine(y - 1), sirka) == 0) {
+        if (stejny[size_t(y)]) {
             ++tichych;
             adler = adlerNul(adler32(adler, tichy.data(), 1), delkaRadku);
             continue;
@@ -255,14 +254,27 @@ QByteArray pasmo(const QImage &obraz, bool alfa, int od, int po, uLong &adler)
 QByteArray radky(const QImage &obraz, bool alfa)
 {
     const qsizetype delkaRadku = qsizetype(obraz.width()) * (alfa ? 4 : 3);
-    // Bands of at least 512 KiB of rows: below that a thread costs more than it saves.
-    const int nejmeneRadku = int(std::max<qsizetype>(16, (qsizetype(512) << 10) / (delkaRadku + 1)));
+    // The rows equal to the row above, and the others, which zlib deflates: the work that the
+    // bands share evenly.
+    std::vector<char> stejny(size_t(obraz.height()), 0);
+    std::vector<int> ruzne {0};
+    const size_t sirka = size_t(obraz.width()) * 4;
+    for (int y = 1; y < obraz.height(); ++y) {
+        stejny[size_t(y)] = std::memcmp(obraz.constScanLine(y), obraz.constScanLine(y - 1), sirka) == 0;
+        if (!stejny[size_t(y)])
+            ruzne.push_back(y);
+    }
+    // Bands of at least 256 KiB of rows for zlib: below that a thread costs more than it saves.
+    const int nejmeneRadku = int(std::max<qsizetype>(16, (qsizetype(256) << 10) / (delkaRadku + 1)));
     std::mutex zamek;
     std::vector<std::tuple<int, QByteArray, uLong, int>> pasma;  // first row, bytes, adler32, rows
     bool ok = true;
-    data::rozdelNaJadra(obraz.height(), nejmeneRadku, [&](int od, int po) {
+    data::rozdelNaJadra(int(ruzne.size()), nejmeneRadku, [&](int i, int j) {
+        // From a row that zlib deflates to the next band's first.
+        const int od = ruzne[size_t(i)];
+        const int po = j < int(ruzne.size()) ? ruzne[size_t(j)] : obraz.height();
         uLong adler = 0;
-        QByteArray b = pasmo(obraz, alfa, od, po, adler);
+        QByteArray b = pasmo(obraz, alfa, stejny, od, po, adler);
         const std::lock_guard z(zamek);
         ok = ok && !b.isEmpty();
         pasma.emplace_back(od, std::move(b), adler, po - od);
