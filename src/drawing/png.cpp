@@ -217,6 +217,9 @@ QByteArray pasmo(const QImage &obraz, bool alfa, const std::vector<char> &stejny
         if (vZlibu)
             ok = ok && deflate(&z, Z_SYNC_FLUSH) == Z_OK && z.avail_out > 0;
         vZlibu = false;
+        ok = ok && z.avail_out >= mezTichych(delkaRadku, tichych);
+        if (!ok)
+            return;
         Bytef *const konecTichych = ticheRadky(z.next_out, delkaRadku, tichych, konec && posledni);
         z.avail_out -= uInt(konecTichych - z.next_out);
         z.next_out = konecTichych;
