@@ -22,7 +22,11 @@ QImage novyObrazek(QSize velikost)
 {
     const QSize v = velikost.expandedTo(QSize(1, 1));
     const qsizetype radek = qsizetype(v.width()) * 4;
-    const size_t bajtu = (size_t(radek) * size_t(v.height()) + velkaStranka - 1) / velkaStranka * velkaStranka;
+    const size_t obrazek = size_t(radek) * size_t(v.height());
+    // Below half a huge page the faults are few, and the rest of the page would be wasted.
+    if (obrazek < velkaStranka / 2)
+        return QImage(v, QImage::Format_RGB32);
+    const size_t bajtu = (obrazek + velkaStranka - 1) / velkaStranka * velkaStranka;
     void *pamet = ::operator new(bajtu, zarovnani, std::nothrow);
     if (!pamet)
         return QImage(v, QImage::Format_RGB32);

@@ -113,7 +113,7 @@ void kopiePredchoziho(Bity &b, int delka)
     b.pridej(0, 5);  // distance code 0, reversed or not
 }
 
-// The most bytes tichRadky writes for n rows.
+// The most bytes ticheRadky writes for n rows.
 qsizetype mezTichych(qsizetype delkaRadku, qsizetype n)
 {
     return 16 + n * (8 + 3 * (delkaRadku / 256 + 2));
