@@ -89,6 +89,17 @@ struct PocetZaznamu {
     int sestaveni = 0;
 };
 
+// A table that counts its objects.
+struct ZiveTabulky {
+    static inline int zivych = 0;
+    ZiveTabulky() { ++zivych; }
+    ZiveTabulky(const ZiveTabulky &) { ++zivych; }
+    ZiveTabulky(ZiveTabulky &&) noexcept { ++zivych; }
+    ZiveTabulky &operator=(const ZiveTabulky &) = default;
+    ZiveTabulky &operator=(ZiveTabulky &&) noexcept = default;
+    ~ZiveTabulky() { --zivych; }
+};
+
 struct Program : zkouska::Program {
     int sestaveniTabulky = 0;
 
@@ -140,6 +151,7 @@ private Q_SLOTS:
     void recordsChangedRebuildsTablesAndViews();
     void programTablesReadTheSharedPassOfTheChange();
     void tableFreedWhenTheLastWindowReadingItCloses();
+    void tableNotBuiltHoldsNoObject();
 };
 
 void TestOknoAnalyzy::opensOnceWithItsPanel()
@@ -476,6 +488,25 @@ void TestOknoAnalyzy::tableFreedWhenTheLastWindowReadingItCloses()
     zkouska::Program novy;
     novy.spust({zmeneny});
     QCOMPARE(poZmene, mapa(novy));
+}
+
+// A table whose empty form already holds memory (the asymmetry rows are of fixed size): none
+// of it exists before the table is first asked for, nor once the last holder has let it go.
+void TestOknoAnalyzy::tableNotBuiltHoldsNoObject()
+{
+    zkouska::Ulozene u({zkouska::denMotylku(QDate(2018, 2, 1))});
+    data::ZmenyZaznamu zmeny(u.store);
+    zmeny.pridejTabulku<ZiveTabulky>([](const data::RecordStore &) { return ZiveTabulky(); });
+    zmeny.oznam();
+    QCOMPARE(ZiveTabulky::zivych, 0);
+    {
+        const data::ZmenyZaznamu::Drzeni drzeni = zmeny.drz<ZiveTabulky>();
+        const ZiveTabulky *t = zmeny.tabulka<ZiveTabulky>();
+        zmeny.oznam();
+        QCOMPARE(zmeny.tabulka<ZiveTabulky>(), t);  // rebuilt at the same address
+        QCOMPARE(ZiveTabulky::zivych, 1);
+    }
+    QCOMPARE(ZiveTabulky::zivych, 0);
 }
 
 QTEST_MAIN(TestOknoAnalyzy)
