@@ -152,6 +152,7 @@ private Q_SLOTS:
     void programTablesReadTheSharedPassOfTheChange();
     void tableFreedWhenTheLastWindowReadingItCloses();
     void tableNotBuiltHoldsNoObject();
+    void butterflyKeepsNoSharedPassOnceDrawn();
 };
 
 void TestOknoAnalyzy::opensOnceWithItsPanel()
@@ -507,6 +508,39 @@ void TestOknoAnalyzy::tableNotBuiltHoldsNoObject()
         QCOMPARE(ZiveTabulky::zivych, 1);
     }
     QCOMPARE(ZiveTabulky::zivych, 0);
+}
+
+// The butterfly reads the shared pass only while it fills: once drawn, and again after a change
+// it redraws, only its own tables are kept, and it shows what a program started on the changed
+// records shows.
+void TestOknoAnalyzy::butterflyKeepsNoSharedPassOnceDrawn()
+{
+    const QDate d(2018, 2, 1);
+    const double L0 = astro::efemeridy(d, 1200).L0;
+    data::TZaznam z = zkouska::denMotylku(d);
+    zkouska::pridejSkupinu(z, 10, L0);
+    const auto motylek = [](zkouska::Program &program) {
+        program.okno->spust(Prikaz::motylek1);
+        OknoAnalyzy *o = program.okno->otevreneOkno(QStringLiteral("Form5"));
+        return o ? o->obrazek() : QImage();
+    };
+    zkouska::Program p;
+    p.spust({z});
+    const data::ZmenyZaznamu &zmeny = p.okno->stav().zmeny;
+    const QImage predtim = motylek(p);
+    QVERIFY(!predtim.isNull());
+    QVERIFY(zmeny.postavena<astro::Motylek>());
+    QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
+
+    data::TZaznam zmeneny = p.okno->store().zaznam(1);
+    zkouska::pridejSkupinu(zmeneny, -8, L0 + 3, 2);
+    QVERIFY(p.okno->store().nahradZaznam(1, zmeneny, data::Ukladani::Pozdeji));
+    QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
+    const QImage poZmene = p.okno->otevreneOkno(QStringLiteral("Form5"))->obrazek();
+    QVERIFY(poZmene != predtim);
+    zkouska::Program novy;
+    novy.spust({zmeneny});
+    QCOMPARE(poZmene, motylek(novy));
 }
 
 QTEST_MAIN(TestOknoAnalyzy)
