@@ -323,9 +323,6 @@ void TForm1::vytvorOkna()
         if (!store_.heliograficke)
             spust(Prikaz::zfota);
     });
-
-    AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(ui::skaluj(96, skala_)), this);
-    AboutBox_->hide();
 }
 
 // The room the child windows have: the client area of the multiple-document frame, worked out
@@ -572,8 +569,11 @@ void TForm1::jazykClick(Jazyk jazyk)
                  : s.zprava);
 }
 
+// Made when first asked for: its picture and widgets are not kept by every run.
 void TForm1::About1Click()
 {
+    if (!AboutBox_)
+        AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(ui::skaluj(96, skala_)), this);
     ui::ukazModalne(*AboutBox_);
 }
 
