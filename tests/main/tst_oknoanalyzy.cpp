@@ -229,9 +229,13 @@ void TestOknoAnalyzy::programButtonsReachAHandler()
         QVERIFY2(w.maPrikaz(m.prikaz), qPrintable(m.nazev));
         QVERIFY2(w.polozka(m.prikaz) == w.findChild<QAction *>(m.nazev), qPrintable(m.nazev));
     }
+    // A panel's buttons are made when the panel or one of its buttons is first asked for:
+    // at start only the basic panel's.
+    for (const Tlacitko &t : tlacitkaPanelu())
+        QVERIFY2((t.panel == panelZakladni) == (w.findChild<QToolButton *>(t.nazev) != nullptr), qPrintable(t.nazev));
     for (const Tlacitko &t : tlacitkaPanelu()) {
-        const QToolButton *b = w.findChild<QToolButton *>(t.nazev);
-        QVERIFY2(w.tlacitko(t.panel, t.prikaz) == b, qPrintable(t.nazev));
+        const QToolButton *b = w.tlacitko(t.panel, t.prikaz);
+        QVERIFY2(b && b == w.findChild<QToolButton *>(t.nazev), qPrintable(t.nazev));
         if (t.cil != Cil::Hlavni || t.skryte || t.nazev == QStringLiteral("zfota"))
             continue;
         QVERIFY2(b->isEnabled(), qPrintable(t.nazev));
