@@ -449,9 +449,10 @@ void TestOknoAnalyzy::programTablesReadTheSharedPassOfTheChange()
     QCOMPARE(zmeny.tabulka<astro::Motylek>()->sirkyRotaci(1).countS, 1);
 }
 
-// A table lives while a window that reads it is open: freed when the last one closes, and built
-// again from the records as they are then. The map reopened shows the same pixels; reopened after
-// a change made while it was closed, it shows what a program started on the changed records shows.
+// A table lives while a window that reads it is open (the results window: while it shows a view
+// that reads it): freed when the last one closes, and built again from the records as they are
+// then. The map reopened shows the same pixels; reopened after a change made while it was
+// closed, it shows what a program started on the changed records shows.
 void TestOknoAnalyzy::tableFreedWhenTheLastWindowReadingItCloses()
 {
     const QDate d(2018, 2, 1);
@@ -471,12 +472,22 @@ void TestOknoAnalyzy::tableFreedWhenTheLastWindowReadingItCloses()
         smazOdlozene();
     };
 
-    p.okno->spust(Prikaz::vysledky1);  // reads every table, stays open beside the map
+    // The results' map data read the shared pass and the butterfly tables while they are
+    // shown; the window stays open beside the map.
+    p.okno->spust(Prikaz::vysledky1);
+    OknoAnalyzy *vysledky = p.okno->otevreneOkno(QStringLiteral("Form9"));
+    vysledky->prikaz(Prikaz::udajmapa);
     const QImage predtim = mapa(p);
     QVERIFY(!predtim.isNull());
     QVERIFY(zmeny.postavena<astro::PolohyVsech>());
     zavri("Form7");
     QVERIFY(zmeny.postavena<astro::PolohyVsech>());
+    QVERIFY(zmeny.postavena<astro::Motylek>());
+    vysledky->prikaz(Prikaz::pozorovatele);  // a view that reads none of them
+    QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
+    QVERIFY(!zmeny.postavena<astro::Motylek>());
+    vysledky->prikaz(Prikaz::dataasim);
+    QVERIFY(zmeny.postavena<astro::TabulkyAsymetrie>());
     zavri("Form9");
     QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
     QVERIFY(!zmeny.postavena<astro::Motylek>());
