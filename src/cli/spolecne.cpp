@@ -235,8 +235,11 @@ std::unique_ptr<Data> nactiAdresar(const QString &adresar, Vystup &v)
     }
     auto d = std::make_unique<Data>();
     // The companion never writes a backup, so the loaded file is not kept; recompute reports
-    // against the few records normalisation changed.
-    d->nacteni = d->store.nacti(QDir(adresar).absolutePath(), QDate::currentDate(), {.zaloha = false, .puvodniNormalizovanych = true});
+    // against the few records normalisation changed. A command's run is short and the guard
+    // answers a file shortened under it, so the file is mapped, not read.
+    const QString cesta = QDir(adresar).absolutePath();
+    d->hlidani.emplace(QDir(cesta).filePath(data::RecordStore::nazevSouboru()));
+    d->nacteni = d->store.nacti(cesta, QDate::currentDate(), {.zaloha = false, .puvodniNormalizovanych = true, .mapovat = true});
     // Without records there is nothing to describe or export: the placeholder day the
     // desktop program starts with is no data.
     if (!d->nacteni.status) {
