@@ -1,6 +1,7 @@
 #include "recordstore.h"
 
 #include "atomicfile.h"
+#include "jadra.h"
 #include "smazane.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <numeric>
 
@@ -95,7 +97,7 @@ int RecordStore::nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni 
     alokuj(vSouboru + rezerva);
     dny_.resize(size_t(vSouboru));
     if (volby.mapovat && mapuj(f, velikost)) {
-        projdiNactene(1, vSouboru, volby, zprava);
+        projdiNaJadrech(vSouboru, volby, zprava);
         return vSouboru;
     }
     // Read in pieces that stay in the cache while their records are looked over.
@@ -128,6 +130,32 @@ void RecordStore::projdiNactene(int od, int po, const VolbyNacteni &volby, Zprav
             zprava.prvniPrazdne = k;
         } else if (!prazdne && zprava.datovanychZaPrazdnym++ == 0) {
             zprava.prvniDatumZaPrazdnym = zaznam(k).datum.text();
+        }
+    }
+}
+
+// The mapped records are first read here, from memory rather than the cache: parts side by
+// side, each looked over as if the data went on to its end, joined in record order up to the
+// first empty date. What a part after that one normalised lies past the data and is never used.
+void RecordStore::projdiNaJadrech(int vSouboru, const VolbyNacteni &volby, ZpravaNacteni &zprava)
+{
+    std::vector<std::pair<int, ZpravaNacteni>> casti;
+    std::mutex zamek;
+    rozdelNaJadra(vSouboru, 8192, [&](int od, int po) {
+        ZpravaNacteni z;
+        projdiNactene(od + 1, po, volby, z);
+        const std::lock_guard lock(zamek);
+        casti.emplace_back(od, std::move(z));
+    });
+    std::sort(casti.begin(), casti.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (auto &[od, z] : casti) {
+        zprava.nadLimit.insert(zprava.nadLimit.end(), z.nadLimit.begin(), z.nadLimit.end());
+        std::move(z.puvodniNormalizovanych.begin(), z.puvodniNormalizovanych.end(), std::back_inserter(zprava.puvodniNormalizovanych));
+        if (z.prvniPrazdne > 0) {
+            zprava.prvniPrazdne = z.prvniPrazdne;
+            // Counts the dated records after it, the rest of its part and every later part.
+            projdiNactene(zprava.prvniPrazdne + 1, vSouboru, volby, zprava);
+            break;
         }
     }
 }

@@ -204,6 +204,7 @@ private:
     // Maps the bajtu bytes of f privately over the start of the records; false when it cannot.
     bool mapuj(QFile &f, qint64 bajtu);
     void projdiNactene(int od, int po, const VolbyNacteni &volby, ZpravaNacteni &zprava);
+    void projdiNaJadrech(int vSouboru, const VolbyNacteni &volby, ZpravaNacteni &zprava);
     // The load-time corrections of record k, with what the load reports of them.
     void normalizujNacteny(int k, const VolbyNacteni &volby, ZpravaNacteni &zprava);
     void vlozSerazene(int od);

@@ -73,41 +73,47 @@ void TestNacteniUlozeni::init()
 }
 
 // Records every load-time correction touches, and ones it leaves, then what follows the data:
-// an empty date with dated records after it, or bytes of a partial record.
+// an empty date with dated records after it, or bytes of a partial record. The large store is
+// looked over in parts side by side when mapped, the empty date in a later part.
 void TestNacteniUlozeni::mappedLoadEqualsRead_data()
 {
-    QTest::addColumn<bool>("prazdneDatum");
+    QTest::addColumn<int>("pocet");
+    QTest::addColumn<int>("prazdne");  // the record with an empty date, 0 for none
     QTest::addColumn<int>("prebytek");
-    QTest::newRow("whole records") << false << 0;
-    QTest::newRow("empty date, records after it") << true << 0;
-    QTest::newRow("partial record after them") << false << 700;
+    QTest::newRow("whole records") << 40 << 0 << 0;
+    QTest::newRow("empty date, records after it") << 40 << 26 << 0;
+    QTest::newRow("partial record after them") << 40 << 0 << 700;
+    QTest::newRow("large") << 20000 << 0 << 0;
+    QTest::newRow("large, empty date late") << 20000 << 15234 << 0;
 }
 
 void TestNacteniUlozeni::mappedLoadEqualsRead()
 {
-    QFETCH(bool, prazdneDatum);
+    QFETCH(int, pocet);
+    QFETCH(int, prazdne);
     QFETCH(int, prebytek);
     std::vector<TZaznam> zaznamy;
-    for (int i = 0; i < 40; ++i) {
-        TZaznam z = zaznamDne(QDate(2021, 3, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData(), i % 7 ? "Alfa" : "");
+    for (int i = 0; i < pocet; ++i) {
+        TZaznam z = zaznamDne(QDate(1921, 3, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData(), i % 7 ? "Alfa" : "");
         z.cas = i % 5 ? 800 : 0;
         z.zvlastni.setBytes(i % 4 == 1 ? QByteArray("zvlastni") : i % 4 == 2 ? znackaZvlastni().toByteArray() : QByteArray());
         z.pocskupin.raw = quint8(i % 3 ? 1 : 0);
-        z.pocfakuli.raw = quint8(i == 17 ? 200 : 0);
+        z.pocfakuli.raw = quint8(i % 6007 == 17 ? 200 : 0);
         z.skupiny(1 + i % 40).uhel = quint16(100 + i);  // cleared on spotless days only
         z.skupiny(40).vzd = quint16(i % 2 ? 900 : 0);
         zaznamy.push_back(z);
     }
-    if (prazdneDatum) {
-        zaznamy[25].datum.clear();
-        zaznamy[30].pocskupin.raw = 99;  // after the data: never reported
+    if (prazdne > 0) {
+        zaznamy[size_t(prazdne - 1)].datum.clear();
+        zaznamy[size_t(prazdne + 3)].datum.clear();
+        zaznamy[size_t(prazdne + 4)].pocskupin.raw = 99;  // after the data: never reported
     }
     const QByteArray soubor = zkouska::bajty(zaznamy) + QByteArray(prebytek, 'x');
     zapis(datax(), soubor);
     RecordStore cteny, mapovany;
     const ZpravaNacteni c = cteny.nacti(dir_->path(), dnes, {.puvodniNormalizovanych = true});
     const ZpravaNacteni m = mapovany.nacti(dir_->path(), dnes, {.puvodniNormalizovanych = true, .mapovat = true});
-    QCOMPARE(mapovany.pocetZaznamu(), prazdneDatum ? 25 : 40);
+    QCOMPARE(mapovany.pocetZaznamu(), prazdne > 0 ? prazdne - 1 : pocet);
     QCOMPARE(vPameti(mapovany), vPameti(cteny));
     for (int k = 1; k <= cteny.pocetZaznamu(); ++k)
         QCOMPARE(mapovany.den(k), cteny.den(k));
@@ -115,9 +121,10 @@ void TestNacteniUlozeni::mappedLoadEqualsRead()
     QCOMPARE(m.prvniPrazdne, c.prvniPrazdne);
     QCOMPARE(m.datovanychZaPrazdnym, c.datovanychZaPrazdnym);
     QCOMPARE(m.prvniDatumZaPrazdnym, c.prvniDatumZaPrazdnym);
+    QCOMPARE(m.datovanychZaPrazdnym, prazdne > 0 ? pocet - prazdne - 1 : 0);
     QCOMPARE(m.bocniKopie, c.bocniKopie);
     QCOMPARE(m.nadLimit, c.nadLimit);
-    QCOMPARE(m.nadLimit, std::vector<int> {18});
+    QCOMPARE(m.nadLimit.front(), 18);
     QCOMPARE(m.puvodniNormalizovanych.size(), c.puvodniNormalizovanych.size());
     QVERIFY(!m.puvodniNormalizovanych.empty());
     for (size_t i = 0; i < m.puvodniNormalizovanych.size(); ++i) {
