@@ -505,14 +505,17 @@ void TestNacteniUlozeni::interruptedSaveLeavesTemporaryFileRemovedAtStart()
     }
     zbytky.sort();
     // Names that only look alike stay.
-    for (const char *jmeno : {"datax.dat.backup", "datax.dat.ukladani-ab", "SoubASCI.dat.ukladani-AbCdEf",
-                              "xdatax.dat.ukladani-AbCdEf", "datax.dat.ukladani-AbCdEf.dat"})
-        zapis(dir_->path() + u'/' + QLatin1String(jmeno), "keep");
+    const QStringList podobne = {QStringLiteral("datax.dat.backup"), QStringLiteral("datax.dat.ukladani-ab"),
+                                 QStringLiteral("SoubASCI.dat.ukladani-AbCdEf"), QStringLiteral("xdatax.dat.ukladani-AbCdEf"),
+                                 QStringLiteral("datax.dat.ukladani-AbCdEf.dat"), QStringLiteral("datax.dat.ukladani-AbC-Ef"),
+                                 QStringLiteral("datax.dat.ukladani-ÁbCdEf"), QStringLiteral("datax.dat.ukladani-AbCdE")};
+    for (const QString &jmeno : podobne)
+        zapis(dir_->path() + u'/' + jmeno, "keep");
 
     RecordStore s;
     s.nacti(dir_->path(), dnes, volby());
     QCOMPARE(s.odstranZbytkyUkladani(), zbytky);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 6);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 1 + podobne.size());
     QCOMPARE(zkouska::obsah(datax()), zkouska::bajty({zaznamDne("01.01.2020")}));
 }
 
