@@ -168,10 +168,11 @@ int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
     if (z.pocfakuli == 0)
         return 0;
     quint64 *const bity = bity_.data();
-    // Runs of the interior, pixels of the outline; x1 and x2 are on the raster.
+    // Runs of the interior and the outline, most of the outline's one pixel; x1 and x2 are on
+    // the raster.
     const auto usek = [bity](int y, int x1, int x2, bool obrys) {
         quint64 *r = bity + y * slovNaRadek;
-        if (obrys) {
+        if (obrys && x1 == x2) {
             r[unsigned(x1) / 64] |= quint64(1) << (unsigned(x1) % 64);
             return;
         }
