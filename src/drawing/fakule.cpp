@@ -191,8 +191,17 @@ int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
             return;
         }
         r[w1] |= od;
-        for (unsigned w = w1 + 1; w < w2; ++w)
-            r[w] = ~quint64(0);
+        // The whole words between. A loop over them alone the compiler makes a call of
+        // memset, which costs more than the few stores (about 6 % of the measurement on
+        // large fields): most runs have none or one or two of them, so the first and the last
+        // are stored directly, and only longer runs go through the loop.
+        const unsigned mezi = w2 - w1 - 1;
+        if (mezi > 0) {
+            r[w1 + 1] = ~quint64(0);
+            r[w2 - 1] = ~quint64(0);
+            for (unsigned w = w1 + 2; w + 1 < w2; ++w)
+                r[w] = ~quint64(0);
+        }
         r[w2] |= po;
     };
     // What a polygon can touch lies in its vertices' box (the outline included), noted row by

@@ -32,7 +32,7 @@ inline void serad(qint64 &a, qint64 &b)
 // Sorts the k crossings of a row. Most rows of a facular field have two or four, a field
 // has at most six: for those a fixed network without branches, as branches on the crossings'
 // order are mispredicted half of the time.
-inline void seradPrusecicky(qint64 *x, int k)
+Q_ALWAYS_INLINE void seradPrusecicky(qint64 *x, int k)
 {
     switch (k) {
     case 0:
