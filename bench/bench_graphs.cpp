@@ -1,10 +1,11 @@
 // The graphs on the 20 000-record synthetic store with its index blocks filled: each daily
-// series, one paint of the window at its default size, a scroll by one screen, and saving
-// all pictures; the smoothed and asymmetry graphs likewise; the daily graph's and the yearly
-// table's printed pages into PDF files.
+// series, one paint of the window at its default size, a scroll by one screen, saving all
+// pictures, and the companion's PNG of the graph; the smoothed and asymmetry graphs likewise;
+// the daily graph's and the yearly table's printed pages into PDF files.
 #include "cil.h"
 #include "synth.h"
 
+#include "drawing/png.h"
 #include "graphs/obrazkygrafu.h"
 
 #include <QFileInfo>
@@ -26,6 +27,8 @@ namespace {
     {"BM_SmoothedPaint", 100},
     {"BM_AsymmetryRecordsPaint", 100},
     {"BM_SmoothedSaveAll", 1000},
+    // The companion's PNG of a picture: its share of a picture command's allowance over info.
+    {"BM_DailyPng", 1},
 });
 
 const int pocet = bench::pocetZaznamu();
@@ -83,6 +86,21 @@ void BM_DailyPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DailyPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The PNG of the daily graph as helvarek-export graph DIR r writes it (1200 × 800), in bands
+// over the process's cores (taskset narrows them).
+void BM_DailyPng(benchmark::State &state)
+{
+    const QSize velikost(1200, 800);
+    graphs::StavDenniho s;
+    s.posun = graphs::pocatecniPosun(graphs::casovaOsa(zaznamy(), s.D));
+    const QImage obraz = graphs::obrazekDenniho(zaznamy(), polohy(), s, velikost);
+    qsizetype bajtu = 0;
+    for (auto _ : state)
+        bajtu = drawing::png::zakoduj(obraz).size();
+    state.counters["bytes"] = double(bajtu);
+}
+BENCHMARK(BM_DailyPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DailySaveAll(benchmark::State &state)
 {

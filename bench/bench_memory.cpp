@@ -5,6 +5,7 @@
 // Also the time from creating the application to the first window idle (goal 250 ms) and from
 // key P in the drawing to idle again (goal 150 ms): without windows, with every analysis window
 // open, and with them open when key P rewrites every stored facular area.
+// Beside each, what holds the resident pages (record array, window image, Qt, fonts, heap...).
 //   helvarek_bench_memory [DIR]   (without DIR a synthetic store is written first; a DIR that
 //                                  cannot be entered or holds no datax.dat is refused)
 #include "cil.h"
@@ -29,7 +30,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +108,65 @@ struct Pamet {
 Pamet pametTed()
 {
     return {zStatusu("VmRSS"), zStatusu("RssFile") + zStatusu("RssShmem")};
+}
+
+// What holds a mapping of /proc/self/smaps, by its path.
+const char *druhMapovani(const std::string &cesta, const std::string &program)
+{
+    const auto ma = [&cesta](const char *t) { return cesta.find(t) != std::string::npos; };
+    if (cesta.empty())
+        return "anonymous";
+    if (cesta == "[heap]")
+        return "heap";
+    if (cesta == program)
+        return "program";
+    if (ma("/fonts/") || ma("fontconfig"))
+        return "fonts";
+    if (ma("libQt6"))
+        return "Qt";
+    if (ma("libicu"))
+        return "ICU";
+    if (ma(".so"))
+        return "other_libraries";
+    if (ma("memfd:"))
+        return "window_image";
+    return "other";
+}
+
+// The resident MiB by what holds them, largest first, and the two largest anonymous mappings
+// (the record array; the window's image on the offscreen platform): where pages can be cut.
+void vypisMapovani(const char *kdy)
+{
+    char exe[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    const std::string program(exe, size_t(std::max<ssize_t>(n, 0)));
+    std::map<std::string, double> druhy;
+    std::vector<double> anonymni;
+    std::FILE *f = std::fopen("/proc/self/smaps", "r");
+    char radek[4096];
+    const char *druh = "other";
+    while (f && std::fgets(radek, sizeof radek, f)) {
+        unsigned long long kb = 0;
+        char cesta[4096] = {};
+        if ((radek[0] >= '0' && radek[0] <= '9') || (radek[0] >= 'a' && radek[0] <= 'f')) {
+            std::sscanf(radek, "%*s %*s %*s %*s %*s %4095[^\n]", cesta);
+            druh = druhMapovani(cesta, program);
+        } else if (std::sscanf(radek, "Rss: %llu kB", &kb) == 1) {
+            druhy[druh] += double(kb) / 1024.0;
+            if (std::strcmp(druh, "anonymous") == 0)
+                anonymni.push_back(double(kb) / 1024.0);
+        }
+    }
+    if (f)
+        std::fclose(f);
+    std::vector<std::pair<std::string, double>> poradi(druhy.begin(), druhy.end());
+    std::sort(poradi.begin(), poradi.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    std::sort(anonymni.rbegin(), anonymni.rend());
+    anonymni.resize(2);
+    std::printf("  %s resident_by_mapping_mib", kdy);
+    for (const auto &[nazev, m] : poradi)
+        std::printf(" %s %.1f", nazev.c_str(), m);
+    std::printf(" (largest anonymous %.1f, %.1f)\n", anonymni[0], anonymni[1]);
 }
 
 // Key P in the drawing (indices and facular areas of every record recomputed): ms to idle.
@@ -206,11 +269,13 @@ int main(int argc, char **argv)
     v.startCpuMs = cpuMs() - cpuPredStartem;
     pockej(1500);
     v.poStartu = pametTed();
+    vypisMapovani("after_start");
 
     v.klavesaPMs = klavesaP(w);
     otevriKazdeOkno(w);
     pockej(1500);
     v.seVsemiOkny = pametTed();
+    vypisMapovani("every_window_open");
     v.klavesaPSOknyMs = klavesaP(w);
     // Once more on stored areas that key P then rewrites (the first key P measured them): the
     // tables and windows that read the areas are rebuilt.

@@ -1,7 +1,8 @@
 // Record store on the realistic synthetic store (20 000 records, HELVAREK_BENCH_RECORDS
 // sets another number): the start-up load at a tenth, once and ten times that number (goal at
 // most 2 × a read of the file into fresh huge pages, printed beside a memcpy of its bytes and
-// a read into fresh small pages), insert before all and re-sort, save, closing backup. Each
+// a read into fresh small pages; the same for the companion's load, which maps the file),
+// insert before all and re-sort, save, closing backup. Each
 // is printed with a plain read or write of the same bytes measured in the same run.
 #include "cil.h"
 #include "synth.h"
@@ -83,6 +84,17 @@ void prosteCteni(const QByteArray &soubor, qint64 velikost, bool velkeStranky)
     ::munmap(mapa, delka + velka);
 }
 
+// A load as the desktop or the companion starts (the list of observers read from every
+// record). A mapping's pages are given back at the companion's exit, outside the time here.
+double casNacteni(const QString &dir, bool mapovat)
+{
+    const auto t = Hodiny::now();
+    data::RecordStore store;
+    store.nacti(dir, QDate(2026, 12, 31), {.zaloha = !mapovat, .mapovat = mapovat});
+    benchmark::DoNotOptimize(data::seznamPozorovatelu(store));
+    return sekundy(t);
+}
+
 void BM_LoadVsPlainRead(benchmark::State &state)
 {
     const QString dir = adresar(int(state.range(0)));
@@ -91,7 +103,7 @@ void BM_LoadVsPlainRead(benchmark::State &state)
     f.open(QIODevice::ReadOnly);
     const QByteArray obsah = f.readAll();
     QByteArray cil(obsah.size(), '\0');
-    double kopie = 0, velke = 0, male = 0, nacteni = 0;
+    double kopie = 0, velke = 0, male = 0, nacteni = 0, mapovane = 0;
     for (auto _ : state) {
         auto t = Hodiny::now();
         std::memcpy(cil.data(), obsah.constData(), size_t(obsah.size()));
@@ -106,11 +118,8 @@ void BM_LoadVsPlainRead(benchmark::State &state)
         prosteCteni(soubor, obsah.size(), false);
         male += sekundy(t);
 
-        t = Hodiny::now();
-        data::RecordStore store;
-        store.nacti(dir, QDate(2026, 12, 31));
-        benchmark::DoNotOptimize(data::seznamPozorovatelu(store));
-        nacteni += sekundy(t);
+        nacteni += casNacteni(dir, false);
+        mapovane += casNacteni(dir, true);
     }
     const double it = double(state.iterations());
     state.counters["records"] = double(state.range(0));
@@ -122,6 +131,9 @@ void BM_LoadVsPlainRead(benchmark::State &state)
     state.counters["ratio"] = nacteni / velke;
     state.counters["goal_ms"] = 2 * velke / it * 1e3;
     state.counters["ratio_to_goal"] = nacteni / (2 * velke);
+    state.counters["mapped_load_ms"] = mapovane / it * 1e3;
+    state.counters["mapped_ratio_to_goal"] = mapovane / (2 * velke);
+    state.counters["mapped_vs_read"] = mapovane / nacteni;
 }
 BENCHMARK(BM_LoadVsPlainRead)
     ->Arg(pocet / 10)

@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -43,13 +42,6 @@ public:
 };
 
 } // namespace
-
-int pocetZaznamu(int vychozi)
-{
-    const char *text = std::getenv("HELVAREK_BENCH_RECORDS");
-    const long n = text ? std::strtol(text, nullptr, 10) : 0;
-    return n > 0 && n <= 5000000 ? int(n) : vychozi;
-}
 
 bool cile(std::initializer_list<std::pair<const char *, double>> nazvyACile)
 {

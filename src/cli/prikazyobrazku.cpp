@@ -5,6 +5,7 @@
 #include "data/korona.h"
 #include "drawing/geometrie.h"
 #include "drawing/obrazokna.h"
+#include "drawing/pametobrazku.h"
 #include "drawing/serie.h"
 #include "drawing/zakres.h"
 #include "graphs/obrazkygrafu.h"
@@ -84,7 +85,7 @@ int render(const QStringList &argumenty, Vystup &v)
         ok = ulozPdf(soubor, [&](QPainter &malir, QSize st) { drawing::kresliStranu(malir, d->store.zaznam(k), volby, klient, st); },
                      chyba, QPageLayout::Portrait);
     } else {
-        QImage obrazek(velikost, QImage::Format_RGB32);
+        QImage obrazek = drawing::novyObrazek(velikost);
         obrazek.fill(Qt::white);
         {
             QPainter malir(&obrazek);
@@ -234,7 +235,7 @@ bool ulozMotylek(const QString &soubor, QSize platno, const graphs::DataMotylku 
         };
         return zapisPdf(soubor, stranka, [&](QPainter &malir, QSize) { graphs::kresliMotylek(malir, platno, m, volby); }, chyba);
     }
-    QImage obrazek(platno, QImage::Format_RGB32);
+    QImage obrazek = drawing::novyObrazek(platno);
     {
         QPainter malir(&obrazek);
         graphs::kresliMotylek(malir, platno, m, volby);

@@ -58,9 +58,10 @@ QString textKoduKonce()
         "     read unchanged; report sidc kept an existing report (no --force); stats observers found no\n"
         "     observer; csv found no closed month with records (nothing written); map found no data for\n"
         "     --corona or --magnetosphere (nothing written); kfactor found fewer than 5 common days\n"
-        "  2  not done: a bad argument, a missing directory, a datax.dat that cannot be read or holds no\n"
-        "     record with a date, a date or month without records, a file that cannot be read or written\n"
-        "     (files already there are left as they were), kfactor without a reference in SIDC\n");
+        "  2  not done: a bad argument, a missing directory, a datax.dat that cannot be read, holds no\n"
+        "     record with a date or is shortened by another program while the command reads it, a date\n"
+        "     or month without records, a file that cannot be read or written (files already there are\n"
+        "     left as they were), kfactor without a reference in SIDC\n");
 }
 
 std::optional<QDate> datumPrikazu(const QString &text)
@@ -235,8 +236,11 @@ std::unique_ptr<Data> nactiAdresar(const QString &adresar, Vystup &v)
     }
     auto d = std::make_unique<Data>();
     // The companion never writes a backup, so the loaded file is not kept; recompute reports
-    // against the few records normalisation changed.
-    d->nacteni = d->store.nacti(QDir(adresar).absolutePath(), QDate::currentDate(), {.zaloha = false, .puvodniNormalizovanych = true});
+    // against the few records normalisation changed. A command's run is short and the guard
+    // answers a file shortened under it, so the file is mapped, not read.
+    const QString cesta = QDir(adresar).absolutePath();
+    d->hlidani.emplace(QDir(cesta).filePath(data::RecordStore::nazevSouboru()));
+    d->nacteni = d->store.nacti(cesta, QDate::currentDate(), {.zaloha = false, .puvodniNormalizovanych = true, .mapovat = true});
     // Without records there is nothing to describe or export: the placeholder day the
     // desktop program starts with is no data.
     if (!d->nacteni.status) {

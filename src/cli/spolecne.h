@@ -3,6 +3,7 @@
 #include "prikazy.h"
 
 #include "kontrola.h"
+#include "zkraceni.h"
 
 #include "data/recordstore.h"
 
@@ -85,6 +86,8 @@ void vypisTabulku(const QStringList &pole, const std::vector<QStringList> &radky
                   const QString &klic, Vystup &v);
 
 struct Data {
+    // Set before the store maps datax.dat and ended after the store lets it go.
+    std::optional<HlidaniZkraceni> hlidani;
     data::RecordStore store;
     data::ZpravaNacteni nacteni;
 };

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -197,11 +196,17 @@ QString sablonaDocasneho(const QString &cesta)
     return cesta + priponaDocasneho + QStringLiteral("XXXXXX");
 }
 
+// Checked by hand, as the names are listed without a filter: a regular expression or a name
+// filter (one too) would load the expression library into the desktop at every start.
 bool jeDocasnyZapis(const QString &jmeno, const QString &nazev)
 {
-    static const QRegularExpression nahodne(QStringLiteral("^[A-Za-z0-9]{6}$"));
     const QString zacatek = nazev + priponaDocasneho;
-    return jmeno.startsWith(zacatek) && nahodne.match(QStringView(jmeno).sliced(zacatek.size())).hasMatch();
+    const auto nahodny = [](QChar c) {
+        const char16_t z = c.unicode();
+        return (z >= u'0' && z <= u'9') || (z >= u'A' && z <= u'Z') || (z >= u'a' && z <= u'z');
+    };
+    return jmeno.size() == zacatek.size() + 6 && jmeno.startsWith(zacatek)
+        && std::all_of(jmeno.begin() + zacatek.size(), jmeno.end(), nahodny);
 }
 
 QStringList odstranZbytkyZapisu(const QString &cesta)
@@ -210,8 +215,7 @@ QStringList odstranZbytkyZapisu(const QString &cesta)
     const QFileInfo cil(cesta);
     const QDir slozka = cil.dir();
     const QString nazev = cil.fileName();
-    const QStringList jmena =
-        slozka.entryList({nazev + priponaDocasneho + u'*'}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList jmena = slozka.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &jmeno : jmena) {
         const QFileInfo zbytek(slozka.filePath(jmeno));
         if (jeDocasnyZapis(jmeno, nazev) && zbytek.isFile() && !zbytek.isSymLink() && QFile::remove(zbytek.filePath()))

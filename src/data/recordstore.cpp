@@ -1,6 +1,7 @@
 #include "recordstore.h"
 
 #include "atomicfile.h"
+#include "jadra.h"
 #include "smazane.h"
 
 #include <QCoreApplication>
@@ -9,13 +10,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <numeric>
 
-#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
-#endif
 
 namespace data {
 
@@ -28,26 +29,47 @@ QByteArrayView jakoBajty(const TZaznam *z, int pocet)
 
 // Huge pages: a read into fresh memory faults one page in 512 instead of every 4 KiB.
 constexpr size_t velkaStranka = size_t(2) << 20;
-constexpr std::align_val_t zarovnaniStranky {velkaStranka};
 
 } // namespace
 
 void RecordStore::UvolniStranky::operator()(TZaznam *z) const
 {
-    ::operator delete(z, zarovnaniStranky);
+    ::munmap(z, bajtu);
 }
 
 void RecordStore::alokuj(int kapacita)
 {
     kapacita_ = kapacita;
     // TZaznam is a plain block of bytes: the memory holds records without constructing them.
-    // Whole huge pages, asked for where the system has them; without them, plain pages.
+    // Whole huge pages, asked for where the system has them; without them, plain pages. The
+    // block is reserved a huge page longer and cut to start on a huge page's boundary.
     const size_t bajtu = (sizeof(TZaznam) * size_t(kapacita) + velkaStranka - 1) / velkaStranka * velkaStranka;
-    void *pamet = ::operator new(bajtu, zarovnaniStranky);
+    void *blok = ::mmap(nullptr, bajtu + velkaStranka, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (blok == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto od = reinterpret_cast<std::uintptr_t>(blok);
+    const std::uintptr_t zacatek = (od + velkaStranka - 1) / velkaStranka * velkaStranka;
+    if (zacatek > od)
+        ::munmap(blok, zacatek - od);
+    if (const size_t za = od + velkaStranka - zacatek; za > 0)
+        ::munmap(reinterpret_cast<void *>(zacatek + bajtu), za);
 #ifdef MADV_HUGEPAGE
-    ::madvise(pamet, bajtu, MADV_HUGEPAGE);
+    ::madvise(reinterpret_cast<void *>(zacatek), bajtu, MADV_HUGEPAGE);
 #endif
-    zaznamy_.reset(static_cast<TZaznam *>(pamet));
+    zaznamy_ = Pamet(reinterpret_cast<TZaznam *>(zacatek), UvolniStranky {bajtu});
+}
+
+bool RecordStore::mapuj(QFile &f, qint64 bajtu)
+{
+    // MAP_FIXED replaces the reserved pages; the file's last page reads zeros past its end
+    // and the reserve after it stays as it was.
+    if (bajtu == 0)
+        return false;
+    if (::mmap(zaznamy_.get(), size_t(bajtu), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, f.handle(), 0) != MAP_FAILED)
+        return true;
+    // A failed MAP_FIXED may have taken the reserved pages with it.
+    alokuj(kapacita_);
+    return false;
 }
 
 namespace {
@@ -74,6 +96,10 @@ int RecordStore::nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni 
     zprava.prebytecneBajty = velikost % velikostZaznamu;
     alokuj(vSouboru + rezerva);
     dny_.resize(size_t(vSouboru));
+    if (volby.mapovat && mapuj(f, velikost)) {
+        projdiNaJadrech(vSouboru, volby, zprava);
+        return vSouboru;
+    }
     // Read in pieces that stay in the cache while their records are looked over.
     constexpr int kus = 128;
     for (int od = 1; od <= vSouboru; od += kus) {
@@ -104,6 +130,32 @@ void RecordStore::projdiNactene(int od, int po, const VolbyNacteni &volby, Zprav
             zprava.prvniPrazdne = k;
         } else if (!prazdne && zprava.datovanychZaPrazdnym++ == 0) {
             zprava.prvniDatumZaPrazdnym = zaznam(k).datum.text();
+        }
+    }
+}
+
+// The mapped records are first read here, from memory rather than the cache: parts side by
+// side, each looked over as if the data went on to its end, joined in record order up to the
+// first empty date. What a part after that one normalised lies past the data and is never used.
+void RecordStore::projdiNaJadrech(int vSouboru, const VolbyNacteni &volby, ZpravaNacteni &zprava)
+{
+    std::vector<std::pair<int, ZpravaNacteni>> casti;
+    std::mutex zamek;
+    rozdelNaJadra(vSouboru, 8192, [&](int od, int po) {
+        ZpravaNacteni z;
+        projdiNactene(od + 1, po, volby, z);
+        const std::lock_guard lock(zamek);
+        casti.emplace_back(od, std::move(z));
+    });
+    std::sort(casti.begin(), casti.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (auto &[od, z] : casti) {
+        zprava.nadLimit.insert(zprava.nadLimit.end(), z.nadLimit.begin(), z.nadLimit.end());
+        std::move(z.puvodniNormalizovanych.begin(), z.puvodniNormalizovanych.end(), std::back_inserter(zprava.puvodniNormalizovanych));
+        if (z.prvniPrazdne > 0) {
+            zprava.prvniPrazdne = z.prvniPrazdne;
+            // Counts the dated records after it, the rest of its part and every later part.
+            projdiNactene(zprava.prvniPrazdne + 1, vSouboru, volby, zprava);
+            break;
         }
     }
 }
@@ -159,13 +211,9 @@ void RecordStore::normalizujNacteny(int k, const VolbyNacteni &volby, ZpravaNact
     TZaznam &z = zaznam(k);
     if (z.pocskupin.raw > maxSlotu || z.pocfakuli.raw > maxSlotu)
         zprava.nadLimit.push_back(k);
-    if (!volby.puvodniNormalizovanych) {
-        normalizuj(z);
-        return;
-    }
-    const TZaznam puvodni = z;
-    normalizuj(z);
-    if (std::memcmp(&puvodni, &z, sizeof z) != 0)
+    // Only the bytes that change are written: a mapped page stays the file's own.
+    TZaznam puvodni;
+    if (normalizuj(z, volby.puvodniNormalizovanych ? &puvodni : nullptr) && volby.puvodniNormalizovanych)
         zprava.puvodniNormalizovanych.emplace_back(k, puvodni);
 }
 

@@ -38,6 +38,11 @@ struct VolbyNacteni {
     bool zaloha = true;
     // Keep the few records normalisation changed as they were loaded.
     bool puvodniNormalizovanych = false;
+    // Map datax.dat privately instead of reading it (the companion): its pages are read where
+    // a command touches them, and an edit copies only the pages it writes. Another program
+    // that shortens the file while it is mapped makes the next touch of a lost page a SIGBUS,
+    // so only a short run that handles that signal maps; a file that cannot be mapped is read.
+    bool mapovat = false;
 };
 
 enum class Rezim { Novy, Zvlastni, Oprava };
@@ -196,7 +201,10 @@ private:
     // Reads the whole records of an existing datax.dat and looks them over; their number, 0 on
     // failure.
     int nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni &zprava);
+    // Maps the bajtu bytes of f privately over the start of the records; false when it cannot.
+    bool mapuj(QFile &f, qint64 bajtu);
     void projdiNactene(int od, int po, const VolbyNacteni &volby, ZpravaNacteni &zprava);
+    void projdiNaJadrech(int vSouboru, const VolbyNacteni &volby, ZpravaNacteni &zprava);
     // The load-time corrections of record k, with what the load reports of them.
     void normalizujNacteny(int k, const VolbyNacteni &volby, ZpravaNacteni &zprava);
     void vlozSerazene(int od);
@@ -207,8 +215,10 @@ private:
     void prectiDny();
 
     QString adresar_;
-    // On whole huge pages: the kernel copies a file into them at nearly memory speed.
+    // On whole huge pages: the kernel copies a file into them at nearly memory speed. A
+    // mapped datax.dat lies over the start of the same block.
     struct UvolniStranky {
+        size_t bajtu;  // zero in an empty Pamet, whose deleter is value-initialised
         void operator()(TZaznam *z) const;
     };
     using Pamet = std::unique_ptr<TZaznam[], UvolniStranky>;

@@ -161,21 +161,32 @@ void vycistiProNovy(TZaznam &z)
     }
 }
 
-void normalizuj(TZaznam &z)
+bool normalizuj(TZaznam &z, TZaznam *puvodni)
 {
     static const ShortString<3> zvl = {3, {'z', 'v', 'l'}};
-    if (!z.zvlastni.isEmpty() && z.zvlastni.compare(zvl) > 0)
-        z.zvlastni.setBytes(znackaZvlastni());
+    bool zmena = false;
+    const auto oprav = [&]() -> TZaznam & {
+        if (!zmena && puvodni)
+            *puvodni = z;
+        zmena = true;
+        return z;
+    };
+    if (!z.zvlastni.isEmpty() && z.zvlastni.compare(zvl) > 0 && !(z.zvlastni.bytes() == znackaZvlastni()))
+        oprav().zvlastni.setBytes(znackaZvlastni());
     if (z.pozorovatel.isEmpty())
-        z.pozorovatel.setBytes("N");
+        oprav().pozorovatel.setBytes("N");
     if (z.pocskupin == 0) {
         for (TSlot &s : z.slot) {
-            s.skupina.uhel = 0;
-            s.skupina.vzd = 0;
+            if (s.skupina.uhel != 0 || s.skupina.vzd != 0) {
+                oprav();
+                s.skupina.uhel = 0;
+                s.skupina.vzd = 0;
+            }
         }
     }
     if (z.cas == 0)
-        z.cas = 1200;
+        oprav().cas = 1200;
+    return zmena;
 }
 
 } // namespace data

@@ -227,7 +227,9 @@ TSouhrn souhrnSHlavickou(TSouhrn indexy, const TZaznam &z);
 // Clears what the entry form fills before a new record is typed into z.
 void vycistiProNovy(TZaznam &z);
 
-// The corrections applied to every record after loading.
-void normalizuj(TZaznam &z);
+// The corrections applied to every record after loading, each written only where it changes
+// a byte (a record already normal is only read, in the few fields they look at); true when
+// one did. With puvodni, z as it was is copied there before the first change.
+bool normalizuj(TZaznam &z, TZaznam *puvodni = nullptr);
 
 } // namespace data

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -36,9 +37,11 @@ public:
     template <class T>
     void pridejTabulku(std::function<T(const RecordStore &)> spocti, Casti cte = zaznamyCele)
     {
-        auto tabulka = std::make_shared<T>();
+        // Empty until built and again once freed: a table whose empty form already holds
+        // memory (fixed-size rows) costs nothing either.
+        auto tabulka = std::make_shared<std::optional<T>>();
         auto stav = std::make_shared<StavTabulky>();
-        stav->vyprazdni = [tabulka] { *tabulka = T {}; };
+        stav->vyprazdni = [tabulka] { tabulka->reset(); };
         tabulky_.push_back({typeid(T), tabulka, [tabulka, spocti = std::move(spocti)](const RecordStore &s) {
                                 *tabulka = spocti(s);
                             }, cte | Cast::Zaznamy, std::move(stav)});
@@ -55,7 +58,7 @@ public:
                     t.prepocti(store_);
                     t.stav->postavena = true;
                 }
-                return static_cast<const T *>(t.hodnota.get());
+                return &**static_cast<const std::optional<T> *>(t.hodnota.get());
             }
         return nullptr;
     }
@@ -64,7 +67,7 @@ public:
     struct StavTabulky {
         bool postavena = false;
         int drzeni = 0;
-        std::function<void()> vyprazdni;  // frees the table's memory, leaving an empty one
+        std::function<void()> vyprazdni;  // frees the table and all its memory
     };
     // While one lives, table T stays built; when the last of them goes, T is freed and built
     // again the next time it is asked for. A window holds one of each table it reads, so a

@@ -2,6 +2,7 @@
 
 #include "data/atomicfile.h"
 #include "drawing/obrazokna.h"
+#include "drawing/pametobrazku.h"
 #include "drawing/serie.h"
 
 namespace graphs {
@@ -10,7 +11,7 @@ namespace {
 
 QImage bilyObrazek(QSize velikost)
 {
-    QImage obraz(velikost.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage obraz = drawing::novyObrazek(velikost);
     obraz.fill(Qt::white);
     return obraz;
 }

@@ -40,6 +40,9 @@ const astro::Motylek &PohledMotylku::tabulky() const
 
 bool PohledMotylku::naplnit()
 {
+    // The shared pass is read only here, for the background: held while the view fills, so
+    // that it is not kept for the butterfly alone (28 MiB at 200 000 records) once it is drawn.
+    const data::ZmenyZaznamu::Drzeni pruchod = stav_.zmeny.drz<astro::PolohyVsech>();
     astro::PolohyVsech vlastni;
     const astro::PolohyVsech &polohy = app::polohyBehu(stav_, vlastni);
     if (!stav_.zmeny.tabulka<astro::Motylek>())
@@ -111,7 +114,6 @@ Tform5::Tform5(app::StavBehu &stav)
     , pohled_(stav, volby_)
 {
     setObjectName(QStringLiteral("Form5"));
-    drziTabulku<astro::PolohyVsech>();
     drziTabulku<astro::Motylek>();
     volby_.pismo = pismoMotylku(stav.skala);
     titulek_ = titulekZobrazeni(Zobrazeni::Skvrny);

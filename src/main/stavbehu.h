@@ -21,10 +21,10 @@ class HlavniOkno
 {
 public:
     // The button of that tool panel that gives the command, or nullptr.
-    virtual QToolButton *tlacitko(const QString &panel, Prikaz prikaz) const = 0;
+    virtual QToolButton *tlacitko(const QString &panel, Prikaz prikaz) = 0;
     // The group class chosen in the box of the panel provysledky: "A" … "J", or empty for
     // every class.
-    virtual QString typSkupin() const = 0;
+    virtual QString typSkupin() = 0;
     // "Nový zákres" of the measurement window: the entry form for a new record, marked as
     // opened from the photographed drawing.
     virtual void novyZFotografie() = 0;

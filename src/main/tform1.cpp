@@ -213,15 +213,13 @@ void TForm1::vytvorMenu()
 
 void TForm1::vytvorPanely()
 {
-    const int sirkaObrazku = 20 * skala_ / 100;
-    const int vyskaTlacitka = ui::skaluj(27, skala_);
     ToolBar1_->setFixedHeight(ui::skaluj(31, skala_));
+    const int sirkaObrazku = 20 * skala_ / 100;
     ToolBar1_->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
 
     auto *nosic = new QWidget(ToolBar1_);
     auto *radaPanelu = new QHBoxLayout(nosic);
     radaPanelu->setContentsMargins(0, 0, 0, 0);
-    QHash<QString, QHBoxLayout *> rady;
     for (const QString &nazev : nazvyPanelu()) {
         auto *panel = new QWidget(nosic);
         panel->setObjectName(nazev);
@@ -233,64 +231,86 @@ void TForm1::vytvorPanely()
         panel->hide();
         radaPanelu->addWidget(panel);
         panely_.insert(nazev, panel);
-        rady.insert(nazev, rada);
     }
     radaPanelu->addStretch();
     ToolBar1_->addWidget(nosic);
+    tlacitka_.assign(tlacitkaPanelu().size(), nullptr);
+    naplnPanel(panelZakladni);
+}
 
-    QHash<QString, QButtonGroup *> skupiny;
-    for (const Tlacitko &t : tlacitkaPanelu()) {
-        QWidget *panel = panely_.value(t.panel);
-        auto *b = new QToolButton(panel);
-        b->setObjectName(t.nazev);
-        b->setToolTip(prelozeny(t.napoveda));
-        b->setToolTipDuration(dobaNapovedy);
-        b->setAutoRaise(true);
-        b->setMinimumSize(vyskaTlacitka, vyskaTlacitka);
-        b->setProperty("obrazek", t.obrazek);
-        b->setProperty("obrazek4", t.obrazek4);
-        if (t.obrazek >= 0)
-            b->setIcon(pruhledny(zvetsenyObrazek(obrazek(t.obrazek), skala_)));
-        else if (t.obrazek4 >= 0)
-            b->setIcon(ikona4(zvetsenyObrazek4(obrazek4(t.obrazek4), skala_)));
-        else
-            b->setText(prelozeny(t.popis));
-        // A tool button shows its picture at the style's small size unless told otherwise.
-        if (t.obrazek >= 0 || t.obrazek4 >= 0)
-            b->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
-        if (t.obrazek4 >= 0)
-            b->setCheckable(true);
+// A panel's buttons are made when it is first shown or one of them is asked for: most runs
+// open few analysis windows, and every button keeps its pictures as long as it lives.
+void TForm1::naplnPanel(const QString &nazev)
+{
+    QWidget *panel = panely_.value(nazev);
+    if (!panel || panel->layout()->count() > 0)
+        return;
+    auto *rada = static_cast<QHBoxLayout *>(panel->layout());
+    QHash<int, QButtonGroup *> skupiny;
+    const std::vector<Tlacitko> &vsechna = tlacitkaPanelu();
+    for (size_t i = 0; i < vsechna.size(); ++i) {
+        const Tlacitko &t = vsechna[i];
+        if (t.panel != nazev)
+            continue;
+        QToolButton *b = tlacitka_[i] = vytvorTlacitko(t, panel);
         if (t.skupina > 0) {
-            QButtonGroup *&g = skupiny[t.panel + QString::number(t.skupina)];
+            QButtonGroup *&g = skupiny[t.skupina];
             if (!g)
                 g = new QButtonGroup(panel);
             b->setCheckable(true);
             g->addButton(b);
         }
-        b->setVisible(!t.skryte);
-        rady.value(t.panel)->addWidget(b);
-        tlacitka_.push_back(b);
-        connect(b, &QToolButton::clicked, this, [this, &t] { tlacitkoClick(t); });
+        rada->addWidget(b);
     }
+    if (nazev == panelZakladni) {
+        auto *uprava = new QLabel(posledniUprava, panel);
+        uprava->setObjectName(QStringLiteral("Label1"));
+        uprava->setToolTip(tr("Poslední úprava"));
+        uprava->setToolTipDuration(dobaNapovedy);
+        rada->addSpacing(ui::skaluj(10, skala_));
+        rada->addWidget(uprava);
+    }
+    if (nazev == QStringLiteral("provysledky")) {
+        auto *typ = typSkupin_ = new QComboBox(panel);
+        typ->setObjectName(QStringLiteral("ComboBox1"));
+        for (const QChar trida : QStringLiteral("ABCDEFGhJ"))
+            typ->addItem(QString(trida), QString(trida));
+        typ->addItem(tr("vše"));  // every class: no letter (typSkupin gives the item's data)
+        typ->setCurrentIndex(typ->count() - 1);
+        rada->addWidget(typ);
+        connect(typ, &QComboBox::currentIndexChanged, this, [this] {
+            if (OknoAnalyzy *o = oknoPanelu(QStringLiteral("provysledky")))
+                o->prikaz(Prikaz::polohy1);
+        });
+    }
+}
 
-    auto *uprava = new QLabel(posledniUprava, panely_.value(panelZakladni));
-    uprava->setObjectName(QStringLiteral("Label1"));
-    uprava->setToolTip(tr("Poslední úprava"));
-    uprava->setToolTipDuration(dobaNapovedy);
-    rady.value(panelZakladni)->addSpacing(ui::skaluj(10, skala_));
-    rady.value(panelZakladni)->addWidget(uprava);
-
-    auto *typ = typSkupin_ = new QComboBox(panely_.value(QStringLiteral("provysledky")));
-    typ->setObjectName(QStringLiteral("ComboBox1"));
-    for (const QChar trida : QStringLiteral("ABCDEFGhJ"))
-        typ->addItem(QString(trida), QString(trida));
-    typ->addItem(tr("vše"));  // every class: no letter (typSkupin gives the item's data)
-    typ->setCurrentIndex(typ->count() - 1);
-    rady.value(QStringLiteral("provysledky"))->addWidget(typ);
-    connect(typ, &QComboBox::currentIndexChanged, this, [this] {
-        if (OknoAnalyzy *o = oknoPanelu(QStringLiteral("provysledky")))
-            o->prikaz(Prikaz::polohy1);
-    });
+QToolButton *TForm1::vytvorTlacitko(const Tlacitko &t, QWidget *panel)
+{
+    const int sirkaObrazku = 20 * skala_ / 100;
+    const int vyskaTlacitka = ui::skaluj(27, skala_);
+    auto *b = new QToolButton(panel);
+    b->setObjectName(t.nazev);
+    b->setToolTip(prelozeny(t.napoveda));
+    b->setToolTipDuration(dobaNapovedy);
+    b->setAutoRaise(true);
+    b->setMinimumSize(vyskaTlacitka, vyskaTlacitka);
+    b->setProperty("obrazek", t.obrazek);
+    b->setProperty("obrazek4", t.obrazek4);
+    if (t.obrazek >= 0)
+        b->setIcon(pruhledny(zvetsenyObrazek(obrazek(t.obrazek), skala_)));
+    else if (t.obrazek4 >= 0)
+        b->setIcon(ikona4(zvetsenyObrazek4(obrazek4(t.obrazek4), skala_)));
+    else
+        b->setText(prelozeny(t.popis));
+    // A tool button shows its picture at the style's small size unless told otherwise.
+    if (t.obrazek >= 0 || t.obrazek4 >= 0)
+        b->setIconSize(QSize(sirkaObrazku, sirkaObrazku));
+    if (t.obrazek4 >= 0)
+        b->setCheckable(true);
+    b->setVisible(!t.skryte);
+    connect(b, &QToolButton::clicked, this, [this, &t] { tlacitkoClick(t); });
+    return b;
 }
 
 void TForm1::vytvorOkna()
@@ -323,9 +343,6 @@ void TForm1::vytvorOkna()
         if (!store_.heliograficke)
             spust(Prikaz::zfota);
     });
-
-    AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(ui::skaluj(96, skala_)), this);
-    AboutBox_->hide();
 }
 
 // The room the child windows have: the client area of the multiple-document frame, worked out
@@ -371,8 +388,9 @@ bool TForm1::maPrikaz(Prikaz prikaz) const
            });
 }
 
-QToolButton *TForm1::tlacitko(const QString &panel, Prikaz prikaz) const
+QToolButton *TForm1::tlacitko(const QString &panel, Prikaz prikaz)
 {
+    naplnPanel(panel);
     const std::vector<Tlacitko> &t = tlacitkaPanelu();
     for (size_t i = 0; i < tlacitka_.size(); ++i)
         if (t[i].prikaz == prikaz && t[i].panel == panel)
@@ -380,8 +398,9 @@ QToolButton *TForm1::tlacitko(const QString &panel, Prikaz prikaz) const
     return nullptr;
 }
 
-QString TForm1::typSkupin() const
+QString TForm1::typSkupin()
 {
+    naplnPanel(QStringLiteral("provysledky"));
     return typSkupin_->currentData().toString();
 }
 
@@ -481,6 +500,7 @@ void TForm1::obnovPanel()
 
 void TForm1::ukazPanel(const QString &panel)
 {
+    naplnPanel(panel);
     for (auto it = panely_.cbegin(); it != panely_.cend(); ++it)
         if (it.key() != panel)
             it.value()->hide();
@@ -572,8 +592,11 @@ void TForm1::jazykClick(Jazyk jazyk)
                  : s.zprava);
 }
 
+// Made when first asked for: its picture and widgets are not kept by every run.
 void TForm1::About1Click()
 {
+    if (!AboutBox_)
+        AboutBox_ = new entry::TAboutBox(skala_, ikonaProgramu(ui::skaluj(96, skala_)), this);
     ui::ukazModalne(*AboutBox_);
 }
 

@@ -83,8 +83,8 @@ public:
     entry::TForm4 *seznamDat() const { return seznamDat_; }
 
     void novyZFotografie() override { zadavaniClick(Prikaz::novy, true); }
-    QToolButton *tlacitko(const QString &panel, Prikaz prikaz) const override;
-    QString typSkupin() const override;
+    QToolButton *tlacitko(const QString &panel, Prikaz prikaz) override;
+    QString typSkupin() override;
     // The menu item of the command, or nullptr.
     QAction *polozka(Prikaz prikaz) const;
 
@@ -101,6 +101,8 @@ protected:
 private:
     void vytvorMenu();
     void vytvorPanely();
+    void naplnPanel(const QString &nazev);
+    QToolButton *vytvorTlacitko(const Tlacitko &t, QWidget *panel);
     void FormCreate();
     void poZobrazeni();
     void ukazMetodu();
@@ -142,8 +144,8 @@ private:
     std::vector<QPointer<OknoAnalyzy>> otevrena_;
     std::map<Prikaz, std::function<void()>> prikazy_;
     std::map<Prikaz, QAction *> polozky_;
-    std::vector<QToolButton *> tlacitka_;  // the buttons of tlacitkaPanelu(), in its order
-    QComboBox *typSkupin_ = nullptr;       // ComboBox1 of the panel provysledky
+    std::vector<QToolButton *> tlacitka_;  // the buttons of tlacitkaPanelu(), in its order (nullptr until made)
+    QComboBox *typSkupin_ = nullptr;       // ComboBox1 of the panel provysledky, made with it
     entry::TForm4 *seznamDat_ = nullptr;
     drawing::TForm2 *zakres_ = nullptr;
     entry::TAboutBox *AboutBox_ = nullptr;

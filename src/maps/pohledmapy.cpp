@@ -1,5 +1,7 @@
 #include "pohledmapy.h"
 
+#include "drawing/pametobrazku.h"
+
 #include <QPainter>
 
 namespace maps {
@@ -159,7 +161,7 @@ void PohledMapy::kresli(QPainter &p, const app::Platno &platno) const
 
 QImage obrazekMapy(const PohledMapy &pohled, QSize velikost)
 {
-    QImage obr(velikost, QImage::Format_RGB32);
+    QImage obr = drawing::novyObrazek(velikost);
     obr.fill(Qt::white);
     QPainter p(&obr);
     const app::Platno platno {velikost};

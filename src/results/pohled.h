@@ -9,6 +9,8 @@
 #include "main/prikaz.h"
 #include "main/stranky.h"
 
+#include "data/zmenyzaznamu.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -113,6 +115,14 @@ public:
     virtual bool csvTlacitko() const { return false; }
     // Further buttons of the panel shown only with this view (asimtxt, polohytext).
     virtual std::vector<app::Prikaz> tlacitkaPanelu() const { return {}; }
+
+    // The run's derived tables the view reads when it fills or carries out a command: the
+    // window holds them while the view is the one shown, and no longer.
+    virtual std::vector<data::ZmenyZaznamu::Drzeni> drzeneTabulky(const data::ZmenyZaznamu &zmeny) const
+    {
+        Q_UNUSED(zmeny);
+        return {};
+    }
 
     // A command of the window that the view carries out (listed in prikazyPohledu, pohledy.h):
     // "&Uložit do souboru", a CSV export, a panel button of the view.

@@ -4,6 +4,7 @@
 #include "skupiny.h"
 #include "ulozeni.h"
 
+#include "astro/asymetrie.h"
 #include "ui/tform14.h"
 #include "main/stavbehu.h"
 
@@ -12,6 +13,13 @@
 #include <QToolTip>
 
 namespace results {
+
+std::vector<data::ZmenyZaznamu::Drzeni> PohledAsymetrie::drzeneTabulky(const data::ZmenyZaznamu &zmeny) const
+{
+    std::vector<data::ZmenyZaznamu::Drzeni> d;
+    d.push_back(zmeny.drz<astro::TabulkyAsymetrie>());
+    return d;
+}
 
 std::optional<Tabulka> PohledAsymetrie::sestav(const KontextPohledu &k)
 {

@@ -9,6 +9,7 @@ namespace results {
 class PohledAsymetrie : public PohledTabulky
 {
 public:
+    std::vector<data::ZmenyZaznamu::Drzeni> drzeneTabulky(const data::ZmenyZaznamu &zmeny) const override;
     QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    Data asymetrie   "), jazyk); }
     std::vector<app::Prikaz> tlacitkaPanelu() const override { return {app::Prikaz::asimtxt}; }
     void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;

@@ -16,6 +16,14 @@
 
 namespace results {
 
+std::vector<data::ZmenyZaznamu::Drzeni> PohledMapa::drzeneTabulky(const data::ZmenyZaznamu &zmeny) const
+{
+    std::vector<data::ZmenyZaznamu::Drzeni> d;
+    d.push_back(zmeny.drz<astro::PolohyVsech>());
+    d.push_back(zmeny.drz<astro::Motylek>());
+    return d;
+}
+
 std::optional<Tabulka> PohledMapa::sestav(const KontextPohledu &k)
 {
     const astro::Motylek *m = k.stav.zmeny.tabulka<astro::Motylek>();

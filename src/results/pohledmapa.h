@@ -9,6 +9,7 @@ namespace results {
 class PohledMapa : public PohledTabulky
 {
 public:
+    std::vector<data::ZmenyZaznamu::Drzeni> drzeneTabulky(const data::ZmenyZaznamu &zmeny) const override;
     QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    údaje pro mapu"), jazyk); }
     DruhTisku druhTisku() const override { return DruhTisku::Panelem; }
     QString popisTisku(QSize strana) const override;

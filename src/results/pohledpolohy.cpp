@@ -10,6 +10,13 @@
 
 namespace results {
 
+std::vector<data::ZmenyZaznamu::Drzeni> PohledPolohy::drzeneTabulky(const data::ZmenyZaznamu &zmeny) const
+{
+    std::vector<data::ZmenyZaznamu::Drzeni> d;
+    d.push_back(zmeny.drz<astro::PolohyVsech>());
+    return d;
+}
+
 std::optional<Seskupeni> stisknuteSeskupeni(const KontextPohledu &k)
 {
     if (k.stisknuto(app::Prikaz::polohy))

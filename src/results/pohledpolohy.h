@@ -11,6 +11,7 @@ namespace results {
 class PohledPolohy : public PohledTabulky
 {
 public:
+    std::vector<data::ZmenyZaznamu::Drzeni> drzeneTabulky(const data::ZmenyZaznamu &zmeny) const override;
     QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    Plohy skupin podle délky slunce  "), jazyk); }
     std::vector<app::Prikaz> tlacitkaPanelu() const override { return {app::Prikaz::polohytext}; }
     void prikaz(app::Prikaz prikaz, const KontextPohledu &k) override;

@@ -10,6 +10,13 @@
 
 namespace results {
 
+std::vector<data::ZmenyZaznamu::Drzeni> PohledVyvoj::drzeneTabulky(const data::ZmenyZaznamu &zmeny) const
+{
+    std::vector<data::ZmenyZaznamu::Drzeni> d;
+    d.push_back(zmeny.drz<astro::PolohyVsech>());
+    return d;
+}
+
 std::optional<Tabulka> PohledVyvoj::sestav(const KontextPohledu &k)
 {
     const data::RecordStore &s = k.stav.store;

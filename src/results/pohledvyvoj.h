@@ -9,6 +9,7 @@ namespace results {
 class PohledVyvoj : public PohledTabulky
 {
 public:
+    std::vector<data::ZmenyZaznamu::Drzeni> drzeneTabulky(const data::ZmenyZaznamu &zmeny) const override;
     QString titulek(Oblast, JazykTitulku jazyk) const override { return textTitulku(QT_TRANSLATE_NOOP("results::TForm9", "Výsledky    vývoj skupin"), jazyk); }
     QSpinBox *otocka() const { return SpinEdit1_; }
 

@@ -109,10 +109,6 @@ TForm9::TForm9(app::StavBehu &stav, QWidget *rodic)
 {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(tr("Výsledky"));
-    // The views read these as they are filled: kept while the window is open.
-    drziTabulku<astro::PolohyVsech>();
-    drziTabulku<astro::TabulkyAsymetrie>();
-    drziTabulku<astro::Motylek>();
     MainMenu1_->setObjectName(QStringLiteral("MainMenu1"));
     plocha_->setObjectName(QStringLiteral("plocha"));
     posuv_->setObjectName(QStringLiteral("VertScrollBar"));
@@ -258,6 +254,9 @@ void TForm9::zvolPohled(int cislo, Oblast oblast, app::Prikaz polozkaMenu)
         return;
     }
     pohled_ = cislo;
+    // The tables of the view shown are held, those of the view before let go (after: a table
+    // both read stays).
+    drzeniPohledu_ = v->drzeneTabulky(stav().zmeny);
     oblast_ = oblast;
     zaskrtnuta_ = polozkaMenu;
     polozka(polozkaMenu)->setChecked(true);
@@ -321,6 +320,7 @@ void TForm9::zaznamyZmeneny()
 {
     if (PohledVysledku *v = aktualni(); v && !naplnZnovu(*v)) {
         pohled_ = 0;
+        drzeniPohledu_.clear();
         mrizkaAktualni_ = nullptr;
         polozka(zaskrtnuta_)->setChecked(false);
         zaskrtnuta_ = app::Prikaz::zadny;
@@ -425,8 +425,10 @@ void TForm9::prikazPohledu(const PrikazPohledu &p)
     std::unique_ptr<PohledVysledku> &v = pohledy_[cislo];
     if (!v && cislo > 0)
         v = vytvorPohled(cislo);
-    if (v)
+    if (v) {
+        const std::vector<data::ZmenyZaznamu::Drzeni> drzeni = v->drzeneTabulky(stav().zmeny);
         v->prikaz(p.prikaz, kontext(oblast_));
+    }
     // "Do CSV souboru" goes once it has written its file.
     if (p.prikaz == app::Prikaz::namdocsv)
         ukazTlacitkoPanelu(app::Prikaz::namdocsv, false);

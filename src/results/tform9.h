@@ -92,6 +92,7 @@ private:
     app::Prikaz zaskrtnuta_ = app::Prikaz::zadny;  // the menu item of the view shown
     QWidget *mrizkaAktualni_ = nullptr;  // the controls of the view shown, nullptr for a drawn view
     std::map<int, std::unique_ptr<PohledVysledku>> pohledy_;
+    std::vector<data::ZmenyZaznamu::Drzeni> drzeniPohledu_;  // the tables the view shown reads
     std::map<app::Prikaz, QAction *> polozky_;
     QMenuBar *MainMenu1_;
     app::PlochaPohledu *plocha_;

@@ -3,6 +3,7 @@
 #include "../support/datovysoubor.h"
 #include "../support/spusteni.h"
 
+#include "cli/spolecne.h"
 #include "astro/pruchod.h"
 #include "astro/vypocty.h"
 #include "data/atomicfile.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <future>
+#include <sys/wait.h>
 #include <random>
 #include <thread>
 #include <unistd.h>
@@ -189,6 +191,8 @@ private Q_SLOTS:
     void unreadableStationFilesStopTheCompanion();
     void fullDiskKeepsThePreviousPicture_data();
     void fullDiskKeepsThePreviousPicture();
+    void storeShortenedUnderTheCommand_data();
+    void storeShortenedUnderTheCommand();
 };
 
 void TestOdolnost::initTestCase()
@@ -573,6 +577,68 @@ void TestOdolnost::fullDiskKeepsThePreviousPicture()
     QVERIFY(!b.out.contains("written") && !b.err.contains("written"));
     QCOMPARE(zkouska::obsah(obr), predtim);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+void TestOdolnost::storeShortenedUnderTheCommand_data()
+{
+    QTest::addColumn<bool>("prikazem");
+    QTest::newRow("the companion's load") << true;
+    QTest::newRow("a mapped store without the guard") << false;
+}
+
+// Another program shortens the mapped datax.dat after the load, while the command still reads
+// records: the companion says so and ends with status 2 instead of dying of SIGBUS (which is
+// what the same touch does to a mapped store without the guard). In a child process, which
+// the signal may end.
+void TestOdolnost::storeShortenedUnderTheCommand()
+{
+    QFETCH(bool, prikazem);
+    QTemporaryDir dir;
+    const QString datax = dir.filePath(QStringLiteral("datax.dat"));
+    QVERIFY(zkouska::zapis(datax, zkouska::denni(1, 300)));
+    int roura[2];
+    QCOMPARE(::pipe(roura), 0);
+    const pid_t potomek = ::fork();
+    QVERIFY(potomek >= 0);
+    if (potomek == 0) {
+        ::dup2(roura[1], STDERR_FILENO);
+        ::signal(SIGBUS, SIG_DFL);  // not the test framework's crash report
+        data::nastavJazykZprav(data::Jazyk::Anglicky);
+        QTextStream out(stdout), err(stderr);
+        cli::Vystup v {out, err};
+        std::unique_ptr<cli::Data> d;
+        if (prikazem) {
+            d = cli::nactiAdresar(dir.path(), v);
+        } else {
+            d = std::make_unique<cli::Data>();
+            d->store.nacti(dir.path(), QDate(2026, 12, 31), {.zaloha = false, .mapovat = true});
+        }
+        if (!d || d->store.pocetZaznamu() != 300 || ::truncate(QFile::encodeName(datax).constData(), 0) != 0)
+            ::_exit(3);
+        unsigned soucet = 0;
+        for (int k = 1; k <= d->store.pocetZaznamu(); ++k)
+            soucet += d->store.zaznam(k).souhrn.sever.r;
+        ::_exit(soucet == 0 ? 4 : 5);  // never reached: the records past the new end are gone
+    }
+    ::close(roura[1]);
+    QByteArray zprava;
+    char kus[512];
+    for (ssize_t n; (n = ::read(roura[0], kus, sizeof kus)) > 0;)
+        zprava.append(kus, n);
+    ::close(roura[0]);
+    int stav = 0;
+    QCOMPARE(::waitpid(potomek, &stav, 0), potomek);
+    if (prikazem) {
+        QVERIFY2(WIFEXITED(stav), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(stav))));
+        QCOMPARE(WEXITSTATUS(stav), 2);
+        QCOMPARE(QString::fromLocal8Bit(zprava),
+                 QStringLiteral("helvarek-export: %1 was shortened by another program while the command was reading it; "
+                                "the command stopped, and a file it was writing keeps its previous content.\n")
+                     .arg(QDir(dir.path()).filePath(QStringLiteral("datax.dat"))));
+    } else {
+        QVERIFY(WIFSIGNALED(stav));
+        QCOMPARE(WTERMSIG(stav), SIGBUS);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOdolnost)

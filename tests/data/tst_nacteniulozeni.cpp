@@ -13,13 +13,17 @@ using namespace data;
 using namespace zaznamydne;
 
 // The record store's start from datax.dat and its saves: what is read, what is written, the
-// backup and side files, and the files it refuses.
+// backup and side files, and the files it refuses. Every case runs with the file read and with
+// it mapped (the companion's load).
 class TestNacteniUlozeni : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase_data();
     void init();
+    void mappedLoadEqualsRead_data();
+    void mappedLoadEqualsRead();
     void startsWithEmptyRecordWithoutFile();
     void loadsWholeFileWithRoomForMore();
     void cutsAtFirstEmptyDate();
@@ -46,7 +50,21 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString datax() const { return dir_->path() + QStringLiteral("/datax.dat"); }
     const QDate dnes {2026, 12, 31};
+    // v with the load of this run's row, read or mapped.
+    static VolbyNacteni volby(VolbyNacteni v = {})
+    {
+        QFETCH_GLOBAL(bool, mapovat);
+        v.mapovat = mapovat;
+        return v;
+    }
 };
+
+void TestNacteniUlozeni::initTestCase_data()
+{
+    QTest::addColumn<bool>("mapovat");
+    QTest::newRow("read") << false;
+    QTest::newRow("mapped") << true;
+}
 
 void TestNacteniUlozeni::init()
 {
@@ -54,10 +72,76 @@ void TestNacteniUlozeni::init()
     QVERIFY(dir_->isValid());
 }
 
+// Records every load-time correction touches, and ones it leaves, then what follows the data:
+// an empty date with dated records after it, or bytes of a partial record. The large store is
+// looked over in parts side by side when mapped, the empty date in a later part.
+void TestNacteniUlozeni::mappedLoadEqualsRead_data()
+{
+    QTest::addColumn<int>("pocet");
+    QTest::addColumn<int>("prazdne");  // the record with an empty date, 0 for none
+    QTest::addColumn<int>("prebytek");
+    QTest::newRow("whole records") << 40 << 0 << 0;
+    QTest::newRow("empty date, records after it") << 40 << 26 << 0;
+    QTest::newRow("partial record after them") << 40 << 0 << 700;
+    QTest::newRow("large") << 20000 << 0 << 0;
+    QTest::newRow("large, empty date late") << 20000 << 15234 << 0;
+}
+
+void TestNacteniUlozeni::mappedLoadEqualsRead()
+{
+    QFETCH(int, pocet);
+    QFETCH(int, prazdne);
+    QFETCH(int, prebytek);
+    std::vector<TZaznam> zaznamy;
+    for (int i = 0; i < pocet; ++i) {
+        TZaznam z = zaznamDne(QDate(1921, 3, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy")).toLatin1().constData(), i % 7 ? "Alfa" : "");
+        z.cas = i % 5 ? 800 : 0;
+        z.zvlastni.setBytes(i % 4 == 1 ? QByteArray("zvlastni") : i % 4 == 2 ? znackaZvlastni().toByteArray() : QByteArray());
+        z.pocskupin.raw = quint8(i % 3 ? 1 : 0);
+        z.pocfakuli.raw = quint8(i % 6007 == 17 ? 200 : 0);
+        z.skupiny(1 + i % 40).uhel = quint16(100 + i);  // cleared on spotless days only
+        z.skupiny(40).vzd = quint16(i % 2 ? 900 : 0);
+        zaznamy.push_back(z);
+    }
+    if (prazdne > 0) {
+        zaznamy[size_t(prazdne - 1)].datum.clear();
+        zaznamy[size_t(prazdne + 3)].datum.clear();
+        zaznamy[size_t(prazdne + 4)].pocskupin.raw = 99;  // after the data: never reported
+    }
+    const QByteArray soubor = zkouska::bajty(zaznamy) + QByteArray(prebytek, 'x');
+    zapis(datax(), soubor);
+    RecordStore cteny, mapovany;
+    const ZpravaNacteni c = cteny.nacti(dir_->path(), dnes, {.puvodniNormalizovanych = true});
+    const ZpravaNacteni m = mapovany.nacti(dir_->path(), dnes, {.puvodniNormalizovanych = true, .mapovat = true});
+    QCOMPARE(mapovany.pocetZaznamu(), prazdne > 0 ? prazdne - 1 : pocet);
+    QCOMPARE(vPameti(mapovany), vPameti(cteny));
+    for (int k = 1; k <= cteny.pocetZaznamu(); ++k)
+        QCOMPARE(mapovany.den(k), cteny.den(k));
+    QCOMPARE(m.prebytecneBajty, c.prebytecneBajty);
+    QCOMPARE(m.prvniPrazdne, c.prvniPrazdne);
+    QCOMPARE(m.datovanychZaPrazdnym, c.datovanychZaPrazdnym);
+    QCOMPARE(m.prvniDatumZaPrazdnym, c.prvniDatumZaPrazdnym);
+    QCOMPARE(m.datovanychZaPrazdnym, prazdne > 0 ? pocet - prazdne - 1 : 0);
+    QCOMPARE(m.bocniKopie, c.bocniKopie);
+    QCOMPARE(m.nadLimit, c.nadLimit);
+    QCOMPARE(m.nadLimit.front(), 18);
+    QCOMPARE(m.puvodniNormalizovanych.size(), c.puvodniNormalizovanych.size());
+    QVERIFY(!m.puvodniNormalizovanych.empty());
+    for (size_t i = 0; i < m.puvodniNormalizovanych.size(); ++i) {
+        const auto &[k, z] = m.puvodniNormalizovanych[i];
+        QCOMPARE(k, c.puvodniNormalizovanych[i].first);
+        QCOMPARE(zkouska::bajty({z}), zkouska::bajty({zaznamy[size_t(k - 1)]}));
+    }
+    QCOMPARE(m.status.ok, c.status.ok);
+    // The corrections are the mapping's own: the file keeps its bytes, also after an edit.
+    mapovany.zaznam(3).pozorovatel.setBytes("Gama");
+    QCOMPARE(zkouska::obsah(datax()), soubor);
+}
+
 void TestNacteniUlozeni::startsWithEmptyRecordWithoutFile()
 {
     RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes, volby());
     QVERIFY(!z.souborExistuje);
     QVERIFY(z.status.ok);
     QCOMPARE(s.pocetZaznamu(), 1);
@@ -77,7 +161,7 @@ void TestNacteniUlozeni::loadsWholeFileWithRoomForMore()
     zaznamy[1].cas = 0;
     zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes, volby());
     QVERIFY(z.souborExistuje);
     QCOMPARE(z.prebytecneBajty, 0);
     QCOMPARE(s.pocetZaznamu(), 2);
@@ -97,7 +181,7 @@ void TestNacteniUlozeni::cutsAtFirstEmptyDate()
         zaznamy.push_back(zaznamDne(d));
     zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes, volby());
     QCOMPARE(z.prvniPrazdne, 5);
     QCOMPARE(s.pocetNaStartu(), 6);
     QCOMPARE(s.pocetZaznamu(), 4);
@@ -114,7 +198,7 @@ void TestNacteniUlozeni::emptyFirstDateStartsLikeNoFile()
 {
     zapis(datax(), zkouska::bajty({zaznamDne(""), zaznamDne("02.01.2020")}));
     RecordStore s;
-    s.nacti(dir_->path(), dnes);
+    s.nacti(dir_->path(), dnes, volby());
     QCOMPARE(s.pocetZaznamu(), 1);
     QCOMPARE(s.zaznam(1).datum.text(), QStringLiteral("31.12.2026"));
     QCOMPARE(s.pocetZalohy(), 0);
@@ -125,7 +209,7 @@ void TestNacteniUlozeni::partialTrailingRecord()
     const QByteArray cely = zkouska::bajty({zaznamDne("01.01.2020"), zaznamDne("02.01.2020")});
     zapis(datax(), cely + QByteArray(100, 'x'));
     RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes, volby());
     QCOMPARE(z.prebytecneBajty, 100);
     QCOMPARE(s.pocetZaznamu(), 2);
     QCOMPARE(zkouska::obsah(datax()).size(), cely.size() + 100);  // untouched until saved
@@ -138,7 +222,7 @@ void TestNacteniUlozeni::countsAboveFortyClampedAndKept()
     zaznamy[1].pocfakuli.raw = 255;
     zapis(datax(), zkouska::bajty(zaznamy));
     RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes, volby());
     QCOMPARE(z.nadLimit, std::vector<int> {2});
     QCOMPARE(int(s.zaznam(2).pocskupin), 40);
     QCOMPARE(int(s.pracovni.pocfakuli), 40);
@@ -167,7 +251,7 @@ void TestNacteniUlozeni::saveWritesRadiusWord()
     QFETCH(int, polomer);
     zapis(datax(), zkouska::bajty({zaznamDne("01.01.2020")}));
     RecordStore s;
-    s.nacti(dir_->path(), dnes);
+    s.nacti(dir_->path(), dnes, volby());
     s.polomerR = R;
     s.heliograficke = helio;
     QVERIFY(s.uloz());
@@ -181,7 +265,7 @@ void TestNacteniUlozeni::backupHoldsRecordsAsLoaded()
     const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020", "")});
     zapis(datax(), puvodni);
     RecordStore s;
-    s.nacti(dir_->path(), dnes);
+    s.nacti(dir_->path(), dnes, volby());
     s.pracovni = zaznamDne("05.01.2020");
     QVERIFY(s.vlozNovy());
     QVERIFY(s.ulozZalohu());
@@ -208,7 +292,7 @@ void TestNacteniUlozeni::backupCopiedFromLoadedFile()
     const QByteArray puvodni = zkouska::bajty(zaznamy);
     zapis(datax(), puvodni);
     RecordStore s;
-    s.nacti(dir_->path(), dnes, {.zaloha = zaloha});
+    s.nacti(dir_->path(), dnes, volby({.zaloha = zaloha}));
     if (poNacteni == u"saves") {
         for (const char *d : {"03.01.2020", "04.01.2020"}) {
             s.pracovni = zaznamDne(d);
@@ -230,7 +314,7 @@ void TestNacteniUlozeni::saveFailureKeepsPreviousFile()
     const QByteArray puvodni = zkouska::bajty({zaznamDne("01.01.2020")});
     zapis(datax(), puvodni);
     RecordStore s;
-    s.nacti(dir_->path(), dnes);
+    s.nacti(dir_->path(), dnes, volby());
     for (int i = 0; i < 9; ++i) {
         s.pracovni = zaznamDne("02.01.2020");
         QVERIFY(s.vlozNovy());
@@ -259,7 +343,7 @@ void TestNacteniUlozeni::saveFailureKeepsPreviousFile()
 void TestNacteniUlozeni::saveIntoMissingDirectoryFails()
 {
     RecordStore s;
-    s.nacti(dir_->path() + QStringLiteral("/neni"), dnes);
+    s.nacti(dir_->path() + QStringLiteral("/neni"), dnes, volby());
     s.pracovni = zaznamDne("01.01.2020");
     QVERIFY(s.vlozNovy());
     const Status st = s.uloz();
@@ -268,7 +352,7 @@ void TestNacteniUlozeni::saveIntoMissingDirectoryFails()
     QVERIFY2(!st.zprava.contains(QStringLiteral("předchozí obsah")), qPrintable(st.zprava));  // there was none
     if (geteuid() != 0) {  // a read-only directory stops only users without root's rights
         RecordStore r;
-        r.nacti(dir_->path(), dnes);
+        r.nacti(dir_->path(), dnes, volby());
         r.pracovni = zaznamDne("01.01.2020");
         QVERIFY(r.vlozNovy());
         QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -281,7 +365,7 @@ void TestNacteniUlozeni::unreadableFileIsNeverOverwritten()
 {
     QVERIFY(QDir().mkdir(datax()));  // a directory where the file should be cannot be read
     RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes, volby());
     QVERIFY(!z.status.ok);
     QCOMPARE(s.pocetZaznamu(), 1);
     QVERIFY(!s.uloz().ok);
@@ -301,7 +385,7 @@ void TestNacteniUlozeni::placeholderGivesPlaceToFirstEntry()
     if (prazdnySoubor)
         zapis(datax(), {});
     RecordStore s;
-    s.nacti(dir_->path(), dnes);
+    s.nacti(dir_->path(), dnes, volby());
     QVERIFY(s.jenZastupny());
     QVERIFY(s.uloz());
     QCOMPARE(QFile::exists(datax()), prazdnySoubor);  // the placeholder day is never written
@@ -336,7 +420,7 @@ void TestNacteniUlozeni::recordsAfterEmptyDateKeptInSideFile()
     zapis(datax(), puvodni);
     zapis(dir_->path() + QStringLiteral("/datax-puvodni.dat"), "older copy");  // never replaced
     RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes, volby());
     QCOMPARE(z.prvniPrazdne, 3);
     QCOMPARE(z.datovanychZaPrazdnym, 2);
     QCOMPARE(z.prvniDatumZaPrazdnym, QStringLiteral("07.01.2020"));
@@ -364,7 +448,7 @@ void TestNacteniUlozeni::sideFileThatCannotBeWrittenStopsTheSave()
     const QByteArray puvodni = zkouska::bajty({zaznamDne(""), zaznamDne("07.01.2020")});
     zapis(datax(), puvodni);
     RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes, volby());
     QVERIFY(s.jenZastupny());  // the first record has no date
     QVERIFY(QDir(dir_->path()).mkdir(z.bocniKopie));
     s.pripravNovy();
@@ -391,7 +475,7 @@ void TestNacteniUlozeni::hugeOrNonRegularFileRefused()
     const qint64 velikost = qint64(30) << 30;
     QVERIFY(druh == QLatin1String("velky") ? zkouska::ridkySoubor(datax(), velikost) : zkouska::pojmenovanaRoura(datax()));
     RecordStore s;
-    const ZpravaNacteni z = s.nacti(dir_->path(), dnes);  // returns at once, allocates nothing
+    const ZpravaNacteni z = s.nacti(dir_->path(), dnes, volby());  // returns at once, allocates nothing
     QVERIFY(!z.status.ok);
     QVERIFY2(z.status.zprava.contains(zprava), qPrintable(z.status.zprava));
     QCOMPARE(s.pocetZaznamu(), 1);
@@ -421,14 +505,17 @@ void TestNacteniUlozeni::interruptedSaveLeavesTemporaryFileRemovedAtStart()
     }
     zbytky.sort();
     // Names that only look alike stay.
-    for (const char *jmeno : {"datax.dat.backup", "datax.dat.ukladani-ab", "SoubASCI.dat.ukladani-AbCdEf",
-                              "xdatax.dat.ukladani-AbCdEf", "datax.dat.ukladani-AbCdEf.dat"})
-        zapis(dir_->path() + u'/' + QLatin1String(jmeno), "keep");
+    const QStringList podobne = {QStringLiteral("datax.dat.backup"), QStringLiteral("datax.dat.ukladani-ab"),
+                                 QStringLiteral("SoubASCI.dat.ukladani-AbCdEf"), QStringLiteral("xdatax.dat.ukladani-AbCdEf"),
+                                 QStringLiteral("datax.dat.ukladani-AbCdEf.dat"), QStringLiteral("datax.dat.ukladani-AbC-Ef"),
+                                 QStringLiteral("datax.dat.ukladani-ÁbCdEf"), QStringLiteral("datax.dat.ukladani-AbCdE")};
+    for (const QString &jmeno : podobne)
+        zapis(dir_->path() + u'/' + jmeno, "keep");
 
     RecordStore s;
-    s.nacti(dir_->path(), dnes);
+    s.nacti(dir_->path(), dnes, volby());
     QCOMPARE(s.odstranZbytkyUkladani(), zbytky);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 6);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 1 + podobne.size());
     QCOMPARE(zkouska::obsah(datax()), zkouska::bajty({zaznamDne("01.01.2020")}));
 }
 

@@ -352,8 +352,13 @@ void TestZaznam::specialMarkerNormalisation()
     QFETCH(QByteArray, after);
     TZaznam z {};
     z.pozorovatel.setBytes("A");
+    z.cas = 800;
     z.zvlastni.setBytes(marker);
-    normalizuj(z);
+    const TZaznam pred = z;
+    // Told a change exactly when a byte changed: a record kept as it is is never written.
+    const bool zmena = normalizuj(z);
+    QCOMPARE(zmena, std::memcmp(&pred, &z, sizeof z) != 0);
+    QCOMPARE(zmena, after != marker);
     QCOMPARE(z.zvlastni.bytes().toByteArray(), after);
     QCOMPARE(jeZvlastni(z), !after.isEmpty());
 }
@@ -363,7 +368,10 @@ void TestZaznam::normalisation()
     TZaznam z {};
     z.skupiny(7).uhel = 100;
     z.skupiny(40).vzd = 900;
-    normalizuj(z);
+    TZaznam puvodni {};
+    const TZaznam pred = z;
+    QVERIFY(normalizuj(z, &puvodni));
+    QCOMPARE(std::memcmp(&puvodni, &pred, sizeof z), 0);
     QCOMPARE(z.pozorovatel.text(), QStringLiteral("N"));
     QCOMPARE(int(z.cas), 1200);
     QCOMPARE(int(z.skupiny(7).uhel), 0);
@@ -374,7 +382,7 @@ void TestZaznam::normalisation()
     g.pocskupin = 1;
     g.cas = 705;
     g.skupiny(7).uhel = 100;  // positions stay when the record has groups
-    normalizuj(g);
+    QVERIFY(!normalizuj(g));
     QCOMPARE(g.pozorovatel.text(), QStringLiteral("Alfa"));
     QCOMPARE(int(g.cas), 705);
     QCOMPARE(int(g.skupiny(7).uhel), 100);

@@ -5,7 +5,10 @@
 
 #include <QDirIterator>
 #include <QPainter>
+#include <QtEndian>
 #include <QtTest>
+
+#include <zlib.h>
 
 using namespace drawing;
 
@@ -36,6 +39,23 @@ QStringList soubory(const QString &adresar)
         vsechny << QDir(adresar).relativeFilePath(it.next());
     vsechny.sort();
     return vsechny;
+}
+
+// The inflated zlib stream of the PNG's image data (its adler32 checked); empty when it is
+// not one whole stream.
+QByteArray radkyPng(const QByteArray &png, qsizetype delka)
+{
+    QByteArray zlib;
+    for (qsizetype p = 8; p + 12 <= png.size();) {
+        const auto n = qFromBigEndian<quint32>(png.constData() + p);
+        if (png.mid(p + 4, 4) == "IDAT")
+            zlib += png.mid(p + 8, n);
+        p += 12 + n;
+    }
+    QByteArray radky(delka + 1, Qt::Uninitialized);
+    uLongf vyslo = uLongf(radky.size());
+    const int s = uncompress(reinterpret_cast<Bytef *>(radky.data()), &vyslo, reinterpret_cast<const Bytef *>(zlib.constData()), uLong(zlib.size()));
+    return s == Z_OK ? radky.left(qsizetype(vyslo)) : QByteArray();
 }
 
 } // namespace
@@ -211,6 +231,32 @@ void TestObrazokna::pngKeepsEveryPixel_data()
     QImage velkyAlfa = velky.convertToFormat(QImage::Format_ARGB32);
     velkyAlfa.setPixel(3, 1099, qRgba(1, 2, 3, 4));
     QTest::newRow("large with alpha") << velkyAlfa;
+    // Rows equal to the row above are written without zlib: runs of 1 to 12 rows, so that runs
+    // shorter and longer than the written ones start and end at every band's edge.
+    QImage behy(1500, 1300, QImage::Format_RGB32);
+    for (int y = 0, beh = 0; y < behy.height(); y += beh % 12 + 1, ++beh)
+        for (int x = 0; x < behy.width(); ++x) {
+            const QRgb barva = beh % 3 ? qRgb(x % 256, beh % 256, 200) : g.generate();
+            for (int r = y; r < std::min(behy.height(), y + beh % 12 + 1); ++r)
+                behy.setPixel(x, r, barva);
+        }
+    QTest::newRow("runs of equal rows, in bands") << behy;
+    QImage behyAlfa = behy.convertToFormat(QImage::Format_ARGB32);
+    behyAlfa.setPixel(0, 0, qRgba(9, 9, 9, 9));
+    QTest::newRow("runs of equal rows with alpha") << behyAlfa;
+    QImage bila(1900, 1100, QImage::Format_RGB32);
+    bila.fill(Qt::white);
+    QTest::newRow("one colour, every band one run") << bila;
+    // A row's zeros are copied 258 bytes at a time, the last 1 or 2 written as literals.
+    for (const int sirka : {1, 2, 87, 173}) {
+        QImage uzky(sirka, 9, QImage::Format_RGB32);
+        uzky.fill(qRgb(1, 2, 3));
+        uzky.setPixel(sirka - 1, 0, qRgb(200, 0, 0));
+        QTest::addRow("%d pixels wide, equal rows", sirka) << uzky;
+        QImage uzkyAlfa = uzky.convertToFormat(QImage::Format_ARGB32);
+        uzkyAlfa.setPixel(0, 8, qRgba(1, 2, 3, 4));
+        QTest::addRow("%d pixels wide with alpha", sirka) << uzkyAlfa;
+    }
 }
 
 // The companion's PNG decodes to the pixels painted, as the 32-bit colour (with alpha where
@@ -220,8 +266,12 @@ void TestObrazokna::pngKeepsEveryPixel()
     QFETCH(QImage, obrazek);
     obrazek.setDotsPerMeterX(3780);
     obrazek.setDotsPerMeterY(2835);
-    const QImage zpet = QImage::fromData(png::zakoduj(obrazek), "PNG");
+    const QByteArray bajty = png::zakoduj(obrazek);
+    const QImage zpet = QImage::fromData(bajty, "PNG");
     QVERIFY(!zpet.isNull());
+    // One zlib stream of every row, filter byte and pixels, whatever the bands and runs.
+    const qsizetype delkaRadku = qsizetype(obrazek.width()) * (obrazek.hasAlphaChannel() ? 4 : 3) + 1;
+    QCOMPARE(radkyPng(bajty, delkaRadku * obrazek.height()).size(), delkaRadku * obrazek.height());
     QCOMPARE(zpet.format(), obrazek.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     QCOMPARE(zpet, obrazek.convertToFormat(zpet.format()));
     QCOMPARE(zpet.dotsPerMeterX(), 3780);

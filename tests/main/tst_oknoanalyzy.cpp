@@ -89,6 +89,17 @@ struct PocetZaznamu {
     int sestaveni = 0;
 };
 
+// A table that counts its objects.
+struct ZiveTabulky {
+    static inline int zivych = 0;
+    ZiveTabulky() { ++zivych; }
+    ZiveTabulky(const ZiveTabulky &) { ++zivych; }
+    ZiveTabulky(ZiveTabulky &&) noexcept { ++zivych; }
+    ZiveTabulky &operator=(const ZiveTabulky &) = default;
+    ZiveTabulky &operator=(ZiveTabulky &&) noexcept = default;
+    ~ZiveTabulky() { --zivych; }
+};
+
 struct Program : zkouska::Program {
     int sestaveniTabulky = 0;
 
@@ -140,6 +151,8 @@ private Q_SLOTS:
     void recordsChangedRebuildsTablesAndViews();
     void programTablesReadTheSharedPassOfTheChange();
     void tableFreedWhenTheLastWindowReadingItCloses();
+    void tableNotBuiltHoldsNoObject();
+    void butterflyKeepsNoSharedPassOnceDrawn();
 };
 
 void TestOknoAnalyzy::opensOnceWithItsPanel()
@@ -216,9 +229,13 @@ void TestOknoAnalyzy::programButtonsReachAHandler()
         QVERIFY2(w.maPrikaz(m.prikaz), qPrintable(m.nazev));
         QVERIFY2(w.polozka(m.prikaz) == w.findChild<QAction *>(m.nazev), qPrintable(m.nazev));
     }
+    // A panel's buttons are made when the panel or one of its buttons is first asked for:
+    // at start only the basic panel's.
+    for (const Tlacitko &t : tlacitkaPanelu())
+        QVERIFY2((t.panel == panelZakladni) == (w.findChild<QToolButton *>(t.nazev) != nullptr), qPrintable(t.nazev));
     for (const Tlacitko &t : tlacitkaPanelu()) {
-        const QToolButton *b = w.findChild<QToolButton *>(t.nazev);
-        QVERIFY2(w.tlacitko(t.panel, t.prikaz) == b, qPrintable(t.nazev));
+        const QToolButton *b = w.tlacitko(t.panel, t.prikaz);
+        QVERIFY2(b && b == w.findChild<QToolButton *>(t.nazev), qPrintable(t.nazev));
         if (t.cil != Cil::Hlavni || t.skryte || t.nazev == QStringLiteral("zfota"))
             continue;
         QVERIFY2(b->isEnabled(), qPrintable(t.nazev));
@@ -432,9 +449,10 @@ void TestOknoAnalyzy::programTablesReadTheSharedPassOfTheChange()
     QCOMPARE(zmeny.tabulka<astro::Motylek>()->sirkyRotaci(1).countS, 1);
 }
 
-// A table lives while a window that reads it is open: freed when the last one closes, and built
-// again from the records as they are then. The map reopened shows the same pixels; reopened after
-// a change made while it was closed, it shows what a program started on the changed records shows.
+// A table lives while a window that reads it is open (the results window: while it shows a view
+// that reads it): freed when the last one closes, and built again from the records as they are
+// then. The map reopened shows the same pixels; reopened after a change made while it was
+// closed, it shows what a program started on the changed records shows.
 void TestOknoAnalyzy::tableFreedWhenTheLastWindowReadingItCloses()
 {
     const QDate d(2018, 2, 1);
@@ -454,12 +472,22 @@ void TestOknoAnalyzy::tableFreedWhenTheLastWindowReadingItCloses()
         smazOdlozene();
     };
 
-    p.okno->spust(Prikaz::vysledky1);  // reads every table, stays open beside the map
+    // The results' map data read the shared pass and the butterfly tables while they are
+    // shown; the window stays open beside the map.
+    p.okno->spust(Prikaz::vysledky1);
+    OknoAnalyzy *vysledky = p.okno->otevreneOkno(QStringLiteral("Form9"));
+    vysledky->prikaz(Prikaz::udajmapa);
     const QImage predtim = mapa(p);
     QVERIFY(!predtim.isNull());
     QVERIFY(zmeny.postavena<astro::PolohyVsech>());
     zavri("Form7");
     QVERIFY(zmeny.postavena<astro::PolohyVsech>());
+    QVERIFY(zmeny.postavena<astro::Motylek>());
+    vysledky->prikaz(Prikaz::pozorovatele);  // a view that reads none of them
+    QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
+    QVERIFY(!zmeny.postavena<astro::Motylek>());
+    vysledky->prikaz(Prikaz::dataasim);
+    QVERIFY(zmeny.postavena<astro::TabulkyAsymetrie>());
     zavri("Form9");
     QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
     QVERIFY(!zmeny.postavena<astro::Motylek>());
@@ -476,6 +504,58 @@ void TestOknoAnalyzy::tableFreedWhenTheLastWindowReadingItCloses()
     zkouska::Program novy;
     novy.spust({zmeneny});
     QCOMPARE(poZmene, mapa(novy));
+}
+
+// A table whose empty form already holds memory (the asymmetry rows are of fixed size): none
+// of it exists before the table is first asked for, nor once the last holder has let it go.
+void TestOknoAnalyzy::tableNotBuiltHoldsNoObject()
+{
+    zkouska::Ulozene u({zkouska::denMotylku(QDate(2018, 2, 1))});
+    data::ZmenyZaznamu zmeny(u.store);
+    zmeny.pridejTabulku<ZiveTabulky>([](const data::RecordStore &) { return ZiveTabulky(); });
+    zmeny.oznam();
+    QCOMPARE(ZiveTabulky::zivych, 0);
+    {
+        const data::ZmenyZaznamu::Drzeni drzeni = zmeny.drz<ZiveTabulky>();
+        const ZiveTabulky *t = zmeny.tabulka<ZiveTabulky>();
+        zmeny.oznam();
+        QCOMPARE(zmeny.tabulka<ZiveTabulky>(), t);  // rebuilt at the same address
+        QCOMPARE(ZiveTabulky::zivych, 1);
+    }
+    QCOMPARE(ZiveTabulky::zivych, 0);
+}
+
+// The butterfly reads the shared pass only while it fills: once drawn, and again after a change
+// it redraws, only its own tables are kept, and it shows what a program started on the changed
+// records shows.
+void TestOknoAnalyzy::butterflyKeepsNoSharedPassOnceDrawn()
+{
+    const QDate d(2018, 2, 1);
+    const double L0 = astro::efemeridy(d, 1200).L0;
+    data::TZaznam z = zkouska::denMotylku(d);
+    zkouska::pridejSkupinu(z, 10, L0);
+    const auto motylek = [](zkouska::Program &program) {
+        program.okno->spust(Prikaz::motylek1);
+        OknoAnalyzy *o = program.okno->otevreneOkno(QStringLiteral("Form5"));
+        return o ? o->obrazek() : QImage();
+    };
+    zkouska::Program p;
+    p.spust({z});
+    const data::ZmenyZaznamu &zmeny = p.okno->stav().zmeny;
+    const QImage predtim = motylek(p);
+    QVERIFY(!predtim.isNull());
+    QVERIFY(zmeny.postavena<astro::Motylek>());
+    QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
+
+    data::TZaznam zmeneny = p.okno->store().zaznam(1);
+    zkouska::pridejSkupinu(zmeneny, -8, L0 + 3, 2);
+    QVERIFY(p.okno->store().nahradZaznam(1, zmeneny, data::Ukladani::Pozdeji));
+    QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
+    const QImage poZmene = p.okno->otevreneOkno(QStringLiteral("Form5"))->obrazek();
+    QVERIFY(poZmene != predtim);
+    zkouska::Program novy;
+    novy.spust({zmeneny});
+    QCOMPARE(poZmene, motylek(novy));
 }
 
 QTEST_MAIN(TestOknoAnalyzy)
