@@ -2,8 +2,8 @@
 // 40 large facular fields) into an 800-wide image, both facular measurements included; and
 // key P, the pass that recomputes the indices and facular areas of every record: on the
 // realistic store of 20 000 records and on large random fields at 20 000 and 200 000,
-// printed beside the one-thread whole-raster pass of the same run and the goal; and the full
-// day's printed page into a PDF.
+// printed beside the one-thread whole-raster pass of the same run and the goal; the facular
+// measurement alone per record; and the full day's printed page into a PDF.
 #include "cil.h"
 #include "synth.h"
 
@@ -178,5 +178,36 @@ BENCHMARK(BM_RecomputeLargeRandomFields)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+
+// The facular measurement of key P alone, one thread, in microseconds per record over 2 000
+// records of each kind (the areas summed, so that a change in any shows). The goal is key P's
+// own per record and core: 4 s for 200 000 records with large random fields on two cores,
+// 150 ms for 20 000 realistic ones, the whole pass included.
+void BM_FacularAreaPerRecord(benchmark::State &state, synth::Druh druh, double cilUs)
+{
+    std::vector<data::TZaznam> zaznamy;
+    for (int i = 0; i < 2000; ++i)
+        zaznamy.push_back(synth::zaznam(i, 1, druh));
+    drawing::MereniFakuli mereni;
+    qint64 soucet = 0;
+    double sekund = 0;
+    for (auto _ : state) {
+        const auto t = Hodiny::now();
+        soucet = 0;
+        for (const data::TZaznam &z : zaznamy)
+            soucet += mereni.zmer(z, {});
+        benchmark::DoNotOptimize(soucet);
+        sekund += std::chrono::duration<double>(Hodiny::now() - t).count();
+    }
+    const double us = sekund / double(state.iterations()) / double(zaznamy.size()) * 1e6;
+    state.counters["us_per_record"] = us;
+    state.counters["goal_us"] = cilUs;
+    state.counters["ratio_to_goal"] = us / cilUs;
+    state.counters["area_sum"] = double(soucet);
+}
+BENCHMARK_CAPTURE(BM_FacularAreaPerRecord, LargeRandomFields, synth::Druh::NahodnaPole, 4e6 * 2 / 200000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FacularAreaPerRecord, Realistic, synth::Druh::Realny, 150e3 * 2 / 20000)->Unit(benchmark::kMillisecond);
 
 } // namespace

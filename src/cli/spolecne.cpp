@@ -239,7 +239,7 @@ std::unique_ptr<Data> nactiAdresar(const QString &adresar, Vystup &v)
     // against the few records normalisation changed. A command's run is short and the guard
     // answers a file shortened under it, so the file is mapped, not read.
     const QString cesta = QDir(adresar).absolutePath();
-    d->hlidani.emplace(QDir(cesta).filePath(data::RecordStore::nazevSouboru()));
+    d->hlidani.emplace(QDir(cesta).filePath(data::RecordStore::nazevSouboru()), d->store);
     d->nacteni = d->store.nacti(cesta, QDate::currentDate(), {.zaloha = false, .puvodniNormalizovanych = true, .mapovat = true});
     // Without records there is nothing to describe or export: the placeholder day the
     // desktop program starts with is no data.

@@ -86,9 +86,10 @@ void vypisTabulku(const QStringList &pole, const std::vector<QStringList> &radky
                   const QString &klic, Vystup &v);
 
 struct Data {
-    // Set before the store maps datax.dat and ended after the store lets it go.
-    std::optional<HlidaniZkraceni> hlidani;
     data::RecordStore store;
+    // Set before the store maps datax.dat; ended before the store is freed, which touches no
+    // page of the file.
+    std::optional<HlidaniZkraceni> hlidani;
     data::ZpravaNacteni nacteni;
 };
 

@@ -1,6 +1,7 @@
 #include "zkraceni.h"
 
 #include "data/atomicfile.h"
+#include "data/recordstore.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,11 +15,14 @@ namespace {
 char zprava[1024];
 size_t delkaZpravy = 0;
 struct sigaction *predchozi = nullptr;
+const data::RecordStore *hlidany = nullptr;
 
 void priZtrateStranky(int signal, siginfo_t *info, void *kontext)
 {
-    if (info->si_code != BUS_ADRERR) {
-        // Not a lost page of a file: what was there before handles it.
+    const auto *adresa = static_cast<const std::byte *>(info->si_addr);
+    const std::span<const std::byte> pamet = hlidany ? hlidany->pametZaznamu() : std::span<const std::byte>();
+    if (info->si_code != BUS_ADRERR || pamet.empty() || adresa < pamet.data() || adresa >= pamet.data() + pamet.size()) {
+        // Not a lost page of the records: what was there before handles it.
         ::sigaction(SIGBUS, predchozi, nullptr);
         (void)kontext;
         ::raise(signal);
@@ -35,7 +39,7 @@ void priZtrateStranky(int signal, siginfo_t *info, void *kontext)
 
 } // namespace
 
-HlidaniZkraceni::HlidaniZkraceni(const QString &soubor)
+HlidaniZkraceni::HlidaniZkraceni(const QString &soubor, const data::RecordStore &store)
 {
     const QByteArray text = (QStringLiteral("helvarek-export: ")
                              + data::vJazyceZprav(QStringLiteral("soubor %1 zkrátil jiný program, zatímco ho příkaz četl; příkaz skončil "
@@ -49,6 +53,7 @@ HlidaniZkraceni::HlidaniZkraceni(const QString &soubor)
     delkaZpravy = std::min(size_t(text.size()), sizeof zprava);
     std::memcpy(zprava, text.constData(), delkaZpravy);
     predchozi = &predchozi_;
+    hlidany = &store;
     struct sigaction a {};
     a.sa_sigaction = priZtrateStranky;
     a.sa_flags = SA_SIGINFO;
@@ -60,6 +65,7 @@ HlidaniZkraceni::~HlidaniZkraceni()
 {
     ::sigaction(SIGBUS, &predchozi_, nullptr);
     predchozi = nullptr;
+    hlidany = nullptr;
 }
 
 } // namespace cli

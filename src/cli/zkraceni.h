@@ -2,12 +2,16 @@
 
 #include <QString>
 
+namespace data {
+class RecordStore;
+}
+
 #include <csignal>
 
 namespace cli {
 
-// While it lives, a SIGBUS that reports a lost page (the mapped datax.dat shortened by another
-// program while the command reads it) ends the process with a message on standard error and
+// While it lives, a SIGBUS that reports a lost page of the store's records (the mapped
+// datax.dat shortened by another program while the command reads it) ends the process with a message on standard error and
 // exit status 2 instead of a crash; the handler before it comes back afterwards. A file the
 // command was writing then is written through a temporary file, so it keeps its previous
 // content. The message is made at the start, in the language of the messages, for the
@@ -15,7 +19,7 @@ namespace cli {
 class HlidaniZkraceni
 {
 public:
-    explicit HlidaniZkraceni(const QString &soubor);
+    HlidaniZkraceni(const QString &soubor, const data::RecordStore &store);
     ~HlidaniZkraceni();
     HlidaniZkraceni(const HlidaniZkraceni &) = delete;
     HlidaniZkraceni &operator=(const HlidaniZkraceni &) = delete;

@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "jadra.h"
 #include "smazane.h"
+#include "velkestranky.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,10 +11,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <mutex>
-#include <new>
 #include <numeric>
 
 #include <sys/mman.h>
@@ -27,36 +26,19 @@ QByteArrayView jakoBajty(const TZaznam *z, int pocet)
     return {reinterpret_cast<const char *>(z), qsizetype(pocet) * velikostZaznamu};
 }
 
-// Huge pages: a read into fresh memory faults one page in 512 instead of every 4 KiB.
-constexpr size_t velkaStranka = size_t(2) << 20;
-
 } // namespace
 
 void RecordStore::UvolniStranky::operator()(TZaznam *z) const
 {
-    ::munmap(z, bajtu);
+    uvolni({z, bajtu});
 }
 
-void RecordStore::alokuj(int kapacita)
+void RecordStore::alokuj(int kapacita, int naplno)
 {
     kapacita_ = kapacita;
     // TZaznam is a plain block of bytes: the memory holds records without constructing them.
-    // Whole huge pages, asked for where the system has them; without them, plain pages. The
-    // block is reserved a huge page longer and cut to start on a huge page's boundary.
-    const size_t bajtu = (sizeof(TZaznam) * size_t(kapacita) + velkaStranka - 1) / velkaStranka * velkaStranka;
-    void *blok = ::mmap(nullptr, bajtu + velkaStranka, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (blok == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto od = reinterpret_cast<std::uintptr_t>(blok);
-    const std::uintptr_t zacatek = (od + velkaStranka - 1) / velkaStranka * velkaStranka;
-    if (zacatek > od)
-        ::munmap(blok, zacatek - od);
-    if (const size_t za = od + velkaStranka - zacatek; za > 0)
-        ::munmap(reinterpret_cast<void *>(zacatek + bajtu), za);
-#ifdef MADV_HUGEPAGE
-    ::madvise(reinterpret_cast<void *>(zacatek), bajtu, MADV_HUGEPAGE);
-#endif
-    zaznamy_ = Pamet(reinterpret_cast<TZaznam *>(zacatek), UvolniStranky {bajtu});
+    const VelkyBlok blok = alokujVelky(sizeof(TZaznam) * size_t(kapacita), sizeof(TZaznam) * size_t(naplno));
+    zaznamy_ = Pamet(static_cast<TZaznam *>(blok.adresa), UvolniStranky {blok.bajtu});
 }
 
 bool RecordStore::mapuj(QFile &f, qint64 bajtu)
@@ -68,7 +50,7 @@ bool RecordStore::mapuj(QFile &f, qint64 bajtu)
     if (::mmap(zaznamy_.get(), size_t(bajtu), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, f.handle(), 0) != MAP_FAILED)
         return true;
     // A failed MAP_FIXED may have taken the reserved pages with it.
-    alokuj(kapacita_);
+    alokuj(kapacita_, int(bajtu / velikostZaznamu));
     return false;
 }
 
@@ -94,7 +76,7 @@ int RecordStore::nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni 
     const qint64 velikost = f.size();
     const int vSouboru = int(velikost / velikostZaznamu);
     zprava.prebytecneBajty = velikost % velikostZaznamu;
-    alokuj(vSouboru + rezerva);
+    alokuj(vSouboru + rezerva, vSouboru);
     dny_.resize(size_t(vSouboru));
     if (volby.mapovat && mapuj(f, velikost)) {
         projdiNaJadrech(vSouboru, volby, zprava);
@@ -188,7 +170,7 @@ ZpravaNacteni RecordStore::nacti(const QString &adresar, QDate dnes, VolbyNacten
     if (zastupny_) {
         // No usable record: start as without a file, one record dated today.
         if (!zaznamy_)
-            alokuj(rezerva);
+            alokuj(rezerva, 0);
         TZaznam z = pracovni;
         normalizuj(z);
         pocet_ = 1;
@@ -280,7 +262,7 @@ void RecordStore::zvetsiKapacitu(int kapacita)
     if (kapacita <= kapacita_)
         return;
     Pamet stare = std::move(zaznamy_);
-    alokuj(kapacita);
+    alokuj(kapacita, pocet_);
     std::copy(stare.get(), stare.get() + pocet_, zaznamy_.get());
 }
 

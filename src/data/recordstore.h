@@ -121,6 +121,11 @@ public:
     // it cannot be read.
     qint32 den(int k) const { return dny_[size_t(k - 1)]; }
     // Every record with its day number.
+    // The memory of every record there is room for; a mapped datax.dat lies at its start.
+    std::span<const std::byte> pametZaznamu() const
+    {
+        return {reinterpret_cast<const std::byte *>(zaznamy_.get()), size_t(kapacita_) * sizeof(TZaznam)};
+    }
     Zaznamy zaznamy() const { return {std::span<const TZaznam>(zaznamy_.get(), size_t(pocet_)), dny_}; }
 
     int aktualni = 0;
@@ -197,7 +202,8 @@ private:
     void dokonci(Ukladani ukladani, QStringList &zpravy, Casti zmeneno = vsechnyCasti);
     // Sorts; the message when a date stops it.
     QStringList serad();
-    void alokuj(int kapacita);
+    // Room for kapacita records, the first naplno of which are written right away.
+    void alokuj(int kapacita, int naplno);
     // Reads the whole records of an existing datax.dat and looks them over; their number, 0 on
     // failure.
     int nactiSoubor(QFile &f, const VolbyNacteni &volby, ZpravaNacteni &zprava);
@@ -215,8 +221,8 @@ private:
     void prectiDny();
 
     QString adresar_;
-    // On whole huge pages: the kernel copies a file into them at nearly memory speed. A
-    // mapped datax.dat lies over the start of the same block.
+    // On whole huge pages (data::alokujVelky): the kernel copies a file into them at nearly
+    // memory speed. A mapped datax.dat lies over the start of the same block.
     struct UvolniStranky {
         size_t bajtu;  // zero in an empty Pamet, whose deleter is value-initialised
         void operator()(TZaznam *z) const;

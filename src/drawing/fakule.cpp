@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <bit>
+
 
 namespace drawing {
 
@@ -130,26 +132,32 @@ namespace {
 
 constexpr int posledniMereny = 530;
 
-// The set bits of the words od..po of a row (none when od > po), those of columns outside prvniMereny..
-// posledniMereny left out; then the words are cleared. Bits counted eight at a time in byte
-// lanes (no population count instruction is assumed).
-int spoctiACisti(quint64 *r, int od, int po)
+// The set bits of the rows prvni..posledni, in each row y the words od[y]..doSlova[y] (none
+// when od[y] > doSlova[y]), those of columns outside prvniMereny..posledniMereny left out;
+// then the words are cleared and the rows marked empty again. Built twice, for processors
+// with a population count instruction and without, the one to use chosen as the program
+// starts: the instruction saves about 4 % of the measurement on large fields.
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+__attribute__((target_clones("popcnt", "default")))
+#endif
+int spoctiACisti(quint64 *bity, int *od, int *doSlova, int prvni, int posledni)
 {
-    constexpr quint64 m1 = 0x5555555555555555, m2 = 0x3333333333333333, m4 = 0x0F0F0F0F0F0F0F0F;
-    quint64 bajty = 0;  // eight lanes of at most 8 × slovNaRadek each
-    for (int w = od; w <= po; ++w) {
-        quint64 v = r[w];
-        if (w == prvniMereny / 64)
-            v &= ~quint64(0) << (prvniMereny % 64);
-        if (w == posledniMereny / 64)
-            v &= ~quint64(0) >> (63 - posledniMereny % 64);
-        r[w] = 0;
-        v -= v >> 1 & m1;
-        v = (v & m2) + (v >> 2 & m2);
-        bajty += (v + (v >> 4)) & m4;
+    int pocet = 0;
+    for (int y = prvni; y <= posledni; ++y) {
+        quint64 *r = bity + y * slovNaRadek;
+        for (int w = od[y]; w <= doSlova[y]; ++w) {
+            quint64 v = r[w];
+            if (w == prvniMereny / 64)
+                v &= ~quint64(0) << (prvniMereny % 64);
+            if (w == posledniMereny / 64)
+                v &= ~quint64(0) >> (63 - posledniMereny % 64);
+            r[w] = 0;
+            pocet += std::popcount(v);
+        }
+        od[y] = slovNaRadek;
+        doSlova[y] = -1;
     }
-    const quint64 pary = (bajty & 0x00FF00FF00FF00FF) + (bajty >> 8 & 0x00FF00FF00FF00FF);
-    return int((pary * 0x0001000100010001) >> 48);
+    return pocet;
 }
 
 } // namespace
@@ -168,10 +176,11 @@ int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
     if (z.pocfakuli == 0)
         return 0;
     quint64 *const bity = bity_.data();
-    // Runs of the interior, pixels of the outline; x1 and x2 are on the raster.
+    // Runs of the interior and the outline, most of the outline's one pixel; x1 and x2 are on
+    // the raster.
     const auto usek = [bity](int y, int x1, int x2, bool obrys) {
         quint64 *r = bity + y * slovNaRadek;
-        if (obrys) {
+        if (obrys && x1 == x2) {
             r[unsigned(x1) / 64] |= quint64(1) << (unsigned(x1) % 64);
             return;
         }
@@ -182,8 +191,17 @@ int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
             return;
         }
         r[w1] |= od;
-        for (unsigned w = w1 + 1; w < w2; ++w)
-            r[w] = ~quint64(0);
+        // The whole words between. A loop over them alone the compiler makes a call of
+        // memset, which costs more than the few stores (about 6 % of the measurement on
+        // large fields): most runs have none or one or two of them, so the first and the last
+        // are stored directly, and only longer runs go through the loop.
+        const unsigned mezi = w2 - w1 - 1;
+        if (mezi > 0) {
+            r[w1 + 1] = ~quint64(0);
+            r[w2 - 1] = ~quint64(0);
+            for (unsigned w = w1 + 2; w + 1 < w2; ++w)
+                r[w] = ~quint64(0);
+        }
         r[w2] |= po;
     };
     // What a polygon can touch lies in its vertices' box (the outline included), noted row by
@@ -213,12 +231,7 @@ int MereniFakuli::zmer(const data::TZaznam &z, const KresbaFakuli &k)
         prvniRadek_ = std::min(prvniRadek_, y1);
         posledniRadek_ = std::max(posledniRadek_, y2);
     }
-    int pocet = 0;
-    for (int y = prvniRadek_; y <= posledniRadek_; ++y) {
-        pocet += spoctiACisti(bity + y * slovNaRadek, od_[size_t(y)], do_[size_t(y)]);
-        od_[size_t(y)] = slovNaRadek;
-        do_[size_t(y)] = -1;
-    }
+    const int pocet = spoctiACisti(bity, od_.data(), do_.data(), prvniRadek_, posledniRadek_);
     prvniRadek_ = stranaRastru;
     posledniRadek_ = -1;
     return plochaZBodu(pocet);

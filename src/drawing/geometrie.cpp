@@ -87,10 +87,18 @@ int velikostPisma(int n, quint16 S)
 
 QPoint polohaVrcholu(quint16 slovo, int orientaceZV, int orientaceSJ)
 {
+    // The sine and cosine of each of the 512 angles a vertex can store, computed once: key P
+    // places some 50 vertices a record.
+    static const auto uhly = [] {
+        std::array<SinCos, 512> t {};
+        for (int i = 0; i < 512; ++i)
+            t[size_t(i)] = {std::sin(i * stupenVrcholu), std::cos(i * stupenVrcholu)};
+        return t;
+    }();
     const data::Vrchol v = data::dekodujVrchol(slovo);
-    const double a = v.stupne * stupenVrcholu;
-    return {int(std::trunc(stredDisku + orientaceZV * 2.0 * v.mm * std::sin(a))),
-            int(std::trunc(stredDisku - orientaceSJ * 2.0 * v.mm * std::cos(a)))};
+    const SinCos &a = uhly[size_t(v.stupne) % uhly.size()];
+    return {int(std::trunc(stredDisku + orientaceZV * 2.0 * v.mm * a.s)),
+            int(std::trunc(stredDisku - orientaceSJ * 2.0 * v.mm * a.c))};
 }
 
 std::vector<QPoint> vrcholyFakule(const data::TFakule &f, int orientaceZV, int orientaceSJ)

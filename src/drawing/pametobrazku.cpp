@@ -1,19 +1,19 @@
 #include "pametobrazku.h"
 
-#include <new>
+#include "data/velkestranky.h"
 
-#include <sys/mman.h>
+#include <cstdint>
+#include <new>
 
 namespace drawing {
 
 namespace {
 
-constexpr size_t velkaStranka = size_t(2) << 20;
-constexpr std::align_val_t zarovnani {velkaStranka};
-
-void uvolni(void *pamet)
+void uvolni(void *blok)
 {
-    ::operator delete(pamet, zarovnani);
+    auto *b = static_cast<data::VelkyBlok *>(blok);
+    data::uvolni(*b);
+    delete b;
 }
 
 } // namespace
@@ -23,17 +23,17 @@ QImage novyObrazek(QSize velikost)
     const QSize v = velikost.expandedTo(QSize(1, 1));
     const qsizetype radek = qsizetype(v.width()) * 4;
     const size_t obrazek = size_t(radek) * size_t(v.height());
-    // Below half a huge page the faults are few, and the rest of the page would be wasted.
-    if (obrazek < velkaStranka / 2)
+    // Below 1 MiB the faults are few, and most of a huge page would be wasted.
+    if (obrazek < (size_t(1) << 20))
         return QImage(v, QImage::Format_RGB32);
-    const size_t bajtu = (obrazek + velkaStranka - 1) / velkaStranka * velkaStranka;
-    void *pamet = ::operator new(bajtu, zarovnani, std::nothrow);
-    if (!pamet)
+    try {
+        // Painted whole: the last huge page too, though the picture fills only part of it.
+        auto *blok = new data::VelkyBlok(data::alokujVelky(obrazek, SIZE_MAX));
+        return QImage(static_cast<uchar *>(blok->adresa), v.width(), v.height(), radek, QImage::Format_RGB32, uvolni,
+                      blok);
+    } catch (const std::bad_alloc &) {
         return QImage(v, QImage::Format_RGB32);
-#ifdef MADV_HUGEPAGE
-    ::madvise(pamet, bajtu, MADV_HUGEPAGE);
-#endif
-    return QImage(static_cast<uchar *>(pamet), v.width(), v.height(), radek, QImage::Format_RGB32, uvolni, pamet);
+    }
 }
 
 } // namespace drawing

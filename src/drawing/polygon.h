@@ -32,7 +32,7 @@ inline void serad(qint64 &a, qint64 &b)
 // Sorts the k crossings of a row. Most rows of a facular field have two or four, a field
 // has at most six: for those a fixed network without branches, as branches on the crossings'
 // order are mispredicted half of the time.
-inline void seradPrusecicky(qint64 *x, int k)
+Q_ALWAYS_INLINE void seradPrusecicky(qint64 *x, int k)
 {
     switch (k) {
     case 0:
@@ -124,12 +124,54 @@ void usecka(QPoint a, QPoint b, Bod &&bod)
     }
 }
 
+// The pixels of usecka(a, b) for a line steeper than 45° from a down to b, neither side
+// over 1023: on row j the column floor((2·dx·j + dy) / 2dy) from a's (dx = |b.x − a.x|,
+// dy = b.y − a.y). Bresenham's error term makes each pixel wait a few cycles for the one
+// before; here the rows are independent, the division a multiplication by 2^40 / 2dy rounded
+// up, exact while numerator times divisor stays under 2^40 (under 2^21 times 2^11 here).
+template <typename Bod>
+void strmaUsecka(QPoint a, QPoint b, Bod &&bod)
+{
+    const quint64 dx = quint64(std::abs(b.x() - a.x())), dy = quint64(b.y() - a.y());
+    const quint64 nasobek = ((quint64(1) << 40) + 2 * dy - 1) / (2 * dy);
+    const int sx = b.x() < a.x() ? -1 : 1;
+    quint64 citatel = dy;
+    for (int y = a.y(); y <= b.y(); ++y, citatel += 2 * dx)
+        bod(a.x() + sx * int((citatel * nasobek) >> 40), y);
+}
+
+// The same for a line at most 45° steep from a to b below it, row by row: radek(y, x1, x2)
+// for the run x1 ≤ x2 of each row. On row j < dy the run ends at column
+// ceil(dx·(2j + 1) / 2dy) − 1 from a's, the next starts one column on, the last ends at b.
+template <typename Radek>
+void mirnaUsecka(QPoint a, QPoint b, Radek &&radek)
+{
+    const quint64 dx = quint64(std::abs(b.x() - a.x())), dy = quint64(b.y() - a.y());
+    const quint64 nasobek = ((quint64(1) << 40) + 2 * dy - 1) / (2 * dy);
+    const bool vlevo = b.x() < a.x();
+    int zacatek = 0;
+    quint64 citatel = dx + 2 * dy - 1;
+    for (int y = a.y(); y < b.y(); ++y, citatel += 2 * dx) {
+        const int konec = int((citatel * nasobek) >> 40) - 1;
+        if (vlevo)
+            radek(y, a.x() - konec, a.x() - zacatek);
+        else
+            radek(y, a.x() + zacatek, a.x() + konec);
+        zacatek = konec + 1;
+    }
+    if (vlevo)
+        radek(b.y(), b.x(), a.x() - zacatek);
+    else
+        radek(b.y(), a.x() + zacatek, b.x());
+}
+
 } // namespace detail
 
 // Calls usek(y, x1, x2, obrys) for the runs of pixels of the closed polygon through body,
 // clipped to sirka × vyska: first its interior (obrys false; odd–even rule, pixel (x, y) taken
 // as the point (x, y), each edge's lower end left out), then its one-pixel outline with the
-// vertices (obrys true, one pixel a call). A polygon of two vertices is the line between them.
+// vertices (obrys true, edge by edge, at most one run of a row a call). A polygon of two
+// vertices is the line between them.
 template <typename Usek>
 void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, PametPolygonu &pamet, Usek &&usek)
 {
@@ -179,18 +221,27 @@ void rastrujPolygon(std::span<const QPoint> body, int sirka, int vyska, PametPol
     }
     const auto uvnitr = [sirka, vyska](QPoint b) { return b.x() >= 0 && b.x() < sirka && b.y() >= 0 && b.y() < vyska; };
     // Every edge drawn from its upper (then left) end, so that it gives the same pixels in
-    // both directions; an edge with both ends on the raster needs no test per pixel.
+    // both directions; an edge with both ends on the raster needs no test per pixel, and
+    // there, unless it is a row or longer than 1023 pixels, is drawn row by row.
     for (size_t i = 0; i < n; ++i) {
         QPoint a = body[i], b = body[(i + 1) % n];
         if (std::pair(b.y(), b.x()) < std::pair(a.y(), a.x()))
             std::swap(a, b);
-        if (uvnitr(a) && uvnitr(b))
+        const int dx = std::abs(b.x() - a.x()), dy = b.y() - a.y();
+        const bool naRastru = uvnitr(a) && uvnitr(b);
+        if (naRastru && dy > 0 && std::max(dx, dy) <= 1023) {
+            if (dx < dy)
+                detail::strmaUsecka(a, b, [&](int x, int y) { usek(y, x, x, true); });
+            else
+                detail::mirnaUsecka(a, b, [&](int y, int x1, int x2) { usek(y, x1, x2, true); });
+        } else if (naRastru) {
             detail::usecka(a, b, [&](int x, int y) { usek(y, x, x, true); });
-        else
+        } else {
             detail::usecka(a, b, [&](int x, int y) {
                 if (x >= 0 && x < sirka && y >= 0 && y < vyska)
                     usek(y, x, x, true);
             });
+        }
     }
 }
 

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <future>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <random>
 #include <thread>
@@ -582,17 +583,21 @@ void TestOdolnost::fullDiskKeepsThePreviousPicture()
 void TestOdolnost::storeShortenedUnderTheCommand_data()
 {
     QTest::addColumn<bool>("prikazem");
-    QTest::newRow("the companion's load") << true;
-    QTest::newRow("a mapped store without the guard") << false;
+    QTest::addColumn<bool>("jinySoubor");  // another mapped file is shortened, not datax.dat
+    QTest::newRow("the companion's load") << true << false;
+    QTest::newRow("a mapped store without the guard") << false << false;
+    QTest::newRow("another file under the guard") << true << true;
 }
 
 // Another program shortens the mapped datax.dat after the load, while the command still reads
 // records: the companion says so and ends with status 2 instead of dying of SIGBUS (which is
-// what the same touch does to a mapped store without the guard). In a child process, which
-// the signal may end.
+// what the same touch does to a mapped store without the guard). The guard answers only for
+// the records: another mapped file cut off under it still ends the process with SIGBUS, not
+// with a message blaming datax.dat. In a child process, which the signal may end.
 void TestOdolnost::storeShortenedUnderTheCommand()
 {
     QFETCH(bool, prikazem);
+    QFETCH(bool, jinySoubor);
     QTemporaryDir dir;
     const QString datax = dir.filePath(QStringLiteral("datax.dat"));
     QVERIFY(zkouska::zapis(datax, zkouska::denni(1, 300)));
@@ -613,7 +618,19 @@ void TestOdolnost::storeShortenedUnderTheCommand()
             d = std::make_unique<cli::Data>();
             d->store.nacti(dir.path(), QDate(2026, 12, 31), {.zaloha = false, .mapovat = true});
         }
-        if (!d || d->store.pocetZaznamu() != 300 || ::truncate(QFile::encodeName(datax).constData(), 0) != 0)
+        if (!d || d->store.pocetZaznamu() != 300)
+            ::_exit(3);
+        if (jinySoubor) {
+            const QByteArray jiny = QFile::encodeName(dir.filePath(QStringLiteral("jiny.bin")));
+            const int fd = ::open(jiny.constData(), O_RDWR | O_CREAT, 0600);
+            if (fd < 0 || ::ftruncate(fd, 65536) != 0)
+                ::_exit(3);
+            const auto *p = static_cast<const volatile char *>(::mmap(nullptr, 65536, PROT_READ, MAP_SHARED, fd, 0));
+            if (p == MAP_FAILED || ::ftruncate(fd, 0) != 0)
+                ::_exit(3);
+            ::_exit(p[4096] == 0 ? 4 : 5);  // never reached: the page is gone
+        }
+        if (::truncate(QFile::encodeName(datax).constData(), 0) != 0)
             ::_exit(3);
         unsigned soucet = 0;
         for (int k = 1; k <= d->store.pocetZaznamu(); ++k)
@@ -628,7 +645,7 @@ void TestOdolnost::storeShortenedUnderTheCommand()
     ::close(roura[0]);
     int stav = 0;
     QCOMPARE(::waitpid(potomek, &stav, 0), potomek);
-    if (prikazem) {
+    if (prikazem && !jinySoubor) {
         QVERIFY2(WIFEXITED(stav), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(stav))));
         QCOMPARE(WEXITSTATUS(stav), 2);
         QCOMPARE(QString::fromLocal8Bit(zprava),
@@ -636,8 +653,9 @@ void TestOdolnost::storeShortenedUnderTheCommand()
                                 "the command stopped, and a file it was writing keeps its previous content.\n")
                      .arg(QDir(dir.path()).filePath(QStringLiteral("datax.dat"))));
     } else {
-        QVERIFY(WIFSIGNALED(stav));
+        QVERIFY2(WIFSIGNALED(stav), qPrintable(QStringLiteral("exited with %1").arg(WEXITSTATUS(stav))));
         QCOMPARE(WTERMSIG(stav), SIGBUS);
+        QVERIFY2(zprava.isEmpty(), zprava.constData());
     }
 }
 

@@ -319,9 +319,12 @@ void TestGeometrie::polygonPixelsAsPlainFill_data()
 {
     QTest::addColumn<int>("rozsah");
     QTest::addColumn<int>("vrcholu");
-    QTest::newRow("facular fields on the raster") << 532 << 6;
-    QTest::newRow("small, many ties and repeated vertices") << 12 << 6;
-    QTest::newRow("many vertices, far outside") << 1200 << 11;
+    QTest::addColumn<int>("strana");
+    QTest::newRow("facular fields on the raster") << 532 << 6 << 532;
+    QTest::newRow("small, many ties and repeated vertices") << 12 << 6 << 532;
+    QTest::newRow("many vertices, far outside") << 1200 << 11 << 532;
+    // Edges on the raster are drawn row by row up to 1023 pixels, longer ones pixel by pixel.
+    QTest::newRow("edges both sides of 1023 pixels") << 1100 << 4 << 1100;
 }
 
 // Random polygons (lines, repeated vertices, self-crossings, parts off the raster) give the
@@ -330,7 +333,8 @@ void TestGeometrie::polygonPixelsAsPlainFill()
 {
     QFETCH(int, rozsah);
     QFETCH(int, vrcholu);
-    constexpr int sirka = 532, vyska = 500;
+    QFETCH(int, strana);
+    const int sirka = strana, vyska = strana - 32;
     const int posun = rozsah > sirka ? (rozsah - sirka) / 2 : 0;
     QRandomGenerator g(7);
     PametPolygonu pamet;
