@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 
 namespace {
@@ -112,6 +113,53 @@ void BM_EphemerisAndEveryGroup(benchmark::State &state)
     state.counters["ratio_to_goal"] = sekund / it * 1e3 / cilMs;
 }
 BENCHMARK(BM_EphemerisAndEveryGroup)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 30° band of longitude of every group, as the positions table counts them, on one thread:
+// from the axis of each record's day and the tables of stored angles, beside the band of
+// polarnahelio's longitude of the same groups (its baseline); the counts must agree. The goal
+// is that of the shared pass.
+std::array<int, 7> pasmaSkupin(const data::RecordStore &s, bool rychle)
+{
+    std::array<int, 7> pocty {};
+    const data::Zaznamy z = s.zaznamy();
+    for (size_t i = 0; i < z.size(); ++i) {
+        const auto datum = z.datum(i);
+        if (!datum)
+            continue;
+        const astro::OsaSlunce osa = astro::osaSlunce(*datum, z[i].cas);
+        const astro::PasmaDelky pasma(osa);
+        const astro::Orientace orientace(osa.B0, osa.P, 0);
+        for (int g = 1; g <= z[i].pocskupin; ++g) {
+            const data::TSkupina &sk = z[i].skupiny(g);
+            ++pocty[size_t(1 + (rychle ? pasma.pasmo(sk.vzd, sk.uhel)
+                                       : astro::pasmoDelky(astro::polarnahelio(sk.vzd, sk.uhel, orientace).lhel)))];
+        }
+    }
+    return pocty;
+}
+
+void BM_LongitudeBandOfEveryGroup(benchmark::State &state)
+{
+    const auto &s = store();
+    double sekund = 0, zaklad = 0;
+    bool shoda = true;
+    for (auto _ : state) {
+        std::array<int, 7> a, b;
+        sekund += cas([&] { return a = pasmaSkupin(s, true); });
+        zaklad += cas([&] { return b = pasmaSkupin(s, false); });
+        shoda = shoda && a == b;
+    }
+    if (!shoda)
+        state.SkipWithError("the bands differ from polarnahelio's");
+    const double it = double(state.iterations());
+    state.counters["groups"] = pocetSkupin(s);
+    state.counters["bands_ms"] = sekund / it * 1e3;
+    state.counters["baseline_ms"] = zaklad / it * 1e3;
+    state.counters["ratio"] = sekund / zaklad;
+    state.counters["goal_ms"] = cilMs;
+    state.counters["ratio_to_goal"] = sekund / it * 1e3 / cilMs;
+}
+BENCHMARK(BM_LongitudeBandOfEveryGroup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -180,7 +180,7 @@ void BM_View13_Positions(benchmark::State &state)
     const auto s = results::Seskupeni(state.range(0));
     int radku = 0;
     for (auto _ : state) {
-        const results::Polohy p = results::tabulkaPoloh(vse(), polohy(), s, QStringLiteral("vše"));
+        const results::Polohy p = results::tabulkaPoloh(vse(), s, QStringLiteral("vše"));
         radku = p.zapsanych();
         benchmark::DoNotOptimize(p.tabulka().bunky.data());
     }
@@ -193,7 +193,7 @@ void BM_View13_PositionsExport(benchmark::State &state)
 {
     const auto s = results::Seskupeni(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(results::textPoloh(vse(), polohy(), s, QStringLiteral("vše")).data());
+        benchmark::DoNotOptimize(results::textPoloh(vse(), s, QStringLiteral("vše")).data());
 }
 BENCHMARK(BM_View13_PositionsExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

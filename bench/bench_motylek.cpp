@@ -24,6 +24,7 @@ namespace {
 [[maybe_unused]] const bool cile = bench::cile({
     {"BM_pripravMotylek", 100},
     {"BM_pripravPodklad", 100},
+    {"BM_prazdnyMotylek", 100},
     {"BM_otevreni", 250},
     {"BM_kresba", 100},
     {"BM_kresbaBez", 100},
@@ -118,14 +119,23 @@ void BM_pripravMotylek(benchmark::State &state)
 }
 BENCHMARK(BM_pripravMotylek)->Unit(benchmark::kMillisecond);
 
-// The window's own part of the opening: its cache of groups and facular fields.
+// The window's own part of the opening: its cache of groups and facular fields (1); the groups
+// alone (0), as the companion's picture of the groups builds it.
 void BM_pripravPodklad(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(graphs::pripravPodklad(data().stav.store, polohy()));
+        benchmark::DoNotOptimize(graphs::pripravPodklad(data().stav.store, polohy(), state.range(0) == 1));
     state.counters["pass_ms"] = casPruchodu();
 }
-BENCHMARK(BM_pripravPodklad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_pripravPodklad)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The companion's picture without curves: the range of the tables and no group counted.
+void BM_prazdnyMotylek(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(astro::prazdnyMotylek(data().stav.store, polohy()));
+}
+BENCHMARK(BM_prazdnyMotylek)->Unit(benchmark::kMillisecond);
 
 void BM_otevreni(benchmark::State &state)
 {

@@ -35,6 +35,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -100,8 +102,12 @@ void tabulky(const data::RecordStore &store, astro::Zaznamy z, const astro::Polo
     const astro::TabulkyAsymetrie a = astro::spoctiAsymetrii(z);
     for (const bool mesicni : {true, false})
         results::textAsymetrie(results::tabulkaAsymetrie(a, roky ? roky->posledni : 0, mesicni));
-    for (int s = 0; s < 3; ++s)
-        results::textPoloh(results::tabulkaPoloh(z, polohy, results::Seskupeni(s), QStringLiteral("vše")));
+    for (int s = 0; s < 3; ++s) {
+        const QByteArray tabulka = results::textPoloh(results::tabulkaPoloh(z, results::Seskupeni(s), QStringLiteral("vše")));
+        // The companion writes the drawings' rows at their places: the same bytes as the grid's.
+        if (results::textPoloh(z, results::Seskupeni(s), QStringLiteral("vše")) != tabulka)
+            std::abort();
+    }
     const QStringList jmena = data::seznamPozorovatelu(store);
     results::csvPozorovatelu(results::tabulkaPozorovatelu(results::poctyPozorovatelu(z, jmena)));
     const astro::Motylek m = astro::pripravMotylek(store, polohy);

@@ -37,21 +37,54 @@ float mjdatum(quint16 rok, quint16 mesic, quint16 den)
     return float(T);
 }
 
-Efemeridy efemeridy(quint16 rok, quint16 mesic, quint16 den, quint16 cas)
-{
-    Efemeridy e;
-    const double h = (cas / 100 + (cas % 100) * 0.016666666) / 24;
-    e.D = double(mjdatum(rok, mesic, den)) - 47527.5 + h;
-    const double D = e.D;
+namespace {
 
+// The day number, the sine and cosine of the Sun's longitude from the node of its equator
+// (each computed once: B0, P and L0 read the same values), and the axis.
+struct Osa {
+    double D;
+    double sinLO;
+    double cosLO;
+    OsaSlunce osa;
+};
+
+Osa osa(quint16 rok, quint16 mesic, quint16 den, quint16 cas)
+{
+    const double h = (cas / 100 + (cas % 100) * 0.016666666) / 24;
+    const double D = double(mjdatum(rok, mesic, den)) - 47527.5 + h;
     const double lambda = (2.1 * std::sin(0.017202785 * D) + 0.985647 * D - 79.447) * naRadiany;
     const double omega = (D / 365.25 * 0.013958 + 75.58717) * naRadiany;
-    e.B0 = std::asin(std::sin(lambda - omega) * 0.126198) * naStupne;
-    e.P = (std::atan(-0.4335677 * std::cos(lambda)) + std::atan(-0.127216 * std::cos(lambda - omega)))
-          * naStupne;
+    const double sinLO = std::sin(lambda - omega);
+    const double cosLO = std::cos(lambda - omega);
+    const double B0 = std::asin(sinLO * 0.126198) * naStupne;
+    const double P = (std::atan(-0.4335677 * std::cos(lambda)) + std::atan(-0.127216 * cosLO)) * naStupne;
+    return {D, sinLO, cosLO, {B0, P}};
+}
 
-    const double c = std::cos(lambda - omega);
-    double a = std::atan(0.992004949 * std::sin(lambda - omega) / c) * naStupne;
+Osa osa(QDate datum, quint16 cas)
+{
+    int rok = 0, mesic = 0, den = 0;
+    datum.getDate(&rok, &mesic, &den);
+    return osa(quint16(rok), quint16(mesic), quint16(den), cas);
+}
+
+} // namespace
+
+OsaSlunce osaSlunce(QDate datum, quint16 cas)
+{
+    return osa(datum, cas).osa;
+}
+
+Efemeridy efemeridy(quint16 rok, quint16 mesic, quint16 den, quint16 cas)
+{
+    const Osa o = osa(rok, mesic, den, cas);
+    Efemeridy e;
+    e.D = o.D;
+    e.B0 = o.osa.B0;
+    e.P = o.osa.P;
+    const double D = o.D;
+    const double c = o.cosLO;
+    double a = std::atan(0.992004949 * o.sinLO / c) * naStupne;
     if (c > 0)
         a += 180;
     const double Lcarr = (82.81 + a - 14.184397 * D) * naOtacky;

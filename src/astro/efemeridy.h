@@ -27,6 +27,13 @@ struct Efemeridy {
 Efemeridy efemeridy(quint16 rok, quint16 mesic, quint16 den, quint16 cas);
 Efemeridy efemeridy(QDate datum, quint16 cas);
 
+// B0 and P of efemeridy alone, to the last bit, for readers of the axis only.
+struct OsaSlunce {
+    double B0 = 0;
+    double P = 0;
+};
+OsaSlunce osaSlunce(QDate datum, quint16 cas);
+
 // A record's date and the Sun's orientation at its time.
 struct DenZaznamu {
     QDate datum;

@@ -187,7 +187,9 @@ std::vector<ZapocetSkupiny> skupinyTabulek(const data::RecordStore &store, const
                                            int prvniRok, int od, int po)
 {
     std::vector<ZapocetSkupiny> v;
+    const std::span<const data::TZaznam> zaznamy = store.zaznamy();
     for (int i = od + 1; i <= po; ++i) {
+        data::predNactiZaznam(zaznamy, size_t(i - 1));
         const data::TZaznam &z = store.zaznam(i);
         const auto &den = polohy.dny[size_t(i - 1)];
         if (data::jeZvlastni(z) || !den || znamaRotace(z, den->e) == 0 || z.rotace < r.rotace1 || z.rotace > r.rotaceN)
@@ -208,14 +210,33 @@ std::vector<ZapocetSkupiny> skupinyTabulek(const data::RecordStore &store, const
 
 } // namespace
 
-Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy)
+namespace {
+
+Motylek prazdny(const data::RecordStore &store, const Rozsah &r)
 {
-    const Rozsah r = rozsahDat(store, polohy);
     if (r.prvni == 0)
         return {};
     const QDate prvniDatum = *store.datumZaznamu(r.prvni);
-    Motylek m = prazdneTabulky(r.rotace1, r.rotaceN - r.rotace1 + 1, prvniDatum,
-                               std::max(prvniDatum.year(), store.datumZaznamu(r.posledni)->year()));
+    return prazdneTabulky(r.rotace1, r.rotaceN - r.rotace1 + 1, prvniDatum,
+                          std::max(prvniDatum.year(), store.datumZaznamu(r.posledni)->year()));
+}
+
+} // namespace
+
+Motylek prazdnyMotylek(const data::RecordStore &store, const PolohyVsech &polohy)
+{
+    Motylek m = prazdny(store, rozsahDat(store, polohy));
+    dokonciTabulky(m);
+    return m;
+}
+
+Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy)
+{
+    const Rozsah r = rozsahDat(store, polohy);
+    Motylek m = prazdny(store, r);
+    if (r.prvni == 0)
+        return m;
+    const QDate prvniDatum = m.prvniDatum;
     // The records are read side by side; the groups are then counted in record order, so the
     // float sums are those of one walk.
     std::mutex zamek;

@@ -57,6 +57,8 @@ struct Motylek {
 // and lies from rotace1 to the latest record's, and from each of its groups with a known
 // position; the dates and positions are those of the shared pass over the store.
 Motylek pripravMotylek(const data::RecordStore &store, const PolohyVsech &polohy);
+// The same range and dates with no group counted, for a picture that draws no latitude curve.
+Motylek prazdnyMotylek(const data::RecordStore &store, const PolohyVsech &polohy);
 
 // The steps of pripravMotylek. Empty tables of indices −1 … kmax + 1 and of the years from
 // that of prvniDatum to posledniRok; one group's latitude b (degrees) added to rotation index k

@@ -1,5 +1,6 @@
 #include "prevody.h"
 
+#include <array>
 #include <cmath>
 
 namespace astro {
@@ -17,11 +18,11 @@ constexpr double pixeluNaVzd = 0.2;  // vzd 1250 is the 250-pixel radius
 
 } // namespace
 
-Orientace::Orientace(const Efemeridy &e)
-    : sinB0(std::sin(pi * e.B0 / 180))
-    , cosB0(std::cos(pi * e.B0 / 180))
-    , P(e.P)
-    , L0(e.L0)
+Orientace::Orientace(double B0, double P_, double L0_)
+    : sinB0(std::sin(pi * B0 / 180))
+    , cosB0(std::cos(pi * B0 / 180))
+    , P(P_)
+    , L0(L0_)
 {
 }
 
@@ -73,6 +74,88 @@ Helio polarnahelio(double vzd, double uhel, const Orientace &o)
     h.bhel = sirkaZeSinu(d.sinus);
     h.Lhel = delkaCarrington(o.L0, h.lhel);
     return h;
+}
+
+int pasmoDelky(double lhel)
+{
+    // Within ±90° the multiples of 30 (where fmod(lhel, 30) is 0) are the five limits.
+    if (!std::isfinite(lhel) || lhel <= -90 || lhel >= 90 || lhel == 0 || lhel == 30 || lhel == -30 || lhel == 60 ||
+        lhel == -60)
+        return -1;
+    return int(std::floor(lhel / 30.0)) + 3;
+}
+
+namespace {
+
+constexpr int uhlu = 3600;      // stored angles 0..3599 tenths of a degree
+constexpr int vzdalenosti = 1251;  // stored distances 0..1250
+
+// sin and cos of every stored angle, the depth of every stored distance, and the tangents of
+// the four band limits off the central meridian (lhel = atan(q) · naStupne).
+struct TabulkyPasem {
+    std::array<double, uhlu> sin {};
+    std::array<double, uhlu> cos {};
+    std::array<double, vzdalenosti> hloubka {};
+    std::array<double, 5> meze {};
+};
+
+const TabulkyPasem &tabulkyPasem()
+{
+    static const TabulkyPasem t = [] {
+        TabulkyPasem t;
+        for (int u = 0; u < uhlu; ++u) {
+            t.sin[size_t(u)] = std::sin(0.1 * u * pi / 180);
+            t.cos[size_t(u)] = std::cos(0.1 * u * pi / 180);
+        }
+        for (int v = 0; v < vzdalenosti; ++v)
+            t.hloubka[size_t(v)] = hloubka(v);
+        t.meze = {std::tan(-60 / naStupne), std::tan(-30 / naStupne), 0, std::tan(30 / naStupne), std::tan(60 / naStupne)};
+        return t;
+    }();
+    return t;
+}
+
+// The tangent computed from the tables differs from polarnahelio's by some 1e-10 of 1 + |q|
+// at most once the denominator is 1e-3 or more (its terms are within 125 and carry errors of
+// a few units in their last place); within a thousand times that of a limit, or closer to the
+// limb, the exact computation decides.
+constexpr double nejmensiJmenovatel = 1e-3;
+constexpr double okoliMeze = 1e-7;
+
+} // namespace
+
+PasmaDelky::PasmaDelky(const Orientace &o)
+    : o_(o)
+    , sinP_(std::sin(pi * o.P / 180))
+    , cosP_(std::cos(pi * o.P / 180))
+{
+}
+
+int PasmaDelky::pasmo(int vzd, int uhel) const
+{
+    const TabulkyPasem &t = tabulkyPasem();
+    if (uhel >= 0 && uhel < uhlu && vzd >= 0 && vzd < vzdalenosti) {
+        // theta is the stored angle less P: its sine and cosine from those of both.
+        const double su = t.sin[size_t(uhel)];
+        const double cu = t.cos[size_t(uhel)];
+        const double r = vzd * 0.1;
+        const double x = (cu * cosP_ + su * sinP_) * r;
+        const double y = (su * cosP_ - cu * sinP_) * r;
+        const double jmenovatel = o_.cosB0 * t.hloubka[size_t(vzd)] - o_.sinB0 * x;
+        if (std::abs(jmenovatel) >= nejmensiJmenovatel) {
+            const double q = y / jmenovatel;
+            const double okoli = okoliMeze * (1 + std::abs(q));
+            int p = 0;
+            bool jiste = true;
+            for (const double m : t.meze) {
+                jiste = jiste && std::abs(q - m) > okoli;
+                p += q > m;
+            }
+            if (jiste)
+                return p;
+        }
+    }
+    return pasmoDelky(delkaASinus(vzd, uhel, o_).lhel);
 }
 
 Polarni heliopolarni(float b, float L, double R, const Efemeridy &e)

@@ -18,7 +18,8 @@ struct Helio {
 // The day's orientation as polarnahelio uses it, prepared once for all groups of a day.
 // Converts implicitly, so that a single position can be converted with the ephemeris itself.
 struct Orientace {
-    Orientace(const Efemeridy &e);
+    Orientace(const Efemeridy &e) : Orientace(e.B0, e.P, e.L0) {}
+    Orientace(double B0, double P, double L0);
     double sinB0;
     double cosB0;
     double P;
@@ -52,6 +53,28 @@ struct DelkaASinus {
     double sinus = 0;
 };
 DelkaASinus delkaASinus(double vzd, double uhel, const Orientace &o);
+
+// The six 30° bands of longitude from the central meridian: band p (0..5) holds the lhel with
+// −90 + 30p < lhel < −60 + 30p; a limit (0, ±30, ±60, ±90) and a non-finite lhel are in none (−1).
+int pasmoDelky(double lhel);
+
+// pasmoDelky of polarnahelio's lhel for the groups of one day, to the last bit, mostly without
+// the arctangent: a point clearly inside a band is placed by the tangent of its longitude, from
+// tables of the stored angles and distances; one near a limit or the limb, or outside the
+// stored ranges, takes polarnahelio's own computation.
+class PasmaDelky
+{
+public:
+    explicit PasmaDelky(const Orientace &o);
+    // The axis alone orients every lhel (L0 moves only the Carrington longitude).
+    explicit PasmaDelky(const OsaSlunce &osa) : PasmaDelky(Orientace(osa.B0, osa.P, 0)) {}
+    int pasmo(int vzd, int uhel) const;
+
+private:
+    Orientace o_;
+    double sinP_;
+    double cosP_;
+};
 
 struct Polarni {
     double uhelPol = 0;  // position angle on the drawing, degrees, may exceed 360

@@ -62,6 +62,7 @@ PolohyVsech polohyZaznamu(data::Zaznamy zaznamy)
     rozmistiPolohy(p, zaznamy, [](int) { return true; });
     data::rozdelNaJadra(int(zaznamy.size()), zaznamuNaJadro, [&](int od, int po) {
         for (int i = od; i < po; ++i) {
+            data::predNactiZaznam(zaznamy, size_t(i));
             p.dny[size_t(i)] = denZaznamu(zaznamy[size_t(i)], zaznamy.datum(size_t(i)));
             polohySkupin(p, zaznamy, i);
         }

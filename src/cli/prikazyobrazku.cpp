@@ -114,7 +114,9 @@ int kresliGraf(const data::RecordStore &s, const VolbyGrafu &g, const QString &s
     QImage obrazek;
     if (g.asymetrie) {
         const int rada = int(*graphs::radaPodleExportu(g.druh));
-        const astro::TabulkyAsymetrie t = astro::spoctiAsymetrii(z);
+        // The monthly and yearly tables only for their columns: the record lines do not read them.
+        const astro::TabulkyAsymetrie t =
+            g.obdobi == graphs::TypAsymetrie::Zaznamovy ? astro::TabulkyAsymetrie {} : astro::spoctiAsymetrii(z);
         const graphs::ModelAsymetrie m = graphs::pripravAsymetrii(z, rada, g.obdobi, *g.asymetrie,
                                                                   graphs::ctiTabulku(t.asymetrieMesicni),
                                                                   graphs::ctiTabulku(t.asymetrieRocni));
@@ -288,9 +290,10 @@ int butterfly(const QStringList &argumenty, Vystup &v)
     volby.vse = parser.isSet(krivky);
     volby.doplnkova = parser.isSet(doplnkova);
 
+    // Only what the picture draws: the latitude tables for the curves, the facular fields when shown.
     const astro::PolohyVsech polohy = astro::polohyVsech(d->store);
-    const astro::Motylek tabulky = astro::pripravMotylek(d->store, polohy);
-    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store, polohy);
+    const astro::Motylek tabulky = volby.vse ? astro::pripravMotylek(d->store, polohy) : astro::prazdnyMotylek(d->store, polohy);
+    graphs::PodkladMotylku podklad = graphs::pripravPodklad(d->store, polohy, volby.zobrazeni != graphs::Zobrazeni::Skvrny);
     graphs::nactiDoplnkovaData(podklad, app::nactiDoplnkovaData(d->store.adresar()).doplnkovaData);
     if (parser.isSet(korona) && !koronaMotylku(d->store.adresar(), podklad, volby, v))
         return SpatneZadani;

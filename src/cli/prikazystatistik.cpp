@@ -161,7 +161,7 @@ int souborStatistiky(qsizetype druh, const data::RecordStore &store, bool rocni,
     }
     return zapisSoubory(QStringLiteral("stats"),
                         {{adresar + u'/' + results::slozkaPoloh + u'/' + results::souborPoloh(s),
-                          results::textPoloh(z, astro::polohyVsech(store), s, trida)}},
+                          results::textPoloh(z, s, trida)}},
                         v);
 }
 

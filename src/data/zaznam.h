@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 // The daily record of datax.dat: one day's drawing, 1774 bytes, little-endian, no padding.
 // The structures below are the file layout itself, so a record is copied as one block.
@@ -207,6 +208,22 @@ Polokoule jenPolokoule(const TSkupina &s);
 // The marker the program writes into special records: "zvlášťní".
 QByteArrayView znackaZvlastni();
 inline bool jeZvlastni(const TZaznam &z) { return !z.zvlastni.isEmpty(); }
+
+// Records lie 1 774 bytes apart, out of reach of the processor's own prefetching: a walk over
+// records asks for bytes od … od + delka − 1 (by default the head and the first eight groups)
+// of the record a few places ahead while it reads record i. Always inlined: a function of
+// prefetches alone is dropped as doing nothing.
+[[gnu::always_inline]] inline void predNactiZaznam(std::span<const TZaznam> zaznamy, size_t i, size_t od = 0,
+                                                   size_t delka = offsetof(TZaznam, slot) + 8 * sizeof(TSlot))
+{
+    constexpr size_t napred = 8;
+    if (i + napred >= zaznamy.size())
+        return;
+    const char *const z = reinterpret_cast<const char *>(&zaznamy[i + napred]) + od;
+    for (size_t b = 0; b < delka; b += 64)
+        __builtin_prefetch(z + b);
+    __builtin_prefetch(z + delka - 1);
+}
 
 // Drawing radius and coordinate method kept in the radius word of record 1.
 struct Metoda {

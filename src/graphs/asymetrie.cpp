@@ -28,7 +28,9 @@ std::vector<CaraAsymetrie> caryAsymetrie(Zaznamy zaznamy, int rada, FormaAsymetr
     // Lines are placed from the earliest ordinary record, which itself draws none.
     std::optional<QDate> prvni;
     size_t prvniIndex = 0;
+    constexpr size_t zvlastni = offsetof(data::TZaznam, zvlastni);
     for (size_t i = 0; i < zaznamy.size(); ++i) {
+        data::predNactiZaznam(zaznamy, i, zvlastni, 1);
         const auto d = zaznamy.datum(i);
         if (d && !data::jeZvlastni(zaznamy[i]) && (!prvni || *d < *prvni)) {
             prvni = d;
@@ -37,6 +39,8 @@ std::vector<CaraAsymetrie> caryAsymetrie(Zaznamy zaznamy, int rada, FormaAsymetr
     }
     std::vector<CaraAsymetrie> cary;
     for (size_t i = 0; prvni && i < zaznamy.size(); ++i) {
+        data::predNactiZaznam(zaznamy, i, zvlastni, 1);
+        data::predNactiZaznam(zaznamy, i, offsetof(data::TZaznam, souhrn), sizeof(data::TSouhrn));
         const data::TZaznam &z = zaznamy[i];
         const auto d = zaznamy.datum(i);
         if (data::jeZvlastni(z) || !d || i == prvniIndex)

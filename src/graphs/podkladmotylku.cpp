@@ -47,8 +47,9 @@ public:
         s.k = k;
         s.cislorot = cislorot;
         ++s.pocet;
+        // trunc(v × b) by the conversion itself, which truncates: |v × b| is at most 810.
         for (int v = 1; v <= maxVyskaStupne; ++v)
-            s.soucet[size_t(v)] += qint32(std::trunc(v * b));
+            s.soucet[size_t(v)] += qint32(v * b);
     }
 
     // The entries gathered, one per group and rotation read without a break.
@@ -201,11 +202,13 @@ struct CastPodkladu {
 
 // Records od … po of the rotations rotace1 … posledniRotace.
 CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVsech &polohy, int od, int po,
-                           int rotace1, int posledniRotace)
+                           int rotace1, int posledniRotace, bool sFakulemi)
 {
     SberSkupin skupiny;
     CastPodkladu c;
+    const std::span<const data::TZaznam> zaznamy = store.zaznamy();
     for (int i = od; i <= po; ++i) {
+        data::predNactiZaznam(zaznamy, size_t(i - 1));
         const data::TZaznam &z = store.zaznam(i);
         const auto &den = polohy.dny[size_t(i - 1)];
         if (data::jeZvlastni(z) || !den || astro::znamaRotace(z, den->e) == 0 || z.rotace < rotace1 ||
@@ -222,7 +225,7 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVs
             if (std::isfinite(b))
                 skupiny.pridej(k, s.cislorot, b);
         }
-        for (int f = 1; f <= z.pocfakuli; ++f)
+        for (int f = 1; sFakulemi && f <= z.pocfakuli; ++f)
             if (z.fakule(f).vrchol(1) != 0)
                 if (const auto fm = fakulaZaznamu(z.fakule(f), z.rotace, o))
                     c.fakule.push_back(*fm);
@@ -235,7 +238,7 @@ CastPodkladu prectiZaznamy(const data::RecordStore &store, const astro::PolohyVs
 
 } // namespace
 
-PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::PolohyVsech &polohy)
+PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::PolohyVsech &polohy, bool sFakulemi)
 {
     PodkladMotylku p;
     const astro::KrajniZaznamy krajni = astro::krajniPlatneZaznamy(store, polohy);
@@ -252,7 +255,7 @@ PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::Poloh
     std::mutex zamek;
     std::vector<std::pair<int, CastPodkladu>> casti;
     data::rozdelNaJadra(store.pocetZaznamu(), nejmeneVCasti, [&](int od, int po) {
-        CastPodkladu c = prectiZaznamy(store, polohy, od + 1, po, rotace1, p.posledniRotace);
+        CastPodkladu c = prectiZaznamy(store, polohy, od + 1, po, rotace1, p.posledniRotace, sFakulemi);
         const std::lock_guard z(zamek);
         casti.emplace_back(od, std::move(c));
     });

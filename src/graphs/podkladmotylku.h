@@ -62,7 +62,8 @@ struct PodkladMotylku {
 // The records' part: groups of every ordinary record in the rotations of the tables (and
 // with a known position), facular fields whose first vertex converts. The dates and group
 // positions are those of the shared pass over the same records.
-PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::PolohyVsech &polohy);
+// A picture that draws no facular field leaves them out (sFakulemi false).
+PodkladMotylku pripravPodklad(const data::RecordStore &store, const astro::PolohyVsech &polohy, bool sFakulemi = true);
 
 // Motfakul.dat's groups and facular fields, each walk kept inside its own part of the data.
 void nactiDoplnkovaData(PodkladMotylku &podklad, const QByteArray &doplnkovaData);

@@ -3,8 +3,9 @@
 #include "maska.h"
 
 #include "astro/obdobi.h"
-#include "astro/pruchod.h"
+#include "astro/prevody.h"
 #include "data/cp1250.h"
+#include "data/jadra.h"
 #include "data/recordstore.h"
 #include "data/textfile.h"
 #include "data/zarovnani.h"
@@ -115,32 +116,28 @@ bool tridaVybrana(const data::TSkupina &s, const QString &filtr)
     return vybrana(s, vyberTridy(filtr));
 }
 
-int pasmoDelky(double lhel)
-{
-    // Within ±90° the multiples of 30 (where fmod(lhel, 30) is 0) are the five limits.
-    if (!std::isfinite(lhel) || lhel <= -90 || lhel >= 90 || lhel == 0 || lhel == 30 || lhel == -30 || lhel == 60 ||
-        lhel == -60)
-        return -1;
-    return int(std::floor(lhel / 30.0)) + 3;
-}
-
 namespace {
 
 constexpr int pasem = 6;
 using Hodnoty = std::array<int, 2 * pasem>;
 
-// The counts of record j + 1 from its group positions in the shared pass; none for a record
-// whose date cannot be read.
-Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t j, const VyberTridy &trida)
+// The counts of record j + 1 from its groups' bands of longitude; none for a record whose date
+// cannot be read.
+Hodnoty hodnotyZaznamu(const Zaznamy &zaznamy, size_t j, const VyberTridy &trida)
 {
     Hodnoty h {};
     const data::TZaznam &z = zaznamy[j];
-    const astro::SkupinyZaznamu skupiny = polohy.skupiny(int(j) + 1);
-    for (int k = 1; k <= int(skupiny.size()); ++k) {
+    const std::optional<QDate> datum = zaznamy.datum(j);
+    if (!datum)
+        return h;
+    std::optional<astro::PasmaDelky> pasma;
+    for (int k = 1; k <= int(z.pocskupin); ++k) {
         const data::TSkupina &s = z.skupiny(k);
         if (!vybrana(s, trida))
             continue;
-        if (const int p = pasmoDelky(skupiny[size_t(k - 1)].lhel); p >= 0) {
+        if (!pasma)
+            pasma.emplace(astro::osaSlunce(*datum, z.cas));
+        if (const int p = pasma->pasmo(s.vzd, s.uhel); p >= 0) {
             ++h[size_t(p)];
             h[size_t(pasem + p)] += s.pocet;
         }
@@ -148,17 +145,26 @@ Hodnoty hodnotyZaznamu(Zaznamy zaznamy, const astro::PolohyVsech &polohy, size_t
     return h;
 }
 
+// Below this many records per core, threads cost more than they save.
+constexpr int zaznamuNaJadro = 2000;
+
 // The rows of a grouping by months or years: consecutive records of one period are summed.
-Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesicne, const VyberTridy &trida)
+Polohy obdobiPoloh(Zaznamy zaznamy, bool mesicne, const VyberTridy &trida)
 {
+    const auto zapocten = [&zaznamy](size_t j) { return zaznamy.den(j) != data::bezData && !data::jeZvlastni(zaznamy[j]); };
+    std::vector<Hodnoty> hodnoty(zaznamy.size());
+    data::rozdelNaJadra(int(zaznamy.size()), zaznamuNaJadro, [&](int od, int po) {
+        for (size_t j = size_t(od); j < size_t(po); ++j)
+            if (data::predNactiZaznam(zaznamy, j); zapocten(j))
+                hodnoty[j] = hodnotyZaznamu(zaznamy, j, trida);
+    });
     Polohy p;
     std::optional<int> klic;
     for (const int i : astro::poradiPodleData(zaznamy)) {
         const size_t j = size_t(i);
-        const auto &den = polohy.dny[j];
-        if (!den || data::jeZvlastni(zaznamy[j]))
+        if (!zapocten(j))
             continue;
-        const QDate &d = den->datum;
+        const QDate d = *zaznamy.datum(j);
         const int k = mesicne ? d.year() * 12 + d.month() : d.year();
         if (klic != k) {
             klic = k;
@@ -166,10 +172,9 @@ Polohy obdobiPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, bool mesic
                                        : QString::number(d.year()),
                                true, {}});
         }
-        const Hodnoty h = hodnotyZaznamu(zaznamy, polohy, j, trida);
         Hodnoty &soucet = p.radky.back().pocty;
-        for (size_t i = 0; i < h.size(); ++i)
-            soucet[i] += h[i];
+        for (size_t i = 0; i < soucet.size(); ++i)
+            soucet[i] += hodnoty[j][i];
     }
     return p;
 }
@@ -190,6 +195,17 @@ QString textPoctu(int n)
 // n right-aligned in sirka characters (a longer number whole), written at kam; the end.
 char *zapisCislo(char *kam, int n, int sirka)
 {
+    // Most counts have at most three digits: those come right-aligned from a table.
+    static const auto male = [] {
+        std::array<std::array<char, 3>, 1000> t {};
+        for (int i = 0; i < 1000; ++i)
+            t[size_t(i)] = {i < 100 ? ' ' : char('0' + i / 100), i < 10 ? ' ' : char('0' + i / 10 % 10), char('0' + i % 10)};
+        return t;
+    }();
+    if (n >= 0 && n < 1000 && sirka >= 3) {
+        kam = std::fill_n(kam, sirka - 3, ' ');
+        return std::copy_n(male[size_t(n)].data(), 3, kam);
+    }
     char cifry[12];
     int d = 0;
     unsigned int u = n < 0 ? 0u - unsigned(n) : unsigned(n);
@@ -245,104 +261,124 @@ Tabulka Polohy::tabulka() const
     return t;
 }
 
-void radkyPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr,
-                const std::function<void(const RadekPoloh &)> &kazdy)
-{
-    const VyberTridy trida = vyberTridy(filtr);
-    if (s != Seskupeni::Den) {
-        for (const RadekPoloh &r : obdobiPoloh(zaznamy, polohy, s == Seskupeni::Mesic, trida).radky)
-            kazdy(r);
-        return;
-    }
-    RadekPoloh r;
-    for (size_t j = 0; j < zaznamy.size(); ++j) {
-        const data::TZaznam &z = zaznamy[j];
-        r.popis = z.datum.text();
-        r.sHodnotami = !data::jeZvlastni(z);
-        r.pocty = r.sHodnotami ? hodnotyZaznamu(zaznamy, polohy, j, trida) : Hodnoty {};
-        kazdy(r);
-    }
-}
-
-Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr)
-{
-    Polohy p;
-    if (s == Seskupeni::Den)
-        p.radky.reserve(zaznamy.size());
-    radkyPoloh(zaznamy, polohy, s, filtr, [&p](const RadekPoloh &r) { p.radky.push_back(r); });
-    return p;
-}
-
 namespace {
 
-// The export's four header lines, then each row written in place as it comes.
-class ZapisPoloh
+// The row of drawing j + 1.
+RadekPoloh radekZaznamu(const Zaznamy &zaznamy, size_t j, const VyberTridy &trida)
 {
-public:
-    explicit ZapisPoloh(size_t radku)
-    {
-        const auto sestka = [](std::initializer_list<const char *> texty) {
-            QString s;
-            for (const char *t : texty)
-                s += data::doplnNaDelku(QString::fromLatin1(t), 6);
-            return s;
-        };
-        const QString horni = sestka({"-90 ", "-60 ", "-30 ", "0 ", "30 ", "60"});
-        const QString dolni = sestka({"-60 ", "-30 ", "0 ", "30 ", "60 ", "90"});
-        text_ = data::textfile::zakoduj(
-            {data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) +
-                 data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46),
-             QString(10, u' ') + horni + u'|' + horni, QString(10, u' ') + dolni + u'|' + dolni,
-             data::doplnNaDelku(QStringLiteral("Datum"), 10)});
-        zapsano_ = text_.size();
-        text_.resize(zapsano_ + qsizetype(radku) * obvyklyRadek);
-    }
+    const data::TZaznam &z = zaznamy[j];
+    const bool sHodnotami = !data::jeZvlastni(z);
+    return {z.datum.text(), sHodnotami, sHodnotami ? hodnotyZaznamu(zaznamy, j, trida) : Hodnoty {}};
+}
 
-    void radek(const RadekPoloh &r)
-    {
-        // Room for the longest label and numbers; the buffer doubles when a row may not fit.
-        const qsizetype potreba = zapsano_ + 10 + r.popis.size() + 2 * pasem * 11 + 3;
-        if (potreba > text_.size())
-            text_.resize(std::max(potreba, 2 * text_.size()));
-        char *kam = text_.data() + zapsano_;
-        kam = zapisText(kam, r.popis, 10);
-        for (int s = 0; s < 2 * pasem; ++s) {
-            if (s == pasem)
-                *kam++ = '|';
-            kam = r.sHodnotami ? zapisCislo(kam, r.pocty[size_t(s)], 6) : std::fill_n(kam, 6, ' ');
+// The export's four header lines.
+QByteArray hlavickaPoloh()
+{
+    const auto sestka = [](std::initializer_list<const char *> texty) {
+        QString s;
+        for (const char *t : texty)
+            s += data::doplnNaDelku(QString::fromLatin1(t), 6);
+        return s;
+    };
+    const QString horni = sestka({"-90 ", "-60 ", "-30 ", "0 ", "30 ", "60"});
+    const QString dolni = sestka({"-60 ", "-30 ", "0 ", "30 ", "60 ", "90"});
+    return data::textfile::zakoduj(
+        {data::doplnNaDelku(QStringLiteral("Polohy skupin         "), 46) + data::doplnNaDelku(QStringLiteral(" Plolohy skvrn   "), 46),
+         QString(10, u' ') + horni + u'|' + horni, QString(10, u' ') + dolni + u'|' + dolni,
+         data::doplnNaDelku(QStringLiteral("Datum"), 10)});
+}
+
+// A row: its label (written by popis at kam, giving the end), then the twelve counts, or blanks
+// for a special record; at most 10 + delkaPopisu + 2 · pasem · 11 + 3 bytes.
+template <typename Popis>
+char *zapisRadek(char *kam, Popis popis, bool sHodnotami, const Hodnoty &pocty)
+{
+    kam = popis(kam);
+    for (int s = 0; s < 2 * pasem; ++s) {
+        if (s == pasem)
+            *kam++ = '|';
+        kam = sHodnotami ? zapisCislo(kam, pocty[size_t(s)], 6) : std::fill_n(kam, 6, ' ');
+    }
+    *kam++ = '\r';
+    *kam++ = '\n';
+    return kam;
+}
+
+// A drawing's label: its date's stored bytes, read as text only when they are not plain ASCII.
+auto popisDatem(QByteArrayView datum)
+{
+    return [datum](char *kam) {
+        if (!std::all_of(datum.begin(), datum.end(), [](char c) { return c >= ' ' && c < 0x7f; }))
+            return zapisText(kam, data::cp1250::decode(datum), 10);
+        const QByteArrayView text = datum.trimmed();
+        kam = std::fill_n(kam, std::max<qsizetype>(10 - text.size(), 0), ' ');
+        return std::copy(text.begin(), text.end(), kam);
+    };
+}
+
+// A drawing's row has always this many bytes: its date of at most 10 characters padded to 10,
+// and counts of at most 40 groups of 255 spots, each in 6 places.
+constexpr qsizetype radekKresby = 10 + 2 * pasem * 6 + 3;
+
+// The rows of every drawing, written side by side straight into the export's bytes.
+QByteArray radkyZaznamu(Zaznamy zaznamy, const VyberTridy &trida)
+{
+    QByteArray text = hlavickaPoloh();
+    const qsizetype hlavicka = text.size();
+    text.resize(hlavicka + qsizetype(zaznamy.size()) * radekKresby);
+    char *const zacatek = text.data() + hlavicka;
+    data::rozdelNaJadra(int(zaznamy.size()), zaznamuNaJadro, [&](int od, int po) {
+        for (size_t j = size_t(od); j < size_t(po); ++j) {
+            data::predNactiZaznam(zaznamy, j);
+            const data::TZaznam &z = zaznamy[j];
+            const bool sHodnotami = !data::jeZvlastni(z);
+            char *const kam = zacatek + qsizetype(j) * radekKresby;
+            [[maybe_unused]] const char *const konec = zapisRadek(kam, popisDatem(z.datum.bytes()), sHodnotami,
+                                                                  sHodnotami ? hodnotyZaznamu(zaznamy, j, trida) : Hodnoty {});
+            Q_ASSERT(konec == kam + radekKresby);
         }
-        *kam++ = '\r';
-        *kam++ = '\n';
-        zapsano_ = kam - text_.constData();
-    }
-
-    QByteArray vysledek()
-    {
-        text_.truncate(zapsano_);
-        return std::move(text_);
-    }
-
-private:
-    static constexpr qsizetype obvyklyRadek = 10 + 2 * pasem * 6 + 3;
-    QByteArray text_;
-    qsizetype zapsano_ = 0;
-};
+    });
+    return text;
+}
 
 } // namespace
 
-QByteArray textPoloh(const Polohy &p)
+Polohy tabulkaPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr)
 {
-    ZapisPoloh z(p.radky.size());
-    for (const RadekPoloh &r : p.radky)
-        z.radek(r);
-    return z.vysledek();
+    const VyberTridy trida = vyberTridy(filtr);
+    if (s != Seskupeni::Den)
+        return obdobiPoloh(zaznamy, s == Seskupeni::Mesic, trida);
+    Polohy p;
+    p.radky.resize(zaznamy.size());
+    data::rozdelNaJadra(int(zaznamy.size()), zaznamuNaJadro, [&](int od, int po) {
+        for (size_t j = size_t(od); j < size_t(po); ++j)
+            p.radky[j] = radekZaznamu(zaznamy, j, trida);
+    });
+    return p;
 }
 
-QByteArray textPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr)
+QByteArray textPoloh(const Polohy &p)
 {
-    ZapisPoloh z(s == Seskupeni::Den ? zaznamy.size() : 0);
-    radkyPoloh(zaznamy, polohy, s, filtr, [&z](const RadekPoloh &r) { z.radek(r); });
-    return z.vysledek();
+    QByteArray text = hlavickaPoloh();
+    for (const RadekPoloh &r : p.radky) {
+        // Room for the longest label and numbers; the bytes double when a row may not fit.
+        const qsizetype zapsano = text.size();
+        const qsizetype potreba = zapsano + 10 + r.popis.size() + 2 * pasem * 11 + 3;
+        if (potreba > text.capacity())
+            text.reserve(std::max(potreba, 2 * text.capacity()));
+        text.resize(potreba);
+        const char *const konec =
+            zapisRadek(text.data() + zapsano, [&r](char *kam) { return zapisText(kam, r.popis, 10); }, r.sHodnotami, r.pocty);
+        text.truncate(konec - text.constData());
+    }
+    return text;
+}
+
+QByteArray textPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr)
+{
+    if (s == Seskupeni::Den)
+        return radkyZaznamu(zaznamy, vyberTridy(filtr));
+    return textPoloh(tabulkaPoloh(zaznamy, s, filtr));
 }
 
 QString souborPoloh(Seskupeni s)

@@ -3,6 +3,7 @@
 #include "statistika.h"
 
 #include "astro/asymetrie.h"
+#include "astro/prevody.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -49,18 +50,13 @@ struct Polohy {
     // The grid of the view: the header row and a row per entry of radky.
     Tabulka tabulka() const;
 };
-// polohy is the shared pass over the same records (record j + 1 is zaznamy[j]).
-Polohy tabulkaPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr);
-// The same rows one at a time, in the table's order.
-void radkyPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr,
-                const std::function<void(const RadekPoloh &)> &kazdy);
-// The band 0..5 of lhel, −1 outside every band (limits and 0 included, non-finite values).
-int pasmoDelky(double lhel);
+Polohy tabulkaPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr);
+using astro::pasmoDelky;
 // "polohydeni.dat" / "polohymesicni.dat" / "polohyrocni.dat": four header lines and the rows.
 QByteArray textPoloh(const Polohy &p);
-// The same for the rows of tabulkaPoloh, written as they are counted (the companion's export
-// without the table).
-QByteArray textPoloh(Zaznamy zaznamy, const astro::PolohyVsech &polohy, Seskupeni s, const QString &filtr);
+// The same for the rows of tabulkaPoloh, the drawings' rows written as they are counted (the
+// companion's export without the table).
+QByteArray textPoloh(Zaznamy zaznamy, Seskupeni s, const QString &filtr);
 QString souborPoloh(Seskupeni s);
 
 // The folder of both exports in the program directory.

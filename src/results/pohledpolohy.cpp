@@ -34,9 +34,7 @@ std::optional<Tabulka> PohledPolohy::sestav(const KontextPohledu &k)
     if (!s)  // no button down: the grid keeps what it shows
         return seskupeni_ ? std::optional<Tabulka>(tabulka()) : std::optional<Tabulka>(Tabulka(1, 14));
     const QString filtr = k.typSkupin ? k.typSkupin() : QString();
-    astro::PolohyVsech vlastni;
-    polohy_ = tabulkaPoloh(zaznamyStore(k.stav.store), app::polohyBehu(k.stav, vlastni), *s,
-                           filtr.isEmpty() ? vsechnyTridy : filtr);
+    polohy_ = tabulkaPoloh(zaznamyStore(k.stav.store), *s, filtr.isEmpty() ? vsechnyTridy : filtr);
     seskupeni_ = s;
     return polohy_.tabulka();
 }

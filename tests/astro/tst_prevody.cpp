@@ -49,6 +49,8 @@ private Q_SLOTS:
     void mirroredMarks_data();
     void mirroredMarks();
     void marksOnlyForEnteredGroups();
+    void bandsOfEveryStoredPosition_data();
+    void bandsOfEveryStoredPosition();
 };
 
 void TestPrevody::polarnahelio_data()
@@ -240,6 +242,44 @@ void TestPrevody::marksOnlyForEnteredGroups()
     z.pocskupin = 200;
     polohy = polohySkupin(z, 1, 1);
     QCOMPARE(polohy[1].c, 9);
+}
+
+void TestPrevody::bandsOfEveryStoredPosition_data()
+{
+    QTest::addColumn<double>("B0");
+    QTest::addColumn<double>("P");
+    // A P of whole tenths puts stored angles on the central meridian (lhel exactly 0, in no
+    // band), where the tables' tangent is off by a unit in the last place.
+    QTest::newRow("B0 0, P 0") << 0.0 << 0.0;
+    QTest::newRow("B0 7.25, P 10") << 7.25 << 10.0;
+    QTest::newRow("B0 -7.25, P -26.3") << -7.25 << -26.3;
+    QTest::newRow("a real day") << astro::efemeridy(2003, 3, 1, 1230).B0 << astro::efemeridy(2003, 3, 1, 1230).P;
+}
+
+void TestPrevody::bandsOfEveryStoredPosition()
+{
+    QFETCH(double, B0);
+    QFETCH(double, P);
+    astro::Efemeridy e;
+    e.B0 = B0;
+    e.P = P;
+    e.L0 = 200;
+    const astro::Orientace o(e);
+    const astro::PasmaDelky pasma(o);
+    int rozdilu = 0;
+    std::array<int, 7> pocty {};
+    // Every stored distance and angle, and a few past them (damaged records).
+    for (int vzd = 0; vzd <= 1300; ++vzd)
+        for (int uhel = 0; uhel < 3600 + 10; ++uhel) {
+            const int p = pasma.pasmo(vzd, uhel);
+            ++pocty[size_t(p + 1)];
+            rozdilu += p != astro::pasmoDelky(astro::polarnahelio(vzd, uhel, o).lhel);
+        }
+    QCOMPARE(rozdilu, 0);
+    QCOMPARE(astro::pasmoDelky(astro::polarnahelio(500, 65535, o).lhel), pasma.pasmo(500, 65535));
+    for (int p = 1; p < 7; ++p)
+        QVERIFY(pocty[size_t(p)] > 100000);  // every band, and some in none
+    QVERIFY(pocty[0] > 0);
 }
 
 QTEST_APPLESS_MAIN(TestPrevody)

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void positionsPerDrawing();
     void positionsMonthly();
     void positionExport();
+    void positionsAsThePassGivesThem();
     void asymmetryGrid();
     void asymmetryExport();
 };
@@ -129,7 +130,7 @@ void TestAktivita::positionsPerDrawing()
     V v {sPolohami(QDate(2003, 3, 1), {{"Dkc", -75}, {"Axx", 45}, {"Dkc", 15}}),
          sPolohami(QDate(2003, 3, 2), {{"Dkc", 45}})};
     v[1].zvlastni.setBytes(data::znackaZvlastni());
-    const Polohy p = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Den, QStringLiteral("vše"));
+    const Polohy p = tabulkaPoloh(span(v), Seskupeni::Den, QStringLiteral("vše"));
     QCOMPARE(p.tabulka().radku, 3);
     QCOMPARE(p.tabulka().sloupcu, 14);
     const QStringList g {p.tabulka().bunka(1, 1), p.tabulka().bunka(1, 4), p.tabulka().bunka(1, 5), p.tabulka().bunka(1, 13)};
@@ -140,7 +141,7 @@ void TestAktivita::positionsPerDrawing()
     QVERIFY(p.tabulka().bunka(2, 1).isEmpty());  // special: the date only
     QCOMPARE(p.tabulka().bunka(0, 3), QStringLiteral("  30°--0°"));
     QVERIFY(p.tabulka().bunka(0, 7).isEmpty());
-    const Polohy d = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Den, QStringLiteral("D"));
+    const Polohy d = tabulkaPoloh(span(v), Seskupeni::Den, QStringLiteral("D"));
     QCOMPARE(d.tabulka().radku, 3);
     QCOMPARE(d.tabulka().bunka(1, 5), QStringLiteral("0"));
     QCOMPARE(d.tabulka().bunka(1, 4), QStringLiteral("1"));
@@ -151,13 +152,13 @@ void TestAktivita::positionsMonthly()
     V v;
     for (QDate d(2003, 3, 1); d <= QDate(2003, 5, 10); d = d.addDays(3))
         v.push_back(sPolohami(d, {{"Axx", 15}}));
-    const Polohy m = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Mesic, QStringLiteral("vše"));
+    const Polohy m = tabulkaPoloh(span(v), Seskupeni::Mesic, QStringLiteral("vše"));
     QCOMPARE(m.zapsanych(), 3);
     QCOMPARE(m.tabulka().bunka(1, 0), QStringLiteral("3 . 2003"));
     QCOMPARE(m.tabulka().bunka(3, 0), QStringLiteral("5 . 2003"));
     QCOMPARE(m.tabulka().bunka(1, 4), QStringLiteral("11"));
     QCOMPARE(m.tabulka().bunka(3, 4), QStringLiteral("3"));  // 3, 6 and 9 May
-    const Polohy r = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Rok, QStringLiteral("vše"));
+    const Polohy r = tabulkaPoloh(span(v), Seskupeni::Rok, QStringLiteral("vše"));
     QCOMPARE(r.zapsanych(), 1);
     QCOMPARE(r.tabulka().bunka(1, 0), QStringLiteral("2003"));
     QCOMPARE(r.tabulka().bunka(1, 4), QStringLiteral("24"));
@@ -168,10 +169,55 @@ void TestAktivita::positionExport()
     V v;
     for (int i = 0; i < 25; ++i)
         v.push_back(sPolohami(QDate(2003, 1, 1).addDays(i), {{"Axx", -45.0 + i}, {"Dkc", 70}}));
-    const Polohy p = tabulkaPoloh(span(v), astro::polohyZaznamu(span(v)), Seskupeni::Den, QStringLiteral("vše"));
+    const Polohy p = tabulkaPoloh(span(v), Seskupeni::Den, QStringLiteral("vše"));
     const QByteArray text = textPoloh(p);
     QCOMPARE(text.count("\r\n"), 4 + 25);
     mesice::porovnejSeVzorem(text, QStringLiteral("polohydeni.dat"));
+}
+
+// Drawings enough to be counted in parts side by side, with every stored angle and distance
+// among them, special ones, and date texts that are padded, not ASCII or unreadable: the
+// counts are those of the shared pass's longitudes, and the companion's export (rows written
+// at their places) is the grid's.
+void TestAktivita::positionsAsThePassGivesThem()
+{
+    QRandomGenerator g(17);
+    const QByteArray texty[] = {" 1.2.1995 ", "\xe8.01.1995", "32.13.1999", "1995-03-04", "\xa0" "09.09.1999", "01.01.1996 "};
+    V v;
+    for (int i = 0; i < 9000; ++i) {
+        data::TZaznam z = den(datum(QDate(1990, 1, 1).addDays(i / 2)).constData(), {}, {});
+        z.cas = quint16(g.bounded(24) * 100 + g.bounded(60));
+        z.pocskupin = int(g.bounded(data::maxSlotu + 1));
+        for (int k = 1; k <= z.pocskupin; ++k) {
+            data::TSkupina &s = z.skupiny(k);
+            s.typ.setBytes(QByteArray(1, "ABCDEFH"[g.bounded(7)]));
+            s.pocet = quint8(g.bounded(256));
+            s.uhel = quint16(k == 1 ? i % 3600 : g.bounded(3600));
+            s.vzd = quint16(k == 1 ? i % 1251 : g.bounded(1251));
+        }
+        if (i % 97 == 3)
+            z.zvlastni.setBytes(data::znackaZvlastni());
+        if (i % 89 == 5)
+            z.datum.setBytes(texty[(i / 89) % std::size(texty)]);
+        v.push_back(z);
+    }
+    const astro::PolohyVsech polohy = astro::polohyZaznamu(span(v));
+    for (const QString &trida : {vsechnyTridy, QStringLiteral("D")}) {
+        const Polohy p = tabulkaPoloh(span(v), Seskupeni::Den, trida);
+        int lisi = 0;
+        for (size_t j = 0; j < v.size(); ++j) {
+            std::array<int, 12> ocekavane {};
+            const astro::SkupinyZaznamu skupiny = polohy.skupiny(int(j) + 1);
+            for (int k = 1; k <= int(skupiny.size()) && !data::jeZvlastni(v[j]); ++k)
+                if (const int b = pasmoDelky(skupiny[size_t(k - 1)].lhel); b >= 0 && tridaVybrana(v[j].skupiny(k), trida)) {
+                    ++ocekavane[size_t(b)];
+                    ocekavane[size_t(6 + b)] += v[j].skupiny(k).pocet;
+                }
+            lisi += p.radky[j].pocty != ocekavane;
+        }
+        QCOMPARE(lisi, 0);
+        QCOMPARE(textPoloh(span(v), Seskupeni::Den, trida), textPoloh(p));
+    }
 }
 
 void TestAktivita::asymmetryGrid()

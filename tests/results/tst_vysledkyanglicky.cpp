@@ -137,7 +137,7 @@ void TestVysledkyAnglicky::classFilterAllInEnglish()
         return static_cast<PohledTabulky *>(f->pohledVysledku(13))->tabulka().bunky;
     };
     const auto tabulka = [&](const QString &trida) {
-        return tabulkaPoloh(zaznamyStore(p.okno->store()), astro::polohyVsech(p.okno->store()), Seskupeni::Den, trida).tabulka().bunky;
+        return tabulkaPoloh(zaznamyStore(p.okno->store()), Seskupeni::Den, trida).tabulka().bunky;
     };
     QCOMPARE(vyber(QStringLiteral("D")), tabulka(QStringLiteral("D")));
     QCOMPARE(vyber(QStringLiteral("all")), tabulka(vsechnyTridy));
