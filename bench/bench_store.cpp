@@ -97,6 +97,11 @@ double casNacteni(const QString &dir, bool mapovat)
 
 void BM_LoadVsPlainRead(benchmark::State &state)
 {
+    // Ten times a large count makes a file the store refuses: no load to compare.
+    if (state.range(0) * qint64(data::velikostZaznamu) > data::RecordStore::nejvetsiSoubor) {
+        state.SkipWithError("the file would be larger than the store reads");
+        return;
+    }
     const QString dir = adresar(int(state.range(0)));
     const QByteArray soubor = QFile::encodeName(dir + QStringLiteral("/datax.dat"));
     QFile f(QString::fromLocal8Bit(soubor));
