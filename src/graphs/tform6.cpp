@@ -57,20 +57,33 @@ const Prikaz prikazyRad[] {Prikaz::ggraf,      Prikaz::fgraf,      Prikaz::rrela
 static_assert(std::size(prikazyRad) == pocetRadDenni);
 Prikaz prikazRady(RadaDenni r) { return prikazyRad[int(r) - 1]; }
 
+// spocti given the shared pass when cte, else an empty one: of the daily series only east,
+// centre and west read it, and then it is held only while they are computed, not kept for
+// the open window (28 MiB at 200 000 records).
+template <class F>
+auto sPolohami(const app::StavBehu &stav, bool cte, F spocti)
+{
+    const data::ZmenyZaznamu::Drzeni drzeni = cte ? stav.zmeny.drz<astro::PolohyVsech>() : data::ZmenyZaznamu::Drzeni();
+    astro::PolohyVsech vlastni;
+    return spocti(cte ? app::polohyBehu(stav, vlastni) : vlastni);
+}
+
 } // namespace
 
 bool PohledDenni::naplnit()
 {
     rozvrh = rozvrhObrazovky(vyska, graf.D);
-    astro::PolohyVsech vlastni;
-    model = pripravDenni(astro::zaznamyStore(stav_.store), app::polohyBehu(stav_, vlastni), graf.rada, graf.D, rozvrh.U);
+    model = sPolohami(stav_, graf.rada == RadaDenni::svz, [&](const astro::PolohyVsech &polohy) {
+        return pripravDenni(astro::zaznamyStore(stav_.store), polohy, graf.rada, graf.D, rozvrh.U);
+    });
     return true;
 }
 
 void PohledDenni::naplnitStrany(QSize strana)
 {
-    astro::PolohyVsech vlastni;
-    strana_ = pripravStranuDenniho(strana, astro::zaznamyStore(stav_.store), app::polohyBehu(stav_, vlastni), graf.rada);
+    strana_ = sPolohami(stav_, graf.rada == RadaDenni::svz, [&](const astro::PolohyVsech &polohy) {
+        return pripravStranuDenniho(strana, astro::zaznamyStore(stav_.store), polohy, graf.rada);
+    });
 }
 
 void PohledDenni::kresli(QPainter &p, const app::Platno &platno) const
@@ -86,7 +99,6 @@ TForm6::TForm6(app::StavBehu &stav, QWidget *rodic)
     , pohled_(stav)
 {
     setObjectName(QStringLiteral("TForm6"));
-    drziTabulku<astro::PolohyVsech>();
     auto *menu = new QMenuBar(this);
     auto *zavrit = menu->addAction(tr("&Zavřít"));
     zavrit->setObjectName(QStringLiteral("zaviratgraf"));
@@ -271,9 +283,9 @@ void TForm6::ulozVsechnyObrazky()
     pohled_.graf.D = 1;
     const data::RecordStore &s = stav().store;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    astro::PolohyVsech vlastni;
-    const UlozeniSerie u = ulozVsechnyDenni(astro::zaznamyStore(s), app::polohyBehu(stav(), vlastni),
-                                            stavGrafu(), klient(), s.adresar());
+    const UlozeniSerie u = sPolohami(stav(), true, [&](const astro::PolohyVsech &polohy) {
+        return ulozVsechnyDenni(astro::zaznamyStore(s), polohy, stavGrafu(), klient(), s.adresar());
+    });
     QApplication::restoreOverrideCursor();
     vyberRadu(RadaDenni::plochak);
     stupnice();

@@ -152,7 +152,8 @@ private Q_SLOTS:
     void programTablesReadTheSharedPassOfTheChange();
     void tableFreedWhenTheLastWindowReadingItCloses();
     void tableNotBuiltHoldsNoObject();
-    void butterflyKeepsNoSharedPassOnceDrawn();
+    void windowKeepsNoSharedPassOnceDrawn_data();
+    void windowKeepsNoSharedPassOnceDrawn();
 };
 
 void TestOknoAnalyzy::opensOnceWithItsPanel()
@@ -525,37 +526,54 @@ void TestOknoAnalyzy::tableNotBuiltHoldsNoObject()
     QCOMPARE(ZiveTabulky::zivych, 0);
 }
 
-// The butterfly reads the shared pass only while it fills: once drawn, and again after a change
-// it redraws, only its own tables are kept, and it shows what a program started on the changed
-// records shows.
-void TestOknoAnalyzy::butterflyKeepsNoSharedPassOnceDrawn()
+void TestOknoAnalyzy::windowKeepsNoSharedPassOnceDrawn_data()
 {
+    QTest::addColumn<Prikaz>("okno");
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<std::optional<Prikaz>>("rada");  // chosen in the window once it is open
+    QTest::newRow("butterfly") << Prikaz::motylek1 << QStringLiteral("Form5") << std::optional<Prikaz>();
+    QTest::newRow("daily east-centre-west") << Prikaz::graf << QStringLiteral("TForm6") << std::optional(Prikaz::gsvzg);
+}
+
+// The butterfly and the daily east-centre-west series read the shared pass only while they
+// fill: once drawn, and again after a change they redraw, it is not kept for them, and they
+// show what a program started on the changed records shows.
+void TestOknoAnalyzy::windowKeepsNoSharedPassOnceDrawn()
+{
+    QFETCH(Prikaz, okno);
+    QFETCH(QString, nazev);
+    QFETCH(std::optional<Prikaz>, rada);
     const QDate d(2018, 2, 1);
     const double L0 = astro::efemeridy(d, 1200).L0;
-    data::TZaznam z = zkouska::denMotylku(d);
-    zkouska::pridejSkupinu(z, 10, L0);
-    const auto motylek = [](zkouska::Program &program) {
-        program.okno->spust(Prikaz::motylek1);
-        OknoAnalyzy *o = program.okno->otevreneOkno(QStringLiteral("Form5"));
+    std::vector<data::TZaznam> dny;
+    for (int i = 0; i < 20; ++i) {
+        dny.push_back(zkouska::denMotylku(d.addDays(i)));
+        zkouska::pridejSkupinu(dny.back(), 10, astro::efemeridy(d.addDays(i), 1200).L0);
+    }
+    const auto obrazek = [&](zkouska::Program &program) {
+        program.okno->spust(okno);
+        OknoAnalyzy *o = program.okno->otevreneOkno(nazev);
+        if (o && rada)
+            o->prikaz(*rada);
         return o ? o->obrazek() : QImage();
     };
     zkouska::Program p;
-    p.spust({z});
+    p.spust(dny);
     const data::ZmenyZaznamu &zmeny = p.okno->stav().zmeny;
-    const QImage predtim = motylek(p);
+    const QImage predtim = obrazek(p);
     QVERIFY(!predtim.isNull());
-    QVERIFY(zmeny.postavena<astro::Motylek>());
     QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
 
     data::TZaznam zmeneny = p.okno->store().zaznam(1);
     zkouska::pridejSkupinu(zmeneny, -8, L0 + 3, 2);
     QVERIFY(p.okno->store().nahradZaznam(1, zmeneny, data::Ukladani::Pozdeji));
     QVERIFY(!zmeny.postavena<astro::PolohyVsech>());
-    const QImage poZmene = p.okno->otevreneOkno(QStringLiteral("Form5"))->obrazek();
+    const QImage poZmene = p.okno->otevreneOkno(nazev)->obrazek();
     QVERIFY(poZmene != predtim);
     zkouska::Program novy;
-    novy.spust({zmeneny});
-    QCOMPARE(poZmene, motylek(novy));
+    dny[0] = zmeneny;
+    novy.spust(dny);
+    QCOMPARE(poZmene, obrazek(novy));
 }
 
 QTEST_MAIN(TestOknoAnalyzy)
