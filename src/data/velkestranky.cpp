@@ -28,7 +28,9 @@ VelkyBlok alokujVelky(size_t bajtu, size_t naplno)
     if (const size_t za = od + velkaStranka - zacatek; za > 0)
         ::munmap(reinterpret_cast<void *>(zacatek + delka), za);
 #ifdef MADV_HUGEPAGE
-    if (const size_t velkych = std::min(naplno, delka) / velkaStranka * velkaStranka; velkych > 0)
+    // A last huge page more than half filled is asked for whole: its small pages' faults would
+    // cost more time than the rest of it costs memory.
+    if (const size_t velkych = (std::min(naplno, delka) + velkaStranka / 2) / velkaStranka * velkaStranka; velkych > 0)
         ::madvise(reinterpret_cast<void *>(zacatek), velkych, MADV_HUGEPAGE);
 #endif
     return {reinterpret_cast<void *>(zacatek), delka};

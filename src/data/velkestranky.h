@@ -6,8 +6,8 @@ namespace data {
 
 // Memory in whole huge pages (2 MiB), starting on a huge page's boundary: a read or a picture
 // filling it faults one page in 512 instead of every 4 KiB. The first naplno bytes, rounded
-// down to whole huge pages, are asked for as huge pages where the system has them; a huge
-// page that would be only partly filled stays in plain pages, which become resident only
+// to whole huge pages, are asked for as huge pages where the system has them; a last huge
+// page that would be filled less than half stays in plain pages, which become resident only
 // where they are touched.
 struct VelkyBlok {
     void *adresa = nullptr;
