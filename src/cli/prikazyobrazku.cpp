@@ -344,10 +344,8 @@ int map(const QStringList &argumenty, Vystup &v)
     if (!d)
         return SpatneZadani;
     const data::KoronaData koronaData = parser.isSet(korona) ? data::nactiKoronu(d->store.adresar()) : data::KoronaData();
-    // The maps read the group positions of their rotations' records alone: every record's day
-    // (the rotation index) first, the positions once the settings say which maps are drawn.
-    astro::PolohyVsech polohy = astro::dnyVsech(d->store);
-    maps::PohledMapy pohled(d->store, polohy, koronaData, d->store.adresar());
+    // The view reads the group positions of its maps' records alone, as the window does.
+    maps::PohledMapy pohled(d->store, koronaData, d->store.adresar());
     maps::NastaveniMapy &n = pohled.nastaveni;
     n.R = R;
     n.rozlozeni = parser.isSet(dlouha) ? maps::Rozlozeni::Dlouha
@@ -368,7 +366,6 @@ int map(const QStringList &argumenty, Vystup &v)
                 v.err << t << Qt::endl;
             return Nalezeno;
         }
-    astro::doplnPolohy(polohy, d->store, pohled.zaznamyMap());
     pohled.naplnit();
     if (n.magnetosfera && otocka && (!pohled.magnetosfera() || pohled.magnetosfera()->body.empty())) {
         v.err << "helvarek-export map: no magnetosphere data for rotation " << R << " in " << d->store.adresar()

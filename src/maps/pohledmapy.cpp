@@ -16,10 +16,38 @@ PohledMapy::PohledMapy(const data::RecordStore &store, const astro::PolohyVsech 
 {
 }
 
+PohledMapy::PohledMapy(const data::RecordStore &store, const data::KoronaData &korona, QString adresar)
+    : store_(store)
+    , vlastni_(astro::dnyVsech(store))
+    , polohy_(*vlastni_)
+    , korona_(korona)
+    , adresar_(std::move(adresar))
+    , index_(std::make_unique<IndexRotaci>(store, polohy_))
+{
+}
+
 void PohledMapy::zaznamyZmeneny()
 {
+    if (vlastni_) {
+        *vlastni_ = astro::dnyVsech(store_);
+        sPolohami_.clear();
+    }
     index_ = std::make_unique<IndexRotaci>(store_, polohy_);
     naplnit();
+}
+
+const astro::PolohyVsech &PohledMapy::polohyZaznamu(const std::vector<bool> &zaznamy)
+{
+    if (vlastni_ && zaznamy != sPolohami_) {
+        astro::doplnPolohy(*vlastni_, store_, zaznamy);
+        sPolohami_ = zaznamy;
+    }
+    return polohy_;
+}
+
+ModelMapy PohledMapy::mapaRotace(int R, bool sFakulemi)
+{
+    return pripravMapu(*index_, polohyZaznamu(zaznamyRotaci({R})), R, sFakulemi);
 }
 
 bool PohledMapy::naplnit()
@@ -42,8 +70,9 @@ bool PohledMapy::naplnit()
         return true;
     const int R = rotace.front();
     const bool sFakulemi = n.rozlozeni == Rozlozeni::Otocka;
+    const astro::PolohyVsech &polohy = polohyZaznamu(zaznamyRotaci(rotace));
     for (const int r : rotace)
-        modely_.push_back(pripravMapu(*index_, polohy_, r, sFakulemi));
+        modely_.push_back(pripravMapu(*index_, polohy, r, sFakulemi));
     if (n.rozlozeni != Rozlozeni::Otocka || n.srovnani)
         return true;
     if (n.korona && modely_[0].prvni)
@@ -86,10 +115,10 @@ std::vector<int> PohledMapy::rotaceMap() const
     return v;
 }
 
-std::vector<bool> PohledMapy::zaznamyMap() const
+std::vector<bool> PohledMapy::zaznamyRotaci(const std::vector<int> &rotace) const
 {
     std::vector<bool> v(size_t(store_.pocetZaznamu()) + 1, false);
-    for (const int R : rotaceMap()) {
+    for (const int R : rotace) {
         const Rozsah r = index_->rozsah(R);
         for (int i = r.od; i <= r.po; ++i)
             v[size_t(index_->zaznam(i))] = true;

@@ -6,6 +6,8 @@
 
 #include "main/pohled.h"
 
+#include "astro/pruchod.h"
+
 #include <QHash>
 
 #include <map>
@@ -52,9 +54,12 @@ struct NastaveniMapy {
 class PohledMapy : public app::Pohled
 {
 public:
-    // polohy is the shared pass over store, which its owner keeps up to date and alive while the view lives.
+    // polohy is a pass over store, which its owner keeps up to date and alive while the view lives.
     PohledMapy(const data::RecordStore &store, const astro::PolohyVsech &polohy, const data::KoronaData &korona,
                QString adresar);
+    // The view keeps every record's day (the rotation index) and the group positions of the
+    // records its maps read alone, filled in when the maps drawn or the records change.
+    PohledMapy(const data::RecordStore &store, const data::KoronaData &korona, QString adresar);
 
     NastaveniMapy nastaveni;
 
@@ -64,13 +69,12 @@ public:
     void zaznamyZmeneny();
     void kresli(QPainter &p, const app::Platno &platno) const override;
 
-    // The rotations whose maps naplnit prepares for the current settings, and the records
-    // (index from 1) whose group positions they read.
+    // The rotations whose maps naplnit prepares for the current settings.
     std::vector<int> rotaceMap() const;
-    std::vector<bool> zaznamyMap() const;
+    // The map of rotation R as naplnit prepares it, for a map drawn over the view.
+    ModelMapy mapaRotace(int R, bool sFakulemi);
 
     const IndexRotaci &index() const { return *index_; }
-    const astro::PolohyVsech &polohy() const { return polohy_; }
     // The model of the rotation map last prepared (for the comparison strips).
     const ModelMapy &mapa() const { return modely_.empty() ? prazdna_ : modely_.front(); }
     const VrstvaMagnetosfery *magnetosfera() const { return vrstva_; }
@@ -82,7 +86,15 @@ public:
     static constexpr int nejvicRadku = 100;
 
 private:
+    // The records (index from 1) whose group positions the maps of those rotations read.
+    std::vector<bool> zaznamyRotaci(const std::vector<int> &rotace) const;
+    // The pass with the group positions of the records chosen (index from 1).
+    const astro::PolohyVsech &polohyZaznamu(const std::vector<bool> &zaznamy);
+
     const data::RecordStore &store_;
+    // The view's own pass (days for all, positions for sPolohami_), or none when given one.
+    std::optional<astro::PolohyVsech> vlastni_;
+    std::vector<bool> sPolohami_;
     const astro::PolohyVsech &polohy_;
     const data::KoronaData &korona_;
     QString adresar_;

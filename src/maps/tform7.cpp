@@ -40,10 +40,9 @@ QToolButton *prepinac(QToolBar *lista, const char *nazev, const QString &text, c
 
 TForm7::TForm7(app::StavBehu &stav, QWidget *rodic)
     : OknoAnalyzy(stav, QStringLiteral("promapu"), rodic)
-    , pohled_(stav.store, app::polohyBehu(stav, vlastniPolohy_), stav.start.korona, stav.store.adresar())
+    , pohled_(stav.store, stav.start.korona, stav.store.adresar())
 {
     setWindowTitle(tr("Mapa"));
-    drziTabulku<astro::PolohyVsech>();  // the view keeps a reference to it
     const data::RecordStore &store = stav.store;
     // The map's rotation is the window's own; the working record is left alone.
     const int k = store.aktualni >= 1 && store.aktualni <= store.pocetZaznamu() ? store.aktualni : store.pocetZaznamu();
@@ -292,7 +291,6 @@ void TForm7::naplnSeznam()
 void TForm7::zaznamyZmeneny()
 {
     naplnSeznam();
-    app::polohyBehu(stav(), vlastniPolohy_);  // the view reads the pass it was given, rebuilt here when it is the window's own
     pohled_.zaznamyZmeneny();
     prekresli();
 }
@@ -359,7 +357,10 @@ void TForm7::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Q:
         if (t == QLatin1String("q")) {
-            const auto h = std::make_shared<std::array<int, 360>>(histogramDelek(pohled_.index(), pohled_.polohy()));
+            // The histogram reads every rotation's positions: the shared pass is held only while it counts.
+            const data::ZmenyZaznamu::Drzeni drzeni = stav().zmeny.drz<astro::PolohyVsech>();
+            astro::PolohyVsech vlastni;
+            const auto h = std::make_shared<std::array<int, 360>>(histogramDelek(pohled_.index(), app::polohyBehu(stav(), vlastni)));
             const int a = meritkoMapy(plocha().size());
             pohled_.prekryvy.nastav(QStringLiteral("histogram"), [h, a](QPainter &p, const app::Platno &) {
                 kresliHistogram(p, *h, a);

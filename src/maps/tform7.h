@@ -91,7 +91,6 @@ private:
     // Leaves the comparison mode: its panel hidden, its strips cleared, the offsets reset.
     void opustSrovnani();
 
-    astro::PolohyVsech vlastniPolohy_;  // only when the run keeps no shared pass
     PohledMapy pohled_;
     std::vector<PolozkaRotace> seznam_;
 

@@ -203,7 +203,7 @@ void TForm7::pas(bool horni, const QString &vrstva)
     };
     auto d = std::make_shared<Pas>();
     ui::Cekani cekani;
-    d->model = pripravMapu(pohled_.index(), pohled_.polohy(), R, vrstva == QLatin1String("fakule"));
+    d->model = pohled_.mapaRotace(R, vrstva == QLatin1String("fakule"));
     VolbyMapy &v = d->volby;
     v.meritko = a;
     v.tabulka = false;

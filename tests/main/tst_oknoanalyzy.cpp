@@ -533,10 +533,11 @@ void TestOknoAnalyzy::windowKeepsNoSharedPassOnceDrawn_data()
     QTest::addColumn<std::optional<Prikaz>>("rada");  // chosen in the window once it is open
     QTest::newRow("butterfly") << Prikaz::motylek1 << QStringLiteral("Form5") << std::optional<Prikaz>();
     QTest::newRow("daily east-centre-west") << Prikaz::graf << QStringLiteral("TForm6") << std::optional(Prikaz::gsvzg);
+    QTest::newRow("map") << Prikaz::map << QStringLiteral("Form7") << std::optional<Prikaz>();
 }
 
-// The butterfly and the daily east-centre-west series read the shared pass only while they
-// fill: once drawn, and again after a change they redraw, it is not kept for them, and they
+// The butterfly, the daily east-centre-west series and the map read the shared pass only
+// while they fill (the map not at all): once drawn, and again after a change they redraw, it is not kept for them, and they
 // show what a program started on the changed records shows.
 void TestOknoAnalyzy::windowKeepsNoSharedPassOnceDrawn()
 {
